@@ -1,0 +1,89 @@
+// frmBio, the main window: the state record, the controls and menus it created at start-up,
+// and the hooks through which the screens plug their drawing and actions into it.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "app/state.h"
+#include "platform/forms.h"
+
+namespace vel {
+
+// Every control of the main window, created once at start-up and afterwards only shown,
+// hidden, enabled or disabled.
+struct Controls {
+  Toolbar* Toolbar = nullptr;
+  std::array<ToolButton*, 4> cmdTool{};
+  Control* lblTip = nullptr;
+  Timer* Timer1 = nullptr;
+  Control* instruct = nullptr;
+  Control* instruct_done = nullptr;
+  Control* instruct_print = nullptr;
+  std::array<Control*, 6> nlabel{};
+  ScrollBar* nscroll = nullptr;
+  Control* new_done = nullptr;
+  Control* cdate_ok = nullptr;
+  std::array<Control*, 5> plabel{};
+  Control* search = nullptr;
+  Control* search_stop = nullptr;
+  ScrollBar* day_scroll = nullptr;
+  ScrollBar* year_scroll = nullptr;
+  std::array<Control*, 2> plot_done{};
+
+  MenuItem* mnuView = nullptr;
+  MenuItem* mnuViewChange = nullptr;
+  MenuItem* mnuViewPlot = nullptr;
+  MenuItem* mnuViewBio = nullptr;
+  MenuItem* mnuFileBar3 = nullptr;
+  std::array<MenuItem*, 4> mnuFileRecent{};
+  MenuItem* mnuViewBar = nullptr;
+  MenuItem* mnuViewExit = nullptr;
+  MenuItem* mnuHelp = nullptr;
+  MenuItem* mnuHelpContents = nullptr;
+  MenuItem* mnuHelpBar = nullptr;
+  MenuItem* mnuHelpAbout = nullptr;
+};
+
+// What the screens contribute. Each is optional: an empty hook does nothing.
+struct ScreenHooks {
+  Handler enterChangeDates;    // the Change Dates branch of SwitchScreen(2)
+  Handler pickRecent;          // the recent-entry branch of SwitchScreen(2)
+  Handler drawInformation;     // repaint with ScreenMode 0
+  Handler drawChangeDates;     // repaint with ScreenMode 1
+  Handler drawPlot;            // repaint with ScreenMode 2
+  Handler helpContents;        // Help > Contents, F1, toolbar button 3
+  Handler about;               // Help > About
+};
+
+// Where the settings live and what start-up found wrong with them.
+struct SettingsLocation {
+  std::string path;           // the bio.ini that is read and written
+  bool keepBadFile = false;   // the file at path was unusable: keep it as bio.ini.bad first
+};
+
+class App {
+ public:
+  explicit App(Forms& forms);
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // The start-up sequence; leaves the main screen showing with painting enabled.
+  void Load();
+  // True once the exit sequence has run; nothing may be drawn or changed afterwards.
+  bool Ended() const { return ended_; }
+  void MarkEnded() { ended_ = true; }
+
+  Forms& forms;
+  Window& window;
+  Surface& surface;
+  AppState state;
+  Controls c;
+  ScreenHooks hooks;
+  SettingsLocation settings;
+
+ private:
+  bool ended_ = false;
+};
+
+}  // namespace vel

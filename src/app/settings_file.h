@@ -1,0 +1,41 @@
+// The settings file bio.ini: five lines of three comma-separated whole numbers, the birth
+// date and then the four recent entries (month 0 for an empty entry), each line ended by
+// carriage return and line feed.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/state.h"
+#include "calendar/calendar_date.h"
+
+namespace vel {
+
+struct SettingsData {
+  CalendarDate birth;
+  std::array<CalendarDate, kRecentEntries> recent{};
+  friend bool operator==(const SettingsData&, const SettingsData&) = default;
+};
+
+// What the program uses when there is no usable file: the shipped first-run default.
+SettingsData DefaultSettings();
+
+struct ParsedSettings {
+  SettingsData data;
+  // What was wrong, in words for the user; empty when the file was fine.
+  std::vector<std::string> problems;
+};
+
+// Reads fifteen whole numbers (a comma or a line end ends a number; blanks before a number
+// are skipped). A file that is short, holds something that is not a number or a number
+// outside the 16-bit range gives the defaults. A birth date that is not a real date from
+// 1600 to 2200 gives the default birth date; such a recent entry is dropped. A day past
+// the end of its month is lowered to the month's last day. Entries in use are moved
+// together at the front and a repeated entry is dropped, so the list stays well formed.
+ParsedSettings ParseSettings(std::string_view text);
+
+std::string FormatSettings(const SettingsData& data);
+
+}  // namespace vel

@@ -1,0 +1,70 @@
+// The main window's state record: the one place where the program keeps what it knows.
+// One instance, owned by the main window, alive for the whole run; every screen reads and
+// writes its fields directly. Flags hold 0 or 1.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "calendar/julian.h"
+#include "cycles/cycle_table.h"
+
+namespace vel {
+
+inline constexpr int kRecentEntries = 4;
+
+// Screen modes.
+inline constexpr std::int16_t kMainScreen = -1;
+inline constexpr std::int16_t kInformationScreen = 0;
+inline constexpr std::int16_t kChangeDatesScreen = 1;
+inline constexpr std::int16_t kPlotScreen = 2;
+
+struct AppState {
+  // Shell and screens.
+  std::string AppPath;  // application folder with a trailing separator
+  std::int16_t PaintEnabled = 0;
+  std::int16_t ScreenMode = 0;
+  std::int16_t SearchState = 0;  // 1 running, 0 idle or stop asked, -1 just ended
+  std::int16_t TipPending = 0;
+  std::int16_t TipShown = 0;
+  double BaseFontSize = 0;
+  std::int16_t SelectedField = 0;  // 1..6 on the Change Dates screen
+  std::int16_t StartWarning = 0;
+  std::int16_t PlotBusy = 0;
+
+  // Dates.
+  std::int16_t BirthMonth = 0, BirthDay = 0, BirthYear = 0;
+  JulianDayNumber BirthJulian = 0;
+  std::int16_t StartMonth = 0, StartDay = 0, StartYear = 0;
+  JulianDayNumber StartJulian = 0;
+  JulianDayNumber TodayJulian = 0;
+  JulianDayNumber MaxJulian = 0;
+
+  // Plot window.
+  std::int16_t WindowStartMonth = 0, WindowStartDay = 0, WindowStartYear = 0;
+  JulianDayNumber WindowStart = 0;
+  JulianDayNumber WindowEnd = 0;
+  JulianDayNumber MarkedDay = 0;
+  std::int16_t MarkerX = 0;
+  std::int16_t Direction = 0;
+  float DaysPerUnit = 0;
+  double PiValue = 0;
+
+  // Tables, filled at start-up.
+  std::array<std::string, 13> MonthName;
+  std::array<std::string, 13> MonthAbbrev;
+  std::array<std::int16_t, 13> MonthDays{};
+  std::array<std::string, 8> DayName;
+  std::array<std::int16_t, 4> CycleColor{};
+  std::array<std::string, 4> CycleLetter;
+  CycleTable Cycles;
+
+  // Recent birth dates; entry 0 is the most recent.
+  std::int16_t RecentCount = 0;
+  std::array<std::string, kRecentEntries> RecentText;
+  std::array<std::array<std::int16_t, kRecentEntries>, 3> RecentDate{};  // [part][entry]
+  std::int16_t RecentPick = 0;
+};
+
+}  // namespace vel

@@ -1,0 +1,54 @@
+#include "app/text_grid.h"
+
+namespace vel {
+namespace {
+
+constexpr int kShadowColour = 8;
+
+// Coordinates are worked out in double precision and handed over as single precision.
+double Single(double value) { return static_cast<float>(value); }
+
+void PrintAt(Surface& surface, int colour, double x, double y, const std::string& text) {
+  surface.SetCurrentPosition(Single(x), Single(y));
+  surface.SetForeColor(PaletteColor(colour));
+  surface.PrintText(text);
+}
+
+}  // namespace
+
+void PrintAtCell(Surface& surface, int colour, double row, double col, const std::string& text) {
+  PrintAt(surface, colour, CellX(col), CellY(row), text);
+}
+
+void PrintRightAtCell(Surface& surface, int colour, double row, double col,
+                      const std::string& text) {
+  const double width = surface.TextWidth(text);
+  PrintAt(surface, colour, CellX(col) - width, CellY(row), text);
+}
+
+void PrintCentredAtCell(Surface& surface, int colour, double row, double col,
+                        const std::string& text) {
+  const double width = surface.TextWidth(text);
+  PrintAt(surface, colour, CellX(col) - width / 2, CellY(row), text);
+}
+
+void EraseBox(Surface& surface, double row, double col, double rows, double cols) {
+  surface.FillRect(Single(CellX(col) - 2), Single(CellY(row) - 2),
+                   Single(kCellWidth * (col + cols + 1) + 2),
+                   Single(kCellHeight * (row + rows + 1) + 2), surface.BackColor());
+}
+
+void DrawShadowBox(Surface& surface, int border, int fill, double row, double col, double rows,
+                   double cols) {
+  surface.FillRect(Single(kCellWidth * col), Single(kCellHeight * row),
+                   Single(kCellWidth * (col + cols)), Single(kCellHeight * (row + rows)),
+                   PaletteColor(kShadowColour));
+  const double x1 = Single(CellX(col)), y1 = Single(CellY(row));
+  const double x2 = Single(CellX(col + cols)), y2 = Single(CellY(row + rows));
+  surface.FillRect(x1, y1, x2, y2, PaletteColor(fill));
+  surface.SetLineWidth(2);
+  surface.DrawRect(x1, y1, x2, y2, PaletteColor(border));
+  surface.SetLineWidth(1);
+}
+
+}  // namespace vel

@@ -1,0 +1,19 @@
+// A Gregorian date as the program keeps it: three 16-bit parts. Month 0 marks an empty
+// entry of the recent list; otherwise month is 1-12, day 1-31 and year 1600-2200.
+#pragma once
+
+#include <cstdint>
+
+namespace vel {
+
+struct CalendarDate {
+  std::int16_t month = 0;
+  std::int16_t day = 0;
+  std::int16_t year = 0;
+  friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
+};
+
+inline constexpr int kFirstYear = 1600;
+inline constexpr int kLastYear = 2200;
+
+}  // namespace vel

@@ -1,0 +1,20 @@
+#include "calendar/date_text.h"
+
+#include "calendar/month_tables.h"
+
+namespace vel {
+
+std::string NumText(long n) { return (n < 0 ? "" : " ") + std::to_string(n); }
+
+std::string DigitsText(long n) { return std::to_string(n); }
+
+std::string DateText(int month, int day, int year) {
+  if (month == 0) return {};
+  return std::string(kMonthName[month]) + NumText(day) + "," + NumText(year);
+}
+
+std::string ShortDateText(int month, int day, int year) {
+  return std::string(kMonthAbbrev[month]) + NumText(day) + "," + NumText(year);
+}
+
+}  // namespace vel

@@ -1,0 +1,17 @@
+// How numbers and dates are written on screen, in menus and in the caption.
+#pragma once
+
+#include <string>
+
+namespace vel {
+
+// The digits of n after one space, or after a minus sign when n is negative: " 5", "-3".
+std::string NumText(long n);
+// The bare digits of a positive number: "5", "1990".
+std::string DigitsText(long n);
+// "May 12, 1990"; empty when month is 0.
+std::string DateText(int month, int day, int year);
+// "May 12, 1990" with the three-letter month name: "Jan 5, 1990".
+std::string ShortDateText(int month, int day, int year);
+
+}  // namespace vel

@@ -1,0 +1,264 @@
+// The desktop services the program is written against.
+//
+// Everything above this header sees the desktop only through these classes: the scaled
+// drawing surface of the main window, its controls and menus, a timer, message boxes, the
+// printer, files, the clock and today's date. Two implementations exist: one on Qt 6 Widgets
+// for users, and a recording one that draws nothing and logs every call, for the tests.
+//
+// Units: surface coordinates and control places are virtual units of the 640 x 350 space
+// (origin top-left, y down); window places and the toolbar are in twips (1/1440 inch).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "calendar/calendar_date.h"
+
+namespace vel {
+
+struct Rgb {
+  std::uint8_t r = 0, g = 0, b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// The fixed 16-colour palette; index 0..15.
+Rgb PaletteColor(int index);
+// The palette index of a colour, or -1 when it is not a palette colour.
+int PaletteIndexOf(Rgb colour);
+
+enum class LineStyle { Solid, Dotted };
+
+struct FontSpec {
+  std::string name = "Arial";
+  double points = 10.0;
+  bool bold = false;
+  bool italic = false;
+  friend bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+// A place in virtual units (controls on the surface) or in twips (windows, toolbar).
+struct Place {
+  double left = 0, top = 0, width = 0, height = 0;
+  friend bool operator==(const Place&, const Place&) = default;
+};
+
+using Handler = std::function<void()>;
+
+// The main window's drawing surface. The drawing state (current position, colours, line
+// width and style, font) persists between calls; callers rely on what the last call left.
+class Surface {
+ public:
+  virtual ~Surface() = default;
+
+  virtual void SetCurrentPosition(double x, double y) = 0;
+  virtual double CurrentX() const = 0;
+  virtual double CurrentY() const = 0;
+  virtual void SetForeColor(Rgb colour) = 0;
+  virtual Rgb ForeColor() const = 0;
+  virtual void SetBackColor(Rgb colour) = 0;
+  virtual Rgb BackColor() const = 0;
+  virtual void SetLineWidth(int width) = 0;
+  virtual int LineWidth() const = 0;
+  virtual void SetLineStyle(LineStyle style) = 0;
+  virtual void SetFont(const FontSpec& font) = 0;
+  virtual FontSpec Font() const = 0;
+
+  // Lines leave the current position at their end point.
+  virtual void DrawLine(double x1, double y1, double x2, double y2, Rgb colour) = 0;
+  virtual void DrawLineTo(double x, double y, Rgb colour) = 0;
+  virtual void DrawRect(double x1, double y1, double x2, double y2, Rgb colour) = 0;
+  virtual void FillRect(double x1, double y1, double x2, double y2, Rgb colour) = 0;
+  virtual void PlotPoint(double x, double y, Rgb colour) = 0;
+  // Prints in the fore colour with its top-left at the current position, which then moves
+  // to the end of the text on the same line.
+  virtual void PrintText(const std::string& text) = 0;
+  virtual double TextWidth(const std::string& text) const = 0;
+  virtual void ClearSurface() = 0;
+
+  // Persistent image on: the picture is kept and no repaint requests are raised.
+  // Off: the repaint handler runs when the surface is shown, resized or asked to repaint.
+  virtual void SetPersistentImage(bool on) = 0;
+  virtual bool PersistentImage() const = 0;
+  // Asks for one run of the repaint handler (coalesced; ignored with the persistent image on).
+  virtual void RequestRepaint() = 0;
+
+  Handler onRepaint;
+  Handler onPointerMove;
+};
+
+class Control {
+ public:
+  virtual ~Control() = default;
+  virtual void SetVisible(bool visible) = 0;
+  virtual bool Visible() const = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+  virtual bool Enabled() const = 0;
+  virtual void SetCaption(const std::string& caption) = 0;
+  virtual std::string Caption() const = 0;
+  virtual void SetPlace(const Place& place) = 0;  // virtual units of the surface
+  virtual Place GetPlace() const = 0;
+  virtual void SetBackColor(Rgb colour) = 0;
+  virtual Rgb BackColor() const = 0;
+  virtual void SetForeColor(Rgb colour) = 0;
+  virtual void SetFont(const FontSpec& font) = 0;
+  virtual FontSpec Font() const = 0;
+  // Labels: an auto-size label fits its caption (its place keeps only left and top);
+  // a bordered one has a single-line frame. Labels centre their text unless auto-size.
+  virtual void SetAutoSize(bool autoSize) = 0;
+  virtual void SetBorder(bool border) = 0;
+
+  Handler onClick;
+};
+
+// Key codes delivered to key-down handlers.
+inline constexpr int kKeyTab = 9;
+inline constexpr int kKeyEnter = 13;
+// Modifier states delivered to key-down handlers.
+inline constexpr int kShiftNone = 0;
+inline constexpr int kShiftOnly = 1;
+inline constexpr int kShiftOther = 2;
+
+// A horizontal scroll bar. Every change of Value, also one the program writes and one
+// that a new Min or Max forces by clamping, runs onChange at once, inside the write.
+class ScrollBar : public Control {
+ public:
+  virtual void SetMin(int value) = 0;
+  virtual int Min() const = 0;
+  virtual void SetMax(int value) = 0;
+  virtual int Max() const = 0;
+  virtual void SetValue(int value) = 0;  // clamped into Min..Max
+  virtual int Value() const = 0;
+  virtual void SetSmallChange(int step) = 0;
+  virtual int SmallChange() const = 0;
+  virtual void SetLargeChange(int step) = 0;
+  virtual int LargeChange() const = 0;
+
+  Handler onChange;
+  std::function<void(int key, int shift)> onKeyDown;
+};
+
+class Timer {
+ public:
+  virtual ~Timer() = default;
+  virtual void SetInterval(int milliseconds) = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+  virtual bool Enabled() const = 0;
+  Handler onTick;
+};
+
+class MenuItem {
+ public:
+  virtual ~MenuItem() = default;
+  virtual void SetCaption(const std::string& caption) = 0;
+  virtual std::string Caption() const = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual bool Visible() const = 0;
+  Handler onClick;
+};
+
+// A picture button of the toolbar.
+class ToolButton {
+ public:
+  virtual ~ToolButton() = default;
+  virtual Place GetPlaceTwips() const = 0;  // within the toolbar
+  Handler onClick;
+  Handler onPointerMove;
+};
+
+// The toolbar panel along the top of the window, above the surface. In virtual units of
+// the surface it lies just above it: Top() is minus its height, so Top() + Height() is the
+// surface's top edge.
+class Toolbar {
+ public:
+  virtual ~Toolbar() = default;
+  virtual void SetVisible(bool visible) = 0;
+  virtual bool Visible() const = 0;
+  virtual void SetHeightTwips(double height) = 0;  // keeps its physical size whatever the window
+  virtual double Top() const = 0;
+  virtual double Height() const = 0;
+  Handler onPointerMove;
+};
+
+enum class MessageButtons { Ok, OkCancel };
+enum class MessageIcon { Exclamation, Critical, Information };
+enum class MessageResult { Ok, Cancel };
+
+class Printer {
+ public:
+  virtual ~Printer() = default;
+  virtual void SetFont(const FontSpec& font) = 0;
+  // Prints text from a 1-based character column; endLine false leaves the line open.
+  virtual void PrintLine(const std::string& text, int column, bool endLine = true) = 0;
+  virtual void NewPage() = 0;
+  // Ends the document. Gives an empty text on success, else what went wrong; a document
+  // the user chose not to write (no file name given) gives "cancelled".
+  virtual std::string EndDocument() = 0;
+};
+
+// The main window, frmBio, and what it holds.
+class Window {
+ public:
+  virtual ~Window() = default;
+  virtual void SetCaption(const std::string& caption) = 0;
+  virtual std::string Caption() const = 0;
+  virtual void ScreenSizeTwips(double& width, double& height) const = 0;
+  virtual void SetPlacementTwips(const Place& place) = 0;  // outer frame
+  virtual Place PlacementTwips() const = 0;
+  virtual void SetFont(const FontSpec& font) = 0;  // also the surface's drawing font
+  virtual void SetBusyPointer(bool busy) = 0;
+  virtual Surface& GetSurface() = 0;
+  virtual Toolbar& GetToolbar() = 0;
+
+  // Controls and menus are created once, hidden, and named as the program names them.
+  // index is the element of a control array, -1 for a single control.
+  virtual ToolButton& CreateToolButton(int index, const Place& placeTwips,
+                                       const std::string& picture) = 0;
+  virtual Control& CreateLabel(const std::string& name, int index) = 0;
+  virtual Control& CreateButton(const std::string& name, int index) = 0;
+  virtual Control& CreateTextBox(const std::string& name) = 0;
+  virtual ScrollBar& CreateScrollBar(const std::string& name) = 0;
+  virtual Timer& CreateTimer(const std::string& name) = 0;
+  // A top-level menu (parent empty) or an item of one; caption "-" makes a separator.
+  // shortcut is a key name such as "F1", empty for none.
+  virtual MenuItem& CreateMenuItem(const std::string& name, int index, const std::string& parent,
+                                   const std::string& caption, const std::string& shortcut) = 0;
+
+  // Run when the user closes the window; the program ends inside it.
+  Handler onClose;
+};
+
+// The process-wide services.
+class Forms {
+ public:
+  virtual ~Forms() = default;
+  virtual Window& MainWindow() = 0;
+  virtual MessageResult ShowMessage(const std::string& text, MessageButtons buttons,
+                                    MessageIcon icon, const std::string& title) = 0;
+  virtual void PumpEvents() = 0;
+  // Waits without running events and without burning the processor.
+  virtual void Sleep(double seconds) = 0;
+  // Monotonic seconds since an arbitrary start.
+  virtual double ClockSeconds() = 0;
+  virtual CalendarDate Today() = 0;
+  // Ends the event loop; the process exits when the current handler returns.
+  virtual void Quit() = 0;
+
+  // Files. Paths are plain folder + name texts.
+  virtual std::string ApplicationFolder() = 0;  // with a trailing separator
+  virtual std::string ConfigFolder() = 0;       // the user's, with a trailing separator
+  virtual bool FolderWritable(const std::string& folder) = 0;
+  virtual bool FileExists(const std::string& path) = 0;
+  virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
+  // Replaces the file as a whole or not at all, creating its folder when needed. Gives an
+  // empty text on success or what went wrong.
+  virtual std::string WriteFileAtomically(const std::string& path, const std::string& text) = 0;
+  virtual bool RenameFile(const std::string& from, const std::string& to) = 0;
+
+  virtual Printer& GetPrinter() = 0;
+  virtual bool ShowHelp(const std::string& path) = 0;
+  virtual bool OpenUrl(const std::string& url) = 0;
+};
+
+}  // namespace vel

@@ -1,0 +1,36 @@
+#include <array>
+
+#include "platform/forms.h"
+
+namespace vel {
+namespace {
+
+constexpr std::array<Rgb, 16> kPalette = {{{0, 0, 0},
+                                           {0, 0, 128},
+                                           {0, 128, 0},
+                                           {0, 128, 128},
+                                           {128, 0, 0},
+                                           {128, 0, 128},
+                                           {128, 128, 0},
+                                           {192, 192, 192},
+                                           {128, 128, 128},
+                                           {0, 0, 255},
+                                           {0, 255, 0},
+                                           {0, 255, 255},
+                                           {255, 0, 0},
+                                           {255, 0, 255},
+                                           {255, 255, 0},
+                                           {255, 255, 255}}};
+
+}  // namespace
+
+Rgb PaletteColor(int index) { return kPalette.at(static_cast<std::size_t>(index)); }
+
+int PaletteIndexOf(Rgb colour) {
+  for (std::size_t i = 0; i < kPalette.size(); ++i) {
+    if (kPalette[i] == colour) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace vel
