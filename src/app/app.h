@@ -13,7 +13,7 @@ namespace vel {
 // Every control of the main window, created once at start-up and afterwards only shown,
 // hidden, enabled or disabled.
 struct Controls {
-  Toolbar* Toolbar = nullptr;
+  vel::Toolbar* Toolbar = nullptr;
   std::array<ToolButton*, 4> cmdTool{};
   Control* lblTip = nullptr;
   Timer* Timer1 = nullptr;

@@ -1,0 +1,92 @@
+#include "app/app.h"
+
+#include <algorithm>
+
+#include "app/caption.h"
+#include "app/controls_setup.h"
+#include "app/screen_switch.h"
+#include "app/settings_store.h"
+#include "calendar/date_text.h"
+#include "calendar/month_tables.h"
+
+namespace vel {
+namespace {
+
+constexpr double kPiValue = 3.14159265359;
+
+void FillTables(AppState& s) {
+  s.CycleColor = {0, 12, 2, 9};
+  s.CycleLetter = {"", "P", "E", "I"};
+  for (std::size_t m = 1; m <= 12; ++m) {
+    s.MonthName[m] = kMonthName[m];
+    s.MonthAbbrev[m] = kMonthAbbrev[m];
+    s.MonthDays[m] = static_cast<std::int16_t>(kMonthDays[m]);
+  }
+  for (std::size_t d = 1; d <= 7; ++d) s.DayName[d] = kDayName[d];
+}
+
+// Today as the start date, kept within the years the program handles even when the system
+// clock is wrong; the birth date when today is earlier.
+void TakeTodayAsStart(App& app) {
+  AppState& s = app.state;
+  CalendarDate today = app.forms.Today();
+  if (!IsValidDate(today.month, today.day, today.year)) {
+    today = today.year < kFirstYear ? CalendarDate{1, 1, kFirstYear}
+                                    : CalendarDate{12, 31, kLastYear};
+  }
+  s.StartMonth = today.month;
+  s.StartDay = today.day;
+  s.StartYear = today.year;
+  s.TodayJulian = JulianDay(s.StartMonth, s.StartDay, s.StartYear);
+  if (s.TodayJulian < JulianDay(s.BirthMonth, s.BirthDay, s.BirthYear)) {
+    s.StartMonth = s.BirthMonth;
+    s.StartDay = s.BirthDay;
+    s.StartYear = s.BirthYear;
+  }
+}
+
+void LoadInstructions(App& app) {
+  const std::string path = app.state.AppPath + "info.txt";
+  const auto text = app.forms.ReadFile(path);
+  app.c.instruct->SetCaption(text ? *text
+                                  : "The instruction file " + path + " is missing or unreadable.");
+}
+
+// Nine tenths of the screen with 5 % margins; the base font is the window width in points / 40.
+void PlaceWindow(App& app) {
+  double screenWidth = 0, screenHeight = 0;
+  app.window.ScreenSizeTwips(screenWidth, screenHeight);
+  app.window.SetPlacementTwips(Place{0.05 * screenWidth, 0.05 * screenHeight, 0.9 * screenWidth,
+                                     0.9 * screenHeight});
+  app.state.BaseFontSize = (0.1 * app.window.PlacementTwips().width) / 80.0;
+  app.window.SetFont(FontSpec{"Arial", app.state.BaseFontSize, false, false});
+}
+
+}  // namespace
+
+App::App(Forms& platform)
+    : forms(platform), window(platform.MainWindow()), surface(window.GetSurface()) {}
+
+void App::Load() {
+  AppState& s = state;
+  s.PaintEnabled = 0;
+  CreateControls(*this);
+  FillTables(s);
+  s.AppPath = forms.ApplicationFolder();
+  ReadSettingsFile(*this);
+  s.MaxJulian = JulianDay(12, 31, 2200);
+  TakeTodayAsStart(*this);
+  s.PiValue = kPiValue;
+  s.Direction = 1;
+  LoadInstructions(*this);
+  forms.GetPrinter().SetFont(FontSpec{"Courier New", 12, false, false});
+  PlaceWindow(*this);
+  surface.SetBackColor(PaletteColor(15));
+  LayOutControls(*this);
+  UpdateCaption(*this);
+  s.TipShown = -1;
+  ReturnToMain(*this);
+  s.PaintEnabled = 1;
+}
+
+}  // namespace vel

@@ -1,0 +1,15 @@
+// The window caption and the captions of the recent-date menu items.
+#pragma once
+
+#include <string>
+
+#include "app/app.h"
+
+namespace vel {
+
+// "Vellanor, Dates:  May 12, 1990 (Birth), March 3, 2024 (Start)".
+void UpdateCaption(App& app);
+// "&1 May 12, 1990": the 1-based position is the item's access key.
+std::string RecentCaption(int n, const std::string& text);
+
+}  // namespace vel

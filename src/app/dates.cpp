@@ -1,0 +1,10 @@
+#include "app/dates.h"
+
+namespace vel {
+
+void ComputeJulians(AppState& state) {
+  state.BirthJulian = JulianDay(state.BirthMonth, state.BirthDay, state.BirthYear);
+  state.StartJulian = JulianDay(state.StartMonth, state.StartDay, state.StartYear);
+}
+
+}  // namespace vel

@@ -1,0 +1,117 @@
+#include "app/screen_switch.h"
+
+#include "app/settings_store.h"
+#include "app/text_grid.h"
+
+namespace vel {
+namespace {
+
+void Run(const Handler& hook) {
+  if (hook) hook();
+}
+
+void EnterInformation(App& app) {
+  app.state.ScreenMode = kInformationScreen;
+  app.c.instruct->SetVisible(true);
+  app.c.instruct_done->SetVisible(true);
+  app.c.instruct_print->SetVisible(true);
+}
+
+void EnterPlot(App& app) {
+  AppState& s = app.state;
+  Controls& c = app.c;
+  app.surface.SetBackColor(kPlotBackground);
+  s.ScreenMode = kPlotScreen;
+  s.SearchState = 0;
+  for (Control* control : {c.search, static_cast<Control*>(c.day_scroll),
+                           static_cast<Control*>(c.year_scroll), c.plot_done[1], c.plot_done[0]}) {
+    control->SetVisible(true);
+  }
+  for (Control* label : c.plabel) label->SetVisible(true);
+  s.BirthJulian = JulianDay(s.BirthMonth, s.BirthDay, s.BirthYear);
+  s.WindowStartMonth = s.StartMonth;
+  s.WindowStartDay = s.StartDay;
+  s.WindowStartYear = s.StartYear;
+  s.WindowStart = JulianDay(s.StartMonth, s.StartDay, s.StartYear);
+  s.MarkedDay = s.WindowStart;
+}
+
+void Exit(App& app) {
+  if (app.Ended()) return;
+  WriteSettingsFile(app);
+  app.MarkEnded();
+  app.forms.Quit();
+}
+
+}  // namespace
+
+void SwitchScreen(App& app, int code) {
+  if (app.Ended()) return;
+  Controls& c = app.c;
+  c.lblTip->SetVisible(false);
+  const bool picking = app.state.RecentPick != -1;
+  if (!picking && code != kSwitchExit) {
+    app.surface.SetPersistentImage(false);
+    c.Toolbar->SetVisible(false);
+    c.mnuView->SetVisible(false);
+    c.mnuHelp->SetVisible(false);
+    c.Timer1->SetEnabled(false);
+  }
+  switch (code) {
+    case kSwitchInformation:
+      EnterInformation(app);
+      break;
+    case kSwitchChangeDates:
+      Run(picking ? app.hooks.pickRecent : app.hooks.enterChangeDates);
+      break;
+    case kSwitchPlot:
+      EnterPlot(app);
+      break;
+    case kSwitchExit:
+      Exit(app);
+      return;
+    default:
+      return;
+  }
+  // Hiding the toolbar and menus already changes the drawing area, which brings a repaint;
+  // asking once more is coalesced with it and covers a switch that did not resize anything.
+  if (!picking) app.surface.RequestRepaint();
+}
+
+void ReturnToMain(App& app) {
+  app.state.ScreenMode = kMainScreen;
+  app.surface.ClearSurface();
+  app.c.Toolbar->SetVisible(true);
+  app.c.mnuView->SetVisible(true);
+  app.c.mnuHelp->SetVisible(true);
+  app.surface.SetPersistentImage(true);
+}
+
+void Repaint(App& app) {
+  AppState& s = app.state;
+  if (app.Ended()) return;
+  if (s.SearchState == -1) {
+    s.SearchState = 0;
+    s.PaintEnabled = 1;
+    return;
+  }
+  if (s.PaintEnabled == 0) return;
+  switch (s.ScreenMode) {
+    case kMainScreen:
+      EraseBox(app.surface, 1, 5, 25, 70);
+      break;
+    case kInformationScreen:
+      Run(app.hooks.drawInformation);
+      break;
+    case kChangeDatesScreen:
+      Run(app.hooks.drawChangeDates);
+      break;
+    case kPlotScreen:
+      Run(app.hooks.drawPlot);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace vel

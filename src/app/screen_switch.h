@@ -1,0 +1,28 @@
+// The screens of the main window and the only two ways of changing between them.
+#pragma once
+
+#include <cstdint>
+
+#include "app/app.h"
+
+namespace vel {
+
+// Screen codes passed to SwitchScreen.
+inline constexpr int kSwitchChangeDates = 2;
+inline constexpr int kSwitchPlot = 3;
+inline constexpr int kSwitchInformation = 4;
+inline constexpr int kSwitchExit = 6;
+
+// Enters a working screen (hiding toolbar and menus), runs a recent-date pick (RecentPick set),
+// or, with code 6, writes the settings and ends the program. Draws nothing itself: the
+// working screen is drawn by the repaint that the change of drawing area brings.
+void SwitchScreen(App& app, int code);
+// The main screen: the cleared surface under the toolbar and menus, kept as a persistent image.
+void ReturnToMain(App& app);
+// The repaint handler: draws the current screen, or nothing while painting is off.
+void Repaint(App& app);
+
+// The light yellow of the plot screen, not one of the palette colours.
+inline constexpr Rgb kPlotBackground{255, 255, 224};
+
+}  // namespace vel

@@ -1,0 +1,119 @@
+// Controls of the recording platform: properties held in memory, events raised at once.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/forms.h"
+
+namespace vel {
+
+class RecordingControl : public ScrollBar {
+ public:
+  RecordingControl(std::string name, std::string kind) : name_(std::move(name)), kind_(std::move(kind)) {}
+
+  const std::string& Name() const { return name_; }
+  const std::string& Kind() const { return kind_; }
+  bool AutoSize() const { return autoSize_; }
+  bool Border() const { return border_; }
+  Rgb ForeColor() const { return fore_; }
+
+  // What a user can do; each does nothing on a hidden or disabled control, as on screen.
+  bool Click();
+  // An arrow (step SmallChange) or trough (step LargeChange) click; direction +1 or -1.
+  bool ClickArrow(int direction);
+  bool ClickTrough(int direction);
+  // Dragging the thumb to a value (clamped as the toolkit would).
+  bool Drag(int value);
+  bool PressKey(int key, int shift);
+
+  void SetVisible(bool visible) override { visible_ = visible; }
+  bool Visible() const override { return visible_; }
+  void SetEnabled(bool enabled) override { enabled_ = enabled; }
+  bool Enabled() const override { return enabled_; }
+  void SetCaption(const std::string& caption) override { caption_ = caption; }
+  std::string Caption() const override { return caption_; }
+  void SetPlace(const Place& place) override { place_ = place; }
+  Place GetPlace() const override { return place_; }
+  void SetBackColor(Rgb colour) override { back_ = colour; }
+  Rgb BackColor() const override { return back_; }
+  void SetForeColor(Rgb colour) override { fore_ = colour; }
+  void SetFont(const FontSpec& font) override { font_ = font; }
+  FontSpec Font() const override { return font_; }
+  void SetAutoSize(bool autoSize) override { autoSize_ = autoSize; }
+  void SetBorder(bool border) override { border_ = border; }
+
+  // Range and value follow the toolkit's rules: a new Min or Max also moves the other bound
+  // when they cross, and the value is clamped into the range, raising the change event.
+  void SetMin(int value) override;
+  int Min() const override { return min_; }
+  void SetMax(int value) override;
+  int Max() const override { return max_; }
+  void SetValue(int value) override;
+  int Value() const override { return value_; }
+  void SetSmallChange(int step) override { small_ = step; }
+  int SmallChange() const override { return small_; }
+  void SetLargeChange(int step) override { large_ = step; }
+  int LargeChange() const override { return large_; }
+
+ private:
+  void SetRange(int min, int max);
+  bool Usable() const { return visible_ && enabled_; }
+
+  std::string name_, kind_;
+  bool visible_ = false, enabled_ = true, autoSize_ = false, border_ = false;
+  std::string caption_;
+  Place place_;
+  Rgb back_{255, 255, 255}, fore_{0, 0, 0};
+  FontSpec font_;
+  int min_ = 0, max_ = 32767, value_ = 0, small_ = 1, large_ = 1;
+};
+
+class RecordingTimer : public Timer {
+ public:
+  void SetInterval(int milliseconds) override { interval_ = milliseconds; }
+  int Interval() const { return interval_; }
+  void SetEnabled(bool enabled) override { enabled_ = enabled; }
+  bool Enabled() const override { return enabled_; }
+  // One tick, as the toolkit would deliver it: only while enabled.
+  bool Tick();
+
+ private:
+  int interval_ = 0;
+  bool enabled_ = false;
+};
+
+class RecordingMenuItem : public MenuItem {
+ public:
+  RecordingMenuItem(std::string parent, std::string shortcut)
+      : parent_(std::move(parent)), shortcut_(std::move(shortcut)) {}
+  const std::string& Parent() const { return parent_; }
+  const std::string& Shortcut() const { return shortcut_; }
+  void SetCaption(const std::string& caption) override { caption_ = caption; }
+  std::string Caption() const override { return caption_; }
+  void SetVisible(bool visible) override {
+    const bool changed = visible != visible_;
+    visible_ = visible;
+    if (changed && visibilityChanged) visibilityChanged();
+  }
+  bool Visible() const override { return visible_; }
+  // Run when a top-level menu appears or goes (the menu bar's height may change).
+  std::function<void()> visibilityChanged;
+
+ private:
+  std::string parent_, shortcut_, caption_;
+  bool visible_ = true;
+};
+
+class RecordingToolButton : public ToolButton {
+ public:
+  RecordingToolButton(Place place, std::string picture) : place_(place), picture_(std::move(picture)) {}
+  Place GetPlaceTwips() const override { return place_; }
+  const std::string& Picture() const { return picture_; }
+
+ private:
+  Place place_;
+  std::string picture_;
+};
+
+}  // namespace vel

@@ -1,0 +1,109 @@
+#include "platform/recording/recording_forms.h"
+
+namespace vel {
+
+void RecordingPrinter::SetFont(const FontSpec& f) {
+  font = f;
+  log.push_back("Font " + f.name + " " + FormatNumber(f.points));
+}
+
+void RecordingPrinter::PrintLine(const std::string& text, int column, bool endLine) {
+  log.push_back((endLine ? "Line " : "Open ") + std::to_string(column) + " " + text);
+}
+
+void RecordingPrinter::NewPage() { log.push_back("NewPage"); }
+
+std::string RecordingPrinter::EndDocument() {
+  log.push_back("EndDocument");
+  return endResult;
+}
+
+std::vector<std::vector<std::string>> RecordingPrinter::Pages() const {
+  std::vector<std::vector<std::string>> pages(1);
+  std::string open;
+  for (const std::string& entry : log) {
+    if (entry == "NewPage") {
+      pages.emplace_back();
+      continue;
+    }
+    const bool line = entry.rfind("Line ", 0) == 0;
+    if (!line && entry.rfind("Open ", 0) != 0) continue;
+    const std::size_t space = entry.find(' ', 5);
+    const int column = std::stoi(entry.substr(5, space - 5));
+    std::string text = entry.substr(space + 1);
+    if (static_cast<int>(open.size()) < column - 1) open.resize(static_cast<std::size_t>(column - 1), ' ');
+    open += text;
+    if (line) {
+      pages.back().push_back(open);
+      open.clear();
+    }
+  }
+  if (pages.back().empty() && pages.size() > 1) pages.pop_back();
+  return pages;
+}
+
+RecordingForms::RecordingForms() { writableFolders.insert(appFolder); }
+
+void RecordingForms::ProcessEvents() { window.surface.DeliverRepaint(); }
+
+MessageResult RecordingForms::ShowMessage(const std::string& text, MessageButtons buttons,
+                                          MessageIcon icon, const std::string& title) {
+  messages.push_back(RecordedMessage{text, buttons, icon, title});
+  if (answers.empty()) return MessageResult::Ok;
+  const MessageResult answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+void RecordingForms::PumpEvents() {
+  ++pumps;
+  if (onPump) onPump();
+  ProcessEvents();
+}
+
+void RecordingForms::Sleep(double seconds) {
+  sleptSeconds += seconds;
+  clock += seconds;
+}
+
+bool RecordingForms::FolderWritable(const std::string& folder) {
+  return writableFolders.count(folder) != 0;
+}
+
+bool RecordingForms::FileExists(const std::string& path) { return files.count(path) != 0; }
+
+std::optional<std::string> RecordingForms::ReadFile(const std::string& path) {
+  const auto found = files.find(path);
+  if (found == files.end() || unreadableFiles.count(path) != 0) return std::nullopt;
+  return found->second;
+}
+
+std::string RecordingForms::WriteFileAtomically(const std::string& path, const std::string& text) {
+  if (!writeFailure.empty()) {
+    std::string failure = writeFailure;
+    writeFailure.clear();
+    return failure;
+  }
+  files[path] = text;
+  return {};
+}
+
+bool RecordingForms::RenameFile(const std::string& from, const std::string& to) {
+  const auto found = files.find(from);
+  if (found == files.end()) return false;
+  files[to] = found->second;
+  files.erase(from);
+  return true;
+}
+
+bool RecordingForms::ShowHelp(const std::string& path) {
+  helpShown.push_back(path);
+  return FileExists(path);
+}
+
+bool RecordingForms::OpenUrl(const std::string& url) {
+  urlsOpened.push_back(url);
+  return urlOpenWorks;
+}
+
+}  // namespace vel

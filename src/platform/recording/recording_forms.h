@@ -1,0 +1,180 @@
+// The recording platform: the whole desktop in memory, for fast and exact tests.
+//
+// Controls hold their properties; scroll-bar change events run inside the writes that cause
+// them; every surface and printer call is logged as a line of text; files live in a map;
+// message-box answers, today's date and the clock are set by the test. Posted events (repaint
+// requests) wait until ProcessEvents or PumpEvents delivers them, as in a real event loop.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/forms.h"
+#include "platform/recording/recording_controls.h"
+#include "platform/recording/recording_surface.h"
+
+namespace vel {
+
+class RecordingToolbar : public Toolbar {
+ public:
+  explicit RecordingToolbar(std::function<void()> resized) : resized_(std::move(resized)) {}
+  void SetVisible(bool visible) override;
+  bool Visible() const override { return visible_; }
+  void SetHeightTwips(double height) override { heightTwips_ = height; }
+  double HeightTwips() const { return heightTwips_; }
+  double Top() const override { return -Height(); }
+  double Height() const override;
+  // Virtual units per twip in y, set by the window from its surface's size.
+  double yUnitsPerTwip = 0;
+
+ private:
+  std::function<void()> resized_;
+  bool visible_ = true;
+  double heightTwips_ = 0;
+};
+
+class RecordingWindow : public Window {
+ public:
+  RecordingWindow();
+
+  // Screen size in twips; 800 x 600 pixels at 96 dots per inch unless a test says otherwise.
+  double screenWidthTwips = 12000, screenHeightTwips = 9000;
+  int busyPointerChanges = 0;
+  bool busy = false;
+  FontSpec font;
+
+  RecordingSurface surface;
+  RecordingToolbar toolbar;
+
+  RecordingControl& Find(const std::string& name, int index = -1);
+  RecordingMenuItem& Menu(const std::string& name, int index = -1);
+  RecordingTimer& FindTimer(const std::string& name);
+  RecordingToolButton& ToolButtonAt(int index);
+  bool HasControl(const std::string& name, int index = -1) const;
+  // Runs a menu item's click as the user can: only when it and its menu are shown.
+  bool ClickMenu(const std::string& name, int index = -1);
+  // A shortcut key: works only while the item's menu is shown.
+  bool PressShortcut(const std::string& key);
+  bool MenuBarVisible() const;
+  // Every control, for checks that span all of them.
+  std::vector<RecordingControl*> AllControls();
+
+  void SetCaption(const std::string& caption) override { caption_ = caption; }
+  std::string Caption() const override { return caption_; }
+  void ScreenSizeTwips(double& width, double& height) const override;
+  void SetPlacementTwips(const Place& place) override {
+    placement_ = place;
+    AreaChanged();
+  }
+  Place PlacementTwips() const override { return placement_; }
+  void SetFont(const FontSpec& f) override;
+  void SetBusyPointer(bool isBusy) override;
+  Surface& GetSurface() override { return surface; }
+  Toolbar& GetToolbar() override { return toolbar; }
+  ToolButton& CreateToolButton(int index, const Place& placeTwips,
+                               const std::string& picture) override;
+  Control& CreateLabel(const std::string& name, int index) override;
+  Control& CreateButton(const std::string& name, int index) override;
+  Control& CreateTextBox(const std::string& name) override;
+  ScrollBar& CreateScrollBar(const std::string& name) override;
+  Timer& CreateTimer(const std::string& name) override;
+  MenuItem& CreateMenuItem(const std::string& name, int index, const std::string& parent,
+                           const std::string& caption, const std::string& shortcut) override;
+
+ private:
+  static std::string Key(const std::string& name, int index);
+  RecordingControl& Add(const std::string& name, int index, const std::string& kind);
+  void AreaChanged();
+
+  std::string caption_;
+  Place placement_;
+  std::map<std::string, std::unique_ptr<RecordingControl>> controls_;
+  std::vector<std::string> controlOrder_;
+  std::map<std::string, std::unique_ptr<RecordingMenuItem>> menus_;
+  std::map<std::string, std::unique_ptr<RecordingTimer>> timers_;
+  std::vector<std::unique_ptr<RecordingToolButton>> toolButtons_;
+  bool menuBarWasVisible_ = true;
+};
+
+class RecordingPrinter : public Printer {
+ public:
+  // "Font Courier New 12", "Line 10 <text>", "Open 10 <text>", "NewPage", "EndDocument".
+  std::vector<std::string> log;
+  // What EndDocument gives: empty for success, else an error text.
+  std::string endResult;
+  FontSpec font;
+
+  void SetFont(const FontSpec& f) override;
+  void PrintLine(const std::string& text, int column, bool endLine = true) override;
+  void NewPage() override;
+  std::string EndDocument() override;
+  // The printed pages as text: a line printed from column c starts with c - 1 blanks.
+  std::vector<std::vector<std::string>> Pages() const;
+};
+
+struct RecordedMessage {
+  std::string text;
+  MessageButtons buttons;
+  MessageIcon icon;
+  std::string title;
+};
+
+class RecordingForms : public Forms {
+ public:
+  RecordingForms();
+
+  RecordingWindow window;
+  RecordingPrinter printer;
+
+  // Scripted answers to message boxes, taken in order; OK when none is left.
+  std::deque<MessageResult> answers;
+  std::vector<RecordedMessage> messages;
+  CalendarDate today{3, 15, 2024};
+  double clock = 0;
+  double sleptSeconds = 0;
+  int pumps = 0;
+  bool quit = false;
+  // Run inside every PumpEvents, before pending repaints: how a test acts during a search.
+  std::function<void()> onPump;
+
+  // The file system: path -> contents; folders that can be written.
+  std::map<std::string, std::string> files;
+  std::set<std::string> writableFolders;
+  std::set<std::string> unreadableFiles;
+  std::string appFolder = "/opt/vellanor/";
+  std::string configFolder = "/home/user/.config/vellanor/";
+  // When set, the next atomic write fails with this text and changes nothing.
+  std::string writeFailure;
+  std::vector<std::string> helpShown;
+  std::vector<std::string> urlsOpened;
+  bool urlOpenWorks = true;
+
+  // Delivers posted events (pending repaint requests), as the event loop does between handlers.
+  void ProcessEvents();
+
+  Window& MainWindow() override { return window; }
+  MessageResult ShowMessage(const std::string& text, MessageButtons buttons, MessageIcon icon,
+                            const std::string& title) override;
+  void PumpEvents() override;
+  void Sleep(double seconds) override;
+  double ClockSeconds() override { return clock; }
+  CalendarDate Today() override { return today; }
+  void Quit() override { quit = true; }
+  std::string ApplicationFolder() override { return appFolder; }
+  std::string ConfigFolder() override { return configFolder; }
+  bool FolderWritable(const std::string& folder) override;
+  bool FileExists(const std::string& path) override;
+  std::optional<std::string> ReadFile(const std::string& path) override;
+  std::string WriteFileAtomically(const std::string& path, const std::string& text) override;
+  bool RenameFile(const std::string& from, const std::string& to) override;
+  Printer& GetPrinter() override { return printer; }
+  bool ShowHelp(const std::string& path) override;
+  bool OpenUrl(const std::string& url) override;
+};
+
+}  // namespace vel

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "app/settings_file.h"
+
+namespace vel {
+namespace {
+
+CalendarDate D(int m, int d, int y) {
+  return CalendarDate{static_cast<std::int16_t>(m), static_cast<std::int16_t>(d),
+                      static_cast<std::int16_t>(y)};
+}
+
+TEST(SettingsFile, ReadsFifteenNumbersWithBlanksAndWritesThemPlain) {
+  const ParsedSettings parsed =
+      ParseSettings("5, 12, 1990\r\n 5,12,1990\n7,4,1985\r\n0,0,0\r\n0,0,0\r\n");
+  EXPECT_TRUE(parsed.problems.empty());
+  EXPECT_EQ(parsed.data.birth, D(5, 12, 1990));
+  EXPECT_EQ(parsed.data.recent[0], D(5, 12, 1990));
+  EXPECT_EQ(parsed.data.recent[1], D(7, 4, 1985));
+  EXPECT_EQ(FormatSettings(parsed.data),
+            "5,12,1990\r\n5,12,1990\r\n7,4,1985\r\n0,0,0\r\n0,0,0\r\n");
+}
+
+TEST(SettingsFile, EmptyEntriesAreKeptAsRead) {
+  const ParsedSettings parsed = ParseSettings("1,2,2000\r\n3,4,2001\r\n0,5,7\r\n0,0,0\r\n0,0,0\r\n");
+  EXPECT_TRUE(parsed.problems.empty());
+  EXPECT_EQ(FormatSettings(parsed.data), "1,2,2000\r\n3,4,2001\r\n0,5,7\r\n0,0,0\r\n0,0,0\r\n");
+}
+
+TEST(SettingsFile, UnusableFilesGiveTheDefaultsAndSayWhy) {
+  struct Case {
+    const char* text;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"", "fewer than fifteen numbers"},
+      {"5,12,1990\r\n0,0,0\r\n", "fewer than fifteen numbers"},
+      {"5,12,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0", "fewer than fifteen numbers"},
+      {"5,12,99999\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", "out of range"},
+      {"5,12,-40000\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", "out of range"},
+      {"May,12,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", "not a whole number"},
+      {"5 12,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", "not a whole number"},
+      {"\x01\x02\xff", "not a whole number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const ParsedSettings parsed = ParseSettings(c.text);
+    ASSERT_EQ(parsed.problems.size(), 1u);
+    EXPECT_NE(parsed.problems[0].find(c.problem), std::string::npos) << parsed.problems[0];
+    EXPECT_EQ(parsed.data, DefaultSettings());
+  }
+}
+
+TEST(SettingsFile, BadDatesAreReplacedOrDroppedAndNamed) {
+  const ParsedSettings parsed =
+      ParseSettings("13,1,1990\r\n2,30,1500\r\n7,4,1985\r\n4,0,2000\r\n1,1,2000\r\n");
+  ASSERT_EQ(parsed.problems.size(), 3u);
+  EXPECT_NE(parsed.problems[0].find("13,1,1990"), std::string::npos);
+  EXPECT_NE(parsed.problems[1].find("2,30,1500"), std::string::npos);
+  EXPECT_NE(parsed.problems[2].find("4,0,2000"), std::string::npos);
+  EXPECT_EQ(parsed.data.birth, DefaultSettings().birth);
+  // The good entries close up at the front, in their order.
+  EXPECT_EQ(parsed.data.recent[0], D(7, 4, 1985));
+  EXPECT_EQ(parsed.data.recent[1], D(1, 1, 2000));
+  EXPECT_EQ(parsed.data.recent[2].month, 0);
+  EXPECT_EQ(parsed.data.recent[3].month, 0);
+}
+
+TEST(SettingsFile, ADayPastTheMonthsEndIsLoweredNotRejected) {
+  const ParsedSettings parsed =
+      ParseSettings("2,29,1997\r\n4,31,2001\r\n2,29,1996\r\n0,0,0\r\n0,0,0\r\n");
+  EXPECT_TRUE(parsed.problems.empty());
+  EXPECT_EQ(parsed.data.birth, D(2, 28, 1997));
+  EXPECT_EQ(parsed.data.recent[0], D(4, 30, 2001));
+  EXPECT_EQ(parsed.data.recent[1], D(2, 29, 1996));
+}
+
+TEST(SettingsFile, GapsAndRepeatsInTheRecentListAreClosedUp) {
+  const ParsedSettings parsed =
+      ParseSettings("1,1,2000\r\n0,0,0\r\n7,4,1985\r\n7,4,1985\r\n3,3,1970\r\n");
+  EXPECT_TRUE(parsed.problems.empty());
+  EXPECT_EQ(parsed.data.recent[0], D(7, 4, 1985));
+  EXPECT_EQ(parsed.data.recent[1], D(3, 3, 1970));
+  EXPECT_EQ(parsed.data.recent[2].month, 0);
+  EXPECT_EQ(parsed.data.recent[3].month, 0);
+}
+
+}  // namespace
+}  // namespace vel

@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include "app/screen_switch.h"
+#include "app/settings_file.h"
+#include "support/app_fixture.h"
+
+namespace vel {
+namespace {
+
+using testing::AppFixture;
+
+class Startup : public ::testing::Test, public AppFixture {};
+
+TEST_F(Startup, LeavesTheMainScreenShowingWithPaintingOn) {
+  Start();
+  EXPECT_EQ(state().ScreenMode, kMainScreen);
+  EXPECT_EQ(state().PaintEnabled, 1);
+  EXPECT_EQ(state().TipShown, -1);
+  EXPECT_EQ(state().RecentPick, -1);
+  EXPECT_EQ(state().Direction, 1);
+  EXPECT_EQ(state().MaxJulian, 2524958);
+  EXPECT_DOUBLE_EQ(state().PiValue, 3.14159265359);
+  EXPECT_EQ(state().AppPath, forms.appFolder);
+  EXPECT_TRUE(surface().PersistentImage());
+  EXPECT_TRUE(window().toolbar.Visible());
+  EXPECT_TRUE(window().Menu("mnuView").Visible());
+  EXPECT_TRUE(window().Menu("mnuHelp").Visible());
+  for (RecordingControl* control : window().AllControls()) {
+    EXPECT_FALSE(control->Visible()) << control->Name();
+  }
+  EXPECT_FALSE(window().FindTimer("Timer1").Enabled());
+  EXPECT_EQ(window().FindTimer("Timer1").Interval(), 1000);
+  EXPECT_EQ(window().Find("instruct").Caption(), "Instructions.\r\nSecond line.\r\n");
+  EXPECT_EQ(forms.printer.font, (FontSpec{"Courier New", 12, false, false}));
+  EXPECT_TRUE(forms.messages.empty());
+}
+
+TEST_F(Startup, CaptionShowsBirthAndStartDates) {
+  forms.today = CalendarDate{3, 3, 2024};
+  Start();
+  EXPECT_EQ(window().Caption(), "Vellanor, Dates:  May 12, 1990 (Birth), March 3, 2024 (Start)");
+  EXPECT_EQ(state().StartMonth, 3);
+  EXPECT_EQ(state().TodayJulian, JulianDay(3, 3, 2024));
+}
+
+TEST_F(Startup, StartDateIsTodayUnlessTheBirthDateIsLater) {
+  struct Case {
+    CalendarDate today;
+    CalendarDate expectedStart;
+  };
+  const Case cases[] = {
+      {{5, 11, 1990}, {5, 12, 1990}},  // born tomorrow: start on the birth date
+      {{5, 12, 1990}, {5, 12, 1990}},  // born today
+      {{5, 13, 1990}, {5, 13, 1990}},
+      {{1, 1, 1400}, {5, 12, 1990}},  // a wrong clock before the years the program handles
+      {{6, 1, 2500}, {12, 31, 2200}},  // and after them
+  };
+  for (const Case& c : cases) {
+    AppFixture fixture;
+    fixture.forms.today = c.today;
+    fixture.Start();
+    const AppState& s = fixture.state();
+    EXPECT_EQ((CalendarDate{s.StartMonth, s.StartDay, s.StartYear}), c.expectedStart)
+        << c.today.year << "-" << c.today.month << "-" << c.today.day;
+  }
+}
+
+TEST_F(Startup, BirthDateLaterThanTodayShowsTheSameDateTwice) {
+  forms.today = CalendarDate{1, 1, 1980};
+  Start();
+  EXPECT_EQ(window().Caption(), "Vellanor, Dates:  May 12, 1990 (Birth), May 12, 1990 (Start)");
+}
+
+TEST_F(Startup, WindowTakesNineTenthsOfTheScreenAndTheBaseFontFollowsItsWidth) {
+  Start();
+  EXPECT_EQ(window().PlacementTwips(), (Place{600, 450, 10800, 8100}));
+  EXPECT_DOUBLE_EQ(state().BaseFontSize, 13.5);
+  EXPECT_EQ(window().font, (FontSpec{"Arial", 13.5, false, false}));
+}
+
+TEST_F(Startup, ControlsAreLaidOutOnTheVirtualGrid) {
+  Start();
+  struct Case {
+    const char* name;
+    int index;
+    Place place;
+  };
+  const Case cases[] = {
+      {"instruct", -1, {88, 49, 464, 238}},     {"instruct_done", -1, {248, 294, 64, 21}},
+      {"instruct_print", -1, {336, 294, 64, 21}}, {"nlabel", 0, {272, 126, 24, 14}},
+      {"nlabel", 1, {304, 126, 16, 14}},       {"nlabel", 2, {328, 126, 32, 14}},
+      {"nlabel", 5, {328, 154, 32, 14}},       {"nscroll", -1, {264, 192.5, 104, 14}},
+      {"new_done", -1, {288, 213.5, 64, 21}},  {"cdate_ok", -1, {488, 196, 48, 21}},
+      {"plabel", 0, {480, 84, 144, 14}},       {"plabel", 4, {480, 182, 144, 14}},
+      {"search", -1, {488, 210, 128, 21}},     {"search_stop", -1, {488, 210, 128, 21}},
+      {"day_scroll", -1, {528, 259, 96, 14}},  {"year_scroll", -1, {528, 280, 96, 14}},
+      {"plot_done", 0, {558, 312, 64, 21}},    {"plot_done", 1, {484, 312, 64, 21}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(window().Find(c.name, c.index).GetPlace(), c.place) << c.name << c.index;
+  }
+  EXPECT_EQ(window().Find("nlabel", 3).BackColor(), PaletteColor(1));
+  EXPECT_EQ(window().Find("plabel", 2).BackColor(), PaletteColor(0));
+  EXPECT_EQ(window().Find("plabel", 2).Font(), (FontSpec{"Arial", 13.5, false, false}));
+  EXPECT_EQ(window().Find("new_done").Font(), (FontSpec{"MS Sans Serif", 8.25, true, false}));
+  const RecordingControl& day = window().Find("day_scroll");
+  EXPECT_EQ(day.Min(), -1);
+  EXPECT_EQ(day.Max(), 52);
+  EXPECT_EQ(day.Value(), 1);
+  EXPECT_EQ(day.LargeChange(), 10);
+  EXPECT_EQ(window().ToolButtonAt(3).GetPlaceTwips(), (Place{2040, 120, 495, 495}));
+  EXPECT_DOUBLE_EQ(window().toolbar.HeightTwips(), 735);
+}
+
+TEST_F(Startup, RecentItemsAreShownForUsedEntriesOnly) {
+  file("bio.ini") = "5,12,1990\r\n5,12,1990\r\n7,4,1985\r\n0,0,0\r\n0,0,0\r\n";
+  Start();
+  EXPECT_EQ(state().RecentCount, 2);
+  EXPECT_TRUE(window().Menu("mnuFileBar3").Visible());
+  EXPECT_EQ(window().Menu("mnuFileRecent", 0).Caption(), "&1 May 12, 1990");
+  EXPECT_EQ(window().Menu("mnuFileRecent", 1).Caption(), "&2 July 4, 1985");
+  EXPECT_TRUE(window().Menu("mnuFileRecent", 0).Visible());
+  EXPECT_TRUE(window().Menu("mnuFileRecent", 1).Visible());
+  EXPECT_FALSE(window().Menu("mnuFileRecent", 2).Visible());
+  EXPECT_FALSE(window().Menu("mnuFileRecent", 3).Visible());
+  EXPECT_EQ(state().RecentText[1], "July 4, 1985");
+  EXPECT_EQ(state().RecentDate[2][1], 1985);
+}
+
+TEST_F(Startup, AnEmptyListShowsNoSeparatorAndNoItems) {
+  Start();
+  EXPECT_EQ(state().RecentCount, 0);
+  EXPECT_FALSE(window().Menu("mnuFileBar3").Visible());
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(window().Menu("mnuFileRecent", i).Visible());
+}
+
+TEST_F(Startup, MissingInstructionsSayWhatIsMissing) {
+  forms.files.erase(forms.appFolder + "info.txt");
+  Start();
+  EXPECT_NE(window().Find("instruct").Caption().find("info.txt is missing"), std::string::npos);
+}
+
+class Exit : public ::testing::Test, public AppFixture {};
+
+TEST_F(Exit, WritesTheSettingsBackPlainAndEndsTheProgram) {
+  file("bio.ini") = "5, 12, 1990\r\n5, 12, 1990\r\n7, 4, 1985\r\n0, 0, 0\r\n0, 0, 0\r\n";
+  Start();
+  ASSERT_TRUE(window().ClickMenu("mnuViewExit"));
+  EXPECT_TRUE(forms.quit);
+  EXPECT_TRUE(app->Ended());
+  EXPECT_EQ(file("bio.ini"), "5,12,1990\r\n5,12,1990\r\n7,4,1985\r\n0,0,0\r\n0,0,0\r\n");
+}
+
+TEST_F(Exit, ClosingAWorkingScreenWritesTheBirthDateItHoldsAndNeverTheStartDate) {
+  Start();
+  window().ToolButtonAt(1).onClick();  // the plot screen
+  forms.ProcessEvents();
+  state().BirthMonth = 2;
+  state().BirthDay = 29;
+  state().BirthYear = 1996;
+  state().StartYear = 2100;
+  window().onClose();
+  EXPECT_TRUE(forms.quit);
+  EXPECT_EQ(file("bio.ini"), "2,29,1996\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
+}
+
+TEST_F(Exit, NothingRunsAfterTheEnd) {
+  Start();
+  window().onClose();
+  const std::string written = file("bio.ini");
+  surface().log.clear();
+  window().onClose();
+  window().Menu("mnuViewPlot").onClick();
+  surface().RequestRepaint();
+  forms.ProcessEvents();
+  EXPECT_TRUE(surface().log.empty());
+  EXPECT_EQ(file("bio.ini"), written);
+}
+
+TEST_F(Exit, AFailedSaveIsReportedAndTheProgramStillEnds) {
+  Start();
+  forms.writeFailure = "No space left on device";
+  window().onClose();
+  EXPECT_TRUE(forms.quit);
+  ASSERT_EQ(forms.messages.size(), 1u);
+  EXPECT_NE(forms.messages[0].text.find("could not be saved"), std::string::npos);
+  EXPECT_NE(forms.messages[0].text.find("No space left on device"), std::string::npos);
+  EXPECT_EQ(forms.messages[0].icon, MessageIcon::Critical);
+  EXPECT_EQ(file("bio.ini"), testing::kDefaultSettings);  // the old file is untouched
+}
+
+class SettingsPlace : public ::testing::Test, public AppFixture {};
+
+TEST_F(SettingsPlace, FirstRunUsesTheShippedDefaultQuietlyAndWritesItAtExit) {
+  forms.files.erase(forms.appFolder + "bio.ini");
+  Start();
+  EXPECT_TRUE(forms.messages.empty());
+  EXPECT_EQ(state().BirthYear, 1990);
+  window().onClose();
+  EXPECT_EQ(file("bio.ini"), "1,1,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
+}
+
+TEST_F(SettingsPlace, TheShippedFirstRunFileMatchesTheBuiltInDefault) {
+  forms.files.erase(forms.appFolder + "bio.ini");
+  forms.writableFolders.clear();
+  Start();
+  window().onClose();
+  EXPECT_EQ(forms.files.at(forms.configFolder + "bio.ini"), testing::ReadDataFile("bio.ini"));
+}
+
+TEST_F(SettingsPlace, AnInstalledCopyKeepsItsSettingsInTheUsersConfigFolder) {
+  forms.writableFolders.clear();  // the application folder belongs to the system
+  file("bio.ini") = "1,1,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
+  Start();
+  EXPECT_EQ(app->settings.path, forms.configFolder + "bio.ini");
+  state().BirthYear = 1991;
+  window().onClose();
+  EXPECT_EQ(forms.files.at(forms.configFolder + "bio.ini").substr(0, 10), "1,1,1991\r\n");
+  EXPECT_EQ(file("bio.ini").substr(0, 10), "1,1,1990\r\n");  // shipped default untouched
+}
+
+TEST_F(SettingsPlace, ASettingsFileInTheConfigFolderIsReadFirst) {
+  forms.files[forms.configFolder + "bio.ini"] = "7,4,1985\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
+  Start();
+  EXPECT_EQ(state().BirthYear, 1985);
+  EXPECT_EQ(app->settings.path, forms.configFolder + "bio.ini");
+}
+
+TEST_F(SettingsPlace, BadFilesAreReportedOnceReplacedByDefaultsAndKept) {
+  const char* badFiles[] = {
+      "",
+      "5,12,1990\r\n",
+      "5,12,70000\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n",
+      "5,32,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n",
+      "5,12,2201\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n",
+      "5,12,1990\r\n5,12,1599\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n",
+      "garbage",
+  };
+  for (const char* bad : badFiles) {
+    SCOPED_TRACE(bad);
+    AppFixture fixture;
+    fixture.file("bio.ini") = bad;
+    fixture.Start();
+    ASSERT_EQ(fixture.forms.messages.size(), 1u);
+    const RecordedMessage& message = fixture.forms.messages[0];
+    EXPECT_NE(message.text.find(fixture.forms.appFolder + "bio.ini"), std::string::npos);
+    EXPECT_NE(message.text.find("bio.ini.bad"), std::string::npos);
+    EXPECT_EQ(fixture.state().RecentCount, 0);
+    fixture.window().onClose();
+    EXPECT_EQ(fixture.file("bio.ini.bad"), bad);
+    // What replaces it is a complete, clean file.
+    const ParsedSettings rewritten = ParseSettings(fixture.file("bio.ini"));
+    EXPECT_TRUE(rewritten.problems.empty());
+    EXPECT_EQ(FormatSettings(rewritten.data), fixture.file("bio.ini"));
+  }
+}
+
+TEST_F(SettingsPlace, AnUnreadableFileIsReportedAndKept) {
+  forms.unreadableFiles.insert(forms.appFolder + "bio.ini");
+  Start();
+  ASSERT_EQ(forms.messages.size(), 1u);
+  EXPECT_NE(forms.messages[0].text.find("could not be read"), std::string::npos);
+  forms.unreadableFiles.clear();
+  window().onClose();
+  EXPECT_EQ(file("bio.ini.bad"), testing::kDefaultSettings);
+}
+
+TEST_F(SettingsPlace, AGoodFileIsNotKeptAsBad) {
+  Start();
+  window().onClose();
+  EXPECT_EQ(forms.files.count(forms.appFolder + "bio.ini.bad"), 0u);
+}
+
+}  // namespace
+}  // namespace vel

@@ -1,0 +1,17 @@
+#include "support/app_fixture.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace vel::testing {
+
+std::string ReadDataFile(const std::string& name) {
+  std::ifstream in(std::string(VELLANOR_DATA_DIR) + name, std::ios::binary);
+  if (!in) throw std::runtime_error("missing data file " + name);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace vel::testing

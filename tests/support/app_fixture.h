@@ -1,0 +1,40 @@
+// A main window on the recording platform, started with known files and today's date.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/app.h"
+#include "platform/recording/recording_forms.h"
+
+namespace vel::testing {
+
+inline const std::string kDefaultSettings = "5,12,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
+
+struct AppFixture {
+  RecordingForms forms;
+  std::unique_ptr<App> app;
+
+  AppFixture() {
+    forms.files[forms.appFolder + "bio.ini"] = kDefaultSettings;
+    forms.files[forms.appFolder + "info.txt"] = "Instructions.\r\nSecond line.\r\n";
+  }
+
+  // Runs start-up and delivers what it posted, as the event loop would.
+  App& Start() {
+    app = std::make_unique<App>(forms);
+    app->Load();
+    forms.ProcessEvents();
+    return *app;
+  }
+
+  RecordingWindow& window() { return forms.window; }
+  RecordingSurface& surface() { return forms.window.surface; }
+  AppState& state() { return app->state; }
+  std::string& file(const std::string& name) { return forms.files[forms.appFolder + name]; }
+};
+
+// Loads one of the shipped data files.
+std::string ReadDataFile(const std::string& name);
+
+}  // namespace vel::testing
