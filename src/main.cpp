@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "platform/qt/qt_forms.h"
+#include "screens/install.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
   QApplication::setOrganizationName("vellanor");
   vel::QtForms forms(application);
   vel::App app(forms);
+  vel::InstallScreens(app);
   app.Load();
   return forms.Run();
 }

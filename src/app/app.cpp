@@ -65,12 +65,13 @@ void PlaceWindow(App& app) {
 }  // namespace
 
 App::App(Forms& platform)
-    : forms(platform), window(platform.MainWindow()), surface(window.GetSurface()) {}
+    : forms(platform), window(platform.MainWindow()), surface(window.GetSurface()) {
+  CreateControls(*this);
+}
 
 void App::Load() {
   AppState& s = state;
   s.PaintEnabled = 0;
-  CreateControls(*this);
   FillTables(s);
   s.AppPath = forms.ApplicationFolder();
   ReadSettingsFile(*this);

@@ -64,6 +64,8 @@ struct SettingsLocation {
 
 class App {
  public:
+  // Creates the window's controls and menus, hidden but for the toolbar, as designed. The
+  // screens then install their handlers and hooks before Load runs.
   explicit App(Forms& forms);
   App(const App&) = delete;
   App& operator=(const App&) = delete;

@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "platform/recording/recording_forms.h"
+#include "screens/install.h"
 
 namespace vel::testing {
 
@@ -23,6 +24,7 @@ struct AppFixture {
   // Runs start-up and delivers what it posted, as the event loop would.
   App& Start() {
     app = std::make_unique<App>(forms);
+    InstallScreens(*app);
     app->Load();
     forms.ProcessEvents();
     return *app;

@@ -1,0 +1,7 @@
+#include "screens/install.h"
+
+namespace vel {
+
+void InstallScreens(App& app) { (void)app; }
+
+}  // namespace vel
