@@ -2,7 +2,9 @@
 
 namespace vel {
 
-QColor ToQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
+QColor ToQColor(Rgb colour) {
+  return QColor(colour.r, colour.g, colour.b);
+}
 
 Rgb ToRgb(const QColor& colour) {
   return Rgb{static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
@@ -17,8 +19,12 @@ QFont ToQFont(const FontSpec& font) {
   return result;
 }
 
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+QString ToQString(const std::string& text) {
+  return QString::fromStdString(text);
+}
 
-std::string ToStdString(const QString& text) { return text.toStdString(); }
+std::string ToStdString(const QString& text) {
+  return text.toStdString();
+}
 
 }  // namespace vel

@@ -18,7 +18,9 @@ bool QtFolderWritable(const std::string& folder) {
   return probe.open();
 }
 
-bool QtFileExists(const std::string& path) { return QFileInfo(ToQString(path)).isFile(); }
+bool QtFileExists(const std::string& path) {
+  return QFileInfo(ToQString(path)).isFile();
+}
 
 std::optional<std::string> QtReadFile(const std::string& path) {
   QFile file(ToQString(path));

@@ -42,8 +42,7 @@ QtForms::QtForms(QApplication& application)
     : application_(application), window_(std::make_unique<QtMainWindow>()) {
   printer_ = std::make_unique<QtPrinter>([this] {
     return QFileDialog::getSaveFileName(window_.get(), "Save the printout as PDF",
-                                        QDir::home().filePath("vellanor.pdf"),
-                                        "PDF files (*.pdf)");
+                                        QDir::home().filePath("vellanor.pdf"), "PDF files (*.pdf)");
   });
   clock_.start();
 }
@@ -60,28 +59,34 @@ void QtForms::SetPdfOutputForTests(const std::string& path) {
   printer_->SetPdfOutput(ToQString(path));
 }
 
-Window& QtForms::MainWindow() { return *window_; }
+Window& QtForms::MainWindow() {
+  return *window_;
+}
 
 MessageResult QtForms::ShowMessage(const std::string& text, MessageButtons buttons,
                                    MessageIcon icon, const std::string& title) {
-  QMessageBox box(ToQtIcon(icon), ToQString(title), ToQString(text),
-                  buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
-                                                      : QMessageBox::Ok,
-                  window_.get());
+  QMessageBox box(
+      ToQtIcon(icon), ToQString(title), ToQString(text),
+      buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
+      window_.get());
   box.exec();
   // Closing the box any other way than with OK counts as Cancel.
   return box.clickedButton() == box.button(QMessageBox::Ok) ? MessageResult::Ok
                                                             : MessageResult::Cancel;
 }
 
-void QtForms::PumpEvents() { QCoreApplication::processEvents(); }
+void QtForms::PumpEvents() {
+  QCoreApplication::processEvents();
+}
 
 void QtForms::Sleep(double seconds) {
   if (seconds <= 0) return;
   QThread::usleep(static_cast<unsigned long>(std::lround(seconds * 1e6)));
 }
 
-double QtForms::ClockSeconds() { return static_cast<double>(clock_.nsecsElapsed()) / 1e9; }
+double QtForms::ClockSeconds() {
+  return static_cast<double>(clock_.nsecsElapsed()) / 1e9;
+}
 
 CalendarDate QtForms::Today() {
   const QDate today = QDate::currentDate();
@@ -105,11 +110,17 @@ std::string QtForms::ConfigFolder() {
   return WithSeparator(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 }
 
-bool QtForms::FolderWritable(const std::string& folder) { return QtFolderWritable(folder); }
+bool QtForms::FolderWritable(const std::string& folder) {
+  return QtFolderWritable(folder);
+}
 
-bool QtForms::FileExists(const std::string& path) { return QtFileExists(path); }
+bool QtForms::FileExists(const std::string& path) {
+  return QtFileExists(path);
+}
 
-std::optional<std::string> QtForms::ReadFile(const std::string& path) { return QtReadFile(path); }
+std::optional<std::string> QtForms::ReadFile(const std::string& path) {
+  return QtReadFile(path);
+}
 
 std::string QtForms::WriteFileAtomically(const std::string& path, const std::string& text) {
   return QtWriteFileAtomically(path, text);
@@ -119,7 +130,9 @@ bool QtForms::RenameFile(const std::string& from, const std::string& to) {
   return QtRenameFile(from, to);
 }
 
-Printer& QtForms::GetPrinter() { return *printer_; }
+Printer& QtForms::GetPrinter() {
+  return *printer_;
+}
 
 bool QtForms::ShowHelp(const std::string& path) {
   if (!helpViewer_) helpViewer_ = std::make_unique<QtHelpViewer>();

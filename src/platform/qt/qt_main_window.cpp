@@ -33,9 +33,13 @@ QtMainWindow::~QtMainWindow() {
   timers_.clear();
 }
 
-void QtMainWindow::SetCaption(const std::string& caption) { setWindowTitle(ToQString(caption)); }
+void QtMainWindow::SetCaption(const std::string& caption) {
+  setWindowTitle(ToQString(caption));
+}
 
-std::string QtMainWindow::Caption() const { return ToStdString(windowTitle()); }
+std::string QtMainWindow::Caption() const {
+  return ToStdString(windowTitle());
+}
 
 double QtMainWindow::Dpi() const {
   const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
@@ -58,7 +62,9 @@ void QtMainWindow::SetPlacementTwips(const Place& place) {
 
 void QtMainWindow::ApplyPlacement() {
   const double dpi = Dpi();
-  auto pixels = [dpi](double twips) { return static_cast<int>(std::lround(TwipsToPixels(twips, dpi))); };
+  auto pixels = [dpi](double twips) {
+    return static_cast<int>(std::lround(TwipsToPixels(twips, dpi)));
+  };
   // The frame's size is known only once the window system has decorated the window.
   const QSize frame = frameGeometry().size() - geometry().size();
   const QSize client(pixels(placementTwips_.width) - frame.width(),
@@ -74,7 +80,9 @@ Place QtMainWindow::PlacementTwips() const {
                PixelsToTwips(outer.width(), dpi), PixelsToTwips(outer.height(), dpi)};
 }
 
-void QtMainWindow::SetFont(const FontSpec& font) { surface_->SetFont(font); }
+void QtMainWindow::SetFont(const FontSpec& font) {
+  surface_->SetFont(font);
+}
 
 void QtMainWindow::SetBusyPointer(bool busy) {
   if (busy == busy_) return;
@@ -123,8 +131,7 @@ MenuItem& QtMainWindow::CreateMenuItem(const std::string& name, int index,
     menuItems_.push_back(std::move(menu));
   } else {
     QtTopMenu& top = *topMenus_.at(parent);
-    menuItems_.push_back(
-        std::make_unique<QtMenuAction>(top, *this, objectName, caption, shortcut));
+    menuItems_.push_back(std::make_unique<QtMenuAction>(top, *this, objectName, caption, shortcut));
   }
   return *menuItems_.back();
 }

@@ -34,10 +34,8 @@ QRect QtSurface::CoveringRect(double x1, double y1, double x2, double y2) const 
   const double top = std::min(y1, y2), bottom = std::max(y1, y2);
   const int pxLeft = static_cast<int>(std::floor(left * ScaleX()));
   const int pxTop = static_cast<int>(std::floor(top * ScaleY()));
-  const int pxRight =
-      std::max(pxLeft, static_cast<int>(std::ceil((right + 1) * ScaleX())) - 1);
-  const int pxBottom =
-      std::max(pxTop, static_cast<int>(std::ceil((bottom + 1) * ScaleY())) - 1);
+  const int pxRight = std::max(pxLeft, static_cast<int>(std::ceil((right + 1) * ScaleX())) - 1);
+  const int pxBottom = std::max(pxTop, static_cast<int>(std::ceil((bottom + 1) * ScaleY())) - 1);
   return QRect(QPoint(pxLeft, pxTop), QPoint(pxRight, pxBottom));
 }
 
@@ -51,15 +49,12 @@ QPen QtSurface::LinePen(Rgb colour) const {
   return pen;
 }
 
-QFont QtSurface::DeviceFont() const {
-  // The image carries the screen's dots per inch times the pixel ratio, so a point size
-  // gives the same physical text size as on the screen.
-  return ToQFont(font_);
+void QtSurface::Drew() {
+  update();
 }
 
-void QtSurface::Drew() { update(); }
-
 void QtSurface::DrawLine(double x1, double y1, double x2, double y2, Rgb colour) {
+  OnGeometryOrScreenChange();
   {
     QPainter painter(&image_);
     painter.setPen(LinePen(colour));
@@ -74,6 +69,7 @@ void QtSurface::DrawLineTo(double x, double y, Rgb colour) {
 }
 
 void QtSurface::DrawRect(double x1, double y1, double x2, double y2, Rgb colour) {
+  OnGeometryOrScreenChange();
   {
     QPainter painter(&image_);
     painter.setPen(LinePen(colour));
@@ -84,6 +80,7 @@ void QtSurface::DrawRect(double x1, double y1, double x2, double y2, Rgb colour)
 }
 
 void QtSurface::FillRect(double x1, double y1, double x2, double y2, Rgb colour) {
+  OnGeometryOrScreenChange();
   {
     QPainter painter(&image_);
     painter.fillRect(CoveringRect(x1, y1, x2, y2), ToQColor(colour));
@@ -93,6 +90,7 @@ void QtSurface::FillRect(double x1, double y1, double x2, double y2, Rgb colour)
 }
 
 void QtSurface::PlotPoint(double x, double y, Rgb colour) {
+  OnGeometryOrScreenChange();
   {
     QPainter painter(&image_);
     const QPen pen = LinePen(colour);
@@ -107,8 +105,11 @@ void QtSurface::PlotPoint(double x, double y, Rgb colour) {
 }
 
 void QtSurface::PrintText(const std::string& text) {
+  OnGeometryOrScreenChange();
   const QString qtext = ToQString(text);
-  const QFont font = DeviceFont();
+  // The image carries the screen's dots per inch times the pixel ratio, so a point size
+  // gives the same physical text size as on the screen.
+  const QFont font = ToQFont(font_);
   {
     QPainter painter(&image_);
     painter.setFont(font);
@@ -122,12 +123,15 @@ void QtSurface::PrintText(const std::string& text) {
 }
 
 double QtSurface::TextWidth(const std::string& text) const {
-  const QFontMetricsF metrics(DeviceFont(), const_cast<QImage*>(&image_));
-  const double scale = ScaleX();
-  return scale > 0 ? metrics.horizontalAdvance(ToQString(text)) / scale : 0.0;
+  // Measured in logical pixels on the widget itself, so it holds before the first drawing
+  // call has fitted the image to a new size.
+  const QFontMetricsF metrics(ToQFont(font_), const_cast<QtSurface*>(this));
+  const double pixelsPerUnit = width() / kVirtualWidth;
+  return pixelsPerUnit > 0 ? metrics.horizontalAdvance(ToQString(text)) / pixelsPerUnit : 0.0;
 }
 
 void QtSurface::ClearSurface() {
+  OnGeometryOrScreenChange();
   image_.fill(ToQColor(backColor_));
   Drew();
 }
@@ -135,7 +139,8 @@ void QtSurface::ClearSurface() {
 void QtSurface::RequestRepaint() {
   if (persistentImage_ || repaintPending_) return;
   repaintPending_ = true;
-  QMetaObject::invokeMethod(this, [this] { RunRepaintHandler(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { RunRepaintHandler(); }, Qt::QueuedConnection);
 }
 
 void QtSurface::RunRepaintHandler() {
@@ -223,6 +228,8 @@ Place QtSurface::ToVirtualPlace(const QRect& rect) const {
   return Place{rect.x() * sx, rect.y() * sy, rect.width() * sx, rect.height() * sy};
 }
 
-double QtSurface::LogicalPixelsPerUnitY() const { return height() / kVirtualHeight; }
+double QtSurface::LogicalPixelsPerUnitY() const {
+  return height() / kVirtualHeight;
+}
 
 }  // namespace vel

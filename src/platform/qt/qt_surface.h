@@ -71,6 +71,8 @@ class QtSurface : public QWidget, public Surface {
  private:
   // Rebuilds the image when the widget's device-pixel size differs from it; true if it did.
   bool MatchImageToWidget();
+  // Fits the image to the widget before drawing or showing it; a new image of a surface
+  // without the persistent image asks the program to draw it again.
   void OnGeometryOrScreenChange();
   void RunRepaintHandler();
   void FitControls();
@@ -81,7 +83,6 @@ class QtSurface : public QWidget, public Surface {
   // The device-pixel rectangle that covers both corner units completely.
   QRect CoveringRect(double x1, double y1, double x2, double y2) const;
   QPen LinePen(Rgb colour) const;
-  QFont DeviceFont() const;
   void Drew();
 
   QImage image_;

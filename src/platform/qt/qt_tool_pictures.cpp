@@ -119,6 +119,8 @@ class ToolPictureEngine : public QIconEngine {
 
 }  // namespace
 
-QIcon ToolPictureIcon(const QString& picture) { return QIcon(new ToolPictureEngine(picture)); }
+QIcon ToolPictureIcon(const QString& picture) {
+  return QIcon(new ToolPictureEngine(picture));
+}
 
 }  // namespace vel

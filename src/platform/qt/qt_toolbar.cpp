@@ -25,7 +25,9 @@ QtToolbar::QtToolbar(QWidget* parent, const QtSurface& surface)
   setMouseTracking(true);
 }
 
-void QtToolbar::SetHeightTwips(double height) { setFixedHeight(ToPixels(height, *this)); }
+void QtToolbar::SetHeightTwips(double height) {
+  setFixedHeight(ToPixels(height, *this));
+}
 
 double QtToolbar::Height() const {
   const double perUnit = surface_.LogicalPixelsPerUnitY();

@@ -8,7 +8,11 @@ inline constexpr double kVirtualWidth = 640.0;
 inline constexpr double kVirtualHeight = 350.0;
 
 // dpi is the screen's logical dots per inch, so twips keep their physical size.
-inline double TwipsToPixels(double twips, double dpi) { return twips * dpi / kTwipsPerInch; }
-inline double PixelsToTwips(double pixels, double dpi) { return pixels * kTwipsPerInch / dpi; }
+inline double TwipsToPixels(double twips, double dpi) {
+  return twips * dpi / kTwipsPerInch;
+}
+inline double PixelsToTwips(double pixels, double dpi) {
+  return pixels * kTwipsPerInch / dpi;
+}
 
 }  // namespace vel
