@@ -7,9 +7,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -32,13 +35,13 @@ class QtPlatformTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (QApplication::instance() == nullptr) {
-      static int argc = 1;
-      static char name[] = "qt_platform_test";
-      static char* argv[] = {name, nullptr};
-      static QApplication application(argc, argv);
-    }
+    static int argc = 1;
+    static char name[] = "qt_platform_test";
+    static char* argv[] = {name, nullptr};
+    application_ = std::make_unique<QApplication>(argc, argv);
   }
+  // Qt's own objects must go before the process's exit handlers run.
+  static void TearDownTestSuite() { application_.reset(); }
 
   void SetUp() override { forms_ = std::make_unique<QtForms>(*qApp); }
 
@@ -61,6 +64,7 @@ class QtPlatformTest : public ::testing::Test {
     return surface;
   }
 
+  static inline std::unique_ptr<QApplication> application_;
   std::unique_ptr<QtForms> forms_;
 };
 
@@ -286,6 +290,75 @@ TEST_F(QtPlatformTest, WindowNamesItsWidgetsAndPlacesItsOuterFrame) {
   const double dpi = Window().logicalDpiY();
   EXPECT_NEAR(toolbar.Height() * unitsToPixels, 735 * dpi / 1440, 1.0);
   EXPECT_EQ(toolbar.Top(), -toolbar.Height());
+}
+
+TEST_F(QtPlatformTest, ToolbarButtonsSitAtTheirTwipsPlacesAndReportPointerAndClicks) {
+  ToolButton& button = Window().CreateToolButton(3, Place{2040, 120, 495, 495}, "help");
+  Control& label = Window().CreateLabel("lblTip", -1);
+  Control& done = Window().CreateButton("plot_done", 1);
+  Window().GetToolbar().SetHeightTwips(735);
+  Window().show();
+  Settle();
+  auto* buttonWidget = Window().findChild<QWidget*>("cmdTool_3");
+  ASSERT_NE(buttonWidget, nullptr);
+  const double pixelsPerTwip = Window().logicalDpiX() / 1440.0;
+  EXPECT_EQ(buttonWidget->geometry(),
+            QRect(qRound(2040 * pixelsPerTwip), qRound(120 * pixelsPerTwip),
+                  qRound(495 * pixelsPerTwip), qRound(495 * pixelsPerTwip)));
+  EXPECT_EQ(buttonWidget->parentWidget(), Window().findChild<QWidget*>("Toolbar"));
+
+  int buttonMoves = 0, toolbarMoves = 0, surfaceMoves = 0;
+  button.onPointerMove = [&] { ++buttonMoves; };
+  Window().GetToolbar().onPointerMove = [&] { ++toolbarMoves; };
+  Window().GetSurface().onPointerMove = [&] { ++surfaceMoves; };
+  struct MoveCase {
+    QWidget* widget;
+    const int* counter;
+  };
+  const std::vector<MoveCase> moves = {{buttonWidget, &buttonMoves},
+                                       {Window().findChild<QWidget*>("Toolbar"), &toolbarMoves},
+                                       {&Window().SurfaceWidget(), &surfaceMoves}};
+  for (const MoveCase& move : moves) {
+    const int before = *move.counter;
+    QMouseEvent event(QEvent::MouseMove, QPointF(2, 2), move.widget->mapToGlobal(QPointF(2, 2)),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(move.widget, &event);
+    EXPECT_EQ(*move.counter, before + 1) << move.widget->objectName().toStdString();
+  }
+  EXPECT_EQ(buttonMoves + toolbarMoves + surfaceMoves, 3) << "each move reaches one handler";
+
+  int clicks = 0;
+  button.onClick = [&] { clicks += 1; };
+  done.onClick = [&] { clicks += 10; };
+  label.onClick = [&] { clicks += 100; };
+  static_cast<QAbstractButton*>(buttonWidget)->click();
+  Window().findChild<QPushButton*>("plot_done_1")->click();
+  auto* labelWidget = Window().findChild<QLabel*>("lblTip");
+  labelWidget->resize(40, 20);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5),
+                      labelWidget->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(labelWidget, &release);
+  EXPECT_EQ(clicks, 111);
+}
+
+TEST_F(QtPlatformTest, HelpShowsAReadablePageInItsOwnWindow) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string page = folder.path().toStdString() + "/help.html";
+  ASSERT_EQ(forms_->WriteFileAtomically(page, "<html><body><h1>Contents</h1></body></html>"), "");
+  EXPECT_FALSE(forms_->ShowHelp(folder.path().toStdString() + "/missing.html"));
+  ASSERT_TRUE(forms_->ShowHelp(page));
+  ASSERT_TRUE(forms_->ShowHelp(page)) << "the window is reused";
+  int viewers = 0;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* browser = window->findChild<QTextBrowser*>("helpBrowser");
+    if (browser == nullptr || !window->isVisible()) continue;
+    ++viewers;
+    EXPECT_TRUE(browser->toPlainText().contains("Contents"));
+    EXPECT_FALSE(window->isModal());
+  }
+  EXPECT_EQ(viewers, 1);
 }
 
 TEST_F(QtPlatformTest, HiddenMenuHidesTheBarAndSilencesItsShortcut) {

@@ -209,6 +209,8 @@ void QtSurface::paintEvent(QPaintEvent* event) {
 
 void QtSurface::mouseMoveEvent(QMouseEvent* event) {
   QWidget::mouseMoveEvent(event);
+  // Moves over a control laid on the surface belong to that control, not to the surface.
+  if (childAt(event->position().toPoint()) != nullptr) return;
   Handler handler = onPointerMove;
   if (handler) handler();
 }

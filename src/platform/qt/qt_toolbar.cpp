@@ -36,6 +36,8 @@ double QtToolbar::Height() const {
 
 void QtToolbar::mouseMoveEvent(QMouseEvent* event) {
   QToolBar::mouseMoveEvent(event);
+  // Moves over a button are the button's alone, even when Qt passes them up to us.
+  if (childAt(event->position().toPoint()) != nullptr) return;
   Handler handler = onPointerMove;
   if (handler) handler();
 }
@@ -67,6 +69,7 @@ void QtToolButton::FitToToolbar() {
 
 void QtToolButton::mouseMoveEvent(QMouseEvent* event) {
   QToolButton::mouseMoveEvent(event);
+  event->accept();  // the toolbar under the button does not see this move
   Handler handler = onPointerMove;
   if (handler) handler();
 }
