@@ -4,15 +4,19 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -179,8 +183,10 @@ TEST_F(QtPlatformTest, PersistentImageKeepsRepaintHandlerQuietAndResizeClearsIma
 }
 
 TEST_F(QtPlatformTest, DrawingLandsOnMappedDevicePixels) {
-  // 1280 x 350 pixels: two pixels a unit across, one down.
-  auto surface = ShownSurface(1280, 350);
+  // 1280 x 350 device pixels, whatever the pixel ratio: two pixels a unit across, one down.
+  const double ratio = QtSurface(nullptr).devicePixelRatioF();
+  auto surface = ShownSurface(qRound(1280 / ratio), qRound(350 / ratio));
+  ASSERT_EQ(surface->Image().size(), QSize(1280, 350));
   surface->SetBackColor(kWhite);
   surface->ClearSurface();
 
@@ -361,6 +367,53 @@ TEST_F(QtPlatformTest, HelpShowsAReadablePageInItsOwnWindow) {
   EXPECT_EQ(viewers, 1);
 }
 
+// The message box that ShowMessage has open, once its own event loop runs.
+QMessageBox* OpenMessageBox() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* box = qobject_cast<QMessageBox*>(window);
+    if (box != nullptr && box->isVisible()) return box;
+  }
+  return nullptr;
+}
+
+TEST_F(QtPlatformTest, MessageAnswersOkOnlyThroughItsOkButton) {
+  struct MessageCase {
+    const char* how;
+    MessageButtons buttons;
+    void (*answer)(QMessageBox&);
+    MessageResult result;
+  };
+  const std::vector<MessageCase> cases = {
+      {"OK of an OK box", MessageButtons::Ok,
+       [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); }, MessageResult::Ok},
+      {"OK", MessageButtons::OkCancel,
+       [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); }, MessageResult::Ok},
+      {"Cancel", MessageButtons::OkCancel,
+       [](QMessageBox& box) { box.button(QMessageBox::Cancel)->click(); }, MessageResult::Cancel},
+      {"closed", MessageButtons::OkCancel, [](QMessageBox& box) { box.close(); },
+       MessageResult::Cancel},
+      {"rejected", MessageButtons::OkCancel, [](QMessageBox& box) { box.reject(); },
+       MessageResult::Cancel},
+  };
+  for (const MessageCase& message : cases) {
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+      QMessageBox* box = OpenMessageBox();
+      ASSERT_NE(box, nullptr);
+      title = box->windowTitle();
+      icon = box->icon();
+      message.answer(*box);
+    });
+    EXPECT_EQ(
+        forms_->ShowMessage("Printer ready?", message.buttons, MessageIcon::Exclamation, "Print"),
+        message.result)
+        << message.how;
+    EXPECT_EQ(title, "Print");
+    EXPECT_EQ(icon, QMessageBox::Warning);
+  }
+}
+
 TEST_F(QtPlatformTest, HiddenMenuHidesTheBarAndSilencesItsShortcut) {
   MenuItem& view = Window().CreateMenuItem("mnuView", -1, "", "&View", "");
   MenuItem& help = Window().CreateMenuItem("mnuHelp", -1, "", "&Help", "");
@@ -479,6 +532,34 @@ TEST_F(QtPlatformTest, PrinterWritesColumnsAndPagesToPdf) {
   EXPECT_EQ(right.page, 0);
   EXPECT_EQ(second.page, 1);
   EXPECT_EQ(CommandOutput("pdfinfo '" + pdf + "' | grep '^Pages:' | tr -s ' '"), "Pages: 2\n");
+}
+
+TEST_F(QtPlatformTest, PrintoutWithoutPrinterAsksForPdfNameAndCancelDropsTheDocument) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed here";
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  bool asked = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (auto* dialog = qobject_cast<QFileDialog*>(window); dialog && dialog->isVisible()) {
+        asked = true;
+        dialog->reject();
+      }
+    }
+  });
+  Printer& printer = forms_->GetPrinter();
+  printer.PrintLine("Chart", 1);
+  EXPECT_EQ(printer.EndDocument(), "cancelled");
+  EXPECT_TRUE(asked);
+
+  // The cancelled lines are gone: the next document holds only its own.
+  const std::string pdf = folder.path().toStdString() + "/next.pdf";
+  forms_->SetPdfOutputForTests(pdf);
+  printer.PrintLine("Next", 1);
+  EXPECT_EQ(printer.EndDocument(), "");
+  const std::vector<PrintedWord> words = ReadPrintedWords(pdf);
+  ASSERT_EQ(words.size(), 1u);
+  EXPECT_EQ(words[0].text, "Next");
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ void QtMainWindow::ApplyPlacement() {
   };
   // The frame's size is known only once the window system has decorated the window.
   const QSize frame = frameGeometry().size() - geometry().size();
+  appliedFrame_ = frame;
   const QSize client(pixels(placementTwips_.width) - frame.width(),
                      pixels(placementTwips_.height) - frame.height());
   setFixedSize(client.expandedTo(QSize(1, 1)));
@@ -151,6 +152,12 @@ void QtMainWindow::closeEvent(QCloseEvent* event) {
 void QtMainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (placed_) ApplyPlacement();
+}
+
+void QtMainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  // Some window systems report the frame only after the window is up; keep the outer size.
+  if (placed_ && frameGeometry().size() - geometry().size() != appliedFrame_) ApplyPlacement();
 }
 
 }  // namespace vel

@@ -45,6 +45,7 @@ class QtMainWindow : public QMainWindow, public Window {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   double Dpi() const;
@@ -56,6 +57,7 @@ class QtMainWindow : public QMainWindow, public Window {
   QtToolbar* toolbar_;  // owned by Qt
   Place placementTwips_;
   bool placed_ = false;
+  QSize appliedFrame_;  // the frame size the last placement allowed for
   bool busy_ = false;
   std::map<std::string, QtTopMenu*> topMenus_;
   std::vector<std::unique_ptr<MenuItem>> menuItems_;
