@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -272,6 +273,23 @@ TEST_F(QtPlatformTest, ControlsFollowTheSurfaceSize) {
   EXPECT_EQ(label.GetPlace(), (Place{80, 35, 160, 70}));
 }
 
+TEST_F(QtPlatformTest, AutoSizeLabelFitsItsCaption) {
+  auto surface = ShownSurface(1280, 700);  // two pixels a unit each way
+  QtLabel label(*surface, "lblTip");
+  label.SetPlace(Place{100, 50, 10, 5});
+  label.SetAutoSize(true);
+  label.SetCaption("Help!");
+  const Place shortPlace = label.GetPlace();
+  label.SetCaption("Bio-Rhythm Information");
+  const Place longPlace = label.GetPlace();
+  EXPECT_EQ(longPlace.left, 100);
+  EXPECT_EQ(longPlace.top, 50);
+  EXPECT_GT(longPlace.width, shortPlace.width + 20);
+  EXPECT_EQ(label.geometry().topLeft(), QPoint(200, 100));
+  EXPECT_EQ(label.geometry().size(), label.sizeHint());
+  EXPECT_DOUBLE_EQ(longPlace.width, label.width() / 2.0);
+}
+
 TEST_F(QtPlatformTest, WindowNamesItsWidgetsAndPlacesItsOuterFrame) {
   Window().CreateLabel("nlabel", 3);
   Window().CreateButton("new_done", -1);
@@ -434,6 +452,39 @@ TEST_F(QtPlatformTest, HiddenMenuHidesTheBarAndSilencesItsShortcut) {
   EXPECT_TRUE(Window().menuBar()->isHidden());
   help.SetVisible(true);
   EXPECT_FALSE(Window().menuBar()->isHidden());
+}
+
+TEST_F(QtPlatformTest, TimerRunsOnlyEnabledWithAnInterval) {
+  Timer& timer = Window().CreateTimer("Timer1");
+  auto* qtTimer = Window().findChild<QTimer*>("Timer1");
+  ASSERT_NE(qtTimer, nullptr);
+  timer.SetEnabled(true);
+  EXPECT_FALSE(qtTimer->isActive()) << "no interval yet";
+  timer.SetInterval(1000);
+  EXPECT_TRUE(qtTimer->isActive());
+  EXPECT_EQ(qtTimer->interval(), 1000);
+  timer.SetEnabled(false);
+  EXPECT_FALSE(qtTimer->isActive());
+  EXPECT_FALSE(timer.Enabled());
+}
+
+TEST_F(QtPlatformTest, BusyPointerIsSetOnceAndRestored) {
+  Window().SetBusyPointer(true);
+  Window().SetBusyPointer(true);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  Window().SetBusyPointer(false);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(QtPlatformTest, FoldersEndInASeparatorAndSleepWaits) {
+  EXPECT_EQ(forms_->ApplicationFolder(), VELLANOR_BINARY_DIR);
+  const std::string config = forms_->ConfigFolder();
+  ASSERT_FALSE(config.empty());
+  EXPECT_EQ(config.back(), '/');
+  const double before = forms_->ClockSeconds();
+  forms_->Sleep(0.02);
+  EXPECT_GE(forms_->ClockSeconds() - before, 0.02);
 }
 
 TEST_F(QtPlatformTest, FilesWriteAtomicallyReadBackAndRename) {
