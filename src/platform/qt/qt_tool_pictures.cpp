@@ -34,12 +34,15 @@ void PaintChart(QPainter& painter) {
   painter.setBrush(Qt::white);
   painter.drawRect(QRectF(3, 5, 26, 22));
   const QColor colours[] = {QColor(220, 0, 0), QColor(0, 160, 0), QColor(0, 0, 230)};
+  // The three cycles of 23, 28 and 33 days over the same stretch of days.
   const double periods[] = {23.0, 28.0, 33.0};
+  constexpr double kDaysShown = 40.0;
   for (int curve = 0; curve < 3; ++curve) {
     QPainterPath path;
     for (int step = 0; step <= 48; ++step) {
       const double x = 4 + step * 0.5;
-      const double y = 16 - 8 * std::sin(2 * std::numbers::pi * step / periods[curve] * 1.4);
+      const double day = kDaysShown * step / 48;
+      const double y = 16 - 8 * std::sin(2 * std::numbers::pi * day / periods[curve]);
       if (step == 0) {
         path.moveTo(x, y);
       } else {
