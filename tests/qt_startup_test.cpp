@@ -30,6 +30,19 @@ TEST_F(QtStartup, WindowTakesNineTenthsOfAn800By600ScreenAndTheBaseFontFollows) 
   EXPECT_EQ(window().Caption().rfind("Vellanor, Dates:  January 1, 1990 (Birth), ", 0), 0u);
 }
 
+TEST_F(QtStartup, DateLabelsAreMeasuredOnTheLaidOutWindow) {
+  Start();
+  // "May", "00" and "0000" in 13.5-point Arial on a 720-pixel-wide surface: a few cells each,
+  // so that the month, day and year labels sit side by side without covering each other.
+  const double month = app->c.nlabel[0]->GetPlace().width;
+  const double day = app->c.nlabel[1]->GetPlace().width;
+  const double year = app->c.nlabel[2]->GetPlace().width;
+  EXPECT_GT(month, 16);
+  EXPECT_LT(272 + month, 304);
+  EXPECT_LT(304 + day, 328);
+  EXPECT_NEAR(year, 2 * day, 1.0);
+}
+
 TEST_F(QtStartup, ControlsLandAtTheirVirtualPlacesScaledToTheSurface) {
   Start();
   // Enter the Information screen so that the whole client area is the surface.
