@@ -71,7 +71,7 @@ TEST_F(QtStartup, ControlsLandAtTheirVirtualPlacesScaledToTheSurface) {
     EXPECT_NEAR(g.width(), c.place.width * sx, 1.5) << c.name;
     EXPECT_NEAR(g.height(), c.place.height * sy, 1.5) << c.name;
   }
-  const auto* text = surface->findChild<QPlainTextEdit*>("instruct");
+  const auto* text = surface->findChild<QPlainTextEdit*>("instruct_text");
   ASSERT_NE(text, nullptr);
   EXPECT_TRUE(text->toPlainText().startsWith("WHAT VELLANOR SHOWS"));
 }

@@ -63,17 +63,36 @@ void QtButton::SetCaption(const std::string& caption) {
 }
 
 QtTextBox::QtTextBox(QtSurface& surface, const QString& objectName)
-    : WidgetControl<QPlainTextEdit>(surface, objectName) {
-  setReadOnly(true);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    : WidgetControl<QWidget>(surface, objectName) {
   SetBackColor(Rgb{255, 255, 255});
   SetForeColor(Rgb{0, 0, 0});
 }
 
+void QtTextBox::SetVisible(bool visible) {
+  if (visible && editor_ == nullptr) {
+    editor_ = new QPlainTextEdit(this);
+    editor_->setObjectName(objectName() + "_text");
+    editor_->setReadOnly(true);
+    editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    editor_->setGeometry(rect());
+    ShowTextInEditor();
+  }
+  WidgetControl<QWidget>::SetVisible(visible);
+}
+
 void QtTextBox::SetCaption(const std::string& caption) {
   caption_ = caption;
+  if (editor_ != nullptr) ShowTextInEditor();
+}
+
+void QtTextBox::ShowTextInEditor() {
   // Line ends arrive as CR LF from the text files; the box shows plain lines.
-  setPlainText(ToQString(caption).remove(QLatin1Char('\r')));
+  editor_->setPlainText(ToQString(caption_).remove(QLatin1Char('\r')));
+}
+
+void QtTextBox::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (editor_ != nullptr) editor_->setGeometry(rect());
 }
 
 }  // namespace vel

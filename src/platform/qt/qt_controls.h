@@ -42,14 +42,27 @@ class QtButton : public WidgetControl<QPushButton> {
 };
 
 // The read-only text box with a vertical scroll bar: black text on white.
-class QtTextBox : public WidgetControl<QPlainTextEdit> {
+// The read-only text box. Laying out a text editor and its text is among the dearest things
+// a window does, and the box is hidden until its screen is entered, so the editor inside is
+// made when the box is first shown; until then the box keeps its text. It inherits the box's
+// font and colours.
+class QtTextBox : public WidgetControl<QWidget> {
  public:
   QtTextBox(QtSurface& surface, const QString& objectName);
+  void SetVisible(bool visible) override;
   void SetCaption(const std::string& caption) override;
   std::string Caption() const override { return caption_; }
+  // The editor, or nullptr while the box has never been shown.
+  QPlainTextEdit* Editor() const { return editor_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void ShowTextInEditor();
+
   std::string caption_;
+  QPlainTextEdit* editor_ = nullptr;
 };
 
 }  // namespace vel
