@@ -1,0 +1,257 @@
+// Tens of thousands of random user events across every screen, from fixed seeds, with the
+// program's invariants checked after each one.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/app_fixture.h"
+
+namespace vel {
+namespace {
+
+using testing::AppFixture;
+
+class Soak {
+ public:
+  explicit Soak(unsigned seed) : random_(seed) {
+    fixture_.file("bio.ini") = "5,12,1990\r\n5,12,1990\r\n7,4,1985\r\n2,29,1996\r\n0,0,0\r\n";
+    fixture_.forms.today = CalendarDate{3, 15, 2024};
+    fixture_.Start();
+  }
+
+  // Runs events until count have been made; gives how many searches ran.
+  void Run(int count) {
+    while (events_ < count && !fixture_.app->Ended()) {
+      OneEvent();
+      ++events_;
+      fixture_.forms.ProcessEvents();
+      CheckInvariants();
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+
+  void Close() {
+    fixture_.window().onClose();
+    EXPECT_TRUE(fixture_.forms.quit);
+  }
+
+  int events() const { return events_; }
+  int searches() const { return searches_; }
+  int searchSteps() const { return fixture_.forms.pumps; }
+  int printouts() const { return printouts_; }
+
+ private:
+  int Pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
+  RecordingWindow& window() { return fixture_.window(); }
+  AppState& state() { return fixture_.state(); }
+
+  // A scroll-bar value a user or a broken caller might produce, in range or far out of it.
+  int AnyValue(const RecordingControl& bar) {
+    switch (Pick(4)) {
+      case 0:
+        return bar.Min() - 1 - Pick(1000);
+      case 1:
+        return bar.Max() + 1 + Pick(1000);
+      default:
+        return bar.Min() + Pick(std::max(1, bar.Max() - bar.Min() + 1));
+    }
+  }
+
+  void ScriptAnswers() {
+    fixture_.forms.answers.clear();
+    for (int i = 0; i < 3; ++i) {
+      fixture_.forms.answers.push_back(Pick(2) == 0 ? MessageResult::Ok : MessageResult::Cancel);
+    }
+  }
+
+  void ClickAnyButton() {
+    static const std::vector<std::pair<const char*, int>> buttons = {
+        {"instruct_done", -1}, {"instruct_print", -1}, {"new_done", -1}, {"cdate_ok", -1},
+        {"search_stop", -1},   {"plot_done", 0},       {"plot_done", 1}};
+    const auto& [name, index] =
+        buttons[static_cast<std::size_t>(Pick(static_cast<int>(buttons.size())))];
+    ScriptAnswers();
+    const std::size_t before = fixture_.forms.printer.log.size();
+    window().Find(name, index).Click();
+    if (fixture_.forms.printer.log.size() != before) ++printouts_;
+  }
+
+  void StartSearch() {
+    RecordingControl& search = window().Find("search");
+    if (!search.Visible()) return;
+    // During the search, a few events of the user's own, then Stop Search (or a limit or a
+    // triple day ends it first).
+    const int stopAfter = 1 + Pick(40);
+    int pumped = 0;
+    fixture_.forms.onPump = [&, stopAfter] {
+      ++pumped;
+      if (Pick(8) == 0) ScrollAny(/*duringSearch=*/true);
+      if (Pick(10) == 0) fixture_.surface().RequestRepaint();
+      if (pumped >= stopAfter) window().Find("search_stop").Click();
+    };
+    if (search.Click()) ++searches_;
+    fixture_.forms.onPump = nullptr;
+    EXPECT_TRUE(window().Find("search").Visible());
+    EXPECT_FALSE(window().Find("search_stop").Visible());
+  }
+
+  void ScrollAny(bool duringSearch) {
+    static const char* bars[] = {"nscroll", "day_scroll", "year_scroll"};
+    RecordingControl& bar = window().Find(bars[duringSearch ? 1 + Pick(2) : Pick(3)]);
+    switch (Pick(5)) {
+      case 0:
+        bar.ClickArrow(Pick(2) == 0 ? 1 : -1);
+        break;
+      case 1:
+        bar.ClickTrough(Pick(2) == 0 ? 1 : -1);
+        break;
+      case 2:
+        bar.PressKey(Pick(2) == 0 ? kKeyTab : kKeyEnter, Pick(3));
+        break;
+      default:
+        bar.Drag(AnyValue(bar));
+        break;
+    }
+  }
+
+  void OneEvent() {
+    switch (Pick(14)) {
+      case 0: {
+        static const char* menus[] = {"mnuViewChange", "mnuViewPlot", "mnuViewBio",
+                                      "mnuHelpContents", "mnuHelpAbout"};
+        window().ClickMenu(menus[Pick(5)]);
+        break;
+      }
+      case 1:
+        window().ClickMenu("mnuFileRecent", Pick(4));
+        break;
+      case 2:
+        if (window().toolbar.Visible()) window().ToolButtonAt(Pick(4)).onClick();
+        break;
+      case 3: {
+        const int target = Pick(6);
+        if (target < 4) {
+          if (window().toolbar.Visible()) window().ToolButtonAt(target).onPointerMove();
+        } else if (target == 4) {
+          if (window().toolbar.Visible() && window().toolbar.onPointerMove) {
+            window().toolbar.onPointerMove();
+          }
+        } else if (fixture_.surface().onPointerMove) {
+          fixture_.surface().onPointerMove();
+        }
+        break;
+      }
+      case 4:
+        window().FindTimer("Timer1").Tick();
+        break;
+      case 5:
+        window().Find("nlabel", Pick(6)).Click();
+        break;
+      case 6:
+      case 7:
+      case 8:
+        ScrollAny(/*duringSearch=*/false);
+        break;
+      case 9:
+        ClickAnyButton();
+        break;
+      case 10:
+        fixture_.surface().RequestRepaint();
+        break;
+      case 11:
+        window().PressShortcut("F1");
+        break;
+      case 12:
+        if (Pick(4) == 0) StartSearch();
+        break;
+      default:
+        ClickAnyButton();
+        break;
+    }
+  }
+
+  void CheckInvariants() {
+    const AppState& s = state();
+    ASSERT_GE(s.RecentCount, 0);
+    ASSERT_LE(s.RecentCount, 4);
+    std::set<std::string> texts;
+    for (int i = 0; i < s.RecentCount; ++i) {
+      const std::string& text = s.RecentText[static_cast<std::size_t>(i)];
+      ASSERT_FALSE(text.empty());
+      ASSERT_TRUE(texts.insert(text).second) << "repeated recent entry " << text;
+    }
+    ASSERT_TRUE(IsValidDate(s.BirthMonth, s.BirthDay, s.BirthYear));
+    ASSERT_TRUE(IsValidDate(s.StartMonth, s.StartDay, s.StartYear));
+    if (s.ScreenMode != kChangeDatesScreen) {
+      // Outside the editor the start date is never before the birth date.
+      ASSERT_GE(JulianDay(s.StartMonth, s.StartDay, s.StartYear),
+                JulianDay(s.BirthMonth, s.BirthDay, s.BirthYear));
+    }
+    CheckScreenControls();
+    if (s.ScreenMode == kPlotScreen && s.WindowEnd != 0) {
+      ASSERT_LE(s.WindowStart, s.MarkedDay);
+      ASSERT_LE(s.MarkedDay, s.WindowEnd);
+      ASSERT_EQ(s.WindowEnd, s.WindowStart + 50);
+      ASSERT_LE(s.WindowEnd, s.MaxJulian);
+      ASSERT_LE(s.BirthJulian, s.MarkedDay);
+      ASSERT_NE(window().Find("search").Visible(), window().Find("search_stop").Visible());
+    }
+  }
+
+  // The controls of screens other than the current one are hidden.
+  void CheckScreenControls() {
+    const int mode = state().ScreenMode;
+    static const std::vector<std::pair<const char*, int>> information = {
+        {"instruct", -1}, {"instruct_done", -1}, {"instruct_print", -1}};
+    static const std::vector<std::pair<const char*, int>> changeDates = {
+        {"nlabel", 0}, {"nlabel", 5}, {"nscroll", -1}, {"new_done", -1}, {"cdate_ok", -1}};
+    static const std::vector<std::pair<const char*, int>> plot = {
+        {"plabel", 0},       {"search", -1},   {"search_stop", -1}, {"day_scroll", -1},
+        {"year_scroll", -1}, {"plot_done", 0}, {"plot_done", 1}};
+    const auto hidden = [this](const std::vector<std::pair<const char*, int>>& controls) {
+      for (const auto& [name, index] : controls) {
+        ASSERT_FALSE(window().Find(name, index).Visible())
+            << name << " shown on screen " << state().ScreenMode;
+      }
+    };
+    if (mode != kInformationScreen) hidden(information);
+    if (mode != kChangeDatesScreen) hidden(changeDates);
+    if (mode != kPlotScreen) hidden(plot);
+    const bool main = mode == kMainScreen;
+    ASSERT_EQ(window().toolbar.Visible(), main);
+    ASSERT_EQ(window().Menu("mnuView").Visible(), main);
+  }
+
+  AppFixture fixture_;
+  std::mt19937 random_;
+  int events_ = 0;
+  int searches_ = 0;
+  int printouts_ = 0;
+};
+
+TEST(Soak, RandomEventsFromFixedSeedsKeepEveryInvariant) {
+  constexpr int kEventsPerSeed = 12000;
+  int events = 0, searches = 0, steps = 0, printouts = 0;
+  for (unsigned seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Soak soak(seed);
+    soak.Run(kEventsPerSeed);
+    if (HasFatalFailure()) return;
+    soak.Close();
+    events += soak.events();
+    searches += soak.searches();
+    steps += soak.searchSteps();
+    printouts += soak.printouts();
+  }
+  std::printf("soak: %d events, %d searches (%d steps), %d printouts, invariants held\n", events,
+              searches, steps, printouts);
+  EXPECT_EQ(events, 3 * kEventsPerSeed);
+}
+
+}  // namespace
+}  // namespace vel
