@@ -5,6 +5,8 @@
 
 #include "app/app.h"
 #include "platform/qt/qt_forms.h"
+#include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_termination.h"
 #include "screens/install.h"
 
 namespace {
@@ -30,10 +32,10 @@ int main(int argc, char* argv[]) {
   }
   QApplication application(argc, argv);
   QApplication::setApplicationName("vellanor");
-  QApplication::setOrganizationName("vellanor");
   vel::QtForms forms(application);
   vel::App app(forms);
   vel::InstallScreens(app);
   app.Load();
+  vel::CloseOnTerminationSignals(forms.MainWindowWidget());
   return forms.Run();
 }

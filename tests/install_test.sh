@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs the program into a temporary prefix and uses it as a user would: the desktop entry
+# validates, the command on the PATH finds the data files through its link, and the settings
+# go to the user's configuration folder, never into the installation folder.
+# Usage: install_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap '[ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+prefix=$work/prefix
+failures=0
+check() {  # check DESCRIPTION COMMAND...
+  if "${@:2}"; then echo "ok: $1"; else echo "FAILED: $1"; failures=$((failures + 1)); fi
+}
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+check "desktop entry is valid" desktop-file-validate "$prefix/share/applications/vellanor.desktop"
+check "icon installed in the hicolor theme" test -s "$prefix/share/icons/hicolor/scalable/apps/vellanor.svg"
+check "PATH command is a link" test -L "$prefix/bin/vellanor"
+check "data files beside the executable" test -s "$prefix/lib/vellanor/info.txt"
+
+export PATH="$prefix/bin:$PATH" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+# Started through the PATH command, the program runs with its window up until told to end;
+# ending it saves the settings as closing the window does.
+(cd "$work" && exec vellanor) &
+pid=$!
+sleep 2
+check "program still running after start-up" kill -0 "$pid"
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+pid=
+check "program ended cleanly on SIGTERM (status $status)" test "$status" -eq 0
+check "settings written to the user's configuration folder" \
+  test -s "$XDG_CONFIG_HOME/vellanor/bio.ini"
+check "shipped first-run settings were used" \
+  grep -q "^1,1,1990" "$XDG_CONFIG_HOME/vellanor/bio.ini"
+check "nothing written into the installation folder" \
+  test ! -e "$prefix/lib/vellanor/bio.ini.bad" -a "$(cat "$prefix/lib/vellanor/bio.ini")" = "$(cat "$build/bio.ini")"
+check "no settings file left in the working folder" test ! -e "$work/bio.ini"
+
+echo "$((10 - failures)) passed, $failures failed"
+test "$failures" -eq 0
