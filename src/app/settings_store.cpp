@@ -9,36 +9,12 @@ namespace {
 
 constexpr const char* kSettingsName = "bio.ini";
 
-std::string ChooseSettingsPath(App& app) {
-  const std::string inConfig = app.forms.ConfigFolder() + kSettingsName;
-  if (app.forms.FileExists(inConfig)) return inConfig;
-  if (app.forms.FolderWritable(app.state.AppPath)) return app.state.AppPath + kSettingsName;
-  return inConfig;
-}
-
-std::string JoinProblems(const std::vector<std::string>& problems) {
-  std::string text;
-  for (const std::string& problem : problems) {
-    if (!text.empty()) text += "; ";
-    text += problem;
-  }
-  return text;
-}
-
-// Reads the settings, from the user's file or, on a first run, from the shipped default.
+// Reads the settings and reports a file that could not be used.
 ParsedSettings LoadSettings(App& app) {
   const std::string& path = app.settings.path;
-  std::string source = path;
-  if (!app.forms.FileExists(path)) {
-    source = app.state.AppPath + kSettingsName;
-    if (!app.forms.FileExists(source)) return ParsedSettings{DefaultSettings(), {}};
-  }
-  ParsedSettings parsed;
-  if (const auto text = app.forms.ReadFile(source)) {
-    parsed = ParseSettings(*text);
-  } else {
-    parsed = ParsedSettings{DefaultSettings(), {"it could not be read"}};
-  }
+  LoadedSettings loaded = ReadSettingsFrom(app.forms, path, app.state.AppPath);
+  const std::string& source = loaded.source;
+  ParsedSettings& parsed = loaded.parsed;
   if (!parsed.problems.empty()) {
     app.settings.keepBadFile = source == path;
     std::string message = "The settings file " + source + " could not be used: " +
@@ -67,9 +43,36 @@ void ApplyRecentEntry(App& app, int i, const CalendarDate& entry) {
 
 }  // namespace
 
+std::string ChooseSettingsPath(FileAccess& files, const std::string& appPath) {
+  const std::string inConfig = files.ConfigFolder() + kSettingsName;
+  if (files.FileExists(inConfig)) return inConfig;
+  if (files.FolderWritable(appPath)) return appPath + kSettingsName;
+  return inConfig;
+}
+
+LoadedSettings ReadSettingsFrom(FileAccess& files, const std::string& path,
+                                const std::string& appPath) {
+  std::string source = path;
+  if (!files.FileExists(path)) {
+    source = appPath + kSettingsName;
+    if (!files.FileExists(source)) return LoadedSettings{ParsedSettings{DefaultSettings(), {}}, ""};
+  }
+  if (const auto text = files.ReadFile(source)) return LoadedSettings{ParseSettings(*text), source};
+  return LoadedSettings{ParsedSettings{DefaultSettings(), {"it could not be read"}}, source};
+}
+
+std::string JoinProblems(const std::vector<std::string>& problems) {
+  std::string text;
+  for (const std::string& problem : problems) {
+    if (!text.empty()) text += "; ";
+    text += problem;
+  }
+  return text;
+}
+
 void ReadSettingsFile(App& app) {
   AppState& s = app.state;
-  app.settings.path = ChooseSettingsPath(app);
+  app.settings.path = ChooseSettingsPath(app.forms, app.state.AppPath);
   const ParsedSettings parsed = LoadSettings(app);
   s.RecentCount = 0;
   s.RecentPick = -1;
