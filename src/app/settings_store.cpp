@@ -9,6 +9,9 @@ namespace {
 
 constexpr const char* kSettingsName = "bio.ini";
 
+// Marks an installed copy, whose folder belongs to the system even when it could be written.
+constexpr const char* kInstalledMarker = "installed";
+
 // Reads the settings and reports a file that could not be used.
 ParsedSettings LoadSettings(App& app) {
   const std::string& path = app.settings.path;
@@ -17,10 +20,10 @@ ParsedSettings LoadSettings(App& app) {
   ParsedSettings& parsed = loaded.parsed;
   if (!parsed.problems.empty()) {
     app.settings.keepBadFile = source == path;
-    std::string message = "The settings file " + source + " could not be used: " +
-                          JoinProblems(parsed.problems) + ".\r\n\r\nDefault settings are used";
-    message += app.settings.keepBadFile ? "; the file will be kept as " + path + ".bad."
-                                        : ".";
+    std::string message = "The settings file " + source +
+                          " could not be used: " + JoinProblems(parsed.problems) +
+                          ".\r\n\r\nDefault settings are used";
+    message += app.settings.keepBadFile ? "; the file will be kept as " + path + ".bad." : ".";
     app.forms.ShowMessage(message, MessageButtons::Ok, MessageIcon::Exclamation, "Vellanor");
   }
   return parsed;
@@ -46,8 +49,9 @@ void ApplyRecentEntry(App& app, int i, const CalendarDate& entry) {
 std::string ChooseSettingsPath(FileAccess& files, const std::string& appPath) {
   const std::string inConfig = files.ConfigFolder() + kSettingsName;
   if (files.FileExists(inConfig)) return inConfig;
-  if (files.FolderWritable(appPath)) return appPath + kSettingsName;
-  return inConfig;
+  const bool portable =
+      !files.FileExists(appPath + kInstalledMarker) && files.FolderWritable(appPath);
+  return portable ? appPath + kSettingsName : inConfig;
 }
 
 LoadedSettings ReadSettingsFrom(FileAccess& files, const std::string& path,
@@ -94,8 +98,8 @@ void WriteSettingsFile(App& app) {
   const std::string& path = app.settings.path;
   if (app.settings.keepBadFile) {
     if (!app.forms.RenameFile(path, path + ".bad")) {
-      app.forms.ShowMessage("The unusable settings file " + path + " could not be kept as " +
-                                path + ".bad; it was left as it is and the settings were not saved.",
+      app.forms.ShowMessage("The unusable settings file " + path + " could not be kept as " + path +
+                                ".bad; it was left as it is and the settings were not saved.",
                             MessageButtons::Ok, MessageIcon::Critical, "Vellanor");
       return;
     }
