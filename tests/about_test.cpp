@@ -123,10 +123,9 @@ TEST_F(About, MissingHelpPageIsReported) {
 
 TEST(ShippedHelp, CoversEveryScreenAndAction) {
   const std::string help = testing::ReadDataFile("help.html");
-  for (const char* topic :
-       {"Change Dates", "Plot Bio-Rhythms", "Bio-Rhythms Information", "Triple Search",
-        "Stop Search", "Print", "Small Change", "Large Change", "Recent", "Exit", "About",
-        "F1", "--chart"}) {
+  for (const char* topic : {"Change Dates", "Plot Bio-Rhythms", "Bio-Rhythms Information",
+                            "Triple Search", "Stop Search", "Print", "Small Change", "Large Change",
+                            "Recent", "Exit", "About", "F1", "--chart"}) {
     EXPECT_NE(help.find(topic), std::string::npos) << topic;
   }
 }

@@ -1,9 +1,10 @@
+#include "screens/information_screen.h"
+
 #include <gtest/gtest.h>
 
 #include "app/screen_switch.h"
 #include "app/text_grid.h"
 #include "platform/recording/recording_surface.h"
-#include "screens/information_screen.h"
 #include "support/app_fixture.h"
 
 namespace vel {
@@ -91,8 +92,7 @@ TEST_F(InformationScreen, PrintsInPagesOf46UnderTheHead) {
     }
     EXPECT_EQ(next, c.lines + 1) << c.lines;
     const auto& log = f.forms.printer.log;
-    EXPECT_EQ(std::count(log.begin(), log.end(), "NewPage"),
-              static_cast<long>(c.pages) - 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "NewPage"), static_cast<long>(c.pages) - 1);
     EXPECT_EQ(log.back(), "EndDocument");
     EXPECT_FALSE(f.window().busy);
   }

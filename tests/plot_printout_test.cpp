@@ -149,8 +149,7 @@ TEST_F(PlotPrintout, DaysOneToNineLeaveTheSixthColumnBlank) {
   } cases[] = {{1, "Jul 1 "}, {9, "Jul 9 "}, {10, "Jul 10"}, {31, "Jul 31"}, {32, "Aug 1 "}};
   for (const auto& c : cases) {
     const std::string expected = c.date;
-    EXPECT_EQ(TextColumns(ChartRow(page, c.i), 1, 6), expected)
-        << c.i;
+    EXPECT_EQ(TextColumns(ChartRow(page, c.i), 1, 6), expected) << c.i;
   }
 }
 
@@ -203,9 +202,9 @@ TEST(ChartLine, SignedFieldsAndSharedColumns) {
     int column;
     char mark;
   } cases[] = {
-      {0.4, 5.0, 12.5, "  0  +5 +13", 43, 'P'},       // zero replaces the bar
-      {-3.0, -12.0, -2.5, " -3 -12  -2", 41, 'I'},    // -2.5 goes up to -2
-      {7.0, 7.0, 7.0, " +7  +7  +7", 50, '*'},        // three on one value: one "*"
+      {0.4, 5.0, 12.5, "  0  +5 +13", 43, 'P'},     // zero replaces the bar
+      {-3.0, -12.0, -2.5, " -3 -12  -2", 41, 'I'},  // -2.5 goes up to -2
+      {7.0, 7.0, 7.0, " +7  +7  +7", 50, '*'},      // three on one value: one "*"
       {-0.4, 19.5, -19.6, "  0 +20 -20", 63, 'E'},
   };
   for (const auto& c : cases) {

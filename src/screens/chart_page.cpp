@@ -68,7 +68,8 @@ std::vector<PrintedPiece> ChartPage(const CycleTable& table, const CalendarDate&
 }
 
 void PrintPieces(Printer& printer, const std::vector<PrintedPiece>& pieces) {
-  for (const PrintedPiece& piece : pieces) printer.PrintLine(piece.text, piece.column, piece.endLine);
+  for (const PrintedPiece& piece : pieces)
+    printer.PrintLine(piece.text, piece.column, piece.endLine);
 }
 
 std::string PlainText(const std::vector<PrintedPiece>& pieces) {

@@ -145,10 +145,10 @@ CommandLineResult Chart(const Options& options, FileAccess& files, CalendarDate 
   const JulianDayNumber birthJulian = JulianDay(birth.month, birth.day, birth.year);
   if (options.start) {
     if (JulianDay(start.month, start.day, start.year) < birthJulian) {
-      result.status = kExitUsage;
-      result.err += "vellanor: the start date " + IsoText(start) + " lies before the birth date " +
-                    IsoText(birth) + "\n";
-      return result;
+      CommandLineResult failed = Fail("the start date " + IsoText(start) +
+                                      " lies before the birth date " + IsoText(birth));
+      failed.err.insert(0, result.err);  // a warning about the settings comes first
+      return failed;
     }
   } else {
     start = KeepInRange(today);
@@ -179,7 +179,8 @@ CommandLineResult RunCommandLine(const std::vector<std::string>& args, FileAcces
   Options options;
   if (std::string error = ParseArguments(args, options); !error.empty()) return Fail(error);
   if (options.help) return CommandLineResult{0, kUsage, ""};
-  if (options.version) return CommandLineResult{0, std::string("vellanor ") + kProgramVersion + "\n", ""};
+  if (options.version)
+    return CommandLineResult{0, std::string("vellanor ") + kProgramVersion + "\n", ""};
   if (!options.chart) return Fail("nothing to do");
   return Chart(options, files, today);
 }

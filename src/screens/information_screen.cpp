@@ -35,7 +35,9 @@ std::vector<std::string> SplitLines(std::string_view text) {
   return lines;
 }
 
-void DrawInformation(App& app) { DrawShadowBox(app.surface, 12, 1, 3, 10, 21, 62); }
+void DrawInformation(App& app) {
+  DrawShadowBox(app.surface, 12, 1, 3, 10, 21, 62);
+}
 
 void InstructDone(App& app) {
   app.c.instruct->SetVisible(false);

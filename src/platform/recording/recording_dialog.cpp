@@ -37,8 +37,7 @@ void RecordingDialog::AddPanel(const std::string& name, const Place& placeTwips,
 }
 
 void RecordingDialog::AddButton(const std::string& name, const Place& placeTwips,
-                                const std::string& caption, const FontSpec& font,
-                                Handler onClick) {
+                                const std::string& caption, const FontSpec& font, Handler onClick) {
   parts_.push_back(Part{"button", name, placeTwips, caption, font, std::move(onClick)});
 }
 
