@@ -11,11 +11,9 @@ constexpr Rgb kYellow{255, 255, 0};
 constexpr Rgb kBlack{0, 0, 0};
 
 constexpr const char* kPromotion =
-    "Vellanor charts the three classic biorhythm cycles - physical, emotional and "
-    "intellectual - from your birth date, reads out any day in plain words and hunts down "
-    "the rare days on which all three meet.\n\n"
-    "Vellanor is made by Quintaro, makers of small, friendly desktop programs. Visit our "
-    "web site for news, tips and our other programs.";
+    "Vellanor charts your physical, emotional and intellectual biorhythms, reads out any "
+    "day in plain words and finds the days on which all three cycles meet.\n\n"
+    "Made by Quintaro, makers of small, friendly desktop programs. Visit our web site!";
 
 const FontSpec kButtonFont{"MS Sans Serif", 8.25, true, false};
 
