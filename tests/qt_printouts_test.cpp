@@ -126,7 +126,8 @@ TEST_F(QtPrintouts, ChartPrintsToPdfWithItsColumnsIntact) {
 
   // The layout text keeps the fixed pitch: each chart line reads back as printed, from the
   // same column as the heading; the legend starts 22 columns further in.
-  const std::vector<std::string> read = Lines(CommandOutput("pdftotext -layout -fixed 7.2 '" + pdf + "' -"));
+  const std::vector<std::string> read =
+      Lines(CommandOutput("pdftotext -layout -fixed 7.2 '" + pdf + "' -"));
   const std::vector<PrintedPiece> page =
       ChartPage(s.Cycles, {1, 5, 1990}, s.WindowStart, "Vellanor Bio-Rhythm Chart");
   auto find = [&read](const std::string& text) -> std::pair<std::size_t, std::size_t> {
@@ -137,7 +138,8 @@ TEST_F(QtPrintouts, ChartPrintsToPdfWithItsColumnsIntact) {
     return {std::string::npos, std::string::npos};
   };
   const auto heading = find(page[5].text);
-  ASSERT_NE(heading.first, std::string::npos) << CommandOutput("pdftotext -layout -fixed 7.2 '" + pdf + "' -");
+  ASSERT_NE(heading.first, std::string::npos)
+      << CommandOutput("pdftotext -layout -fixed 7.2 '" + pdf + "' -");
   for (std::size_t i = 7; i < 57; ++i) {
     std::string expected = page[i].text;
     expected.erase(expected.find_last_not_of(' ') + 1);
