@@ -104,7 +104,12 @@ void QtForms::Quit() {
 }
 
 std::string QtForms::ApplicationFolder() {
+  if (!applicationFolder_.empty()) return applicationFolder_;
   return WithSeparator(QCoreApplication::applicationDirPath());
+}
+
+void QtForms::SetApplicationFolderForTests(const std::string& folder) {
+  applicationFolder_ = WithSeparator(QString::fromStdString(folder));
 }
 
 std::string QtForms::ConfigFolder() {

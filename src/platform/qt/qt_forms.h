@@ -26,6 +26,9 @@ class QtForms : public Forms {
   int Run();
   // The next printed documents go to this PDF file without asking for a file name.
   void SetPdfOutputForTests(const std::string& path);
+  // Data files and a portable bio.ini are looked for in this folder instead of the executable's.
+  // (The user's configuration folder follows XDG_CONFIG_HOME.)
+  void SetApplicationFolderForTests(const std::string& folder);
 
   Window& MainWindow() override;
   QtMainWindow& MainWindowWidget() { return *window_; }
@@ -58,6 +61,7 @@ class QtForms : public Forms {
   std::unique_ptr<QtHelpViewer> helpViewer_;
   QElapsedTimer clock_;
   bool quitRequested_ = false;
+  std::string applicationFolder_;
   std::vector<std::unique_ptr<QtDialog>> dialogs_;
 };
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <cmath>
@@ -72,6 +73,9 @@ void QtMainWindow::ApplyPlacement() {
                      pixels(placementTwips_.height) - frame.height());
   setFixedSize(client.expandedTo(QSize(1, 1)));
   move(pixels(placementTwips_.left), pixels(placementTwips_.top));
+  // Lay the window out now: start-up measures texts on the surface right after placing the
+  // window, before it is shown, and the measure depends on the surface's size.
+  if (layout() != nullptr) layout()->activate();
 }
 
 Place QtMainWindow::PlacementTwips() const {

@@ -1,0 +1,73 @@
+#include "app/recent_dates.h"
+
+#include "app/caption.h"
+#include "app/dates.h"
+
+namespace vel {
+namespace {
+
+void CopyEntry(AppState& s, int from, int to) {
+  const auto f = static_cast<std::size_t>(from), t = static_cast<std::size_t>(to);
+  s.RecentText[t] = s.RecentText[f];
+  for (auto& part : s.RecentDate) part[t] = part[f];
+}
+
+// The first entry in use whose text is NewFile, or -1.
+int FindEntry(const AppState& s, const std::string& NewFile) {
+  for (int i = 0; i < s.RecentCount; ++i) {
+    if (s.RecentText[static_cast<std::size_t>(i)] == NewFile) return i;
+  }
+  return -1;
+}
+
+// Makes room at the top for a date not yet in the list; a full list loses its oldest entry.
+void InsertAtTop(App& app) {
+  AppState& s = app.state;
+  s.RecentCount += 1;
+  if (s.RecentCount > kRecentEntries) {
+    s.RecentCount = kRecentEntries;
+  } else {
+    if (s.RecentCount == 1) app.c.mnuFileBar3->SetVisible(true);
+    app.c.mnuFileRecent[static_cast<std::size_t>(s.RecentCount - 1)]->SetVisible(true);
+  }
+  for (int j = s.RecentCount - 1; j >= 1; --j) CopyEntry(s, j - 1, j);
+}
+
+}  // namespace
+
+void RFile_Update(App& app, const std::string& NewFile) {
+  AppState& s = app.state;
+  const int found = FindEntry(s, NewFile);
+  if (found != 0) {
+    if (found > 0) {
+      for (int j = found - 1; j >= 0; --j) CopyEntry(s, j, j + 1);
+    } else {
+      InsertAtTop(app);
+    }
+    s.RecentText[0] = NewFile;
+    s.RecentDate[0][0] = s.BirthMonth;
+    s.RecentDate[1][0] = s.BirthDay;
+    s.RecentDate[2][0] = s.BirthYear;
+  }
+  for (int j = 0; j < s.RecentCount; ++j) {
+    const auto entry = static_cast<std::size_t>(j);
+    app.c.mnuFileRecent[entry]->SetCaption(RecentCaption(j + 1, s.RecentText[entry]));
+  }
+  UpdateCaption(app);
+}
+
+void TakeRecentPick(App& app) {
+  AppState& s = app.state;
+  const auto entry = static_cast<std::size_t>(s.RecentPick);
+  s.BirthMonth = s.RecentDate[0][entry];
+  s.BirthDay = s.RecentDate[1][entry];
+  s.BirthYear = s.RecentDate[2][entry];
+  ComputeJulians(s);
+  if (s.BirthJulian > s.StartJulian) {
+    s.StartMonth = s.BirthMonth;
+    s.StartDay = s.BirthDay;
+    s.StartYear = s.BirthYear;
+  }
+}
+
+}  // namespace vel

@@ -1,0 +1,61 @@
+#include "app/tool_tips.h"
+
+#include <array>
+
+namespace vel {
+namespace {
+
+const std::array<std::string, 4> kTipText = {"Change Dates", "Plot Bio-Rhythms",
+                                             "Bio-Rhythm Information", "Help!"};
+
+}  // namespace
+
+const std::string& ToolTipText(int button) {
+  return kTipText.at(static_cast<std::size_t>(button));
+}
+
+void ToolButtonPointerMove(App& app, int b) {
+  AppState& s = app.state;
+  if (b == s.TipShown) return;
+  app.c.lblTip->SetVisible(false);
+  app.c.Timer1->SetEnabled(true);
+  s.TipPending = static_cast<std::int16_t>(b);
+}
+
+void ToolbarOrSurfacePointerMove(App& app) {
+  app.state.TipShown = -1;
+  app.c.Timer1->SetEnabled(false);
+  app.c.lblTip->SetVisible(false);
+}
+
+void Timer1Tick(App& app) {
+  AppState& s = app.state;
+  Controls& c = app.c;
+  // Nothing new to show; the timer stays enabled.
+  if (s.TipPending == s.TipShown) return;
+  c.Timer1->SetEnabled(false);
+  s.TipShown = s.TipPending;
+  const auto button = static_cast<std::size_t>(s.TipPending);
+  c.lblTip->SetCaption(kTipText[button]);
+  // The button's left offset in twips as a share of the window's outer width: the tip
+  // starts under the button's left edge, one unit below the toolbar.
+  const double left =
+      c.cmdTool[button]->GetPlaceTwips().left * 640.0 / app.window.PlacementTwips().width;
+  const double top = c.Toolbar->Top() + c.Toolbar->Height() + 1;
+  c.lblTip->SetPlace(Place{left, top, 0, 0});
+  c.lblTip->SetVisible(true);
+}
+
+void InstallToolTips(App& app) {
+  Controls& c = app.c;
+  for (int b = 0; b < 4; ++b) {
+    c.cmdTool[static_cast<std::size_t>(b)]->onPointerMove = [&app, b] {
+      ToolButtonPointerMove(app, b);
+    };
+  }
+  c.Toolbar->onPointerMove = [&app] { ToolbarOrSurfacePointerMove(app); };
+  app.surface.onPointerMove = [&app] { ToolbarOrSurfacePointerMove(app); };
+  c.Timer1->onTick = [&app] { Timer1Tick(app); };
+}
+
+}  // namespace vel

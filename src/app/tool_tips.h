@@ -1,0 +1,29 @@
+// The toolbar's delayed tool tips: the program's own label lblTip and timer Timer1.
+//
+// A tip shows about a second after the pointer reaches a button, under the button's left
+// edge, and stays until the pointer moves to another button, onto the toolbar background or
+// the drawing surface, or until a screen is entered. The button whose tip was shown last
+// (TipShown) does not show it again until the pointer has passed over the toolbar background
+// or the surface.
+#pragma once
+
+#include <string>
+
+#include "app/app.h"
+
+namespace vel {
+
+// The tip text of toolbar button 0..3.
+const std::string& ToolTipText(int button);
+
+// The pointer moved over toolbar button b (0..3).
+void ToolButtonPointerMove(App& app, int b);
+// The pointer moved over the toolbar outside the buttons, or over the drawing surface.
+void ToolbarOrSurfacePointerMove(App& app);
+// Timer1's tick: shows the tip of the button the pointer last moved over.
+void Timer1Tick(App& app);
+
+// Wires the pointer movement of the buttons, the toolbar and the surface, and Timer1's tick.
+void InstallToolTips(App& app);
+
+}  // namespace vel

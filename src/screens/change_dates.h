@@ -1,0 +1,52 @@
+// The Change Dates screen: the birth and start dates as six clickable labels (month, day and
+// year of each) in a framed box, one scroll bar nscroll that edits the selected label, and the
+// OK button new_done, which accepts the dates only when the start date is not before the
+// birth date; otherwise a warning box locks the editor until its own OK, cdate_ok.
+//
+// Fields: 1 birth month, 2 birth day, 3 birth year, 4 start month, 5 start day, 6 start year;
+// the label of field f is nlabel(f - 1). Edits are written into the date parts as they happen.
+#pragma once
+
+#include <cstdint>
+
+#include "app/app.h"
+
+namespace vel {
+
+// Label colours (palette indices).
+inline constexpr int kFieldNormal = 1;
+inline constexpr int kFieldSelectedOnEntry = 4;
+inline constexpr int kFieldSelected = 12;
+
+// The date part that field 1..6 edits.
+std::int16_t& FieldPart(AppState& s, int field);
+
+// Enters the screen (the Change Dates branch of SwitchScreen(2)): the start month selected.
+void EnterChangeDates(App& app);
+// Draws the screen; with the warning up, the warning box too.
+void DrawChangeDates(App& app);
+
+// Configures nscroll's range, steps and position for SelectedField. Leaves the date parts as
+// they were, also though the bar raises change events while its range changes; a day beyond
+// its month's length (only possible from an edited settings file) becomes the month's last.
+void SetupFieldScroll(App& app);
+// Back colour of the label of field (1..6).
+void HighlightField(App& app, int field, int colour);
+
+// The user's actions.
+void ClickFieldLabel(App& app, int index);  // nlabel(index), index 0..5
+void FieldScrollChanged(App& app);          // nscroll's change event
+void FieldScrollKeyDown(App& app, int key, int shift);
+
+// 1 when the start date is on or after the birth date; otherwise draws the warning box,
+// locks the editor and gives 0.
+int CheckStartDate(App& app);
+// new_done's click; also finishes a recent-date pick (RecentPick set) without the screen.
+void AcceptDates(App& app);
+// cdate_ok's click: the warning goes, the editor works again.
+void CloseStartWarning(App& app);
+
+// Sets the screen's hooks and control handlers, and the recent-date pick.
+void InstallChangeDates(App& app);
+
+}  // namespace vel

@@ -1,0 +1,148 @@
+// The six date fields of the Change Dates screen and the scroll bar that edits them.
+#include "calendar/date_text.h"
+#include "calendar/julian.h"
+#include "screens/change_dates.h"
+
+namespace vel {
+namespace {
+
+enum class FieldKind { Month, Day, Year };
+
+FieldKind KindOf(int field) {
+  switch ((field - 1) % 3) {
+    case 0:
+      return FieldKind::Month;
+    case 1:
+      return FieldKind::Day;
+    default:
+      return FieldKind::Year;
+  }
+}
+
+bool IsField(int field) {
+  return field >= 1 && field <= 6;
+}
+
+// The three parts of the date that field belongs to: the birth date for 1..3, else the start.
+struct DateOfField {
+  std::int16_t& month;
+  std::int16_t& day;
+  std::int16_t& year;
+  int firstLabel;  // the label of the date's month
+};
+
+DateOfField DateOf(AppState& s, int field) {
+  if (field <= 3) return DateOfField{s.BirthMonth, s.BirthDay, s.BirthYear, 0};
+  return DateOfField{s.StartMonth, s.StartDay, s.StartYear, 3};
+}
+
+// The length of a month in a year, from the month table and, for February, the leap rule.
+int LengthOfMonth(const AppState& s, int month, int year) {
+  int length = s.MonthDays[static_cast<std::size_t>(month)];
+  if (month == 2) FebruaryDays(year, length);
+  return length;
+}
+
+Control& Label(App& app, int index) {
+  return *app.c.nlabel[static_cast<std::size_t>(index)];
+}
+
+void ShowDay(App& app, const DateOfField& date) {
+  Label(app, date.firstLabel + 1).SetCaption(DigitsText(date.day));
+}
+
+// A day that no longer fits its month after the month or year changed becomes the month's
+// last day: a change of month or year only ever lowers the day.
+void FitDayToMonth(App& app, const DateOfField& date) {
+  const int length = LengthOfMonth(app.state, date.month, date.year);
+  if (length < date.day) {
+    date.day = static_cast<std::int16_t>(length);
+    ShowDay(app, date);
+  }
+}
+
+}  // namespace
+
+std::int16_t& FieldPart(AppState& s, int field) {
+  const DateOfField date = DateOf(s, field);
+  switch (KindOf(field)) {
+    case FieldKind::Month:
+      return date.month;
+    case FieldKind::Day:
+      return date.day;
+    default:
+      return date.year;
+  }
+}
+
+void HighlightField(App& app, int field, int colour) {
+  if (!IsField(field)) return;
+  Label(app, field - 1).SetBackColor(PaletteColor(colour));
+}
+
+void SetupFieldScroll(App& app) {
+  AppState& s = app.state;
+  const int field = s.SelectedField;
+  if (!IsField(field)) return;
+  ScrollBar& bar = *app.c.nscroll;
+  // Changing the range may move the bar's value and raise change events that store interim
+  // values into this field; setting the remembered value last stores it back.
+  int value = FieldPart(s, field);
+  switch (KindOf(field)) {
+    case FieldKind::Month:
+      bar.SetMin(1);
+      bar.SetMax(12);
+      bar.SetSmallChange(1);
+      bar.SetLargeChange(1);
+      break;
+    case FieldKind::Year:
+      bar.SetMin(kFirstYear);
+      bar.SetMax(kLastYear);
+      bar.SetSmallChange(1);
+      bar.SetLargeChange(10);
+      break;
+    case FieldKind::Day: {
+      bar.SetMin(1);
+      bar.SetSmallChange(1);
+      bar.SetLargeChange(5);
+      const DateOfField date = DateOf(s, field);
+      const int length = LengthOfMonth(s, date.month, date.year);
+      bar.SetMax(length);
+      // A stored day beyond its month cannot be shown by the bar: it becomes the last day.
+      if (value > length) {
+        value = length;
+        date.day = static_cast<std::int16_t>(length);
+        ShowDay(app, date);
+      }
+      break;
+    }
+  }
+  bar.SetValue(value);
+  FieldPart(s, field) = static_cast<std::int16_t>(value);
+}
+
+void FieldScrollChanged(App& app) {
+  AppState& s = app.state;
+  const int field = s.SelectedField;
+  if (!IsField(field)) return;
+  const int value = app.c.nscroll->Value();
+  const DateOfField date = DateOf(s, field);
+  Control& label = Label(app, field - 1);
+  FieldPart(s, field) = static_cast<std::int16_t>(value);
+  switch (KindOf(field)) {
+    case FieldKind::Month:
+      label.SetCaption(s.MonthAbbrev[static_cast<std::size_t>(value)]);
+      FitDayToMonth(app, date);
+      break;
+    case FieldKind::Day:
+      label.SetCaption(DigitsText(value));
+      break;
+    case FieldKind::Year:
+      label.SetCaption(DigitsText(value));
+      // 29 February in a year that is no leap year becomes the 28th, as on a change of month.
+      FitDayToMonth(app, date);
+      break;
+  }
+}
+
+}  // namespace vel

@@ -1,0 +1,71 @@
+// Accepting the edited dates, and the warning when the start date lies before the birth date.
+#include "app/caption.h"
+#include "app/dates.h"
+#include "app/recent_dates.h"
+#include "app/screen_switch.h"
+#include "app/text_grid.h"
+#include "calendar/date_text.h"
+#include "screens/change_dates.h"
+
+namespace vel {
+namespace {
+
+// The warning box, right of the editor box: row 8, column 55, 9 rows by 19 columns.
+constexpr double kWarnRow = 8, kWarnCol = 55, kWarnRows = 9, kWarnCols = 19;
+constexpr double kWarnTextCol = kWarnCol + 3;
+
+void DrawStartWarning(App& app) {
+  Surface& surface = app.surface;
+  DrawShadowBox(surface, 4, 14, kWarnRow, kWarnCol, kWarnRows, kWarnCols);
+  PrintAtCell(surface, 1, kWarnRow + 1, kWarnTextCol, "Start date is");
+  PrintAtCell(surface, 1, kWarnRow + 2, kWarnTextCol, "before birth ");
+  PrintAtCell(surface, 1, kWarnRow + 3, kWarnTextCol, "date.");
+  PrintAtCell(surface, 1, kWarnRow + 4.5, kWarnTextCol, "Please adjust. ");
+}
+
+void HideEditor(App& app) {
+  for (Control* label : app.c.nlabel) label->SetVisible(false);
+  app.c.nscroll->SetVisible(false);
+  app.c.new_done->SetVisible(false);
+}
+
+}  // namespace
+
+int CheckStartDate(App& app) {
+  AppState& s = app.state;
+  ComputeJulians(s);
+  if (s.StartJulian - s.BirthJulian >= 0) return 1;
+  DrawStartWarning(app);
+  app.c.nscroll->SetEnabled(false);
+  app.c.new_done->SetEnabled(false);
+  app.c.cdate_ok->SetVisible(true);
+  return 0;
+}
+
+void AcceptDates(App& app) {
+  AppState& s = app.state;
+  if (CheckStartDate(app) == 0) {
+    s.StartWarning = 1;
+    return;
+  }
+  // A pick from the recent list runs this without the screen being shown.
+  const bool onScreen = s.RecentPick == -1;
+  if (onScreen) {
+    HighlightField(app, s.SelectedField, kFieldNormal);
+    HideEditor(app);
+  }
+  UpdateCaption(app);
+  RFile_Update(app, DateText(s.BirthMonth, s.BirthDay, s.BirthYear));
+  if (onScreen) ReturnToMain(app);
+  s.RecentPick = -1;
+}
+
+void CloseStartWarning(App& app) {
+  app.c.cdate_ok->SetVisible(false);
+  app.c.nscroll->SetEnabled(true);
+  app.c.new_done->SetEnabled(true);
+  EraseBox(app.surface, kWarnRow, kWarnCol, 13, kWarnCols);
+  app.state.StartWarning = 0;
+}
+
+}  // namespace vel

@@ -1,0 +1,101 @@
+// Entering and drawing the Change Dates screen, and moving between its fields.
+#include "app/recent_dates.h"
+#include "app/text_grid.h"
+#include "calendar/date_text.h"
+#include "platform/forms.h"
+#include "screens/change_dates.h"
+
+namespace vel {
+namespace {
+
+// The editor box: row 7, column 31, 11 rows by 19 columns; its texts are centred on its middle.
+constexpr double kBoxRow = 7, kBoxCol = 31, kBoxRows = 11, kBoxCols = 19;
+constexpr double kBoxMiddle = kBoxCol + kBoxCols / 2;  // 40.5
+
+void SetBold(Surface& surface, bool bold) {
+  FontSpec font = surface.Font();
+  font.bold = bold;
+  surface.SetFont(font);
+}
+
+void ShowDateLabels(App& app) {
+  const AppState& s = app.state;
+  const auto month = [&s](int m) { return s.MonthAbbrev[static_cast<std::size_t>(m)]; };
+  const std::array<std::string, 6> texts = {month(s.BirthMonth),     DigitsText(s.BirthDay),
+                                            DigitsText(s.BirthYear), month(s.StartMonth),
+                                            DigitsText(s.StartDay),  DigitsText(s.StartYear)};
+  for (std::size_t i = 0; i < 6; ++i) app.c.nlabel[i]->SetCaption(texts[i]);
+}
+
+}  // namespace
+
+void EnterChangeDates(App& app) {
+  AppState& s = app.state;
+  s.ScreenMode = kChangeDatesScreen;
+  s.SelectedField = 4;  // the start month is what users change most
+  ShowDateLabels(app);
+  app.c.nscroll->SetVisible(true);
+  app.c.new_done->SetVisible(true);
+  for (Control* label : app.c.nlabel) label->SetVisible(true);
+  SetupFieldScroll(app);
+  HighlightField(app, s.SelectedField, kFieldSelectedOnEntry);
+}
+
+void DrawChangeDates(App& app) {
+  Surface& surface = app.surface;
+  DrawShadowBox(surface, 12, 1, kBoxRow, kBoxCol, kBoxRows, kBoxCols);
+  SetBold(surface, true);
+  PrintCentredAtCell(surface, 14, kBoxRow + 0.75, kBoxMiddle, "CHANGE DATES");
+  SetBold(surface, false);
+  PrintCentredAtCell(surface, 11, kBoxRow + 2, kBoxMiddle, "Birth:");
+  PrintCentredAtCell(surface, 11, kBoxRow + 4, kBoxMiddle, "Start:");
+  PrintCentredAtCell(surface, 14, kBoxRow + 6.5, kBoxMiddle, "Change:");
+  // The commas between day and year of each date line.
+  PrintAtCell(surface, 15, kBoxRow + 3, kBoxCol + 10.5, ",");
+  PrintAtCell(surface, 15, kBoxRow + 5, kBoxCol + 10.5, ",");
+  SetupFieldScroll(app);
+  HighlightField(app, app.state.SelectedField, kFieldSelected);
+  // The dates cannot change while the warning is up, so the check fails again and redraws it.
+  if (app.state.StartWarning == 1) CheckStartDate(app);
+}
+
+void ClickFieldLabel(App& app, int index) {
+  AppState& s = app.state;
+  HighlightField(app, s.SelectedField, kFieldNormal);
+  if (s.SelectedField >= 1 && s.SelectedField <= 6) {
+    FieldPart(s, s.SelectedField) = static_cast<std::int16_t>(app.c.nscroll->Value());
+  }
+  s.SelectedField = static_cast<std::int16_t>(index + 1);
+  SetupFieldScroll(app);
+  HighlightField(app, s.SelectedField, kFieldSelected);
+}
+
+void FieldScrollKeyDown(App& app, int key, int shift) {
+  const int field = app.state.SelectedField;
+  if (shift == kShiftNone && (key == kKeyEnter || key == kKeyTab)) {
+    // The next field is the label whose index is the field's number; after the start year
+    // the birth month follows.
+    ClickFieldLabel(app, field >= 6 ? 0 : field);
+  } else if (shift == kShiftOnly && key == kKeyTab) {
+    ClickFieldLabel(app, field <= 1 ? 5 : field - 2);
+  }
+}
+
+void InstallChangeDates(App& app) {
+  Controls& c = app.c;
+  app.hooks.enterChangeDates = [&app] { EnterChangeDates(app); };
+  app.hooks.drawChangeDates = [&app] { DrawChangeDates(app); };
+  app.hooks.pickRecent = [&app] {
+    TakeRecentPick(app);
+    AcceptDates(app);
+  };
+  for (int i = 0; i < 6; ++i) {
+    c.nlabel[static_cast<std::size_t>(i)]->onClick = [&app, i] { ClickFieldLabel(app, i); };
+  }
+  c.nscroll->onChange = [&app] { FieldScrollChanged(app); };
+  c.nscroll->onKeyDown = [&app](int key, int shift) { FieldScrollKeyDown(app, key, shift); };
+  c.new_done->onClick = [&app] { AcceptDates(app); };
+  c.cdate_ok->onClick = [&app] { CloseStartWarning(app); };
+}
+
+}  // namespace vel

@@ -1,0 +1,208 @@
+// Screens, menus, toolbar and tool tips on the real Qt platform (offscreen display).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/app.h"
+#include "platform/qt/qt_forms.h"
+#include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_surface.h"
+#include "screens/install.h"
+
+namespace vel {
+namespace {
+
+const std::string kSettings = "5,12,1990\r\n5,12,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
+
+class QtScreens : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The settings of these runs live in a folder of their own, never the user's.
+    configHome_ = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_HOME", configHome_->path().toUtf8());
+    static int argc = 1;
+    static char name[] = "qt_screens_test";
+    static char* argv[] = {name, nullptr};
+    application_ = std::make_unique<QApplication>(argc, argv);
+  }
+  static void TearDownTestSuite() {
+    application_.reset();
+    configHome_.reset();
+  }
+
+  // Starts the program as main() does, with known settings, and shows its window.
+  void SetUp() override {
+    forms_ = std::make_unique<QtForms>(*qApp);
+    settingsPath_ = forms_->ConfigFolder() + "bio.ini";
+    ASSERT_EQ(forms_->WriteFileAtomically(settingsPath_, kSettings), "");
+    app_ = std::make_unique<App>(*forms_);
+    InstallScreens(*app_);
+    app_->Load();
+    const Handler draw = app_->surface.onRepaint;
+    app_->surface.onRepaint = [this, draw] {
+      ++repaints_;
+      draw();
+    };
+    Window().show();
+    Settle();
+  }
+  void TearDown() override {
+    app_.reset();
+    forms_.reset();
+  }
+
+  QtMainWindow& Window() { return forms_->MainWindowWidget(); }
+  QtSurface& Surface() { return Window().SurfaceWidget(); }
+  template <typename T = QWidget>
+  T* Named(const char* name) {
+    T* widget = Window().findChild<T*>(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+
+  // Delivers what is posted (layouts, coalesced repaints) for a short while; never asserts
+  // on time.
+  static void Settle(int milliseconds = 100) {
+    QElapsedTimer timer;
+    timer.start();
+    do {
+      QCoreApplication::sendPostedEvents();
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    } while (timer.elapsed() < milliseconds);
+  }
+  // Runs the event loop until done() holds or a generous deadline passes.
+  static bool WaitFor(const std::function<bool()>& done, int deadlineMs = 10000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < deadlineMs) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return done();
+  }
+  static void MoveOver(QWidget* widget) {
+    QMouseEvent event(QEvent::MouseMove, QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+  }
+
+  static inline std::unique_ptr<QApplication> application_;
+  static inline std::unique_ptr<QTemporaryDir> configHome_;
+  std::unique_ptr<QtForms> forms_;
+  std::unique_ptr<App> app_;
+  std::string settingsPath_;
+  int repaints_ = 0;
+};
+
+// On the offscreen screen (96 dots per inch) a twip is 1/15 pixel: the toolbar is 49 pixels
+// high, its buttons 33 pixels square, 8 pixels from its top, at 8, 40, 72 and 136 pixels.
+TEST_F(QtScreens, ToolbarHasItsTwipsGeometryInPixels) {
+  ASSERT_EQ(Window().logicalDpiY(), 96) << "the figures below are for 96 dots per inch";
+  auto* toolbar = Named("Toolbar");
+  ASSERT_NE(toolbar, nullptr);
+  EXPECT_EQ(toolbar->height(), 49);
+  EXPECT_EQ(toolbar->width(), Window().width());
+  EXPECT_EQ(toolbar->y(), Window().menuBar()->geometry().bottom() + 1);
+  EXPECT_EQ(Surface().geometry().top(), toolbar->geometry().bottom() + 1);
+  const int lefts[] = {8, 40, 72, 136};
+  for (int i = 0; i < 4; ++i) {
+    auto* button = Named(QString("cmdTool_%1").arg(i).toUtf8().constData());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->geometry(), QRect(lefts[i], 8, 33, 33)) << i;
+    EXPECT_TRUE(button->isVisible()) << i;
+  }
+}
+
+TEST_F(QtScreens, ToolTipAppearsAboutASecondAfterEnteringAButtonUnderItsLeftEdge) {
+  auto* button = Named("cmdTool_1");
+  auto* tip = Named<QLabel>("lblTip");
+  ASSERT_TRUE(button && tip);
+  QElapsedTimer elapsed;
+  elapsed.start();
+  MoveOver(button);
+  EXPECT_FALSE(tip->isVisible());
+  ASSERT_TRUE(WaitFor([tip] { return tip->isVisible(); }));
+  // Timers never fire early by more than their coarse slack; a loaded machine only delays.
+  EXPECT_GE(elapsed.elapsed(), 900);
+  EXPECT_EQ(tip->text(), "Plot Bio-Rhythms");
+  const QPoint tipTopLeft = tip->mapToGlobal(QPoint(0, 0));
+  const QPoint buttonTopLeft = button->mapToGlobal(QPoint(0, 0));
+  const int toolbarBottom =
+      Named("Toolbar")->mapToGlobal(QPoint(0, Named("Toolbar")->height())).y();
+  // The tip's place comes from twips over the window's outer width: a pixel or two off.
+  EXPECT_NEAR(tipTopLeft.x(), buttonTopLeft.x(), 3);
+  EXPECT_GE(tipTopLeft.y(), toolbarBottom);
+  EXPECT_LE(tipTopLeft.y(), toolbarBottom + 3);
+  // Onto the surface: the tip goes at once.
+  MoveOver(&Surface());
+  EXPECT_FALSE(tip->isVisible());
+}
+
+TEST_F(QtScreens, EnteringAScreenEnlargesTheSurfaceAndDrawsItOnce) {
+  const int heightBefore = Surface().height();
+  const int toolbarHeight = Named("Toolbar")->height();
+  const int menuHeight = Window().menuBar()->height();
+  repaints_ = 0;
+  Named<QAction>("mnuViewChange")->trigger();
+  Settle(300);
+  EXPECT_EQ(Surface().height(), heightBefore + toolbarHeight + menuHeight);
+  EXPECT_TRUE(Named("Toolbar")->isHidden());
+  EXPECT_TRUE(Window().menuBar()->isHidden());
+  EXPECT_EQ(repaints_, 1);
+  // The box is drawn in dark blue around the middle of the surface.
+  const QImage& image = Surface().Image();
+  const QColor inside = image.pixelColor(static_cast<int>(image.width() * 250 / 640.0),
+                                         static_cast<int>(image.height() * 100 / 350.0));
+  EXPECT_EQ(inside, QColor(0, 0, 128));
+  EXPECT_TRUE(Named("nscroll")->isVisible());
+}
+
+TEST_F(QtScreens, F1WorksOnTheMainScreenOnly) {
+  int helpCalls = 0;
+  app_->hooks.helpContents = [&helpCalls] { ++helpCalls; };
+  Window().activateWindow();
+  QTest::keyClick(&Window(), Qt::Key_F1);
+  EXPECT_EQ(helpCalls, 1);
+  Named<QAction>("mnuViewChange")->trigger();
+  Settle();
+  QTest::keyClick(&Window(), Qt::Key_F1);
+  QTest::keyClick(Named("nscroll"), Qt::Key_F1);
+  Settle();
+  EXPECT_EQ(helpCalls, 1);
+  EXPECT_EQ(app_->state.ScreenMode, kChangeDatesScreen);
+}
+
+TEST_F(QtScreens, AltVThenXEndsTheProgramAndWritesTheSettings) {
+  ASSERT_EQ(forms_->WriteFileAtomically(settingsPath_,
+                                        "5, 12, 1990\r\n5,12,1990\r\n0,0,0\r\n"
+                                        "0,0,0\r\n0,0,0\r\n"),
+            "");
+  Window().activateWindow();
+  QTest::keyClick(&Window(), Qt::Key_V, Qt::AltModifier);
+  Settle();
+  QWidget* popup = QApplication::activePopupWidget();
+  ASSERT_NE(popup, nullptr) << "Alt+V opens the View menu";
+  QTest::keyClick(popup, Qt::Key_X);
+  Settle();
+  EXPECT_TRUE(app_->Ended());
+  EXPECT_FALSE(Window().isVisible());
+  EXPECT_EQ(forms_->ReadFile(settingsPath_).value_or(""), kSettings);
+}
+
+}  // namespace
+}  // namespace vel

@@ -1,0 +1,80 @@
+// Start-up on the real Qt platform: the window's place and size, the base font and where the
+// controls land on the screen.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QToolBar>
+
+#include "platform/qt/qt_surface.h"
+#include "support/qt_app_fixture.h"
+
+namespace vel {
+namespace {
+
+class QtStartup : public ::testing::Test, public testing::QtAppFixture {};
+
+TEST_F(QtStartup, WindowTakesNineTenthsOfAn800By600ScreenAndTheBaseFontFollows) {
+  ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(800, 600));
+  ASSERT_DOUBLE_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInchX(), 96.0);
+  Start();
+  EXPECT_EQ(window().PlacementTwips(), (Place{600, 450, 10800, 8100}));
+  EXPECT_EQ(window().frameGeometry(), QRect(40, 30, 720, 540));
+  EXPECT_DOUBLE_EQ(app->state.BaseFontSize, 13.5);
+  EXPECT_TRUE(window().isVisible());
+  EXPECT_EQ(window().windowTitle().toStdString(), window().Caption());
+  EXPECT_EQ(window().Caption().rfind("Vellanor, Dates:  January 1, 1990 (Birth), ", 0), 0u);
+}
+
+TEST_F(QtStartup, DateLabelsAreMeasuredOnTheLaidOutWindow) {
+  Start();
+  // "May", "00" and "0000" in 13.5-point Arial on a 720-pixel-wide surface: a few cells each,
+  // so that the month, day and year labels sit side by side without covering each other.
+  const double month = app->c.nlabel[0]->GetPlace().width;
+  const double day = app->c.nlabel[1]->GetPlace().width;
+  const double year = app->c.nlabel[2]->GetPlace().width;
+  EXPECT_GT(month, 16);
+  EXPECT_LT(272 + month, 304);
+  EXPECT_LT(304 + day, 328);
+  EXPECT_NEAR(year, 2 * day, 1.0);
+}
+
+TEST_F(QtStartup, ControlsLandAtTheirVirtualPlacesScaledToTheSurface) {
+  Start();
+  // Enter the Information screen so that the whole client area is the surface.
+  app->c.mnuViewBio->onClick();
+  testing::Settle();
+  const QWidget* surface = window().findChild<QWidget*>("surface");
+  ASSERT_NE(surface, nullptr);
+  const double sx = surface->width() / 640.0, sy = surface->height() / 350.0;
+  EXPECT_EQ(surface->width(), window().width());
+  struct Case {
+    const char* name;
+    Place place;
+  };
+  const Case cases[] = {
+      {"instruct", {88, 49, 464, 238}},
+      {"instruct_done", {248, 294, 64, 21}},
+      {"instruct_print", {336, 294, 64, 21}},
+  };
+  for (const Case& c : cases) {
+    const QWidget* widget = surface->findChild<QWidget*>(c.name);
+    ASSERT_NE(widget, nullptr) << c.name;
+    EXPECT_TRUE(widget->isVisible()) << c.name;
+    const QRect g = widget->geometry();
+    EXPECT_NEAR(g.x(), c.place.left * sx, 1.0) << c.name;
+    EXPECT_NEAR(g.y(), c.place.top * sy, 1.0) << c.name;
+    EXPECT_NEAR(g.width(), c.place.width * sx, 1.5) << c.name;
+    EXPECT_NEAR(g.height(), c.place.height * sy, 1.5) << c.name;
+  }
+  const auto* text = surface->findChild<QPlainTextEdit*>("instruct");
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(text->toPlainText().startsWith("WHAT VELLANOR SHOWS"));
+}
+
+}  // namespace
+}  // namespace vel

@@ -1,0 +1,204 @@
+// Changing screens through the menus and the toolbar, and the repaint handler's dispatch.
+#include <gtest/gtest.h>
+
+#include "app/screen_switch.h"
+#include "support/screen_driver.h"
+
+namespace vel {
+namespace {
+
+using namespace vel::testing;
+
+class Screens : public ::testing::Test, public AppFixture {
+ protected:
+  void SetUp() override {
+    Start();
+    app->hooks.helpContents = [this] { ++helpCalls; };
+    app->hooks.about = [this] { ++aboutCalls; };
+    app->hooks.drawInformation = [this] { surface().log.push_back("draw information"); };
+    app->hooks.drawPlot = [this] { surface().log.push_back("draw plot"); };
+  }
+  void ExpectWorkingScreen(std::int16_t mode) {
+    EXPECT_EQ(state().ScreenMode, mode);
+    EXPECT_FALSE(window().toolbar.Visible());
+    EXPECT_FALSE(window().Menu("mnuView").Visible());
+    EXPECT_FALSE(window().Menu("mnuHelp").Visible());
+    EXPECT_FALSE(window().MenuBarVisible());
+    EXPECT_FALSE(window().FindTimer("Timer1").Enabled());
+    EXPECT_FALSE(window().Find("lblTip").Visible());
+    EXPECT_FALSE(surface().PersistentImage());
+  }
+  int helpCalls = 0, aboutCalls = 0;
+};
+
+// Every way into a working screen, by menu and by toolbar button, ends in one redraw.
+TEST_F(Screens, MenusAndButtonsEnterTheirScreensWithOneRedraw) {
+  struct Case {
+    const char* menu;
+    int button;
+    std::int16_t mode;
+    std::vector<std::string> shown;
+    std::string drawn;  // first line the redraw logs
+  };
+  const Case cases[] = {
+      {"mnuViewChange",
+       0,
+       kChangeDatesScreen,
+       {"nscroll", "new_done", "nlabel(0)"},
+       "FillRect 248 98 400 252 c8"},
+      {"mnuViewPlot",
+       1,
+       kPlotScreen,
+       {"search", "day_scroll", "plot_done(1)", "plabel(4)"},
+       "draw plot"},
+      {"mnuViewBio",
+       2,
+       kInformationScreen,
+       {"instruct", "instruct_done", "instruct_print"},
+       "draw information"},
+  };
+  for (const Case& c : cases) {
+    for (const bool byButton : {false, true}) {
+      AppFixture f;
+      f.Start();
+      f.app->hooks.drawInformation = [&f] { f.surface().log.push_back("draw information"); };
+      f.app->hooks.drawPlot = [&f] { f.surface().log.push_back("draw plot"); };
+      SCOPED_TRACE(std::string(c.menu) + (byButton ? " by button" : " by menu"));
+      const int repaints = f.surface().RepaintsRun();
+      f.surface().log.clear();
+      if (byButton) {
+        ASSERT_TRUE(f.window().ToolButtonAt(c.button).onClick);
+        f.window().ToolButtonAt(c.button).onClick();
+      } else {
+        ASSERT_TRUE(f.window().ClickMenu(c.menu));
+      }
+      f.forms.ProcessEvents();
+      EXPECT_EQ(f.surface().RepaintsRun(), repaints + 1);
+      EXPECT_FALSE(f.surface().RepaintPending());
+      EXPECT_EQ(f.state().ScreenMode, c.mode);
+      EXPECT_FALSE(f.window().toolbar.Visible());
+      EXPECT_FALSE(f.window().MenuBarVisible());
+      for (const std::string& name : c.shown) {
+        const auto open = name.find('(');
+        RecordingControl& control =
+            open == std::string::npos
+                ? f.window().Find(name)
+                : f.window().Find(name.substr(0, open), std::stoi(name.substr(open + 1)));
+        EXPECT_TRUE(control.Visible()) << name;
+      }
+      const auto& log = f.surface().log;
+      EXPECT_NE(std::find(log.begin(), log.end(), c.drawn), log.end());
+    }
+  }
+}
+
+TEST_F(Screens, EnteringAScreenHidesTheTipAndStopsItsTimer) {
+  window().ToolButtonAt(0).onPointerMove();
+  window().FindTimer("Timer1").Tick();
+  ASSERT_TRUE(window().Find("lblTip").Visible());
+  window().ToolButtonAt(0).onClick();
+  ExpectWorkingScreen(kChangeDatesScreen);
+}
+
+TEST_F(Screens, EnteringThePlotScreenStartsTheWindowAtTheStartDate) {
+  state().MarkedDay = 1;
+  state().WindowStart = 2;
+  ASSERT_TRUE(window().ClickMenu("mnuViewPlot"));
+  ExpectWorkingScreen(kPlotScreen);
+  EXPECT_EQ(surface().BackColor(), kPlotBackground);
+  EXPECT_EQ(state().WindowStart, JulianDay(3, 15, 2024));
+  EXPECT_EQ(state().MarkedDay, state().WindowStart);
+  EXPECT_EQ(state().BirthJulian, JulianDay(5, 12, 1990));
+  EXPECT_EQ(state().SearchState, 0);
+}
+
+TEST_F(Screens, HelpAndAboutRunFromTheMainScreenOnly) {
+  ASSERT_TRUE(window().ClickMenu("mnuHelpContents"));
+  ASSERT_TRUE(window().PressShortcut("F1"));
+  window().ToolButtonAt(3).onClick();
+  EXPECT_EQ(helpCalls, 3);
+  ASSERT_TRUE(window().ClickMenu("mnuHelpAbout"));
+  EXPECT_EQ(aboutCalls, 1);
+  EXPECT_EQ(state().ScreenMode, kMainScreen);
+  // F1 on a working screen does nothing.
+  for (const char* menu : {"mnuViewChange", "mnuViewPlot", "mnuViewBio"}) {
+    AppFixture f;
+    f.Start();
+    int calls = 0;
+    f.app->hooks.helpContents = [&calls] { ++calls; };
+    ASSERT_TRUE(f.window().ClickMenu(menu));
+    f.forms.ProcessEvents();
+    EXPECT_FALSE(f.window().PressShortcut("F1")) << menu;
+    EXPECT_EQ(calls, 0) << menu;
+  }
+}
+
+TEST_F(Screens, WithoutTheirModulesHelpAndAboutDoNothing) {
+  AppFixture f;
+  f.Start();
+  EXPECT_TRUE(f.window().ClickMenu("mnuHelpContents"));
+  EXPECT_TRUE(f.window().ClickMenu("mnuHelpAbout"));
+  EXPECT_EQ(f.state().ScreenMode, kMainScreen);
+}
+
+TEST_F(Screens, ExitFromTheMenuWritesTheSettingsAndEnds) {
+  ASSERT_TRUE(window().ClickMenu("mnuViewExit"));
+  EXPECT_TRUE(forms.quit);
+  EXPECT_TRUE(app->Ended());
+  EXPECT_EQ(file("bio.ini"), kDefaultSettings);
+}
+
+TEST_F(Screens, ClosingTheWindowOnTheChangeDatesScreenSavesTheEditedBirthDate) {
+  OpenChangeDates(*this);
+  SetBirthDate(*this, 2, 29, 1996);
+  window().onClose();
+  EXPECT_TRUE(forms.quit);
+  EXPECT_EQ(file("bio.ini"), SettingsText({2, 29, 1996}));
+}
+
+TEST_F(Screens, MainScreenRepaintErasesTheWholeArea) {
+  surface().SetPersistentImage(false);
+  surface().log.clear();
+  surface().RequestRepaint();
+  forms.ProcessEvents();
+  EXPECT_EQ(surface().log, (std::vector<std::string>{"FillRect 30 -2 610 380 c15"}));
+}
+
+// The first repaint after a search has ended is swallowed and turns painting back on.
+TEST_F(Screens, RepaintAfterASearchDrawsNothingOnceThenTheScreen) {
+  ASSERT_TRUE(window().ClickMenu("mnuViewPlot"));
+  forms.ProcessEvents();
+  surface().log.clear();
+  state().SearchState = -1;
+  state().PaintEnabled = 0;
+  surface().RequestRepaint();
+  forms.ProcessEvents();
+  EXPECT_TRUE(surface().log.empty());
+  EXPECT_EQ(state().SearchState, 0);
+  EXPECT_EQ(state().PaintEnabled, 1);
+  surface().RequestRepaint();
+  forms.ProcessEvents();
+  EXPECT_EQ(surface().log, (std::vector<std::string>{"draw plot"}));
+}
+
+TEST_F(Screens, NothingIsDrawnWhilePaintingIsOff) {
+  ASSERT_TRUE(window().ClickMenu("mnuViewBio"));
+  surface().log.clear();
+  state().PaintEnabled = 0;
+  forms.ProcessEvents();
+  EXPECT_TRUE(surface().log.empty());
+}
+
+TEST_F(Screens, ReturningToMainKeepsTheLastTipAndLeavesTheTimerOff) {
+  window().ToolButtonAt(2).onPointerMove();
+  window().FindTimer("Timer1").Tick();
+  OpenChangeDates(*this);
+  ASSERT_TRUE(window().Find("new_done").Click());
+  EXPECT_EQ(state().ScreenMode, kMainScreen);
+  EXPECT_EQ(state().TipShown, 2);
+  EXPECT_FALSE(window().FindTimer("Timer1").Enabled());
+  EXPECT_FALSE(window().Find("lblTip").Visible());
+}
+
+}  // namespace
+}  // namespace vel

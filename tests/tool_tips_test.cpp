@@ -1,0 +1,99 @@
+// The toolbar's delayed tool tips, driven by pointer movement and Timer1's ticks.
+#include <gtest/gtest.h>
+
+#include "support/app_fixture.h"
+
+namespace vel {
+namespace {
+
+using testing::AppFixture;
+
+class ToolTips : public ::testing::Test, public AppFixture {
+ protected:
+  void SetUp() override { Start(); }
+  void OverButton(int b) { window().ToolButtonAt(b).onPointerMove(); }
+  void OverToolbar() { window().toolbar.onPointerMove(); }
+  void OverSurface() { surface().onPointerMove(); }
+  bool Tick() { return window().FindTimer("Timer1").Tick(); }
+  RecordingControl& Tip() { return window().Find("lblTip"); }
+  bool TimerOn() { return window().FindTimer("Timer1").Enabled(); }
+};
+
+// On the 800 x 600 screen the window is 10800 twips wide: the tip's left edge is the button's
+// left offset in twips x 640 / 10800, and its top one unit below the toolbar.
+TEST_F(ToolTips, EachButtonsTipShowsAfterTheDelayUnderItsLeftEdge) {
+  struct Case {
+    int button;
+    std::string text;
+    double left;
+  };
+  const Case cases[] = {{0, "Change Dates", 120 * 640 / 10800.0},
+                        {1, "Plot Bio-Rhythms", 600 * 640 / 10800.0},
+                        {2, "Bio-Rhythm Information", 1080 * 640 / 10800.0},
+                        {3, "Help!", 2040 * 640 / 10800.0}};
+  for (const Case& c : cases) {
+    AppFixture f;
+    f.Start();
+    f.window().ToolButtonAt(c.button).onPointerMove();
+    RecordingControl& tip = f.window().Find("lblTip");
+    EXPECT_FALSE(tip.Visible());
+    EXPECT_TRUE(f.window().FindTimer("Timer1").Enabled());
+    EXPECT_EQ(f.state().TipPending, c.button);
+    ASSERT_TRUE(f.window().FindTimer("Timer1").Tick());
+    EXPECT_TRUE(tip.Visible());
+    EXPECT_EQ(tip.Caption(), c.text);
+    EXPECT_NEAR(tip.GetPlace().left, c.left, 1e-9);
+    EXPECT_DOUBLE_EQ(tip.GetPlace().top, 1.0);
+    EXPECT_EQ(f.state().TipShown, c.button);
+    EXPECT_FALSE(f.window().FindTimer("Timer1").Enabled());
+  }
+}
+
+TEST_F(ToolTips, MovingToAnotherButtonHidesTheTipAndShowsTheOtherAfterTheDelay) {
+  OverButton(1);
+  Tick();
+  OverButton(2);
+  EXPECT_FALSE(Tip().Visible());
+  EXPECT_TRUE(TimerOn());
+  Tick();
+  EXPECT_TRUE(Tip().Visible());
+  EXPECT_EQ(Tip().Caption(), "Bio-Rhythm Information");
+}
+
+TEST_F(ToolTips, TheButtonWhoseTipWasShownLastDoesNotShowItAgainDirectly) {
+  OverButton(1);
+  Tick();
+  OverButton(1);  // further movement over the same button
+  EXPECT_TRUE(Tip().Visible());
+  EXPECT_FALSE(TimerOn());
+  // Through the background of the toolbar and back: the tip comes again after the delay.
+  for (const bool viaSurface : {false, true}) {
+    viaSurface ? OverSurface() : OverToolbar();
+    EXPECT_FALSE(Tip().Visible());
+    EXPECT_FALSE(TimerOn());
+    EXPECT_EQ(state().TipShown, -1);
+    OverButton(1);
+    EXPECT_TRUE(TimerOn());
+    EXPECT_FALSE(Tip().Visible());
+    Tick();
+    EXPECT_TRUE(Tip().Visible());
+  }
+}
+
+TEST_F(ToolTips, LeavingBeforeTheDelayShowsNoTip) {
+  OverButton(0);
+  OverSurface();
+  EXPECT_FALSE(Tick());
+  EXPECT_FALSE(Tip().Visible());
+}
+
+TEST_F(ToolTips, TipLooksAsDesigned) {
+  EXPECT_TRUE(Tip().AutoSize());
+  EXPECT_TRUE(Tip().Border());
+  EXPECT_EQ(Tip().BackColor(), (Rgb{255, 255, 192}));
+  EXPECT_EQ(Tip().Font(), (FontSpec{"MS Sans Serif", 9.75, false, false}));
+  EXPECT_EQ(window().FindTimer("Timer1").Interval(), 1000);
+}
+
+}  // namespace
+}  // namespace vel
