@@ -12,44 +12,18 @@ constexpr const char* kSettingsName = "bio.ini";
 // Marks an installed copy, whose folder belongs to the system even when it could be written.
 constexpr const char* kInstalledMarker = "installed";
 
-std::string ChooseSettingsPath(App& app) {
-  const std::string inConfig = app.forms.ConfigFolder() + kSettingsName;
-  if (app.forms.FileExists(inConfig)) return inConfig;
-  const std::string& folder = app.state.AppPath;
-  const bool portable =
-      !app.forms.FileExists(folder + kInstalledMarker) && app.forms.FolderWritable(folder);
-  return portable ? folder + kSettingsName : inConfig;
-}
-
-std::string JoinProblems(const std::vector<std::string>& problems) {
-  std::string text;
-  for (const std::string& problem : problems) {
-    if (!text.empty()) text += "; ";
-    text += problem;
-  }
-  return text;
-}
-
-// Reads the settings, from the user's file or, on a first run, from the shipped default.
+// Reads the settings and reports a file that could not be used.
 ParsedSettings LoadSettings(App& app) {
   const std::string& path = app.settings.path;
-  std::string source = path;
-  if (!app.forms.FileExists(path)) {
-    source = app.state.AppPath + kSettingsName;
-    if (!app.forms.FileExists(source)) return ParsedSettings{DefaultSettings(), {}};
-  }
-  ParsedSettings parsed;
-  if (const auto text = app.forms.ReadFile(source)) {
-    parsed = ParseSettings(*text);
-  } else {
-    parsed = ParsedSettings{DefaultSettings(), {"it could not be read"}};
-  }
+  LoadedSettings loaded = ReadSettingsFrom(app.forms, path, app.state.AppPath);
+  const std::string& source = loaded.source;
+  ParsedSettings& parsed = loaded.parsed;
   if (!parsed.problems.empty()) {
     app.settings.keepBadFile = source == path;
-    std::string message = "The settings file " + source + " could not be used: " +
-                          JoinProblems(parsed.problems) + ".\r\n\r\nDefault settings are used";
-    message += app.settings.keepBadFile ? "; the file will be kept as " + path + ".bad."
-                                        : ".";
+    std::string message = "The settings file " + source +
+                          " could not be used: " + JoinProblems(parsed.problems) +
+                          ".\r\n\r\nDefault settings are used";
+    message += app.settings.keepBadFile ? "; the file will be kept as " + path + ".bad." : ".";
     app.forms.ShowMessage(message, MessageButtons::Ok, MessageIcon::Exclamation, "Vellanor");
   }
   return parsed;
@@ -72,9 +46,37 @@ void ApplyRecentEntry(App& app, int i, const CalendarDate& entry) {
 
 }  // namespace
 
+std::string ChooseSettingsPath(FileAccess& files, const std::string& appPath) {
+  const std::string inConfig = files.ConfigFolder() + kSettingsName;
+  if (files.FileExists(inConfig)) return inConfig;
+  const bool portable =
+      !files.FileExists(appPath + kInstalledMarker) && files.FolderWritable(appPath);
+  return portable ? appPath + kSettingsName : inConfig;
+}
+
+LoadedSettings ReadSettingsFrom(FileAccess& files, const std::string& path,
+                                const std::string& appPath) {
+  std::string source = path;
+  if (!files.FileExists(path)) {
+    source = appPath + kSettingsName;
+    if (!files.FileExists(source)) return LoadedSettings{ParsedSettings{DefaultSettings(), {}}, ""};
+  }
+  if (const auto text = files.ReadFile(source)) return LoadedSettings{ParseSettings(*text), source};
+  return LoadedSettings{ParsedSettings{DefaultSettings(), {"it could not be read"}}, source};
+}
+
+std::string JoinProblems(const std::vector<std::string>& problems) {
+  std::string text;
+  for (const std::string& problem : problems) {
+    if (!text.empty()) text += "; ";
+    text += problem;
+  }
+  return text;
+}
+
 void ReadSettingsFile(App& app) {
   AppState& s = app.state;
-  app.settings.path = ChooseSettingsPath(app);
+  app.settings.path = ChooseSettingsPath(app.forms, app.state.AppPath);
   const ParsedSettings parsed = LoadSettings(app);
   s.RecentCount = 0;
   s.RecentPick = -1;
@@ -96,8 +98,8 @@ void WriteSettingsFile(App& app) {
   const std::string& path = app.settings.path;
   if (app.settings.keepBadFile) {
     if (!app.forms.RenameFile(path, path + ".bad")) {
-      app.forms.ShowMessage("The unusable settings file " + path + " could not be kept as " +
-                                path + ".bad; it was left as it is and the settings were not saved.",
+      app.forms.ShowMessage("The unusable settings file " + path + " could not be kept as " + path +
+                                ".bad; it was left as it is and the settings were not saved.",
                             MessageButtons::Ok, MessageIcon::Critical, "Vellanor");
       return;
     }

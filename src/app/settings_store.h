@@ -8,9 +8,31 @@
 // so nothing the user had is lost.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/app.h"
+#include "app/settings_file.h"
 
 namespace vel {
+
+// Where bio.ini is read and written: the user's configuration folder when a file is already
+// there, else the application folder of a portable copy (writable and not installed), else
+// the configuration folder.
+std::string ChooseSettingsPath(FileAccess& files, const std::string& appPath);
+
+// The settings as start-up finds them: the file at path or, when there is none yet, the
+// shipped default in the application folder; source names the file read (empty when none
+// was, and the defaults are used). Problems are given, not shown.
+struct LoadedSettings {
+  ParsedSettings parsed;
+  std::string source;
+};
+LoadedSettings ReadSettingsFrom(FileAccess& files, const std::string& path,
+                                const std::string& appPath);
+
+// The problems found in a settings file, as one text.
+std::string JoinProblems(const std::vector<std::string>& problems);
 
 // Start-up steps 3 to 5: the birth date and the recent list, whose menu items are shown at once.
 void ReadSettingsFile(App& app);

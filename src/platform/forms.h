@@ -229,10 +229,55 @@ class Window {
   Handler onClose;
 };
 
-// The process-wide services.
-class Forms {
+// A fixed-size window of its own beside the main window (the About window). It is not
+// scaled to the virtual space: its place and the places of its parts are in twips, the
+// parts' within its client area. It has no close box; a button's handler hides it.
+class Dialog {
  public:
-  virtual ~Forms() = default;
+  virtual ~Dialog() = default;
+  virtual void SetCaption(const std::string& caption) = 0;
+  virtual std::string Caption() const = 0;
+  // The outer frame on the screen; a window the user moved reports its new place.
+  virtual void SetPlacementTwips(const Place& place) = 0;
+  virtual Place PlacementTwips() const = 0;
+  // Background and text colour of the window.
+  virtual void SetColors(Rgb back, Rgb fore) = 0;
+  // A picture file shown at its natural size.
+  virtual void AddPicture(const std::string& name, const Place& placeTwips,
+                          const std::string& path) = 0;
+  // A 3-D panel holding a paragraph of text.
+  virtual void AddPanel(const std::string& name, const Place& placeTwips, const std::string& text,
+                        const FontSpec& font) = 0;
+  // A push button; caption with "&" access key.
+  virtual void AddButton(const std::string& name, const Place& placeTwips,
+                         const std::string& caption, const FontSpec& font, Handler onClick) = 0;
+  // Shows the window modally: the main window takes no input until it is hidden. Returns
+  // once it is hidden (at once on a platform without an event loop of its own).
+  virtual void ShowModal() = 0;
+  virtual void Hide() = 0;
+  virtual bool Visible() const = 0;
+};
+
+// Files. Paths are plain folder + name texts. A part of the desktop services of its own, so
+// that the command-line chart can read the settings without a window.
+class FileAccess {
+ public:
+  virtual ~FileAccess() = default;
+  virtual std::string ApplicationFolder() = 0;  // with a trailing separator
+  virtual std::string ConfigFolder() = 0;       // the user's, with a trailing separator
+  virtual bool FolderWritable(const std::string& folder) = 0;
+  virtual bool FileExists(const std::string& path) = 0;
+  virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
+  // Replaces the file as a whole or not at all, creating its folder when needed. Gives an
+  // empty text on success or what went wrong.
+  virtual std::string WriteFileAtomically(const std::string& path, const std::string& text) = 0;
+  virtual bool RenameFile(const std::string& from, const std::string& to) = 0;
+};
+
+// The process-wide services.
+class Forms : public FileAccess {
+ public:
+  ~Forms() override = default;
   virtual Window& MainWindow() = 0;
   virtual MessageResult ShowMessage(const std::string& text, MessageButtons buttons,
                                     MessageIcon icon, const std::string& title) = 0;
@@ -245,20 +290,12 @@ class Forms {
   // Ends the event loop; the process exits when the current handler returns.
   virtual void Quit() = 0;
 
-  // Files. Paths are plain folder + name texts.
-  virtual std::string ApplicationFolder() = 0;  // with a trailing separator
-  virtual std::string ConfigFolder() = 0;       // the user's, with a trailing separator
-  virtual bool FolderWritable(const std::string& folder) = 0;
-  virtual bool FileExists(const std::string& path) = 0;
-  virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
-  // Replaces the file as a whole or not at all, creating its folder when needed. Gives an
-  // empty text on success or what went wrong.
-  virtual std::string WriteFileAtomically(const std::string& path, const std::string& text) = 0;
-  virtual bool RenameFile(const std::string& from, const std::string& to) = 0;
-
   virtual Printer& GetPrinter() = 0;
   virtual bool ShowHelp(const std::string& path) = 0;
   virtual bool OpenUrl(const std::string& url) = 0;
+
+  // A new, hidden dialog window, kept by the platform for the whole run.
+  virtual Dialog& CreateDialog(const std::string& name) = 0;
 };
 
 }  // namespace vel

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_files.h"
 #include "platform/qt/qt_help_viewer.h"
 #include "platform/qt/qt_main_window.h"
@@ -146,6 +147,11 @@ bool QtForms::ShowHelp(const std::string& path) {
 
 bool QtForms::OpenUrl(const std::string& url) {
   return QDesktopServices::openUrl(QUrl(ToQString(url)));
+}
+
+Dialog& QtForms::CreateDialog(const std::string& name) {
+  dialogs_.push_back(std::make_unique<QtDialog>(name, window_.get()));
+  return *dialogs_.back();
 }
 
 }  // namespace vel

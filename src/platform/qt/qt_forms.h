@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <memory>
+#include <vector>
 
 #include "platform/forms.h"
 
@@ -14,6 +15,7 @@ namespace vel {
 class QtMainWindow;
 class QtPrinter;
 class QtHelpViewer;
+class QtDialog;
 
 class QtForms : public Forms {
  public:
@@ -50,6 +52,8 @@ class QtForms : public Forms {
   bool ShowHelp(const std::string& path) override;
   bool OpenUrl(const std::string& url) override;
 
+  Dialog& CreateDialog(const std::string& name) override;
+
  private:
   QApplication& application_;
   std::unique_ptr<QtMainWindow> window_;
@@ -58,6 +62,7 @@ class QtForms : public Forms {
   QElapsedTimer clock_;
   bool quitRequested_ = false;
   std::string applicationFolder_;
+  std::vector<std::unique_ptr<QtDialog>> dialogs_;
 };
 
 }  // namespace vel

@@ -106,4 +106,23 @@ bool RecordingForms::OpenUrl(const std::string& url) {
   return urlOpenWorks;
 }
 
+Dialog& RecordingForms::CreateDialog(const std::string& name) {
+  dialogs.push_back(std::make_unique<RecordingDialog>(name));
+  return *dialogs.back();
+}
+
+RecordingDialog* RecordingForms::FindDialog(const std::string& name) {
+  for (const auto& dialog : dialogs) {
+    if (dialog->Name() == name) return dialog.get();
+  }
+  return nullptr;
+}
+
+bool RecordingForms::ModalShown() const {
+  for (const auto& dialog : dialogs) {
+    if (dialog->Visible() && dialog->modal) return true;
+  }
+  return false;
+}
+
 }  // namespace vel

@@ -16,6 +16,7 @@
 
 #include "platform/forms.h"
 #include "platform/recording/recording_controls.h"
+#include "platform/recording/recording_dialog.h"
 #include "platform/recording/recording_surface.h"
 
 namespace vel {
@@ -174,6 +175,14 @@ class RecordingForms : public Forms {
   Printer& GetPrinter() override { return printer; }
   bool ShowHelp(const std::string& path) override;
   bool OpenUrl(const std::string& url) override;
+
+  Dialog& CreateDialog(const std::string& name) override;
+  // The dialogs created so far, in order.
+  std::vector<std::unique_ptr<RecordingDialog>> dialogs;
+  // A dialog by name; null when none was created.
+  RecordingDialog* FindDialog(const std::string& name);
+  // Whether a modal dialog is shown, so the main window would take no input.
+  bool ModalShown() const;
 };
 
 }  // namespace vel

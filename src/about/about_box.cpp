@@ -1,0 +1,70 @@
+#include "about/about_box.h"
+
+#include <memory>
+
+#include "app/fixed_settings.h"
+
+namespace vel {
+namespace {
+
+constexpr Rgb kYellow{255, 255, 0};
+constexpr Rgb kBlack{0, 0, 0};
+
+constexpr const char* kPromotion =
+    "Vellanor charts your physical, emotional and intellectual biorhythms, reads out any "
+    "day in plain words and finds the days on which all three cycles meet.\n\n"
+    "Made by Quintaro, makers of small, friendly desktop programs. Visit our web site!";
+
+const FontSpec kButtonFont{"MS Sans Serif", 8.25, true, false};
+
+}  // namespace
+
+void AboutBox::Load() {
+  Dialog& d = app_.forms.CreateDialog("frmAbout");
+  frmAbout_ = &d;
+  d.SetCaption("About Vellanor");
+  d.SetColors(kYellow, kYellow);
+  double screenWidth = 0, screenHeight = 0;
+  app_.window.ScreenSizeTwips(screenWidth, screenHeight);
+  d.SetPlacementTwips(Place{(screenWidth - kAboutWidthTwips) / 2,
+                            (screenHeight - kAboutHeightTwips) / 2, kAboutWidthTwips,
+                            kAboutHeightTwips});
+  d.AddPicture("Image1", Place{120, 120, 2700, 3000}, app_.state.AppPath + kLogoFileName);
+  d.AddPanel("SSPanel1", Place{2880, 120, 4095, 1815}, kPromotion,
+             FontSpec{"Comic Sans MS", 9.75, false, true});
+  d.AddButton("Command1", Place{4440, 2040, 975, 495}, "&OK", kButtonFont,
+              [this] { frmAbout_->Hide(); });
+  d.AddButton("Command2", Place{120, 3180, 2715, 315}, "&Visit Quintaro's Web Site", kButtonFont,
+              [this] { VisitWebSite(); });
+  helpPath_ = app_.state.AppPath + kHelpFileName;
+}
+
+void AboutBox::Show() {
+  if (frmAbout_ == nullptr) Load();
+  frmAbout_->ShowModal();
+}
+
+void AboutBox::VisitWebSite() {
+  const std::string address = kMakerWebAddress;
+  if (app_.forms.OpenUrl(address)) return;
+  app_.forms.ShowMessage(
+      "An error has occurred trying to go on-line. Try connecting to the internet in your usual "
+      "manner and connect to:\r\n\r\n" +
+          address,
+      MessageButtons::Ok, MessageIcon::Critical, "On-Line Access Error");
+}
+
+void ShowHelpContents(App& app) {
+  const std::string path = app.state.AppPath + kHelpFileName;
+  if (app.forms.ShowHelp(path)) return;
+  app.forms.ShowMessage("The help page " + path + " could not be opened.", MessageButtons::Ok,
+                        MessageIcon::Exclamation, "Help");
+}
+
+void InstallAbout(App& app) {
+  auto about = std::make_shared<AboutBox>(app);
+  app.hooks.about = [about] { about->Show(); };
+  app.hooks.helpContents = [&app] { ShowHelpContents(app); };
+}
+
+}  // namespace vel

@@ -1,0 +1,42 @@
+// The About window frmAbout, the help contents and the link to the maker's web site.
+//
+// frmAbout is created, centred on the screen, the first time it is shown, and only hidden
+// by its OK button, so later showings reuse it at the place the user left it. It is modal
+// and has no close button: OK is its only way out.
+#pragma once
+
+#include <string>
+
+#include "app/app.h"
+
+namespace vel {
+
+inline constexpr double kAboutWidthTwips = 7035;
+inline constexpr double kAboutHeightTwips = 3585;
+
+class AboutBox {
+ public:
+  explicit AboutBox(App& app) : app_(app) {}
+
+  // The About action: shows the window modally, creating it on first use.
+  void Show();
+  // The web button: opens the maker's address; a failure of the call shows a message.
+  void VisitWebSite();
+  // The help file the window names (the help page in the application folder).
+  const std::string& HelpPath() const { return helpPath_; }
+
+ private:
+  void Load();
+
+  App& app_;
+  Dialog* frmAbout_ = nullptr;
+  std::string helpPath_;
+};
+
+// Help > Contents, F1 and toolbar button 3: the help page in the help window, at its top.
+void ShowHelpContents(App& app);
+
+// Sets the About and Help Contents hooks of the main window.
+void InstallAbout(App& app);
+
+}  // namespace vel

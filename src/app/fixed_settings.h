@@ -1,0 +1,19 @@
+// Texts and addresses fixed when the program is built: the line that heads every printout,
+// the maker's web address, the shipped help page and the program's version.
+#pragma once
+
+namespace vel {
+
+// Heads both printouts, the chart and the instruction pages.
+inline constexpr const char* kPrintBanner = "Vellanor Bio-Rhythm Chart";
+// Opened by the About window's web button.
+inline constexpr const char* kMakerWebAddress = "https://www.quintaro.example/vellanor";
+// The help page, in the application folder.
+inline constexpr const char* kHelpFileName = "help.html";
+// The printable instructions, in the application folder.
+inline constexpr const char* kInstructionPrintFile = "info.prt";
+// The maker's logo shown in the About window, in the application folder.
+inline constexpr const char* kLogoFileName = "logo.xpm";
+inline constexpr const char* kProgramVersion = "1.0.0";
+
+}  // namespace vel

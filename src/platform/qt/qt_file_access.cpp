@@ -1,0 +1,46 @@
+#include "platform/qt/qt_file_access.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+#include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_files.h"
+
+namespace vel {
+namespace {
+
+std::string WithSeparator(const QString& folder) {
+  return ToStdString(folder.endsWith('/') ? folder : folder + '/');
+}
+
+}  // namespace
+
+std::string QtFileAccess::ApplicationFolder() {
+  return WithSeparator(QCoreApplication::applicationDirPath());
+}
+
+std::string QtFileAccess::ConfigFolder() {
+  return WithSeparator(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+}
+
+bool QtFileAccess::FolderWritable(const std::string& folder) {
+  return QtFolderWritable(folder);
+}
+
+bool QtFileAccess::FileExists(const std::string& path) {
+  return QtFileExists(path);
+}
+
+std::optional<std::string> QtFileAccess::ReadFile(const std::string& path) {
+  return QtReadFile(path);
+}
+
+std::string QtFileAccess::WriteFileAtomically(const std::string& path, const std::string& text) {
+  return QtWriteFileAtomically(path, text);
+}
+
+bool QtFileAccess::RenameFile(const std::string& from, const std::string& to) {
+  return QtRenameFile(from, to);
+}
+
+}  // namespace vel

@@ -1,0 +1,188 @@
+#include "screens/command_line_chart.h"
+
+#include <cctype>
+#include <cstdio>
+#include <optional>
+
+#include "app/fixed_settings.h"
+#include "app/settings_store.h"
+#include "calendar/julian.h"
+#include "cycles/cycle_table.h"
+#include "screens/chart_page.h"
+
+namespace vel {
+namespace {
+
+constexpr double kPiValue = 3.14159265359;
+constexpr JulianDayNumber kWindowDays = 50;  // WindowEnd - WindowStart
+
+constexpr const char* kUsage =
+    "Usage: vellanor [--chart [--birth YYYY-MM-DD] [--start YYYY-MM-DD]]\n"
+    "\n"
+    "Without options, opens the Vellanor window.\n"
+    "\n"
+    "  --chart               write the biorhythm chart of 50 days as plain text to standard\n"
+    "                        output, as the Print button of the plot screen prints it\n"
+    "  --birth YYYY-MM-DD    the birth date (default: the one Vellanor remembers)\n"
+    "  --start YYYY-MM-DD    the chart's first day (default: today, or the birth date when\n"
+    "                        today is earlier); not before the birth date\n"
+    "  --help                show this help and exit\n"
+    "  --version             show the version and exit\n"
+    "\n"
+    "Dates run from 1600-01-01 to 2200-12-31. Exit status: 0 done, 2 bad arguments.\n";
+
+struct Options {
+  bool chart = false, help = false, version = false;
+  std::optional<std::string> birth, start;
+};
+
+CommandLineResult Fail(const std::string& message) {
+  return CommandLineResult{kExitUsage, "",
+                           "vellanor: " + message + "\nTry 'vellanor --help' for more.\n"};
+}
+
+// Fills options; gives an error message, empty when the arguments are fine.
+std::string ParseArguments(const std::vector<std::string>& args, Options& options) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--chart") {
+      options.chart = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
+    } else if (arg == "--birth" || arg == "--start" || arg.rfind("--birth=", 0) == 0 ||
+               arg.rfind("--start=", 0) == 0) {
+      const std::string name = arg.substr(0, 7);
+      std::string value;
+      if (arg.size() > 7) {
+        value = arg.substr(8);
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        return name + " needs a date of the form YYYY-MM-DD";
+      }
+      auto& slot = name == "--birth" ? options.birth : options.start;
+      if (slot) return name + " is given twice";
+      slot = value;
+    } else {
+      return "unknown option '" + arg + "'";
+    }
+  }
+  if ((options.birth || options.start) && !options.chart) {
+    return "--birth and --start go with --chart";
+  }
+  return {};
+}
+
+bool IsDigits(const std::string& text, std::size_t from, std::size_t count) {
+  for (std::size_t i = from; i < from + count; ++i) {
+    if (std::isdigit(static_cast<unsigned char>(text[i])) == 0) return false;
+  }
+  return true;
+}
+
+// Reads a YYYY-MM-DD date from 1600 to 2200; gives an error message, empty when fine.
+std::string ParseDate(const std::string& name, const std::string& text, CalendarDate& date) {
+  const std::string quoted = name + " '" + text + "'";
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !IsDigits(text, 0, 4) ||
+      !IsDigits(text, 5, 2) || !IsDigits(text, 8, 2)) {
+    return quoted + " is not a date of the form YYYY-MM-DD";
+  }
+  const int year = std::stoi(text.substr(0, 4));
+  const int month = std::stoi(text.substr(5, 2));
+  const int day = std::stoi(text.substr(8, 2));
+  if (year < kFirstYear || year > kLastYear) {
+    return quoted + " lies outside the years 1600 to 2200";
+  }
+  if (month < 1 || month > 12 || day < 1 || day > MonthLength(month, year)) {
+    return quoted + " is not a real date";
+  }
+  date = CalendarDate{static_cast<std::int16_t>(month), static_cast<std::int16_t>(day),
+                      static_cast<std::int16_t>(year)};
+  return {};
+}
+
+std::string IsoText(const CalendarDate& date) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+  return text;
+}
+
+// The birth date the program would use: the settings file's, where the program finds it.
+CalendarDate RememberedBirth(FileAccess& files, std::string& warning) {
+  const std::string appPath = files.ApplicationFolder();
+  const std::string path = ChooseSettingsPath(files, appPath);
+  const LoadedSettings loaded = ReadSettingsFrom(files, path, appPath);
+  if (!loaded.parsed.problems.empty()) {
+    warning = "vellanor: the settings file " + loaded.source + " could not be used (" +
+              JoinProblems(loaded.parsed.problems) + "); the default birth date is used.\n";
+  }
+  return loaded.parsed.data.birth;
+}
+
+// Today within the years the program handles, even when the system clock is wrong.
+CalendarDate KeepInRange(CalendarDate today) {
+  if (IsValidDate(today.month, today.day, today.year)) return today;
+  return today.year < kFirstYear ? CalendarDate{1, 1, kFirstYear} : CalendarDate{12, 31, kLastYear};
+}
+
+CommandLineResult Chart(const Options& options, FileAccess& files, CalendarDate today) {
+  CommandLineResult result;
+  CalendarDate birth{};
+  CalendarDate start{};
+  if (options.birth) {
+    if (std::string error = ParseDate("--birth", *options.birth, birth); !error.empty()) {
+      return Fail(error);
+    }
+  }
+  if (options.start) {
+    if (std::string error = ParseDate("--start", *options.start, start); !error.empty()) {
+      return Fail(error);
+    }
+  }
+  if (!options.birth) birth = RememberedBirth(files, result.err);
+  const JulianDayNumber birthJulian = JulianDay(birth.month, birth.day, birth.year);
+  if (options.start) {
+    if (JulianDay(start.month, start.day, start.year) < birthJulian) {
+      CommandLineResult failed = Fail("the start date " + IsoText(start) +
+                                      " lies before the birth date " + IsoText(birth));
+      failed.err.insert(0, result.err);  // a warning about the settings comes first
+      return failed;
+    }
+  } else {
+    start = KeepInRange(today);
+    if (JulianDay(start.month, start.day, start.year) < birthJulian) start = birth;
+  }
+  JulianDayNumber windowStart = JulianDay(start.month, start.day, start.year);
+  if (windowStart + kWindowDays > kLastJulian) windowStart = kLastJulian - kWindowDays;
+  CycleTable table;
+  SampleCycles(table, windowStart, birthJulian, kPiValue);
+  result.out = PlainText(ChartPage(table, birth, windowStart, kPrintBanner));
+  return result;
+}
+
+}  // namespace
+
+bool WantsCommandLine(const std::vector<std::string>& args) {
+  for (const std::string& arg : args) {
+    for (const char* option : {"--chart", "--birth", "--start", "--help", "-h", "--version"}) {
+      const std::string name = option;
+      if (arg == name || (name.size() > 2 && arg.rfind(name + "=", 0) == 0)) return true;
+    }
+  }
+  return false;
+}
+
+CommandLineResult RunCommandLine(const std::vector<std::string>& args, FileAccess& files,
+                                 CalendarDate today) {
+  Options options;
+  if (std::string error = ParseArguments(args, options); !error.empty()) return Fail(error);
+  if (options.help) return CommandLineResult{0, kUsage, ""};
+  if (options.version)
+    return CommandLineResult{0, std::string("vellanor ") + kProgramVersion + "\n", ""};
+  if (!options.chart) return Fail("nothing to do");
+  return Chart(options, files, today);
+}
+
+}  // namespace vel

@@ -1,0 +1,36 @@
+// The command-line chart, for terminal users and scripts: the plot printout without a window.
+//
+//   vellanor --chart [--birth YYYY-MM-DD] [--start YYYY-MM-DD]
+//
+// writes the page the plot printout prints, as plain text, to standard output. The birth date
+// defaults to the one in the settings file, the start date to today (the birth date when
+// today is earlier); the window is the 51-day window of the start date, moved back to end on
+// 31 December 2200 when needed. No window opens and no display is needed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calendar/calendar_date.h"
+#include "platform/forms.h"
+
+namespace vel {
+
+inline constexpr int kExitUsage = 2;
+
+struct CommandLineResult {
+  int status = 0;
+  std::string out;  // for standard output
+  std::string err;  // for standard error
+};
+
+// Whether the arguments (without the program name) ask for the command line rather than the
+// window: any of --chart, --birth, --start, --help, -h or --version.
+bool WantsCommandLine(const std::vector<std::string>& args);
+
+// Runs the command line. files gives the settings file (found where the program finds it);
+// today is the local date.
+CommandLineResult RunCommandLine(const std::vector<std::string>& args, FileAccess& files,
+                                 CalendarDate today);
+
+}  // namespace vel

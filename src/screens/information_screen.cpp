@@ -1,0 +1,86 @@
+#include "screens/information_screen.h"
+
+#include <algorithm>
+
+#include "app/fixed_settings.h"
+#include "app/screen_switch.h"
+#include "app/text_grid.h"
+#include "calendar/date_text.h"
+#include "screens/printing.h"
+
+namespace vel {
+namespace {
+
+constexpr int kMargin = 10;
+
+void PrintPageHead(Printer& printer, int page) {
+  for (int i = 0; i < 4; ++i) printer.PrintLine("", kMargin);
+  printer.PrintLine(kPrintBanner, kMargin);
+  printer.PrintLine("Page" + NumText(page), kMargin);
+  for (int i = 0; i < 2; ++i) printer.PrintLine("", kMargin);
+}
+
+}  // namespace
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.emplace_back(line);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+void DrawInformation(App& app) {
+  DrawShadowBox(app.surface, 12, 1, 3, 10, 21, 62);
+}
+
+void InstructDone(App& app) {
+  app.c.instruct->SetVisible(false);
+  app.c.instruct_done->SetVisible(false);
+  app.c.instruct_print->SetVisible(false);
+  EraseBox(app.surface, 1, 30, 25, 49);
+  ReturnToMain(app);
+}
+
+void InstructPrint(App& app) {
+  if (ConfirmPrinter(app) == 0) return;
+  app.window.SetBusyPointer(true);
+  const std::string path = app.state.AppPath + kInstructionPrintFile;
+  const auto text = app.forms.ReadFile(path);
+  if (!text) {
+    app.window.SetBusyPointer(false);
+    app.forms.ShowMessage("The printable instructions " + path +
+                              " are missing or cannot be read; nothing was printed.",
+                          MessageButtons::Ok, MessageIcon::Critical, "Print");
+    return;
+  }
+  // Pages are cut only between lines that exist, so a file whose length is a multiple of 46
+  // ends on a full page with no empty page after it; an empty file prints the head of
+  // page 1 alone.
+  const std::vector<std::string> lines = SplitLines(*text);
+  Printer& printer = app.forms.GetPrinter();
+  std::size_t next = 0;
+  int page = 1;
+  do {
+    if (page > 1) printer.NewPage();
+    PrintPageHead(printer, page);
+    const std::size_t end =
+        std::min(lines.size(), next + static_cast<std::size_t>(kInstructionLinesPerPage));
+    for (; next < end; ++next) printer.PrintLine(lines[next], kMargin);
+    ++page;
+  } while (next < lines.size());
+  FinishPrinting(app);
+}
+
+void InstallInformationScreen(App& app) {
+  app.hooks.drawInformation = [&app] { DrawInformation(app); };
+  app.c.instruct_done->onClick = [&app] { InstructDone(app); };
+  app.c.instruct_print->onClick = [&app] { InstructPrint(app); };
+}
+
+}  // namespace vel

@@ -1,0 +1,25 @@
+#include "screens/plot_printout.h"
+
+#include "app/fixed_settings.h"
+#include "screens/chart_page.h"
+#include "screens/printing.h"
+
+namespace vel {
+
+void PrintPlot(App& app) {
+  if (ConfirmPrinter(app) == 0) return;
+  app.window.SetBusyPointer(true);
+  const AppState& s = app.state;
+  Printer& printer = app.forms.GetPrinter();
+  PrintPieces(printer, ChartPage(s.Cycles, CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear},
+                                 s.WindowStart, kPrintBanner));
+  // Ending the document right after the page break adds no empty page.
+  printer.NewPage();
+  FinishPrinting(app);
+}
+
+void InstallPlotPrintout(App& app) {
+  app.c.plot_done[0]->onClick = [&app] { PrintPlot(app); };
+}
+
+}  // namespace vel

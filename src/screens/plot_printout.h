@@ -1,0 +1,15 @@
+// The Print button of the plot screen, plot_done(0): the current window as a one-page chart.
+#pragma once
+
+#include "app/app.h"
+
+namespace vel {
+
+// After the printer-ready question, prints the chart of the window on the screen: the days
+// WindowStart .. WindowStart + 49 from the cycle table the plot screen filled.
+void PrintPlot(App& app);
+
+// Sets the click of plot_done(0).
+void InstallPlotPrintout(App& app);
+
+}  // namespace vel

@@ -1,0 +1,20 @@
+#include "screens/printing.h"
+
+namespace vel {
+
+std::int16_t ConfirmPrinter(App& app) {
+  const MessageResult answer =
+      app.forms.ShowMessage("Make sure printer is on-line and ready.", MessageButtons::OkCancel,
+                            MessageIcon::Exclamation, "Print");
+  return answer == MessageResult::Ok ? 1 : 0;
+}
+
+void FinishPrinting(App& app) {
+  const std::string result = app.forms.GetPrinter().EndDocument();
+  app.window.SetBusyPointer(false);
+  if (result.empty() || result == "cancelled") return;
+  app.forms.ShowMessage("The printout could not be completed: " + result, MessageButtons::Ok,
+                        MessageIcon::Critical, "Print");
+}
+
+}  // namespace vel

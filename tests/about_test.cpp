@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "support/app_fixture.h"
+
+namespace vel {
+namespace {
+
+using testing::AppFixture;
+
+class About : public ::testing::Test, public AppFixture {
+ protected:
+  RecordingDialog& OpenAbout() {
+    EXPECT_TRUE(window().ClickMenu("mnuHelpAbout"));
+    RecordingDialog* dialog = forms.FindDialog("frmAbout");
+    EXPECT_NE(dialog, nullptr);
+    return *dialog;
+  }
+};
+
+TEST_F(About, ShowsTheDesignedWindowModallyAndCentred) {
+  Start();
+  RecordingDialog& about = OpenAbout();
+  EXPECT_TRUE(about.Visible());
+  EXPECT_TRUE(about.modal);
+  EXPECT_TRUE(forms.ModalShown());
+  EXPECT_EQ(about.Caption(), "About Vellanor");
+  EXPECT_EQ(about.BackColor(), (Rgb{255, 255, 0}));
+  EXPECT_EQ(about.ForeColor(), (Rgb{255, 255, 0}));
+  // Centred on the 12000 x 9000 twip screen.
+  EXPECT_EQ(about.PlacementTwips(), (Place{(12000 - 7035) / 2.0, (9000 - 3585) / 2.0, 7035, 3585}));
+  const struct {
+    const char* name;
+    const char* kind;
+    Place place;
+  } parts[] = {
+      {"Image1", "picture", {120, 120, 2700, 3000}},
+      {"SSPanel1", "panel", {2880, 120, 4095, 1815}},
+      {"Command1", "button", {4440, 2040, 975, 495}},
+      {"Command2", "button", {120, 3180, 2715, 315}},
+  };
+  for (const auto& p : parts) {
+    const RecordingDialog::Part* part = about.FindPart(p.name);
+    ASSERT_NE(part, nullptr) << p.name;
+    EXPECT_EQ(part->kind, p.kind);
+    EXPECT_EQ(part->place, p.place) << p.name;
+  }
+  EXPECT_EQ(about.FindPart("Image1")->text, forms.appFolder + "logo.xpm");
+  EXPECT_EQ(about.FindPart("SSPanel1")->font, (FontSpec{"Comic Sans MS", 9.75, false, true}));
+  EXPECT_FALSE(about.FindPart("SSPanel1")->text.empty());
+  EXPECT_EQ(about.FindPart("Command1")->text, "&OK");
+  EXPECT_EQ(about.FindPart("Command2")->text, "&Visit Quintaro's Web Site");
+  EXPECT_EQ(about.FindPart("Command1")->font, (FontSpec{"MS Sans Serif", 8.25, true, false}));
+}
+
+TEST_F(About, CreatedOnceAndReusedWhereTheUserLeftIt) {
+  Start();
+  RecordingDialog& about = OpenAbout();
+  about.MoveTo(300, 450);
+  ASSERT_TRUE(about.ClickButton("Command1"));
+  EXPECT_FALSE(about.Visible());
+  EXPECT_FALSE(forms.ModalShown());
+  RecordingDialog& again = OpenAbout();
+  EXPECT_EQ(&again, &about);
+  EXPECT_EQ(forms.dialogs.size(), 1u);
+  EXPECT_EQ(about.showCount, 2);
+  EXPECT_TRUE(about.Visible());
+  EXPECT_EQ(about.PlacementTwips().left, 300);
+  EXPECT_EQ(about.PlacementTwips().top, 450);
+}
+
+TEST_F(About, WebButtonOpensTheMakersAddressAndStaysOpen) {
+  Start();
+  RecordingDialog& about = OpenAbout();
+  ASSERT_TRUE(about.ClickButton("Command2"));
+  EXPECT_EQ(forms.urlsOpened, (std::vector<std::string>{"https://www.quintaro.example/vellanor"}));
+  EXPECT_TRUE(forms.messages.empty());
+  EXPECT_TRUE(about.Visible());
+}
+
+TEST_F(About, WebFailureShowsTheOnLineAccessError) {
+  Start();
+  forms.urlOpenWorks = false;
+  RecordingDialog& about = OpenAbout();
+  ASSERT_TRUE(about.ClickButton("Command2"));
+  ASSERT_EQ(forms.messages.size(), 1u);
+  EXPECT_EQ(forms.messages[0].text,
+            "An error has occurred trying to go on-line. Try connecting to the internet in your "
+            "usual manner and connect to:\r\n\r\nhttps://www.quintaro.example/vellanor");
+  EXPECT_EQ(forms.messages[0].buttons, MessageButtons::Ok);
+  EXPECT_EQ(forms.messages[0].icon, MessageIcon::Critical);
+  EXPECT_EQ(forms.messages[0].title, "On-Line Access Error");
+  EXPECT_TRUE(about.Visible());
+}
+
+TEST_F(About, HelpContentsFromMenuShortcutAndToolbar) {
+  file("help.html") = "<html></html>";
+  Start();
+  const std::string help = forms.appFolder + "help.html";
+  ASSERT_TRUE(window().ClickMenu("mnuHelpContents"));
+  ASSERT_TRUE(window().PressShortcut("F1"));
+  ASSERT_TRUE(window().ToolButtonAt(3).onClick);
+  window().ToolButtonAt(3).onClick();
+  EXPECT_EQ(forms.helpShown, (std::vector<std::string>{help, help, help}));
+  EXPECT_TRUE(forms.messages.empty());
+  // The main window goes on: still the main screen, menus shown.
+  EXPECT_TRUE(window().Menu("mnuHelp").Visible());
+}
+
+TEST_F(About, F1DoesNothingOnAWorkingScreen) {
+  file("help.html") = "<html></html>";
+  Start();
+  ASSERT_TRUE(window().ClickMenu("mnuViewBio"));
+  EXPECT_FALSE(window().PressShortcut("F1"));
+  EXPECT_TRUE(forms.helpShown.empty());
+}
+
+TEST_F(About, MissingHelpPageIsReported) {
+  Start();
+  ASSERT_TRUE(window().ClickMenu("mnuHelpContents"));
+  ASSERT_EQ(forms.messages.size(), 1u);
+  EXPECT_NE(forms.messages[0].text.find(forms.appFolder + "help.html"), std::string::npos);
+}
+
+TEST(ShippedHelp, CoversEveryScreenAndAction) {
+  const std::string help = testing::ReadDataFile("help.html");
+  for (const char* topic : {"Change Dates", "Plot Bio-Rhythms", "Bio-Rhythms Information",
+                            "Triple Search", "Stop Search", "Print", "Small Change", "Large Change",
+                            "Recent", "Exit", "About", "F1", "--chart"}) {
+    EXPECT_NE(help.find(topic), std::string::npos) << topic;
+  }
+}
+
+}  // namespace
+}  // namespace vel
