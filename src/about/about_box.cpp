@@ -8,7 +8,6 @@ namespace vel {
 namespace {
 
 constexpr Rgb kYellow{255, 255, 0};
-constexpr Rgb kBlack{0, 0, 0};
 
 constexpr const char* kPromotion =
     "Vellanor charts your physical, emotional and intellectual biorhythms, reads out any "
