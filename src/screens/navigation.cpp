@@ -70,6 +70,9 @@ void DayScrollChanged(App& app) {
       s.Direction = 1;
     }
   }
+  // year_scroll follows the marked day, so that its next arrow moves the window a whole 50
+  // days from where the marker is. Its handler finds the value where the marked day is.
+  app.c.year_scroll->SetValue(s.MarkedDay - s.BirthJulian + 1);
   DrawMarkerReadout(app);
 }
 

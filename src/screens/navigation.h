@@ -14,7 +14,8 @@ namespace vel {
 // day_scroll: one day per arrow, ten per trough click. Leaving the window turns it 50 days
 // (forward: the old last day becomes the first and is marked; back: the old first day becomes
 // the last, or the window starts on the birth day). Stops at the birth day and at
-// 31 December 2200, turning Direction back into the window.
+// 31 December 2200, turning Direction back into the window. year_scroll is kept at the marked
+// day's age; day_scroll itself is not written, so after a stop it stays where the user put it.
 void DayScrollChanged(App& app);
 
 // year_scroll: moves the window by the bar's change, measured from the marked day; the marker
