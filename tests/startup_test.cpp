@@ -219,6 +219,16 @@ TEST_F(SettingsPlace, AnInstalledCopyKeepsItsSettingsInTheUsersConfigFolder) {
   EXPECT_EQ(file("bio.ini").substr(0, 10), "1,1,1990\r\n");  // shipped default untouched
 }
 
+TEST_F(SettingsPlace, AnInstalledCopyNeverWritesIntoItsFolderEvenWhenItCould) {
+  file("installed") = "marker";
+  Start();
+  EXPECT_EQ(app->settings.path, forms.configFolder + "bio.ini");
+  EXPECT_EQ(state().BirthYear, 1990);  // read from the shipped default beside it
+  window().onClose();
+  EXPECT_EQ(forms.files.count(forms.configFolder + "bio.ini"), 1u);
+  EXPECT_EQ(file("bio.ini"), testing::kDefaultSettings);
+}
+
 TEST_F(SettingsPlace, ASettingsFileInTheConfigFolderIsReadFirst) {
   forms.files[forms.configFolder + "bio.ini"] = "7,4,1985\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
   Start();

@@ -9,11 +9,16 @@ namespace {
 
 constexpr const char* kSettingsName = "bio.ini";
 
+// Marks an installed copy, whose folder belongs to the system even when it could be written.
+constexpr const char* kInstalledMarker = "installed";
+
 std::string ChooseSettingsPath(App& app) {
   const std::string inConfig = app.forms.ConfigFolder() + kSettingsName;
   if (app.forms.FileExists(inConfig)) return inConfig;
-  if (app.forms.FolderWritable(app.state.AppPath)) return app.state.AppPath + kSettingsName;
-  return inConfig;
+  const std::string& folder = app.state.AppPath;
+  const bool portable =
+      !app.forms.FileExists(folder + kInstalledMarker) && app.forms.FolderWritable(folder);
+  return portable ? folder + kSettingsName : inConfig;
 }
 
 std::string JoinProblems(const std::vector<std::string>& problems) {

@@ -98,7 +98,6 @@ class RecordingWindow : public Window {
   std::map<std::string, std::unique_ptr<RecordingMenuItem>> menus_;
   std::map<std::string, std::unique_ptr<RecordingTimer>> timers_;
   std::vector<std::unique_ptr<RecordingToolButton>> toolButtons_;
-  bool menuBarWasVisible_ = true;
 };
 
 class RecordingPrinter : public Printer {

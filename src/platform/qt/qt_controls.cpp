@@ -1,0 +1,79 @@
+#include "platform/qt/qt_controls.h"
+
+#include <QMouseEvent>
+
+namespace vel {
+
+QtLabel::QtLabel(QtSurface& surface, const QString& objectName)
+    : WidgetControl<QLabel>(surface, objectName) {
+  setAlignment(Qt::AlignCenter);
+  setWordWrap(true);
+}
+
+void QtLabel::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  setText(ToQString(caption));
+  FitToSurface();
+}
+
+void QtLabel::SetAutoSize(bool autoSize) {
+  autoSize_ = autoSize;
+  setAlignment(autoSize ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter);
+  setWordWrap(!autoSize);
+  FitToSurface();
+}
+
+void QtLabel::SetBorder(bool border) {
+  setFrameStyle(border ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+  setLineWidth(1);
+  FitToSurface();
+}
+
+void QtLabel::FitToSurface() {
+  WidgetControl<QLabel>::FitToSurface();
+  if (autoSize_) resize(sizeHint());
+}
+
+Place QtLabel::GetPlace() const {
+  Place place = WidgetControl<QLabel>::GetPlace();
+  if (autoSize_) {
+    const Place fitted = OwnSurface().ToVirtualPlace(geometry());
+    place.width = fitted.width;
+    place.height = fitted.height;
+  }
+  return place;
+}
+
+void QtLabel::mouseReleaseEvent(QMouseEvent* event) {
+  QLabel::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    RunClick();
+  }
+}
+
+QtButton::QtButton(QtSurface& surface, const QString& objectName)
+    : WidgetControl<QPushButton>(surface, objectName) {
+  setAutoDefault(false);
+  connect(this, &QPushButton::clicked, this, [this] { RunClick(); });
+}
+
+void QtButton::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  setText(ToQString(caption));
+}
+
+QtTextBox::QtTextBox(QtSurface& surface, const QString& objectName)
+    : WidgetControl<QPlainTextEdit>(surface, objectName) {
+  setReadOnly(true);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  SetBackColor(Rgb{255, 255, 255});
+  SetForeColor(Rgb{0, 0, 0});
+}
+
+void QtTextBox::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  // Line ends arrive as CR LF from the text files; the box shows plain lines.
+  setPlainText(ToQString(caption).remove(QLatin1Char('\r')));
+}
+
+}  // namespace vel

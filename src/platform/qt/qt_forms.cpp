@@ -1,0 +1,146 @@
+#include "platform/qt/qt_forms.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QThread>
+#include <QUrl>
+#include <cmath>
+
+#include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_files.h"
+#include "platform/qt/qt_help_viewer.h"
+#include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_printer.h"
+
+namespace vel {
+namespace {
+
+QMessageBox::Icon ToQtIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Exclamation:
+      return QMessageBox::Warning;
+    case MessageIcon::Critical:
+      return QMessageBox::Critical;
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+  }
+  return QMessageBox::NoIcon;
+}
+
+std::string WithSeparator(const QString& folder) {
+  return ToStdString(folder.endsWith('/') ? folder : folder + '/');
+}
+
+}  // namespace
+
+QtForms::QtForms(QApplication& application)
+    : application_(application), window_(std::make_unique<QtMainWindow>()) {
+  printer_ = std::make_unique<QtPrinter>([this] {
+    return QFileDialog::getSaveFileName(window_.get(), "Save the printout as PDF",
+                                        QDir::home().filePath("vellanor.pdf"), "PDF files (*.pdf)");
+  });
+  clock_.start();
+}
+
+QtForms::~QtForms() = default;
+
+int QtForms::Run() {
+  window_->show();
+  if (quitRequested_) return 0;
+  return application_.exec();
+}
+
+void QtForms::SetPdfOutputForTests(const std::string& path) {
+  printer_->SetPdfOutput(ToQString(path));
+}
+
+Window& QtForms::MainWindow() {
+  return *window_;
+}
+
+MessageResult QtForms::ShowMessage(const std::string& text, MessageButtons buttons,
+                                   MessageIcon icon, const std::string& title) {
+  QMessageBox box(
+      ToQtIcon(icon), ToQString(title), ToQString(text),
+      buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
+      window_.get());
+  box.exec();
+  // Closing the box any other way than with OK counts as Cancel.
+  return box.clickedButton() == box.button(QMessageBox::Ok) ? MessageResult::Ok
+                                                            : MessageResult::Cancel;
+}
+
+void QtForms::PumpEvents() {
+  QCoreApplication::processEvents();
+}
+
+void QtForms::Sleep(double seconds) {
+  if (seconds <= 0) return;
+  QThread::usleep(static_cast<unsigned long>(std::lround(seconds * 1e6)));
+}
+
+double QtForms::ClockSeconds() {
+  return static_cast<double>(clock_.nsecsElapsed()) / 1e9;
+}
+
+CalendarDate QtForms::Today() {
+  const QDate today = QDate::currentDate();
+  return CalendarDate{static_cast<std::int16_t>(today.month()),
+                      static_cast<std::int16_t>(today.day()),
+                      static_cast<std::int16_t>(today.year())};
+}
+
+void QtForms::Quit() {
+  // Before the loop runs, quit() would be lost; Run() then returns at once instead.
+  quitRequested_ = true;
+  window_->hide();
+  QCoreApplication::quit();
+}
+
+std::string QtForms::ApplicationFolder() {
+  return WithSeparator(QCoreApplication::applicationDirPath());
+}
+
+std::string QtForms::ConfigFolder() {
+  return WithSeparator(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+}
+
+bool QtForms::FolderWritable(const std::string& folder) {
+  return QtFolderWritable(folder);
+}
+
+bool QtForms::FileExists(const std::string& path) {
+  return QtFileExists(path);
+}
+
+std::optional<std::string> QtForms::ReadFile(const std::string& path) {
+  return QtReadFile(path);
+}
+
+std::string QtForms::WriteFileAtomically(const std::string& path, const std::string& text) {
+  return QtWriteFileAtomically(path, text);
+}
+
+bool QtForms::RenameFile(const std::string& from, const std::string& to) {
+  return QtRenameFile(from, to);
+}
+
+Printer& QtForms::GetPrinter() {
+  return *printer_;
+}
+
+bool QtForms::ShowHelp(const std::string& path) {
+  if (!helpViewer_) helpViewer_ = std::make_unique<QtHelpViewer>();
+  return helpViewer_->ShowPage(ToQString(path));
+}
+
+bool QtForms::OpenUrl(const std::string& url) {
+  return QDesktopServices::openUrl(QUrl(ToQString(url)));
+}
+
+}  // namespace vel

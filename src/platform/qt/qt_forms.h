@@ -1,0 +1,59 @@
+// The desktop services on Qt 6 Widgets: the main window frmBio and the process-wide
+// services (messages, event pump, clock, date, files, printer, help, web link).
+#pragma once
+
+#include <QElapsedTimer>
+#include <memory>
+
+#include "platform/forms.h"
+
+class QApplication;
+
+namespace vel {
+
+class QtMainWindow;
+class QtPrinter;
+class QtHelpViewer;
+
+class QtForms : public Forms {
+ public:
+  explicit QtForms(QApplication& application);
+  ~QtForms() override;
+
+  // Shows the main window and runs the event loop; gives its exit code.
+  int Run();
+  // The next printed documents go to this PDF file without asking for a file name.
+  void SetPdfOutputForTests(const std::string& path);
+
+  Window& MainWindow() override;
+  QtMainWindow& MainWindowWidget() { return *window_; }
+  MessageResult ShowMessage(const std::string& text, MessageButtons buttons, MessageIcon icon,
+                            const std::string& title) override;
+  void PumpEvents() override;
+  void Sleep(double seconds) override;
+  double ClockSeconds() override;
+  CalendarDate Today() override;
+  void Quit() override;
+
+  std::string ApplicationFolder() override;
+  std::string ConfigFolder() override;
+  bool FolderWritable(const std::string& folder) override;
+  bool FileExists(const std::string& path) override;
+  std::optional<std::string> ReadFile(const std::string& path) override;
+  std::string WriteFileAtomically(const std::string& path, const std::string& text) override;
+  bool RenameFile(const std::string& from, const std::string& to) override;
+
+  Printer& GetPrinter() override;
+  bool ShowHelp(const std::string& path) override;
+  bool OpenUrl(const std::string& url) override;
+
+ private:
+  QApplication& application_;
+  std::unique_ptr<QtMainWindow> window_;
+  std::unique_ptr<QtPrinter> printer_;
+  std::unique_ptr<QtHelpViewer> helpViewer_;
+  QElapsedTimer clock_;
+  bool quitRequested_ = false;
+};
+
+}  // namespace vel

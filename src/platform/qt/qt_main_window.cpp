@@ -1,0 +1,163 @@
+#include "platform/qt/qt_main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <cmath>
+
+#include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_scroll_bar.h"
+#include "platform/qt/qt_timer.h"
+#include "platform/qt/qt_units.h"
+
+namespace vel {
+
+QtMainWindow::QtMainWindow()
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      surface_(new QtSurface(this)),
+      toolbar_(new QtToolbar(this, *surface_)) {
+  setObjectName("frmBio");
+  setCentralWidget(surface_);
+  addToolBar(Qt::TopToolBarArea, toolbar_);
+  setContextMenuPolicy(Qt::PreventContextMenu);
+  menuBar()->setObjectName("menuBar");
+}
+
+QtMainWindow::~QtMainWindow() {
+  // The menu items and timers refer to Qt objects; drop them while those still exist.
+  menuItems_.clear();
+  timers_.clear();
+}
+
+void QtMainWindow::SetCaption(const std::string& caption) {
+  setWindowTitle(ToQString(caption));
+}
+
+std::string QtMainWindow::Caption() const {
+  return ToStdString(windowTitle());
+}
+
+double QtMainWindow::Dpi() const {
+  const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  return shown != nullptr ? shown->logicalDotsPerInch() : 96.0;
+}
+
+void QtMainWindow::ScreenSizeTwips(double& width, double& height) const {
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  const QRect area = primary != nullptr ? primary->geometry() : QRect(0, 0, 640, 480);
+  const double dpi = primary != nullptr ? primary->logicalDotsPerInch() : 96.0;
+  width = PixelsToTwips(area.width(), dpi);
+  height = PixelsToTwips(area.height(), dpi);
+}
+
+void QtMainWindow::SetPlacementTwips(const Place& place) {
+  placementTwips_ = place;
+  placed_ = true;
+  ApplyPlacement();
+}
+
+void QtMainWindow::ApplyPlacement() {
+  const double dpi = Dpi();
+  auto pixels = [dpi](double twips) {
+    return static_cast<int>(std::lround(TwipsToPixels(twips, dpi)));
+  };
+  // The frame's size is known only once the window system has decorated the window.
+  const QSize frame = frameGeometry().size() - geometry().size();
+  appliedFrame_ = frame;
+  const QSize client(pixels(placementTwips_.width) - frame.width(),
+                     pixels(placementTwips_.height) - frame.height());
+  setFixedSize(client.expandedTo(QSize(1, 1)));
+  move(pixels(placementTwips_.left), pixels(placementTwips_.top));
+}
+
+Place QtMainWindow::PlacementTwips() const {
+  const double dpi = Dpi();
+  const QRect outer = frameGeometry();
+  return Place{PixelsToTwips(outer.x(), dpi), PixelsToTwips(outer.y(), dpi),
+               PixelsToTwips(outer.width(), dpi), PixelsToTwips(outer.height(), dpi)};
+}
+
+void QtMainWindow::SetFont(const FontSpec& font) {
+  surface_->SetFont(font);
+}
+
+void QtMainWindow::SetBusyPointer(bool busy) {
+  if (busy == busy_) return;
+  busy_ = busy;
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+ToolButton& QtMainWindow::CreateToolButton(int index, const Place& placeTwips,
+                                           const std::string& picture) {
+  return *new QtToolButton(*toolbar_, index, placeTwips, ToQString(picture));
+}
+
+Control& QtMainWindow::CreateLabel(const std::string& name, int index) {
+  return *new QtLabel(*surface_, ControlObjectName(name, index));
+}
+
+Control& QtMainWindow::CreateButton(const std::string& name, int index) {
+  return *new QtButton(*surface_, ControlObjectName(name, index));
+}
+
+Control& QtMainWindow::CreateTextBox(const std::string& name) {
+  return *new QtTextBox(*surface_, ControlObjectName(name, -1));
+}
+
+ScrollBar& QtMainWindow::CreateScrollBar(const std::string& name) {
+  return *new QtScrollBar(*surface_, ControlObjectName(name, -1));
+}
+
+Timer& QtMainWindow::CreateTimer(const std::string& name) {
+  timers_.push_back(std::make_unique<QtTimer>(this, ControlObjectName(name, -1)));
+  return *timers_.back();
+}
+
+MenuItem& QtMainWindow::CreateMenuItem(const std::string& name, int index,
+                                       const std::string& parent, const std::string& caption,
+                                       const std::string& shortcut) {
+  const QString objectName = ControlObjectName(name, index);
+  if (parent.empty()) {
+    auto menu = std::make_unique<QtTopMenu>(*menuBar(), objectName, caption,
+                                            [this] { UpdateMenuBarVisibility(); });
+    topMenus_[name] = menu.get();
+    menuItems_.push_back(std::move(menu));
+  } else {
+    QtTopMenu& top = *topMenus_.at(parent);
+    menuItems_.push_back(std::make_unique<QtMenuAction>(top, *this, objectName, caption, shortcut));
+  }
+  return *menuItems_.back();
+}
+
+void QtMainWindow::UpdateMenuBarVisibility() {
+  bool anyShown = false;
+  for (const auto& [name, menu] : topMenus_) anyShown = anyShown || menu->Visible();
+  menuBar()->setVisible(anyShown);
+}
+
+void QtMainWindow::closeEvent(QCloseEvent* event) {
+  Handler handler = onClose;
+  if (handler) handler();
+  event->accept();
+}
+
+void QtMainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (placed_) ApplyPlacement();
+}
+
+void QtMainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  // Some window systems report the frame only after the window is up; keep the outer size.
+  if (placed_ && frameGeometry().size() - geometry().size() != appliedFrame_) ApplyPlacement();
+}
+
+}  // namespace vel

@@ -1,0 +1,67 @@
+// frmBio on Qt: a fixed-size QMainWindow (minimize and close only) with the menu bar, the
+// toolbar and the drawing surface as its central widget. It creates and owns the program's
+// controls, menus and timer; every widget carries its control's name as its object name.
+#pragma once
+
+#include <QMainWindow>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/forms.h"
+#include "platform/qt/qt_menu.h"
+#include "platform/qt/qt_surface.h"
+#include "platform/qt/qt_toolbar.h"
+
+namespace vel {
+
+class QtMainWindow : public QMainWindow, public Window {
+ public:
+  QtMainWindow();
+  ~QtMainWindow() override;
+
+  void SetCaption(const std::string& caption) override;
+  std::string Caption() const override;
+  void ScreenSizeTwips(double& width, double& height) const override;
+  void SetPlacementTwips(const Place& place) override;
+  Place PlacementTwips() const override;
+  void SetFont(const FontSpec& font) override;
+  void SetBusyPointer(bool busy) override;
+  Surface& GetSurface() override { return *surface_; }
+  Toolbar& GetToolbar() override { return *toolbar_; }
+
+  ToolButton& CreateToolButton(int index, const Place& placeTwips,
+                               const std::string& picture) override;
+  Control& CreateLabel(const std::string& name, int index) override;
+  Control& CreateButton(const std::string& name, int index) override;
+  Control& CreateTextBox(const std::string& name) override;
+  ScrollBar& CreateScrollBar(const std::string& name) override;
+  Timer& CreateTimer(const std::string& name) override;
+  MenuItem& CreateMenuItem(const std::string& name, int index, const std::string& parent,
+                           const std::string& caption, const std::string& shortcut) override;
+
+  QtSurface& SurfaceWidget() { return *surface_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
+ private:
+  double Dpi() const;
+  // Fits the client area so that the outer frame has the placed size.
+  void ApplyPlacement();
+  void UpdateMenuBarVisibility();
+
+  QtSurface* surface_;  // owned by Qt, as the central widget
+  QtToolbar* toolbar_;  // owned by Qt
+  Place placementTwips_;
+  bool placed_ = false;
+  QSize appliedFrame_;  // the frame size the last placement allowed for
+  bool busy_ = false;
+  std::map<std::string, QtTopMenu*> topMenus_;
+  std::vector<std::unique_ptr<MenuItem>> menuItems_;
+  std::vector<std::unique_ptr<Timer>> timers_;
+};
+
+}  // namespace vel

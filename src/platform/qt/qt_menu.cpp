@@ -1,0 +1,57 @@
+#include "platform/qt/qt_menu.h"
+
+#include <QKeySequence>
+
+#include "platform/qt/qt_convert.h"
+
+namespace vel {
+namespace {
+
+constexpr const char* kSeparatorCaption = "-";
+
+}  // namespace
+
+QtTopMenu::QtTopMenu(QMenuBar& bar, const QString& objectName, const std::string& caption,
+                     std::function<void()> visibilityChanged)
+    : menu_(new QMenu(&bar)), visibilityChanged_(std::move(visibilityChanged)) {
+  menu_->setObjectName(objectName);
+  menu_->menuAction()->setObjectName(objectName);
+  bar.addMenu(menu_);
+  SetCaption(caption);
+}
+
+void QtTopMenu::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  menu_->setTitle(ToQString(caption));
+}
+
+void QtTopMenu::SetVisible(bool visible) {
+  menu_->menuAction()->setVisible(visible);
+  if (visibilityChanged_) visibilityChanged_();
+}
+
+QtMenuAction::QtMenuAction(QtTopMenu& parent, QWidget& shortcutOwner, const QString& objectName,
+                           const std::string& caption, const std::string& shortcut)
+    : parent_(parent), action_(new QAction(&parent.Menu())) {
+  action_->setObjectName(objectName);
+  parent.Menu().addAction(action_);
+  SetCaption(caption);
+  if (!shortcut.empty()) {
+    action_->setShortcut(QKeySequence(ToQString(shortcut)));
+    action_->setShortcutContext(Qt::WindowShortcut);
+    shortcutOwner.addAction(action_);
+  }
+  QObject::connect(action_, &QAction::triggered, action_, [this] {
+    if (!parent_.Visible()) return;  // a hidden menu's shortcut does nothing
+    Handler handler = onClick;
+    if (handler) handler();
+  });
+}
+
+void QtMenuAction::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  action_->setSeparator(caption == kSeparatorCaption);
+  action_->setText(ToQString(caption));
+}
+
+}  // namespace vel

@@ -1,0 +1,47 @@
+// Menus: a top-level menu of the menu bar (QMenu) or an item of one (QAction); caption "-"
+// is a separator. An item's shortcut does nothing while its top-level menu is hidden.
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <functional>
+
+#include "platform/forms.h"
+
+namespace vel {
+
+class QtTopMenu : public MenuItem {
+ public:
+  // visibilityChanged lets the window hide the menu bar when no top-level menu is shown.
+  QtTopMenu(QMenuBar& bar, const QString& objectName, const std::string& caption,
+            std::function<void()> visibilityChanged);
+  void SetCaption(const std::string& caption) override;
+  std::string Caption() const override { return caption_; }
+  void SetVisible(bool visible) override;
+  bool Visible() const override { return menu_->menuAction()->isVisible(); }
+  QMenu& Menu() { return *menu_; }
+
+ private:
+  QMenu* menu_;  // owned by the menu bar
+  std::string caption_;
+  std::function<void()> visibilityChanged_;
+};
+
+class QtMenuAction : public MenuItem {
+ public:
+  // shortcutOwner is the main window: the shortcut works with its menu closed.
+  QtMenuAction(QtTopMenu& parent, QWidget& shortcutOwner, const QString& objectName,
+               const std::string& caption, const std::string& shortcut);
+  void SetCaption(const std::string& caption) override;
+  std::string Caption() const override { return caption_; }
+  void SetVisible(bool visible) override { action_->setVisible(visible); }
+  bool Visible() const override { return action_->isVisible(); }
+
+ private:
+  QtTopMenu& parent_;
+  QAction* action_;  // owned by the parent menu
+  std::string caption_;
+};
+
+}  // namespace vel

@@ -1,0 +1,52 @@
+// The printer: plain text lines in a fixed-pitch font, column c starting (c - 1) character
+// widths from the left margin. The lines are gathered page by page and rendered when the
+// document ends: to the default printer when there is one, otherwise to a PDF file whose
+// name the user chooses (or the one set for tests).
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/forms.h"
+
+class QPagedPaintDevice;
+
+namespace vel {
+
+class QtPrinter : public Printer {
+ public:
+  // askPdfPath asks the user for a PDF file name; an empty answer cancels the document.
+  explicit QtPrinter(std::function<QString()> askPdfPath);
+
+  void SetFont(const FontSpec& font) override { font_ = font; }
+  void PrintLine(const std::string& text, int column, bool endLine = true) override;
+  void NewPage() override;
+  std::string EndDocument() override;
+
+  // The next documents go to this PDF file, with no dialog and no printer.
+  void SetPdfOutput(const QString& path) { pdfOutput_ = path; }
+
+ private:
+  struct Piece {
+    int column;
+    QString text;
+  };
+  using Line = std::vector<Piece>;
+  using Page = std::vector<Line>;
+
+  // Where the document goes: nullopt to the default printer, else a PDF path; an empty
+  // path means the user cancelled.
+  std::optional<QString> ChooseOutput();
+  std::string Render(const std::optional<QString>& pdfPath);
+  void Reset();
+
+  std::function<QString()> askPdfPath_;
+  std::optional<QString> pdfOutput_;
+  FontSpec font_{"Courier New", 12.0, false, false};
+  std::vector<Page> pages_{Page{}};
+  bool lineOpen_ = false;
+};
+
+}  // namespace vel

@@ -1,0 +1,49 @@
+#include "platform/qt/qt_scroll_bar.h"
+
+#include <QKeyEvent>
+
+namespace vel {
+
+QtScrollBar::QtScrollBar(QtSurface& surface, const QString& objectName)
+    : WidgetControl<QScrollBar, ScrollBar>(surface, objectName) {
+  setOrientation(Qt::Horizontal);
+  setFocusPolicy(Qt::StrongFocus);
+  connect(this, &QScrollBar::valueChanged, this, [this] {
+    Handler handler = onChange;
+    if (handler) handler();
+  });
+}
+
+bool QtScrollBar::event(QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+      case Qt::Key_Tab:
+        RunKeyDown(kKeyTab, key->modifiers());
+        return true;
+      case Qt::Key_Backtab:
+        // Shift+Tab arrives as Backtab, with or without the Shift modifier set.
+        RunKeyDown(kKeyTab, key->modifiers() | Qt::ShiftModifier);
+        return true;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        RunKeyDown(kKeyEnter, key->modifiers());
+        return true;
+      default:
+        break;
+    }
+  }
+  return QScrollBar::event(event);
+}
+
+void QtScrollBar::RunKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+  const Qt::KeyboardModifiers relevant =
+      modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  const int shift = relevant == Qt::NoModifier      ? kShiftNone
+                    : relevant == Qt::ShiftModifier ? kShiftOnly
+                                                    : kShiftOther;
+  auto handler = onKeyDown;
+  if (handler) handler(key, shift);
+}
+
+}  // namespace vel

@@ -1,0 +1,38 @@
+// A horizontal scroll bar. Every change of its value runs the change handler at once,
+// inside the write that caused it: the user's, the program's own, and the clamping that a
+// new Min or Max forces. Signals are never blocked; the handlers are written for this.
+#pragma once
+
+#include <QScrollBar>
+
+#include "platform/qt/qt_widget_control.h"
+
+namespace vel {
+
+class QtScrollBar : public WidgetControl<QScrollBar, ScrollBar> {
+ public:
+  QtScrollBar(QtSurface& surface, const QString& objectName);
+
+  void SetCaption(const std::string&) override {}
+  std::string Caption() const override { return {}; }
+
+  void SetMin(int value) override { setMinimum(value); }
+  int Min() const override { return minimum(); }
+  void SetMax(int value) override { setMaximum(value); }
+  int Max() const override { return maximum(); }
+  void SetValue(int value) override { setValue(value); }
+  int Value() const override { return value(); }
+  void SetSmallChange(int step) override { setSingleStep(step); }
+  int SmallChange() const override { return singleStep(); }
+  void SetLargeChange(int step) override { setPageStep(step); }
+  int LargeChange() const override { return pageStep(); }
+
+ protected:
+  // Tab and Shift+Tab reach the key handler before Qt's focus chain would take them.
+  bool event(QEvent* event) override;
+
+ private:
+  void RunKeyDown(int key, Qt::KeyboardModifiers modifiers);
+};
+
+}  // namespace vel

@@ -1,0 +1,237 @@
+#include "platform/qt/qt_surface.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_units.h"
+
+namespace vel {
+
+QtSurface::QtSurface(QWidget* parent) : QWidget(parent) {
+  setObjectName("surface");
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  MatchImageToWidget();
+}
+
+void QtSurface::SetCurrentPosition(double x, double y) {
+  currentX_ = x;
+  currentY_ = y;
+}
+
+QPointF QtSurface::ToDevice(double x, double y) const {
+  return QPointF(x * ScaleX(), y * ScaleY());
+}
+
+QRect QtSurface::CoveringRect(double x1, double y1, double x2, double y2) const {
+  const double left = std::min(x1, x2), right = std::max(x1, x2);
+  const double top = std::min(y1, y2), bottom = std::max(y1, y2);
+  const int pxLeft = static_cast<int>(std::floor(left * ScaleX()));
+  const int pxTop = static_cast<int>(std::floor(top * ScaleY()));
+  const int pxRight = std::max(pxLeft, static_cast<int>(std::ceil((right + 1) * ScaleX())) - 1);
+  const int pxBottom = std::max(pxTop, static_cast<int>(std::ceil((bottom + 1) * ScaleY())) - 1);
+  return QRect(QPoint(pxLeft, pxTop), QPoint(pxRight, pxBottom));
+}
+
+QPen QtSurface::LinePen(Rgb colour) const {
+  // A width counts in units; a unit is at least one device pixel.
+  const double unit = std::min(ScaleX(), ScaleY());
+  const int pixels = std::max(1, static_cast<int>(std::lround(lineWidth_ * unit)));
+  QPen pen(ToQColor(colour), pixels);
+  pen.setStyle(lineStyle_ == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
+  pen.setCapStyle(Qt::SquareCap);
+  return pen;
+}
+
+void QtSurface::Drew() {
+  update();
+}
+
+void QtSurface::DrawLine(double x1, double y1, double x2, double y2, Rgb colour) {
+  OnGeometryOrScreenChange();
+  {
+    QPainter painter(&image_);
+    painter.setPen(LinePen(colour));
+    painter.drawLine(ToDevice(x1, y1), ToDevice(x2, y2));
+  }
+  SetCurrentPosition(x2, y2);
+  Drew();
+}
+
+void QtSurface::DrawLineTo(double x, double y, Rgb colour) {
+  DrawLine(currentX_, currentY_, x, y, colour);
+}
+
+void QtSurface::DrawRect(double x1, double y1, double x2, double y2, Rgb colour) {
+  OnGeometryOrScreenChange();
+  {
+    QPainter painter(&image_);
+    painter.setPen(LinePen(colour));
+    painter.drawRect(QRectF(ToDevice(x1, y1), ToDevice(x2, y2)).normalized());
+  }
+  SetCurrentPosition(x2, y2);
+  Drew();
+}
+
+void QtSurface::FillRect(double x1, double y1, double x2, double y2, Rgb colour) {
+  OnGeometryOrScreenChange();
+  {
+    QPainter painter(&image_);
+    painter.fillRect(CoveringRect(x1, y1, x2, y2), ToQColor(colour));
+  }
+  SetCurrentPosition(x2, y2);
+  Drew();
+}
+
+void QtSurface::PlotPoint(double x, double y, Rgb colour) {
+  OnGeometryOrScreenChange();
+  {
+    QPainter painter(&image_);
+    const QPen pen = LinePen(colour);
+    const int size = pen.width();
+    const QPointF centre = ToDevice(x, y);
+    const QRect dot(static_cast<int>(std::floor(centre.x())) - (size - 1) / 2,
+                    static_cast<int>(std::floor(centre.y())) - (size - 1) / 2, size, size);
+    painter.fillRect(dot, pen.color());
+  }
+  SetCurrentPosition(x, y);
+  Drew();
+}
+
+void QtSurface::PrintText(const std::string& text) {
+  OnGeometryOrScreenChange();
+  const QString qtext = ToQString(text);
+  // The image carries the screen's dots per inch times the pixel ratio, so a point size
+  // gives the same physical text size as on the screen.
+  const QFont font = ToQFont(font_);
+  {
+    QPainter painter(&image_);
+    painter.setFont(font);
+    painter.setPen(ToQColor(foreColor_));
+    const QFontMetricsF metrics(font, &image_);
+    const QPointF topLeft = ToDevice(currentX_, currentY_);
+    painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), qtext);
+  }
+  currentX_ += TextWidth(text);
+  Drew();
+}
+
+double QtSurface::TextWidth(const std::string& text) const {
+  // Measured in logical pixels on the widget itself, so it holds before the first drawing
+  // call has fitted the image to a new size.
+  const QFontMetricsF metrics(ToQFont(font_), const_cast<QtSurface*>(this));
+  const double pixelsPerUnit = width() / kVirtualWidth;
+  return pixelsPerUnit > 0 ? metrics.horizontalAdvance(ToQString(text)) / pixelsPerUnit : 0.0;
+}
+
+void QtSurface::ClearSurface() {
+  OnGeometryOrScreenChange();
+  image_.fill(ToQColor(backColor_));
+  Drew();
+}
+
+void QtSurface::RequestRepaint() {
+  if (persistentImage_ || repaintPending_) return;
+  repaintPending_ = true;
+  QMetaObject::invokeMethod(
+      this, [this] { RunRepaintHandler(); }, Qt::QueuedConnection);
+}
+
+void QtSurface::RunRepaintHandler() {
+  repaintPending_ = false;
+  if (persistentImage_) return;
+  Handler handler = onRepaint;
+  if (handler) handler();
+}
+
+bool QtSurface::MatchImageToWidget() {
+  const double ratio = devicePixelRatioF();
+  const QSize devicePixels(std::max(1, static_cast<int>(std::lround(width() * ratio))),
+                           std::max(1, static_cast<int>(std::lround(height() * ratio))));
+  const double dotsPerMeter = logicalDpiX() * ratio / 0.0254;
+  const int dpm = static_cast<int>(std::lround(dotsPerMeter));
+  if (!image_.isNull() && image_.size() == devicePixels && image_.dotsPerMeterX() == dpm) {
+    return false;
+  }
+  image_ = QImage(devicePixels, QImage::Format_RGB32);
+  image_.setDotsPerMeterX(dpm);
+  image_.setDotsPerMeterY(static_cast<int>(std::lround(logicalDpiY() * ratio / 0.0254)));
+  image_.fill(ToQColor(backColor_));
+  return true;
+}
+
+void QtSurface::OnGeometryOrScreenChange() {
+  if (!MatchImageToWidget()) return;
+  update();
+  if (!persistentImage_ && isVisible()) RequestRepaint();
+}
+
+void QtSurface::FitControls() {
+  for (QObject* child : children()) {
+    if (auto* placed = dynamic_cast<SurfacePlaced*>(child)) placed->FitToSurface();
+  }
+}
+
+void QtSurface::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FitControls();
+  OnGeometryOrScreenChange();
+}
+
+void QtSurface::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  MatchImageToWidget();
+  if (!persistentImage_) RequestRepaint();
+}
+
+bool QtSurface::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::ScreenChangeInternal) OnGeometryOrScreenChange();
+  return handled;
+}
+
+void QtSurface::paintEvent(QPaintEvent* event) {
+  // A move to a screen of another pixel ratio shows here first.
+  OnGeometryOrScreenChange();
+  QPainter painter(this);
+  const double ratio = devicePixelRatioF();
+  const QRect area = event->rect();
+  const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio,
+                      area.height() * ratio);
+  painter.drawImage(QRectF(area), image_, source);
+}
+
+void QtSurface::mouseMoveEvent(QMouseEvent* event) {
+  QWidget::mouseMoveEvent(event);
+  // Moves over a control laid on the surface belong to that control, not to the surface.
+  if (childAt(event->position().toPoint()) != nullptr) return;
+  Handler handler = onPointerMove;
+  if (handler) handler();
+}
+
+QRect QtSurface::ToWidgetRect(const Place& place) const {
+  const double sx = width() / kVirtualWidth, sy = height() / kVirtualHeight;
+  const int left = static_cast<int>(std::lround(place.left * sx));
+  const int top = static_cast<int>(std::lround(place.top * sy));
+  const int right = static_cast<int>(std::lround((place.left + place.width) * sx));
+  const int bottom = static_cast<int>(std::lround((place.top + place.height) * sy));
+  return QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
+}
+
+Place QtSurface::ToVirtualPlace(const QRect& rect) const {
+  const double sx = width() > 0 ? kVirtualWidth / width() : 0.0;
+  const double sy = height() > 0 ? kVirtualHeight / height() : 0.0;
+  return Place{rect.x() * sx, rect.y() * sy, rect.width() * sx, rect.height() * sy};
+}
+
+double QtSurface::LogicalPixelsPerUnitY() const {
+  return height() / kVirtualHeight;
+}
+
+}  // namespace vel

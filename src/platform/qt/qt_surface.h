@@ -1,0 +1,99 @@
+// The main window's drawing surface: the client area below the menu bar and toolbar.
+//
+// Drawing goes at once into a QImage held at device pixels, through the 640 x 350 -> pixel
+// mapping (x and y scaled separately); paintEvent only copies that image to the screen.
+// With the persistent image off, the program's repaint handler runs (posted, at most one
+// pending) when the surface is first shown, changes size, moves to a screen of another
+// pixel ratio, or is asked to; never for the copies that follow the program's own drawing.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QWidget>
+
+#include "platform/forms.h"
+
+namespace vel {
+
+// A widget placed on the surface in virtual units; re-placed whenever the surface resizes.
+class SurfacePlaced {
+ public:
+  virtual ~SurfacePlaced() = default;
+  virtual void FitToSurface() = 0;
+};
+
+class QtSurface : public QWidget, public Surface {
+ public:
+  explicit QtSurface(QWidget* parent);
+
+  void SetCurrentPosition(double x, double y) override;
+  double CurrentX() const override { return currentX_; }
+  double CurrentY() const override { return currentY_; }
+  void SetForeColor(Rgb colour) override { foreColor_ = colour; }
+  Rgb ForeColor() const override { return foreColor_; }
+  void SetBackColor(Rgb colour) override { backColor_ = colour; }
+  Rgb BackColor() const override { return backColor_; }
+  void SetLineWidth(int width) override { lineWidth_ = width; }
+  int LineWidth() const override { return lineWidth_; }
+  void SetLineStyle(LineStyle style) override { lineStyle_ = style; }
+  void SetFont(const FontSpec& font) override { font_ = font; }
+  FontSpec Font() const override { return font_; }
+
+  void DrawLine(double x1, double y1, double x2, double y2, Rgb colour) override;
+  void DrawLineTo(double x, double y, Rgb colour) override;
+  void DrawRect(double x1, double y1, double x2, double y2, Rgb colour) override;
+  void FillRect(double x1, double y1, double x2, double y2, Rgb colour) override;
+  void PlotPoint(double x, double y, Rgb colour) override;
+  void PrintText(const std::string& text) override;
+  double TextWidth(const std::string& text) const override;
+  void ClearSurface() override;
+
+  void SetPersistentImage(bool on) override { persistentImage_ = on; }
+  bool PersistentImage() const override { return persistentImage_; }
+  void RequestRepaint() override;
+
+  // Logical pixels of a place in virtual units, for the controls laid over the surface.
+  QRect ToWidgetRect(const Place& place) const;
+  Place ToVirtualPlace(const QRect& rect) const;
+  // Logical pixels per virtual unit vertically (the toolbar reports itself in these units).
+  double LogicalPixelsPerUnitY() const;
+  // What the surface shows, at device pixels.
+  const QImage& Image() const { return image_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  // Rebuilds the image when the widget's device-pixel size differs from it; true if it did.
+  bool MatchImageToWidget();
+  // Fits the image to the widget before drawing or showing it; a new image of a surface
+  // without the persistent image asks the program to draw it again.
+  void OnGeometryOrScreenChange();
+  void RunRepaintHandler();
+  void FitControls();
+
+  double ScaleX() const { return image_.width() / 640.0; }
+  double ScaleY() const { return image_.height() / 350.0; }
+  QPointF ToDevice(double x, double y) const;
+  // The device-pixel rectangle that covers both corner units completely.
+  QRect CoveringRect(double x1, double y1, double x2, double y2) const;
+  QPen LinePen(Rgb colour) const;
+  void Drew();
+
+  QImage image_;
+  double currentX_ = 0, currentY_ = 0;
+  Rgb foreColor_{0, 0, 0};
+  Rgb backColor_{255, 255, 255};
+  int lineWidth_ = 1;
+  LineStyle lineStyle_ = LineStyle::Solid;
+  FontSpec font_;
+  bool persistentImage_ = false;
+  bool repaintPending_ = false;
+};
+
+}  // namespace vel

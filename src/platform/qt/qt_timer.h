@@ -1,0 +1,24 @@
+// The program's timer on a QTimer. An interval of 0 keeps it from ticking.
+#pragma once
+
+#include <QTimer>
+
+#include "platform/forms.h"
+
+namespace vel {
+
+class QtTimer : public Timer {
+ public:
+  QtTimer(QObject* owner, const QString& objectName);
+  void SetInterval(int milliseconds) override;
+  void SetEnabled(bool enabled) override;
+  bool Enabled() const override { return enabled_; }
+
+ private:
+  void Apply();
+
+  QTimer* timer_;  // owned by the window
+  bool enabled_ = false;
+};
+
+}  // namespace vel

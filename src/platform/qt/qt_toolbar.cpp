@@ -1,0 +1,77 @@
+#include "platform/qt/qt_toolbar.h"
+
+#include <QMouseEvent>
+#include <cmath>
+
+#include "platform/qt/qt_tool_pictures.h"
+#include "platform/qt/qt_units.h"
+
+namespace vel {
+namespace {
+
+int ToPixels(double twips, const QWidget& widget) {
+  return static_cast<int>(std::lround(TwipsToPixels(twips, widget.logicalDpiY())));
+}
+
+}  // namespace
+
+QtToolbar::QtToolbar(QWidget* parent, const QtSurface& surface)
+    : QToolBar(parent), surface_(surface) {
+  setObjectName("Toolbar");
+  setMovable(false);
+  setFloatable(false);
+  setContextMenuPolicy(Qt::PreventContextMenu);
+  toggleViewAction()->setVisible(false);
+  setMouseTracking(true);
+}
+
+void QtToolbar::SetHeightTwips(double height) {
+  setFixedHeight(ToPixels(height, *this));
+}
+
+double QtToolbar::Height() const {
+  const double perUnit = surface_.LogicalPixelsPerUnitY();
+  return perUnit > 0 ? height() / perUnit : 0.0;
+}
+
+void QtToolbar::mouseMoveEvent(QMouseEvent* event) {
+  QToolBar::mouseMoveEvent(event);
+  // Moves over a button are the button's alone, even when Qt passes them up to us.
+  if (childAt(event->position().toPoint()) != nullptr) return;
+  Handler handler = onPointerMove;
+  if (handler) handler();
+}
+
+QtToolButton::QtToolButton(QtToolbar& toolbar, int index, const Place& placeTwips,
+                           const QString& picture)
+    : QToolButton(&toolbar), placeTwips_(placeTwips) {
+  // A plain child of the toolbar, outside its layout, so it sits exactly at its twips place.
+  setObjectName(QString("cmdTool_%1").arg(index));
+  setIcon(ToolPictureIcon(picture));
+  setAutoRaise(false);
+  setFocusPolicy(Qt::NoFocus);
+  setMouseTracking(true);
+  connect(this, &QToolButton::clicked, this, [this] {
+    Handler handler = onClick;
+    if (handler) handler();
+  });
+  FitToToolbar();
+  show();
+}
+
+void QtToolButton::FitToToolbar() {
+  const QRect place(ToPixels(placeTwips_.left, *this), ToPixels(placeTwips_.top, *this),
+                    ToPixels(placeTwips_.width, *this), ToPixels(placeTwips_.height, *this));
+  setGeometry(place);
+  const int margin = std::max(2, place.width() / 8);
+  setIconSize(QSize(place.width() - 2 * margin, place.height() - 2 * margin));
+}
+
+void QtToolButton::mouseMoveEvent(QMouseEvent* event) {
+  QToolButton::mouseMoveEvent(event);
+  event->accept();  // the toolbar under the button does not see this move
+  Handler handler = onPointerMove;
+  if (handler) handler();
+}
+
+}  // namespace vel

@@ -1,0 +1,47 @@
+// The toolbar along the top of the main window and its picture buttons.
+//
+// The toolbar keeps a fixed physical height in twips whatever the window size; in virtual
+// units of the surface it lies just above it (Top() is minus its height). The buttons sit
+// at their twips places within it. Pointer movement over the buttons and over the bare
+// toolbar runs their own handlers.
+#pragma once
+
+#include <QToolBar>
+#include <QToolButton>
+
+#include "platform/forms.h"
+#include "platform/qt/qt_surface.h"
+
+namespace vel {
+
+class QtToolbar : public QToolBar, public Toolbar {
+ public:
+  QtToolbar(QWidget* parent, const QtSurface& surface);
+  void SetVisible(bool visible) override { setVisible(visible); }
+  bool Visible() const override { return !isHidden(); }
+  void SetHeightTwips(double height) override;
+  double Top() const override { return -Height(); }
+  double Height() const override;
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  const QtSurface& surface_;
+};
+
+class QtToolButton : public QToolButton, public ToolButton {
+ public:
+  QtToolButton(QtToolbar& toolbar, int index, const Place& placeTwips, const QString& picture);
+  Place GetPlaceTwips() const override { return placeTwips_; }
+  // Re-places the button from twips, after a change of the screen's dots per inch.
+  void FitToToolbar();
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  Place placeTwips_;
+};
+
+}  // namespace vel

@@ -1,0 +1,617 @@
+// The Qt platform on the offscreen display: scroll-bar events, repaint requests, surface
+// pixels, text widths, control geometry, menus, files and the printed PDF.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_forms.h"
+#include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_surface.h"
+
+namespace vel {
+namespace {
+
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kBlue{0, 0, 255};
+
+class QtPlatformTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "qt_platform_test";
+    static char* argv[] = {name, nullptr};
+    application_ = std::make_unique<QApplication>(argc, argv);
+  }
+  // Qt's own objects must go before the process's exit handlers run.
+  static void TearDownTestSuite() { application_.reset(); }
+
+  void SetUp() override { forms_ = std::make_unique<QtForms>(*qApp); }
+
+  QtMainWindow& Window() { return forms_->MainWindowWidget(); }
+
+  // Delivers what is already posted (layouts, coalesced repaint requests); never waits.
+  static void Settle() {
+    for (int round = 0; round < 5; ++round) {
+      QCoreApplication::sendPostedEvents();
+      QCoreApplication::processEvents();
+    }
+  }
+
+  // A surface of its own, shown at a known logical size.
+  static std::unique_ptr<QtSurface> ShownSurface(int width, int height) {
+    auto surface = std::make_unique<QtSurface>(nullptr);
+    surface->resize(width, height);
+    surface->show();
+    Settle();
+    return surface;
+  }
+
+  static inline std::unique_ptr<QApplication> application_;
+  std::unique_ptr<QtForms> forms_;
+};
+
+Rgb PixelAt(const QtSurface& surface, int x, int y) {
+  const QColor colour = surface.Image().pixelColor(x, y);
+  return Rgb{static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+             static_cast<std::uint8_t>(colour.blue())};
+}
+
+struct ScrollStep {
+  const char* what;
+  void (*write)(ScrollBar&);
+  std::vector<int> valuesSeen;  // by the change handler, one per call
+};
+
+TEST_F(QtPlatformTest, ScrollBarReportsEveryValueChangeInsideTheWrite) {
+  // Each step starts from Min 0, Max 100, Value 50.
+  const std::vector<ScrollStep> steps = {
+      {"program sets a new value", [](ScrollBar& bar) { bar.SetValue(70); }, {70}},
+      {"program sets the same value", [](ScrollBar& bar) { bar.SetValue(50); }, {}},
+      {"value beyond Max is clamped", [](ScrollBar& bar) { bar.SetValue(500); }, {100}},
+      {"new Max clamps the value", [](ScrollBar& bar) { bar.SetMax(30); }, {30}},
+      {"new Min clamps the value", [](ScrollBar& bar) { bar.SetMin(60); }, {60}},
+      {"new Max above the value", [](ScrollBar& bar) { bar.SetMax(80); }, {}},
+  };
+  ScrollBar& bar = Window().CreateScrollBar("day_scroll");
+  for (const ScrollStep& step : steps) {
+    bar.onChange = nullptr;
+    bar.SetMin(0);
+    bar.SetMax(100);
+    bar.SetValue(50);
+    std::vector<int> seen;
+    bar.onChange = [&] { seen.push_back(bar.Value()); };
+    step.write(bar);
+    EXPECT_EQ(seen, step.valuesSeen) << step.what;
+  }
+}
+
+TEST_F(QtPlatformTest, ScrollBarKeysReachTheKeyHandler) {
+  struct KeyCase {
+    int qtKey;
+    Qt::KeyboardModifiers modifiers;
+    int key, shift;
+  };
+  const std::vector<KeyCase> cases = {
+      {Qt::Key_Return, Qt::NoModifier, kKeyEnter, kShiftNone},
+      {Qt::Key_Enter, Qt::KeypadModifier, kKeyEnter, kShiftNone},
+      {Qt::Key_Return, Qt::ShiftModifier, kKeyEnter, kShiftOnly},
+      {Qt::Key_Return, Qt::ControlModifier, kKeyEnter, kShiftOther},
+      {Qt::Key_Tab, Qt::NoModifier, kKeyTab, kShiftNone},
+      {Qt::Key_Backtab, Qt::ShiftModifier, kKeyTab, kShiftOnly},
+  };
+  ScrollBar& bar = Window().CreateScrollBar("nscroll");
+  auto* widget = Window().findChild<QScrollBar*>("nscroll");
+  ASSERT_NE(widget, nullptr);
+  for (const KeyCase& keyCase : cases) {
+    std::vector<std::pair<int, int>> seen;
+    bar.onKeyDown = [&](int key, int shift) { seen.emplace_back(key, shift); };
+    QKeyEvent press(QEvent::KeyPress, keyCase.qtKey, keyCase.modifiers);
+    QCoreApplication::sendEvent(widget, &press);
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{keyCase.key, keyCase.shift}}))
+        << "Qt key " << keyCase.qtKey;
+  }
+}
+
+TEST_F(QtPlatformTest, RepaintHandlerRunsOnShowResizeAndRequestWithPersistentImageOff) {
+  Window().SetPlacementTwips(Place{1440, 720, 10800, 8100});
+  Toolbar& toolbar = Window().GetToolbar();
+  toolbar.SetHeightTwips(735);
+  Surface& surface = Window().GetSurface();
+  int repaints = 0;
+  surface.onRepaint = [&] { ++repaints; };
+  Window().show();
+  Settle();
+  EXPECT_EQ(repaints, 1) << "first shown";
+
+  toolbar.SetVisible(false);
+  Settle();
+  EXPECT_EQ(repaints, 2) << "the surface grew as the toolbar went";
+
+  surface.RequestRepaint();
+  surface.RequestRepaint();
+  Settle();
+  EXPECT_EQ(repaints, 3) << "two requests before the loop ran make one repaint";
+
+  surface.DrawLine(0, 0, 639, 349, kRed);
+  Window().SurfaceWidget().repaint();
+  Settle();
+  EXPECT_EQ(repaints, 3) << "showing the program's own drawing asks for nothing";
+}
+
+TEST_F(QtPlatformTest, PersistentImageKeepsRepaintHandlerQuietAndResizeClearsImage) {
+  Window().SetPlacementTwips(Place{1440, 720, 10800, 8100});
+  Window().GetToolbar().SetHeightTwips(735);
+  QtSurface& surface = Window().SurfaceWidget();
+  surface.SetPersistentImage(true);
+  int repaints = 0;
+  surface.onRepaint = [&] { ++repaints; };
+  Window().show();
+  Settle();
+  surface.SetBackColor(kBlue);
+  surface.FillRect(0, 0, 639, 349, kRed);
+  const QSize before = surface.size();
+
+  Window().GetToolbar().SetVisible(false);
+  surface.RequestRepaint();
+  Settle();
+  EXPECT_EQ(repaints, 0);
+  ASSERT_NE(surface.size(), before);
+  EXPECT_EQ(PixelAt(surface, 5, 5), kBlue) << "a new size starts from the back colour";
+  EXPECT_EQ(surface.Image().size(), surface.size() * surface.devicePixelRatio());
+}
+
+TEST_F(QtPlatformTest, DrawingLandsOnMappedDevicePixels) {
+  // 1280 x 350 device pixels, whatever the pixel ratio: two pixels a unit across, one down.
+  const double ratio = QtSurface(nullptr).devicePixelRatioF();
+  auto surface = ShownSurface(qRound(1280 / ratio), qRound(350 / ratio));
+  ASSERT_EQ(surface->Image().size(), QSize(1280, 350));
+  surface->SetBackColor(kWhite);
+  surface->ClearSurface();
+
+  surface->FillRect(19, 29, 10, 20, kRed);  // corners in either order, both included
+  EXPECT_EQ(PixelAt(*surface, 20, 20), kRed);
+  EXPECT_EQ(PixelAt(*surface, 39, 29), kRed);
+  EXPECT_EQ(PixelAt(*surface, 19, 25), kWhite);
+  EXPECT_EQ(PixelAt(*surface, 40, 25), kWhite);
+  EXPECT_EQ(PixelAt(*surface, 30, 30), kWhite);
+  EXPECT_EQ(surface->CurrentX(), 10);
+  EXPECT_EQ(surface->CurrentY(), 20);
+
+  struct LineCase {
+    int width;
+    LineStyle style;
+    int thickness;  // pixels down one column of a horizontal line
+    bool gaps;
+  };
+  const std::vector<LineCase> cases = {{1, LineStyle::Solid, 1, false},
+                                       {2, LineStyle::Solid, 2, false},
+                                       {1, LineStyle::Dotted, 1, true}};
+  for (const LineCase& line : cases) {
+    surface->ClearSurface();
+    surface->SetLineWidth(line.width);
+    surface->SetLineStyle(line.style);
+    surface->SetCurrentPosition(100, 200);
+    surface->DrawLineTo(200, 200, kBlue);
+    EXPECT_EQ(surface->CurrentX(), 200);
+    int thickness = 0;  // the thickest column of the line
+    int coloured = 0;   // pixels along its top row
+    for (int x = 220; x < 380; ++x) {
+      int column = 0;
+      for (int y = 190; y < 210; ++y) column += PixelAt(*surface, x, y) == kBlue ? 1 : 0;
+      thickness = std::max(thickness, column);
+      coloured += PixelAt(*surface, x, 200) == kBlue ? 1 : 0;
+    }
+    EXPECT_EQ(thickness, line.thickness) << "width " << line.width;
+    EXPECT_EQ(coloured < 160, line.gaps) << "width " << line.width;
+    EXPECT_GT(coloured, 0);
+    EXPECT_EQ(PixelAt(*surface, 300, 195), kWhite);
+  }
+}
+
+TEST_F(QtPlatformTest, TextWidthIsInUnitsAndPrintTextMovesToItsEnd) {
+  auto surface = ShownSurface(640, 350);
+  surface->SetFont(FontSpec{"Arial", 12, false, false});
+  const double narrow = surface->TextWidth("Physical 23");
+  surface->resize(1280, 350);
+  Settle();
+  const double wide = surface->TextWidth("Physical 23");
+  EXPECT_GT(narrow, 20.0);
+  EXPECT_NEAR(wide, narrow / 2, 1.0) << "the same text is half as many units wide";
+
+  surface->SetBackColor(kWhite);
+  surface->ClearSurface();
+  surface->SetForeColor(kRed);
+  surface->SetCurrentPosition(10, 10);
+  surface->PrintText("Physical 23");
+  EXPECT_DOUBLE_EQ(surface->CurrentX(), 10 + wide);
+  EXPECT_EQ(surface->CurrentY(), 10);
+  int inked = 0;
+  for (int x = 20; x < 20 + static_cast<int>(wide * 2); ++x) {
+    for (int y = 10; y < 40; ++y) inked += PixelAt(*surface, x, y) == kWhite ? 0 : 1;
+  }
+  EXPECT_GT(inked, 20) << "the text is drawn below and right of the current position";
+  EXPECT_EQ(PixelAt(*surface, 15, 20), kWhite) << "nothing left of the current position";
+}
+
+TEST_F(QtPlatformTest, ControlsFollowTheSurfaceSize) {
+  auto surface = ShownSurface(960, 700);  // 1.5 pixels a unit across, 2 down
+  QtLabel label(*surface, "plabel_1");
+  QtButton button(*surface, "new_done");
+  label.SetPlace(Place{80, 35, 160, 70});
+  button.SetPlace(Place{320, 300, 64, 21});
+  EXPECT_EQ(label.geometry(), QRect(120, 70, 240, 140));
+  EXPECT_EQ(button.geometry(), QRect(480, 600, 96, 42));
+  EXPECT_FALSE(label.Visible()) << "controls start hidden";
+
+  surface->resize(640, 350);
+  Settle();
+  EXPECT_EQ(label.geometry(), QRect(80, 35, 160, 70));
+  EXPECT_EQ(button.geometry(), QRect(320, 300, 64, 21));
+  EXPECT_EQ(label.GetPlace(), (Place{80, 35, 160, 70}));
+}
+
+TEST_F(QtPlatformTest, AutoSizeLabelFitsItsCaption) {
+  auto surface = ShownSurface(1280, 700);  // two pixels a unit each way
+  QtLabel label(*surface, "lblTip");
+  label.SetPlace(Place{100, 50, 10, 5});
+  label.SetAutoSize(true);
+  label.SetCaption("Help!");
+  const Place shortPlace = label.GetPlace();
+  label.SetCaption("Bio-Rhythm Information");
+  const Place longPlace = label.GetPlace();
+  EXPECT_EQ(longPlace.left, 100);
+  EXPECT_EQ(longPlace.top, 50);
+  EXPECT_GT(longPlace.width, shortPlace.width + 20);
+  EXPECT_EQ(label.geometry().topLeft(), QPoint(200, 100));
+  EXPECT_EQ(label.geometry().size(), label.sizeHint());
+  EXPECT_DOUBLE_EQ(longPlace.width, label.width() / 2.0);
+}
+
+TEST_F(QtPlatformTest, WindowNamesItsWidgetsAndPlacesItsOuterFrame) {
+  Window().CreateLabel("nlabel", 3);
+  Window().CreateButton("new_done", -1);
+  Window().CreateToolButton(0, Place{120, 120, 495, 495}, "calendar");
+  EXPECT_NE(Window().findChild<QLabel*>("nlabel_3"), nullptr);
+  EXPECT_NE(Window().findChild<QWidget*>("new_done"), nullptr);
+  EXPECT_NE(Window().findChild<QWidget*>("cmdTool_0"), nullptr);
+
+  const Place place{1440, 720, 10800, 8100};
+  Window().SetPlacementTwips(place);
+  const Place reported = Window().PlacementTwips();
+  EXPECT_NEAR(reported.left, place.left, 15);
+  EXPECT_NEAR(reported.top, place.top, 15);
+  EXPECT_NEAR(reported.width, place.width, 15);
+  EXPECT_NEAR(reported.height, place.height, 15);
+
+  Window().GetToolbar().SetHeightTwips(735);
+  Window().show();
+  Settle();
+  const Toolbar& toolbar = Window().GetToolbar();
+  const double unitsToPixels = Window().SurfaceWidget().height() / 350.0;
+  const double dpi = Window().logicalDpiY();
+  EXPECT_NEAR(toolbar.Height() * unitsToPixels, 735 * dpi / 1440, 1.0);
+  EXPECT_EQ(toolbar.Top(), -toolbar.Height());
+}
+
+TEST_F(QtPlatformTest, ToolbarButtonsSitAtTheirTwipsPlacesAndReportPointerAndClicks) {
+  ToolButton& button = Window().CreateToolButton(3, Place{2040, 120, 495, 495}, "help");
+  Control& label = Window().CreateLabel("lblTip", -1);
+  Control& done = Window().CreateButton("plot_done", 1);
+  Window().GetToolbar().SetHeightTwips(735);
+  Window().show();
+  Settle();
+  auto* buttonWidget = Window().findChild<QWidget*>("cmdTool_3");
+  ASSERT_NE(buttonWidget, nullptr);
+  const double pixelsPerTwip = Window().logicalDpiX() / 1440.0;
+  EXPECT_EQ(buttonWidget->geometry(),
+            QRect(qRound(2040 * pixelsPerTwip), qRound(120 * pixelsPerTwip),
+                  qRound(495 * pixelsPerTwip), qRound(495 * pixelsPerTwip)));
+  EXPECT_EQ(buttonWidget->parentWidget(), Window().findChild<QWidget*>("Toolbar"));
+
+  int buttonMoves = 0, toolbarMoves = 0, surfaceMoves = 0;
+  button.onPointerMove = [&] { ++buttonMoves; };
+  Window().GetToolbar().onPointerMove = [&] { ++toolbarMoves; };
+  Window().GetSurface().onPointerMove = [&] { ++surfaceMoves; };
+  struct MoveCase {
+    QWidget* widget;
+    const int* counter;
+  };
+  const std::vector<MoveCase> moves = {{buttonWidget, &buttonMoves},
+                                       {Window().findChild<QWidget*>("Toolbar"), &toolbarMoves},
+                                       {&Window().SurfaceWidget(), &surfaceMoves}};
+  for (const MoveCase& move : moves) {
+    const int before = *move.counter;
+    QMouseEvent event(QEvent::MouseMove, QPointF(2, 2), move.widget->mapToGlobal(QPointF(2, 2)),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(move.widget, &event);
+    EXPECT_EQ(*move.counter, before + 1) << move.widget->objectName().toStdString();
+  }
+  EXPECT_EQ(buttonMoves + toolbarMoves + surfaceMoves, 3) << "each move reaches one handler";
+
+  int clicks = 0;
+  button.onClick = [&] { clicks += 1; };
+  done.onClick = [&] { clicks += 10; };
+  label.onClick = [&] { clicks += 100; };
+  static_cast<QAbstractButton*>(buttonWidget)->click();
+  Window().findChild<QPushButton*>("plot_done_1")->click();
+  auto* labelWidget = Window().findChild<QLabel*>("lblTip");
+  labelWidget->resize(40, 20);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5),
+                      labelWidget->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(labelWidget, &release);
+  EXPECT_EQ(clicks, 111);
+}
+
+TEST_F(QtPlatformTest, HelpShowsAReadablePageInItsOwnWindow) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string page = folder.path().toStdString() + "/help.html";
+  ASSERT_EQ(forms_->WriteFileAtomically(page, "<html><body><h1>Contents</h1></body></html>"), "");
+  EXPECT_FALSE(forms_->ShowHelp(folder.path().toStdString() + "/missing.html"));
+  ASSERT_TRUE(forms_->ShowHelp(page));
+  ASSERT_TRUE(forms_->ShowHelp(page)) << "the window is reused";
+  int viewers = 0;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* browser = window->findChild<QTextBrowser*>("helpBrowser");
+    if (browser == nullptr || !window->isVisible()) continue;
+    ++viewers;
+    EXPECT_TRUE(browser->toPlainText().contains("Contents"));
+    EXPECT_FALSE(window->isModal());
+  }
+  EXPECT_EQ(viewers, 1);
+}
+
+// The message box that ShowMessage has open, once its own event loop runs.
+QMessageBox* OpenMessageBox() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* box = qobject_cast<QMessageBox*>(window);
+    if (box != nullptr && box->isVisible()) return box;
+  }
+  return nullptr;
+}
+
+TEST_F(QtPlatformTest, MessageAnswersOkOnlyThroughItsOkButton) {
+  struct MessageCase {
+    const char* how;
+    MessageButtons buttons;
+    void (*answer)(QMessageBox&);
+    MessageResult result;
+  };
+  const std::vector<MessageCase> cases = {
+      {"OK of an OK box", MessageButtons::Ok,
+       [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); }, MessageResult::Ok},
+      {"OK", MessageButtons::OkCancel,
+       [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); }, MessageResult::Ok},
+      {"Cancel", MessageButtons::OkCancel,
+       [](QMessageBox& box) { box.button(QMessageBox::Cancel)->click(); }, MessageResult::Cancel},
+      {"closed", MessageButtons::OkCancel, [](QMessageBox& box) { box.close(); },
+       MessageResult::Cancel},
+      {"rejected", MessageButtons::OkCancel, [](QMessageBox& box) { box.reject(); },
+       MessageResult::Cancel},
+  };
+  for (const MessageCase& message : cases) {
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+      QMessageBox* box = OpenMessageBox();
+      ASSERT_NE(box, nullptr);
+      title = box->windowTitle();
+      icon = box->icon();
+      message.answer(*box);
+    });
+    EXPECT_EQ(
+        forms_->ShowMessage("Printer ready?", message.buttons, MessageIcon::Exclamation, "Print"),
+        message.result)
+        << message.how;
+    EXPECT_EQ(title, "Print");
+    EXPECT_EQ(icon, QMessageBox::Warning);
+  }
+}
+
+TEST_F(QtPlatformTest, HiddenMenuHidesTheBarAndSilencesItsShortcut) {
+  MenuItem& view = Window().CreateMenuItem("mnuView", -1, "", "&View", "");
+  MenuItem& help = Window().CreateMenuItem("mnuHelp", -1, "", "&Help", "");
+  MenuItem& contents = Window().CreateMenuItem("mnuHelpContents", -1, "mnuHelp", "&Contents", "F1");
+  int clicks = 0;
+  contents.onClick = [&] { ++clicks; };
+  auto* action = Window().findChild<QAction*>("mnuHelpContents");
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action->shortcut(), QKeySequence(Qt::Key_F1));
+
+  action->trigger();
+  EXPECT_EQ(clicks, 1);
+  help.SetVisible(false);
+  action->trigger();
+  EXPECT_EQ(clicks, 1) << "its menu is hidden";
+  EXPECT_FALSE(Window().menuBar()->isHidden()) << "View is still shown";
+  view.SetVisible(false);
+  EXPECT_TRUE(Window().menuBar()->isHidden());
+  help.SetVisible(true);
+  EXPECT_FALSE(Window().menuBar()->isHidden());
+}
+
+TEST_F(QtPlatformTest, TimerRunsOnlyEnabledWithAnInterval) {
+  Timer& timer = Window().CreateTimer("Timer1");
+  auto* qtTimer = Window().findChild<QTimer*>("Timer1");
+  ASSERT_NE(qtTimer, nullptr);
+  timer.SetEnabled(true);
+  EXPECT_FALSE(qtTimer->isActive()) << "no interval yet";
+  timer.SetInterval(1000);
+  EXPECT_TRUE(qtTimer->isActive());
+  EXPECT_EQ(qtTimer->interval(), 1000);
+  timer.SetEnabled(false);
+  EXPECT_FALSE(qtTimer->isActive());
+  EXPECT_FALSE(timer.Enabled());
+}
+
+TEST_F(QtPlatformTest, BusyPointerIsSetOnceAndRestored) {
+  Window().SetBusyPointer(true);
+  Window().SetBusyPointer(true);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  Window().SetBusyPointer(false);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(QtPlatformTest, FoldersEndInASeparatorAndSleepWaits) {
+  EXPECT_EQ(forms_->ApplicationFolder(), VELLANOR_BINARY_DIR);
+  const std::string config = forms_->ConfigFolder();
+  ASSERT_FALSE(config.empty());
+  EXPECT_EQ(config.back(), '/');
+  const double before = forms_->ClockSeconds();
+  forms_->Sleep(0.02);
+  EXPECT_GE(forms_->ClockSeconds() - before, 0.02);
+}
+
+TEST_F(QtPlatformTest, FilesWriteAtomicallyReadBackAndRename) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string base = folder.path().toStdString() + "/";
+  const std::string settings = base + "config/vellanor/bio.ini";
+  const std::string text("1,5,1970\r\n0,0,0\r\n\0binary", 24);
+
+  EXPECT_EQ(forms_->WriteFileAtomically(settings, text), "");
+  EXPECT_EQ(forms_->ReadFile(settings), text);
+  EXPECT_EQ(forms_->WriteFileAtomically(settings, "2,6,1980\r\n"), "");
+  EXPECT_EQ(forms_->ReadFile(settings), "2,6,1980\r\n");
+  EXPECT_TRUE(forms_->FileExists(settings));
+  EXPECT_FALSE(forms_->ReadFile(base + "missing.ini").has_value());
+  EXPECT_NE(forms_->WriteFileAtomically(settings + "/inside-a-file", "x"), "");
+
+  const std::string old = base + "old.ini";
+  EXPECT_EQ(forms_->WriteFileAtomically(old, "old"), "");
+  EXPECT_TRUE(forms_->RenameFile(old, settings)) << "replaces the existing file";
+  EXPECT_EQ(forms_->ReadFile(settings), "old");
+  EXPECT_FALSE(forms_->FileExists(old));
+
+  EXPECT_TRUE(forms_->FolderWritable(base));
+  EXPECT_FALSE(forms_->FolderWritable(base + "no/such/folder"));
+  EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty())
+      << "the writability probe leaves nothing behind";
+}
+
+std::string CommandOutput(const std::string& command) {
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return output;
+  char buffer[4096];
+  for (std::size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+    output.append(buffer, read);
+  }
+  pclose(pipe);
+  return output;
+}
+
+struct PrintedWord {
+  int page;
+  std::string text;
+  double left, top;  // points
+};
+
+// The words of a PDF with their places, as poppler's pdftotext reads them back.
+std::vector<PrintedWord> ReadPrintedWords(const std::string& pdf) {
+  const QString boxes = QString::fromStdString(CommandOutput("pdftotext -bbox '" + pdf + "' -"));
+  static const QRegularExpression item(
+      R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
+  std::vector<PrintedWord> words;
+  int page = -1;
+  for (auto match = item.globalMatch(boxes); match.hasNext();) {
+    const QRegularExpressionMatch found = match.next();
+    if (found.captured(0).startsWith("<page")) {
+      ++page;
+    } else {
+      words.push_back(PrintedWord{page, found.captured(3).toStdString(),
+                                  found.captured(1).toDouble(), found.captured(2).toDouble()});
+    }
+  }
+  return words;
+}
+
+TEST_F(QtPlatformTest, PrinterWritesColumnsAndPagesToPdf) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string pdf = folder.path().toStdString() + "/chart.pdf";
+  forms_->SetPdfOutputForTests(pdf);
+  Printer& printer = forms_->GetPrinter();
+  printer.SetFont(FontSpec{"Courier New", 12, false, false});
+  printer.PrintLine("Chart", 1);
+  printer.PrintLine("Left", 1, false);
+  printer.PrintLine("Right", 30);
+  printer.NewPage();
+  printer.PrintLine("Second", 5);
+  printer.NewPage();  // ending here adds no empty page
+  EXPECT_EQ(printer.EndDocument(), "");
+
+  const std::optional<std::string> bytes = forms_->ReadFile(pdf);
+  ASSERT_TRUE(bytes.has_value());
+  EXPECT_EQ(bytes->substr(0, 4), "%PDF");
+  const std::vector<PrintedWord> words = ReadPrintedWords(pdf);
+  ASSERT_EQ(words.size(), 4u) << "pdftotext (poppler-utils) reads the printout back";
+  const PrintedWord &chart = words[0], &left = words[1], &right = words[2], &second = words[3];
+  EXPECT_EQ(chart.text + left.text + right.text + second.text, "ChartLeftRightSecond");
+  // Courier New 12 is 7.2 points a character: column c starts (c - 1) widths in.
+  constexpr double kCharacter = 7.2;
+  EXPECT_NEAR(left.left, chart.left, 0.5);
+  EXPECT_NEAR(right.left - left.left, 29 * kCharacter, 1.0);
+  EXPECT_NEAR(second.left - left.left, 4 * kCharacter, 1.0);
+  EXPECT_NEAR(right.top, left.top, 0.5) << "an open line continues on the same printed line";
+  EXPECT_GT(left.top, chart.top + 10);
+  EXPECT_EQ(right.page, 0);
+  EXPECT_EQ(second.page, 1);
+  EXPECT_EQ(CommandOutput("pdfinfo '" + pdf + "' | grep '^Pages:' | tr -s ' '"), "Pages: 2\n");
+}
+
+TEST_F(QtPlatformTest, PrintoutWithoutPrinterAsksForPdfNameAndCancelDropsTheDocument) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed here";
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  bool asked = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (auto* dialog = qobject_cast<QFileDialog*>(window); dialog && dialog->isVisible()) {
+        asked = true;
+        dialog->reject();
+      }
+    }
+  });
+  Printer& printer = forms_->GetPrinter();
+  printer.PrintLine("Chart", 1);
+  EXPECT_EQ(printer.EndDocument(), "cancelled");
+  EXPECT_TRUE(asked);
+
+  // The cancelled lines are gone: the next document holds only its own.
+  const std::string pdf = folder.path().toStdString() + "/next.pdf";
+  forms_->SetPdfOutputForTests(pdf);
+  printer.PrintLine("Next", 1);
+  EXPECT_EQ(printer.EndDocument(), "");
+  const std::vector<PrintedWord> words = ReadPrintedWords(pdf);
+  ASSERT_EQ(words.size(), 1u);
+  EXPECT_EQ(words[0].text, "Next");
+}
+
+}  // namespace
+}  // namespace vel
