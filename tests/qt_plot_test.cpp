@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QPixmap>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -136,6 +139,27 @@ TEST_F(QtPlot, AMarkerStepLeavesOneMarkerAndWholeCurves) {
   // there, the intellectual curve drawn last, and above the crossing the physical one leads.
   EXPECT_TRUE(Near(DayToX(0), ValueToY(0), PaletteColor(9), 1));
   EXPECT_TRUE(Near(DayToX(0.5), ValueToY(2.6), PaletteColor(12), 1.5));
+}
+
+TEST_F(QtPlot, ClosingTheWindowDuringASearchEndsItAndSavesTheSettings) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  app_->settings.path = folder.filePath("bio.ini").toStdString();
+  // No triple day for 237 days from here: the search is still walking when the close comes.
+  Plot(kBirth, CalendarDate{10, 29, 2028});
+  const JulianDayNumber before = app_->state.MarkedDay;
+  JulianDayNumber atClose = 0;
+  QTimer::singleShot(130, &forms_->MainWindowWidget(), [this, &atClose] {
+    atClose = app_->state.MarkedDay;
+    forms_->MainWindowWidget().close();
+  });
+  app_->c.search->onClick();  // returns once the close has run inside it
+  EXPECT_TRUE(app_->Ended());
+  EXPECT_GT(atClose, before);                 // the search was walking
+  EXPECT_EQ(app_->state.MarkedDay, atClose);  // and made no step after the close
+  EXPECT_EQ(app_->state.SearchState, 1);      // nor ran its ending
+  EXPECT_TRUE(QFile::exists(folder.filePath("bio.ini")));
+  EXPECT_FALSE(forms_->MainWindowWidget().isVisible());
 }
 
 // Grabs of the main window; written as PNG files when VELLANOR_SCREENSHOTS names a folder.
