@@ -173,6 +173,39 @@ TEST_F(TripleSearch, EndsAtTheLimits) {
   }
 }
 
+TEST_F(TripleSearch, AfterAStopAtALimitTheSearchMovesAwayFromIt) {
+  struct Case {
+    const char* name;
+    int startOffset;
+    int markBefore;
+    int arrow;      // the click that stops at the limit
+    int firstStep;  // the marked day after the first step, days after birth
+  };
+  const int endAge = kLastJulian - kBirthJulian;
+  const Case cases[] = {
+      {"birth day", 0, 0, -1, 1},
+      {"31 December 2200", endAge - 50, 51, 1, endAge - 1},
+  };
+  for (const Case& c : cases) {
+    PlotFixture f;
+    f.PlotFromBirth(kBirth, c.startOffset);
+    if (c.markBefore != 0) f.day().Drag(c.markBefore);
+    f.day().ClickArrow(c.arrow);
+    ASSERT_EQ(f.state().Direction, -c.arrow) << c.name;
+    ASSERT_TRUE(f.day().Value() == 0 || f.day().Value() == 52) << c.name;
+    int stepped = 0;
+    f.forms.onPump = [&] {
+      if (f.forms.pumps == 2) {
+        stepped = f.state().MarkedDay - kBirthJulian;
+        f.control("search_stop").Click();
+      }
+    };
+    f.control("search").Click();
+    EXPECT_EQ(stepped, c.firstStep) << c.name;
+    EXPECT_EQ(f.forms.pumps, 2) << c.name;
+  }
+}
+
 TEST_F(TripleSearch, ATurnOfTheWindowCostsOneStepWithoutProgress) {
   PlotFromBirth(kBirth, 100);
   day().Drag(49);  // 148 days after birth; no triple day before 160

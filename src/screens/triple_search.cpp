@@ -34,7 +34,10 @@ void RunTripleSearch(App& app) {
     // The window was closed in there: the program is ending, nothing may be touched.
     if (app.Ended()) return;
     if (s.SearchState == 0) break;
-    app.c.day_scroll->SetValue(app.c.day_scroll->Value() + s.Direction);
+    // Step from the marked day's place on the bar. After a stop at the birth day or at
+    // 31 December 2200 the bar stays one step outside the window; stepping from there would
+    // bring it back without moving the marker, and the search would end at once on the limit.
+    app.c.day_scroll->SetValue(s.MarkedDay - s.WindowStart + 1 + s.Direction);
     if (IsTripleDay(s.Cycles, s.MarkedDay - s.WindowStart + 1)) s.SearchState = 0;
   } while (s.MarkedDay < s.MaxJulian && s.MarkedDay > s.BirthJulian && s.SearchState == 1);
   s.SearchState = -1;
