@@ -21,13 +21,14 @@ constexpr DateCase kDates[] = {
 
 TEST(Calendar, KnownDatesHaveTheirDayNumbersAndWeekdays) {
   for (const DateCase& c : kDates) {
-    SCOPED_TRACE(std::to_string(c.month) + "/" + std::to_string(c.day) + "/" + std::to_string(c.year));
+    SCOPED_TRACE(std::to_string(c.month) + "/" + std::to_string(c.day) + "/" +
+                 std::to_string(c.year));
     EXPECT_EQ(JulianDay(c.month, c.day, c.year), c.julian);
     EXPECT_EQ(WeekdayOf(c.month, c.day, c.year), c.weekday);
     const CalendarDate back = DateFromJulian(c.julian);
-    EXPECT_EQ(back, (CalendarDate{static_cast<std::int16_t>(c.month),
-                                  static_cast<std::int16_t>(c.day),
-                                  static_cast<std::int16_t>(c.year)}));
+    EXPECT_EQ(back,
+              (CalendarDate{static_cast<std::int16_t>(c.month), static_cast<std::int16_t>(c.day),
+                            static_cast<std::int16_t>(c.year)}));
   }
 }
 

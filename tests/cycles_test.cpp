@@ -32,7 +32,8 @@ struct WorkedDay {
 };
 
 const WorkedDay kWorkedDays[] = {
-    {-1, {{-5.40, -5, 1, "Negative-Rising"}, {-4.45, -4, 1, "Critical"}, {-3.79, -4, 1, "Critical"}}},
+    {-1,
+     {{-5.40, -5, 1, "Negative-Rising"}, {-4.45, -4, 1, "Critical"}, {-3.79, -4, 1, "Critical"}}},
     {0, {{0.00, 0, 1, "Critical"}, {0.00, 0, 1, "Critical"}, {0.00, 0, 1, "Critical"}}},
     {1, {{5.40, 5, 1, "Positive-Rising"}, {4.45, 4, 1, "Critical"}, {3.79, 4, 1, "Critical"}}},
     {3,
@@ -119,7 +120,9 @@ TEST(Cycles, WindowsBeforeBirthContinueTheWavesBackwards) {
 }
 
 // Whether day count n is a triple day.
-bool Triple(int n) { return IsTripleDay(TableFor(n), 1); }
+bool Triple(int n) {
+  return IsTripleDay(TableFor(n), 1);
+}
 
 TEST(Cycles, TripleDays) {
   for (int n : {0, 5, 6, 7, 8, 265, 379, 385, 386, 387}) EXPECT_TRUE(Triple(n)) << n;
@@ -141,17 +144,11 @@ TEST(Cycles, StateWordBandEdges) {
     int trend;
     const char* word;
   };
-  const Edge edges[] = {{16, 1, "High"},
-                        {15.4, 1, "Positive-Rising"},
-                        {15, -1, "Positive-Dropping"},
-                        {5, 1, "Positive-Rising"},
-                        {4.6, 1, "Positive-Rising"},
-                        {4.4, 1, "Critical"},
-                        {-4, -1, "Critical"},
-                        {-5, -1, "Negative-Dropping"},
-                        {-15, 1, "Negative-Rising"},
-                        {-15.6, 1, "Low"},
-                        {10, 0, "Positive-Dropping"}};
+  const Edge edges[] = {
+      {16, 1, "High"},           {15.4, 1, "Positive-Rising"},  {15, -1, "Positive-Dropping"},
+      {5, 1, "Positive-Rising"}, {4.6, 1, "Positive-Rising"},   {4.4, 1, "Critical"},
+      {-4, -1, "Critical"},      {-5, -1, "Negative-Dropping"}, {-15, 1, "Negative-Rising"},
+      {-15.6, 1, "Low"},         {10, 0, "Positive-Dropping"}};
   for (const Edge& edge : edges) {
     EXPECT_EQ(CycleStateWord(edge.value, edge.trend), edge.word) << edge.value;
   }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/settings_file.h"
+
+#include <gtest/gtest.h>
 
 namespace vel {
 namespace {
@@ -22,7 +22,8 @@ TEST(SettingsFile, ReadsFifteenNumbersWithBlanksAndWritesThemPlain) {
 }
 
 TEST(SettingsFile, EmptyEntriesAreKeptAsRead) {
-  const ParsedSettings parsed = ParseSettings("1,2,2000\r\n3,4,2001\r\n0,5,7\r\n0,0,0\r\n0,0,0\r\n");
+  const ParsedSettings parsed =
+      ParseSettings("1,2,2000\r\n3,4,2001\r\n0,5,7\r\n0,0,0\r\n0,0,0\r\n");
   EXPECT_TRUE(parsed.problems.empty());
   EXPECT_EQ(FormatSettings(parsed.data), "1,2,2000\r\n3,4,2001\r\n0,5,7\r\n0,0,0\r\n0,0,0\r\n");
 }

@@ -52,7 +52,7 @@ TEST_F(Startup, StartDateIsTodayUnlessTheBirthDateIsLater) {
       {{5, 11, 1990}, {5, 12, 1990}},  // born tomorrow: start on the birth date
       {{5, 12, 1990}, {5, 12, 1990}},  // born today
       {{5, 13, 1990}, {5, 13, 1990}},
-      {{1, 1, 1400}, {5, 12, 1990}},  // a wrong clock before the years the program handles
+      {{1, 1, 1400}, {5, 12, 1990}},   // a wrong clock before the years the program handles
       {{6, 1, 2500}, {12, 31, 2200}},  // and after them
   };
   for (const Case& c : cases) {
@@ -86,15 +86,15 @@ TEST_F(Startup, ControlsAreLaidOutOnTheVirtualGrid) {
     Place place;
   };
   const Case cases[] = {
-      {"instruct", -1, {88, 49, 464, 238}},     {"instruct_done", -1, {248, 294, 64, 21}},
+      {"instruct", -1, {88, 49, 464, 238}},       {"instruct_done", -1, {248, 294, 64, 21}},
       {"instruct_print", -1, {336, 294, 64, 21}}, {"nlabel", 0, {272, 126, 24, 14}},
-      {"nlabel", 1, {304, 126, 16, 14}},       {"nlabel", 2, {328, 126, 32, 14}},
-      {"nlabel", 5, {328, 154, 32, 14}},       {"nscroll", -1, {264, 192.5, 104, 14}},
-      {"new_done", -1, {288, 213.5, 64, 21}},  {"cdate_ok", -1, {488, 196, 48, 21}},
-      {"plabel", 0, {480, 84, 144, 14}},       {"plabel", 4, {480, 182, 144, 14}},
-      {"search", -1, {488, 210, 128, 21}},     {"search_stop", -1, {488, 210, 128, 21}},
-      {"day_scroll", -1, {528, 259, 96, 14}},  {"year_scroll", -1, {528, 280, 96, 14}},
-      {"plot_done", 0, {558, 312, 64, 21}},    {"plot_done", 1, {484, 312, 64, 21}},
+      {"nlabel", 1, {304, 126, 16, 14}},          {"nlabel", 2, {328, 126, 32, 14}},
+      {"nlabel", 5, {328, 154, 32, 14}},          {"nscroll", -1, {264, 192.5, 104, 14}},
+      {"new_done", -1, {288, 213.5, 64, 21}},     {"cdate_ok", -1, {488, 196, 48, 21}},
+      {"plabel", 0, {480, 84, 144, 14}},          {"plabel", 4, {480, 182, 144, 14}},
+      {"search", -1, {488, 210, 128, 21}},        {"search_stop", -1, {488, 210, 128, 21}},
+      {"day_scroll", -1, {528, 259, 96, 14}},     {"year_scroll", -1, {528, 280, 96, 14}},
+      {"plot_done", 0, {558, 312, 64, 21}},       {"plot_done", 1, {484, 312, 64, 21}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(window().Find(c.name, c.index).GetPlace(), c.place) << c.name << c.index;

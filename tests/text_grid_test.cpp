@@ -1,6 +1,7 @@
+#include "app/text_grid.h"
+
 #include <gtest/gtest.h>
 
-#include "app/text_grid.h"
 #include "platform/recording/recording_surface.h"
 
 namespace vel {

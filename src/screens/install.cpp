@@ -5,12 +5,14 @@
 #include "screens/change_dates.h"
 #include "screens/information_screen.h"
 #include "screens/plot_printout.h"
+#include "screens/plot_screen.h"
 
 namespace vel {
 
 void InstallScreens(App& app) {
   InstallToolTips(app);
   InstallChangeDates(app);
+  InstallPlotScreen(app);
   InstallPlotPrintout(app);
   InstallInformationScreen(app);
   InstallAbout(app);

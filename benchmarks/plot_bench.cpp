@@ -1,0 +1,142 @@
+// Costs of the plot screen on the Qt platform (offscreen, a 1920 x 1080 screen): a full
+// repaint, one marker step inside the window, one window turn, and the processor share of a
+// triple search. Reports only; nothing here fails on timing.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <chrono>
+#include <ctime>
+#include <memory>
+
+#include "app/app.h"
+#include "app/screen_switch.h"
+#include "platform/qt/qt_forms.h"
+#include "platform/qt/qt_main_window.h"
+#include "screens/install.h"
+#include "screens/plot_frame.h"
+
+namespace {
+
+using namespace vel;
+
+// Qt 6.4's offscreen display takes its screens from a JSON file.
+void UseFullHdOffscreenScreen() {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+  const QString path = QDir::tempPath() + "/vellanor_bench_screen.json";
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    file.write(R"({"screens":[{"name":"bench","x":0,"y":0,"width":1920,"height":1080,)"
+               R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+    file.close();
+  }
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toUtf8());
+}
+
+void Settle() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+struct PlotScreen {
+  std::unique_ptr<QtForms> forms;
+  std::unique_ptr<App> app;
+
+  PlotScreen() {
+    forms = std::make_unique<QtForms>(*qApp);
+    app = std::make_unique<App>(*forms);
+    InstallScreens(*app);
+    app->Load();
+    forms->MainWindowWidget().show();
+    Settle();
+    AppState& s = app->state;
+    s.BirthMonth = 5, s.BirthDay = 12, s.BirthYear = 1990;
+    s.StartMonth = 3, s.StartDay = 15, s.StartYear = 2024;
+    SwitchScreen(*app, kSwitchPlot);
+    Settle();
+  }
+};
+
+PlotScreen& Screen() {
+  static PlotScreen screen;
+  return screen;
+}
+
+void BM_FullPlotRepaint(benchmark::State& state) {
+  App& app = *Screen().app;
+  for (auto _ : state) {
+    DrawPlotFrame(app);
+    if (state.range(0) != 0) Settle();  // the copy to the window
+  }
+  const QImage& image = Screen().forms->MainWindowWidget().SurfaceWidget().Image();
+  state.counters["surface_px"] = image.width() * image.height();
+}
+// Argument 0: drawing into the surface's image only; 1: with the copy to the window.
+BENCHMARK(BM_FullPlotRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_MarkerStepInsideWindow(benchmark::State& state) {
+  App& app = *Screen().app;
+  int value = 20;
+  for (auto _ : state) {
+    value = value == 20 ? 21 : 20;
+    app.c.day_scroll->SetValue(value);
+    if (state.range(0) != 0) Settle();
+  }
+}
+BENCHMARK(BM_MarkerStepInsideWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_WindowTurn(benchmark::State& state) {
+  App& app = *Screen().app;
+  int step = 50;
+  for (auto _ : state) {
+    app.c.year_scroll->SetValue(app.c.year_scroll->Value() + step);
+    step = -step;
+    if (state.range(0) != 0) Settle();
+  }
+}
+BENCHMARK(BM_WindowTurn)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Searches from the birth day on until 100 steps have been made; CPU time over wall time.
+void BM_TripleSearchCpuShare(benchmark::State& state) {
+  App& app = *Screen().app;
+  int steps = 0;
+  ScrollBar& bar = *app.c.day_scroll;
+  const Handler move = bar.onChange;
+  bar.onChange = [&] {
+    ++steps;
+    move();
+  };
+  for (auto _ : state) {
+    app.state.MarkedDay = app.state.WindowStart = app.state.BirthJulian + 1000;
+    app.state.Direction = 1;
+    DrawPlotFrame(app);
+    steps = 0;
+    const std::clock_t cpu0 = std::clock();
+    const auto wall0 = std::chrono::steady_clock::now();
+    while (steps < 100) {
+      app.c.search->onClick();
+      Settle();  // the repaint that turns painting back on
+    }
+    const double cpu = static_cast<double>(std::clock() - cpu0) / CLOCKS_PER_SEC;
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+    state.counters["steps"] = steps;
+    state.counters["cpu_s"] = cpu;
+    state.counters["wall_s"] = wall;
+    state.counters["cpu_share_pct"] = 100.0 * cpu / wall;
+  }
+  bar.onChange = move;
+}
+BENCHMARK(BM_TripleSearchCpuShare)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  UseFullHdOffscreenScreen();
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,68 @@
+#include "screens/marker_readout.h"
+
+#include "app/text_grid.h"
+#include "calendar/date_text.h"
+#include "calendar/julian.h"
+#include "cycles/cycle_state.h"
+#include "cycles/rounding.h"
+#include "screens/plot_geometry.h"
+
+namespace vel {
+namespace {
+
+constexpr int kBlack = 0, kDarkBlue = 1, kMagenta = 13, kWhite = 15;
+constexpr double kLabelRow = 23;  // top at y 308, inside the marker band
+constexpr double kBoxTop = 308, kBoxBottom = 321, kLeaderY = 315;
+// From this column on, a label right of the marker would run past the plot area.
+constexpr int kFirstLeftColumn = 47;
+constexpr int kLeftShift = 16;
+
+}  // namespace
+
+int MarkerXForColumn(int k, float daysPerUnit) {
+  // Double division by the single-precision value: never exactly on a half.
+  return RoundHalfEven(static_cast<double>(k) / static_cast<double>(daysPerUnit) + 37.0);
+}
+
+int LabelColumnForMarker(int markerX, bool& left) {
+  int column = RoundHalfEven(markerX / 8.0 + 3.0);
+  left = column >= kFirstLeftColumn;
+  if (left) column -= kLeftShift;
+  return column;
+}
+
+void DrawMarkerReadout(App& app) {
+  Surface& surface = app.surface;
+  AppState& s = app.state;
+  const CalendarDate date = DateFromJulian(s.MarkedDay);
+  const int k = s.MarkedDay - s.WindowStart + 1;
+  const auto column = static_cast<std::size_t>(k);
+  s.MarkerX = static_cast<std::int16_t>(MarkerXForColumn(k, s.DaysPerUnit));
+
+  bool labelLeft = false;
+  const int a = LabelColumnForMarker(s.MarkerX, labelLeft);
+  const std::string label = s.MonthAbbrev[static_cast<std::size_t>(date.month)] +
+                            NumText(date.day) + "," + NumText(date.year);
+  const int boxLeft = 8 * a - 11;
+  const int boxRight = RoundHalfEven(boxLeft + surface.TextWidth(label) + 3);
+  surface.FillRect(boxLeft, kBoxTop, boxRight, kBoxBottom, PaletteColor(kDarkBlue));
+  PrintAtCell(surface, kWhite, kLabelRow, a, label);
+  surface.DrawLine(s.MarkerX, kLeaderY, labelLeft ? boxRight : boxLeft, kLeaderY,
+                   PaletteColor(kBlack));
+
+  // Every readout draws the zero line whole again: a marker erase may have cut it.
+  surface.SetLineStyle(LineStyle::Dotted);
+  surface.DrawLine(kPlotLeft, kZeroY, kPlotRight, kZeroY, PaletteColor(kBlack));
+  surface.DrawLine(s.MarkerX, kMarkerTop, s.MarkerX, kMarkerBottom, PaletteColor(kMagenta));
+  surface.SetLineStyle(LineStyle::Solid);
+
+  const int weekday = WeekdayOf(date.month, date.day, date.year);
+  app.c.plabel[0]->SetCaption(s.DayName[static_cast<std::size_t>(weekday)]);
+  app.c.plabel[1]->SetCaption(DateText(date.month, date.day, date.year));
+  for (std::size_t c = 1; c <= kCycleCount; ++c) {
+    app.c.plabel[c + 1]->SetCaption(
+        CycleStateWord(s.Cycles.CycleValue[c][column], s.Cycles.CycleTrend[c][column]));
+  }
+}
+
+}  // namespace vel

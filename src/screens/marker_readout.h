@@ -1,0 +1,20 @@
+// The marked day on the plot screen: the dotted marker line with its date box at the foot of
+// the plot, the dotted zero line, and the readout of weekday, date and the three cycle states
+// in the information panel.
+#pragma once
+
+#include "app/app.h"
+
+namespace vel {
+
+// Draws the marker and readout for MarkedDay and sets MarkerX, the x of the line now on the
+// surface. MarkedDay must lie inside the window whose cycles the table holds.
+void DrawMarkerReadout(App& app);
+
+// The marker's x for window column k (1..51): k / DaysPerUnit + 37 rounded halves to even.
+int MarkerXForColumn(int k, float daysPerUnit);
+// The text-grid column of the marker's date label: the column right of the marker, or 16
+// columns further left when the label would run into the panel. left tells which.
+int LabelColumnForMarker(int markerX, bool& left);
+
+}  // namespace vel

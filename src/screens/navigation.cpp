@@ -1,0 +1,98 @@
+#include "screens/navigation.h"
+
+#include <algorithm>
+
+#include "screens/marker_readout.h"
+#include "screens/plot_geometry.h"
+#include "screens/plot_window.h"
+
+namespace vel {
+namespace {
+
+constexpr int kWhite = 15;
+constexpr int kWindowSpan = 50;
+
+void TurnWindow(App& app, JulianDayNumber start, JulianDayNumber marked) {
+  ClearLabelStrip(app);
+  app.state.WindowStart = start;
+  app.state.MarkedDay = marked;
+  DrawPlotWindow(app);
+}
+
+}  // namespace
+
+void EraseMarker(App& app) {
+  Surface& surface = app.surface;
+  const AppState& s = app.state;
+  const Rgb white = PaletteColor(kWhite);
+  surface.SetLineStyle(LineStyle::Solid);
+  surface.DrawLine(s.MarkerX, kMarkerTop, s.MarkerX, kMarkerBottom, white);
+  surface.FillRect(kPlotLeft, kMarkerBandTop, kPlotRight, kPlotBottom, white);
+  const int m = s.MarkedDay - s.WindowStart;
+  const auto column = static_cast<std::size_t>(m);
+  for (std::size_t c = 1; c <= kCycleCount; ++c) {
+    const Rgb colour = PaletteColor(s.CycleColor[c]);
+    const auto& value = s.Cycles.CycleValue[c];
+    surface.DrawLine(DayToX(m - 1), ValueToY(value[column]), DayToX(m), ValueToY(value[column + 1]),
+                     colour);
+    surface.DrawLineTo(DayToX(m + 1), ValueToY(value[column + 2]), colour);
+  }
+}
+
+void DayScrollChanged(App& app) {
+  AppState& s = app.state;
+  const int delta = app.c.day_scroll->Value() - (s.MarkedDay - s.WindowStart + 1);
+  if (delta == 0) return;
+  if (s.PlotBusy == 0) EraseMarker(app);
+  s.MarkedDay += delta;
+  if (delta > 0) {
+    s.Direction = 1;
+    if (s.MarkedDay > s.WindowEnd) {
+      if (s.MarkedDay <= s.MaxJulian) {
+        // The old last day becomes the new window's first, and stays marked.
+        TurnWindow(app, s.WindowStart + kWindowSpan, s.WindowStart + kWindowSpan);
+        return;
+      }
+      s.MarkedDay = s.MaxJulian;
+      s.Direction = -1;
+    }
+  } else {
+    s.Direction = -1;
+    // A window that ends on 31 December 2200 may begin before a late birth day: the birth day
+    // is the stop then, inside the window.
+    if (s.MarkedDay < s.WindowStart || s.MarkedDay < s.BirthJulian) {
+      if (s.MarkedDay >= s.BirthJulian) {
+        const JulianDayNumber start = std::max(s.WindowStart - kWindowSpan, s.BirthJulian);
+        TurnWindow(app, start, start + kWindowSpan);
+        return;
+      }
+      s.MarkedDay = s.BirthJulian;
+      s.Direction = 1;
+    }
+  }
+  // year_scroll follows the marked day, so that its next arrow moves the window a whole 50
+  // days from where the marker is. Its handler finds the value where the marked day is.
+  app.c.year_scroll->SetValue(s.MarkedDay - s.BirthJulian + 1);
+  DrawMarkerReadout(app);
+}
+
+void YearScrollChanged(App& app) {
+  AppState& s = app.state;
+  const int delta = app.c.year_scroll->Value() - (s.MarkedDay - s.BirthJulian + 1);
+  if (delta == 0) return;
+  JulianDayNumber start = s.WindowStart + delta;
+  JulianDayNumber marked = 0;
+  if (delta > 0) {
+    s.Direction = 1;
+    if (start + kWindowSpan > s.MaxJulian) start = s.MaxJulian - kWindowSpan;
+    marked = start;
+  } else {
+    s.Direction = -1;
+    if (start < s.BirthJulian) start = s.BirthJulian;
+    marked = start + kWindowSpan;
+  }
+  // No marker erase: the window is drawn afresh on a white plot area.
+  TurnWindow(app, start, marked);
+}
+
+}  // namespace vel

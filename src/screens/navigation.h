@@ -1,0 +1,29 @@
+// Moving through time on the plot screen: the change handlers of day_scroll and year_scroll.
+//
+// Both work from the difference between the bar's value and where the marked day is, so a
+// value the program writes to keep a bar in step finds nothing to do. Every move keeps
+// BirthJulian <= MarkedDay <= MaxJulian and the marked day inside the window, sets Direction,
+// and redraws only the marker's surroundings when the marked day stays in the window, the
+// whole window when it leaves it.
+#pragma once
+
+#include "app/app.h"
+
+namespace vel {
+
+// day_scroll: one day per arrow, ten per trough click. Leaving the window turns it 50 days
+// (forward: the old last day becomes the first and is marked; back: the old first day becomes
+// the last, or the window starts on the birth day). Stops at the birth day and at
+// 31 December 2200, turning Direction back into the window. year_scroll is kept at the marked
+// day's age; day_scroll itself is not written, so after a stop it stays where the user put it.
+void DayScrollChanged(App& app);
+
+// year_scroll: moves the window by the bar's change, measured from the marked day; the marker
+// lands on the new window's first day going forward, on its last day going back.
+void YearScrollChanged(App& app);
+
+// Paints over the marker line and date box and redraws the six curve segments the white line
+// cut, around the marked day at MarkerX.
+void EraseMarker(App& app);
+
+}  // namespace vel

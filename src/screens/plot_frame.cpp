@@ -1,0 +1,89 @@
+#include "screens/plot_frame.h"
+
+#include "app/text_grid.h"
+#include "calendar/date_text.h"
+#include "calendar/julian.h"
+#include "screens/plot_geometry.h"
+#include "screens/plot_window.h"
+
+namespace vel {
+namespace {
+
+constexpr int kBlack = 0, kCyan = 11, kRed = 12, kYellow = 14, kWhite = 15;
+constexpr double kPanelColumn = 70;  // the panel's texts are centred on x 552
+
+void DrawLegend(App& app) {
+  Surface& surface = app.surface;
+  const auto& colour = app.state.CycleColor;
+  surface.FillRect(36, 7, 468, 35, PaletteColor(kBlack));
+  surface.DrawRect(36, 7, 468, 35, PaletteColor(kRed));
+  PrintAtCell(surface, kWhite, 2, 15, "Physical");
+  PrintAtCell(surface, kWhite, 2, 32, "Emotional");
+  PrintAtCell(surface, kWhite, 2, 49, "Intellectual");
+  surface.FillRect(58, 12, 105, 29, PaletteColor(kWhite));
+  surface.FillRect(194, 12, 241, 29, PaletteColor(kWhite));
+  surface.FillRect(338, 12, 375, 29, PaletteColor(kWhite));
+  surface.SetLineWidth(2);
+  surface.DrawLine(60, 21, 103, 21, PaletteColor(colour[1]));
+  surface.DrawLine(196, 21, 239, 21, PaletteColor(colour[2]));
+  surface.DrawLine(340, 21, 373, 21, PaletteColor(colour[3]));
+  surface.SetLineWidth(1);
+}
+
+void DrawPanel(App& app) {
+  Surface& surface = app.surface;
+  const AppState& s = app.state;
+  surface.FillRect(474, 7, 629, 342, PaletteColor(kBlack));
+  surface.DrawRect(474, 7, 629, 342, PaletteColor(kRed));
+  for (double y : {63.0, 203.0, 301.0}) surface.DrawLine(474, y, 629, y, PaletteColor(kRed));
+
+  const int weekday = WeekdayOf(s.BirthMonth, s.BirthDay, s.BirthYear);
+  PrintCentredAtCell(surface, kYellow, 2, kPanelColumn, "Birth Date:");
+  PrintCentredAtCell(surface, kWhite, 3, kPanelColumn,
+                     s.DayName[static_cast<std::size_t>(weekday)]);
+  PrintCentredAtCell(surface, kWhite, 4, kPanelColumn,
+                     DateText(s.BirthMonth, s.BirthDay, s.BirthYear));
+  PrintCentredAtCell(surface, kYellow, 6, kPanelColumn, "Current Date:");
+  PrintCentredAtCell(surface, kCyan, 9, kPanelColumn, "Physical Cycle");
+  PrintCentredAtCell(surface, kCyan, 11, kPanelColumn, "Emotional Cycle");
+  PrintCentredAtCell(surface, kCyan, 13, kPanelColumn, "Intellectual Cycle");
+  PrintCentredAtCell(surface, kYellow, 18, kPanelColumn, "Change Date");
+}
+
+// "Small Change" and "Large Change" left of the two scroll bars, in a smaller font.
+void DrawBarCaptions(App& app, const FontSpec& base) {
+  Surface& surface = app.surface;
+  FontSpec small = base;
+  small.points = 0.75 * base.points;
+  surface.SetFont(small);
+  PrintAtCell(surface, kCyan, 19.25, 61, "Small");
+  PrintAtCell(surface, kCyan, 20, 61, "Change");
+  PrintAtCell(surface, kCyan, 20.75, 61, "Large");
+  PrintAtCell(surface, kCyan, 21.5, 61, "Change");
+  surface.SetFont(base);
+}
+
+}  // namespace
+
+void DrawPlotFrame(App& app) {
+  Surface& surface = app.surface;
+  FontSpec base = surface.Font();
+  base.points = app.state.BaseFontSize;
+  base.bold = false;
+  surface.SetFont(base);
+  surface.SetLineStyle(LineStyle::Solid);
+
+  DrawLegend(app);
+  DrawPanel(app);
+  DrawBarCaptions(app, base);
+  app.state.DaysPerUnit = kDaysPerUnit;
+  PrintRightAtCell(surface, kBlack, 6, 5, "High");
+  PrintRightAtCell(surface, kBlack, 14, 5, "Crit");
+  PrintRightAtCell(surface, kBlack, 22, 5, "Low");
+  surface.SetLineWidth(2);
+  surface.DrawRect(35, 47, 469, 329, PaletteColor(kBlack));
+  surface.SetLineWidth(1);
+  DrawPlotWindow(app);
+}
+
+}  // namespace vel

@@ -1,0 +1,13 @@
+// The plot screen's fixed frame: legend bar, information panel with its headings, the scale
+// labels and the plot frame, then the window itself (DrawPlotWindow).
+#pragma once
+
+#include "app/app.h"
+
+namespace vel {
+
+// Draws the whole plot screen from the state record. The repaint handler runs it on every
+// repaint while the plot screen shows; it never moves the window or the marker.
+void DrawPlotFrame(App& app);
+
+}  // namespace vel

@@ -1,0 +1,15 @@
+// The plot screen's part in the main window: its drawing, its scroll bars, the triple search
+// and its OK button.
+#pragma once
+
+#include "app/app.h"
+
+namespace vel {
+
+void InstallPlotScreen(App& app);
+
+// plot_done(1), "&OK": hides the plot screen's controls, clears the surface to white and
+// returns to the main screen.
+void LeavePlotScreen(App& app);
+
+}  // namespace vel

@@ -1,0 +1,122 @@
+#include "screens/plot_window.h"
+
+#include <algorithm>
+
+#include "app/text_grid.h"
+#include "calendar/date_text.h"
+#include "cycles/rounding.h"
+#include "screens/marker_readout.h"
+#include "screens/plot_geometry.h"
+
+namespace vel {
+namespace {
+
+constexpr int kDarkBlue = 1, kDarkRed = 4, kYellow = 14, kWhite = 15;
+constexpr int kWindowSpan = 50;  // WindowEnd - WindowStart
+constexpr double kLabelRow = 24.75;
+
+void SetWindowStart(AppState& s, JulianDayNumber start) {
+  s.WindowStart = start;
+  const CalendarDate date = DateFromJulian(start);
+  s.WindowStartMonth = date.month;
+  s.WindowStartDay = date.day;
+  s.WindowStartYear = date.year;
+}
+
+// The window never runs past 31 December 2200, and the marked day stays inside it. When the
+// birth day lies within the last 50 days, the window that ends on 31 December 2200 begins
+// before birth; the marked day then still never goes before the birth day.
+void SettleWindow(AppState& s) {
+  SetWindowStart(s, s.WindowStart);
+  s.WindowEnd = s.WindowStart + kWindowSpan;
+  if (s.WindowEnd > s.MaxJulian) {
+    SetWindowStart(s, s.WindowStart - (s.WindowEnd - s.MaxJulian));
+    s.WindowEnd = s.MaxJulian;
+  }
+  s.MarkedDay = std::clamp(s.MarkedDay, std::max(s.WindowStart, s.BirthJulian), s.WindowEnd);
+}
+
+void DrawCurves(App& app) {
+  Surface& surface = app.surface;
+  const AppState& s = app.state;
+  surface.SetLineWidth(1);
+  surface.SetLineStyle(LineStyle::Solid);
+  for (std::size_t c = 1; c <= kCycleCount; ++c) {
+    const Rgb colour = PaletteColor(s.CycleColor[c]);
+    const auto& value = s.Cycles.CycleValue[c];
+    surface.PlotPoint(DayToX(-1), ValueToY(value[0]), colour);
+    for (int k = 0; k < kTableColumns; ++k) {
+      surface.DrawLineTo(DayToX(k - 1), ValueToY(value[static_cast<std::size_t>(k)]), colour);
+    }
+  }
+}
+
+// A dark red box from boxLeft to the end of the text, with caption in yellow and the date
+// after it in white. Gives the box's right end.
+int DrawDateLabel(App& app, const std::string& caption, double column, double boxLeft,
+                  const CalendarDate& date) {
+  Surface& surface = app.surface;
+  const AppState& s = app.state;
+  const std::string dateText = s.MonthAbbrev[static_cast<std::size_t>(date.month)] +
+                               NumText(date.day) + "," + NumText(date.year);
+  const double width = surface.TextWidth(caption + dateText);
+  // The text starts 3 units right of the box.
+  const int right = RoundHalfEven(width + boxLeft + 3);
+  surface.FillRect(boxLeft, 333, right, 346, PaletteColor(kDarkRed));
+  PrintAtCell(surface, kYellow, kLabelRow, column, caption);
+  surface.SetForeColor(PaletteColor(kWhite));
+  surface.PrintText(dateText);
+  return right;
+}
+
+// The ages in days can exceed what a 16-bit bar holds, so year_scroll reaches every day up to
+// 31 December 2200. Its range and value are written in an order that keeps the value where the
+// marked day is at every step, so that its change handler never sees a move of its own making.
+void PutYearScrollInStep(App& app) {
+  ScrollBar& bar = *app.c.year_scroll;
+  const AppState& s = app.state;
+  const int max = s.MaxJulian - s.BirthJulian + 1;
+  const int value = s.MarkedDay - s.BirthJulian + 1;
+  if (value <= bar.Max()) {
+    bar.SetValue(value);
+    bar.SetMax(max);
+  } else {
+    bar.SetMax(max);
+    bar.SetValue(value);
+  }
+}
+
+}  // namespace
+
+void ClearLabelStrip(App& app) {
+  app.surface.FillRect(kPlotLeft, kLabelStripTop, kPlotRight, kLabelStripBottom,
+                       app.surface.BackColor());
+}
+
+void DrawPlotWindow(App& app) {
+  Surface& surface = app.surface;
+  AppState& s = app.state;
+  s.PlotBusy = 1;
+  surface.FillRect(kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, PaletteColor(kWhite));
+  SettleWindow(s);
+  const CalendarDate endDate = DateFromJulian(s.WindowEnd);
+  SampleCycles(s.Cycles, s.WindowStart, s.BirthJulian, s.PiValue);
+  DrawCurves(app);
+
+  DrawDateLabel(app, "Start: ", 9, 61,
+                CalendarDate{s.WindowStartMonth, s.WindowStartDay, s.WindowStartYear});
+  const int endRight = DrawDateLabel(app, "End: ", 38, 293, endDate);
+  // From the frame's foot at window days 0 and 50 to the near ends of the two boxes.
+  const double daysPerUnit = s.DaysPerUnit;
+  const double firstDayX = RoundHalfEven(1 / daysPerUnit + 37.0);
+  const double lastDayX = RoundHalfEven((kWindowSpan + 1) / daysPerUnit + 37.0);
+  surface.DrawLine(firstDayX, 329, 61, 339, PaletteColor(kDarkBlue));
+  surface.DrawLine(lastDayX, 329, endRight, 339, PaletteColor(kDarkBlue));
+
+  app.c.day_scroll->SetValue(s.MarkedDay - s.WindowStart + 1);
+  PutYearScrollInStep(app);
+  DrawMarkerReadout(app);
+  s.PlotBusy = 0;
+}
+
+}  // namespace vel

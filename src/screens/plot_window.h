@@ -1,0 +1,22 @@
+// The 51-day window of the plot screen: curves, Start and End labels, both scroll bars, and
+// the marker readout.
+#pragma once
+
+#include "app/app.h"
+
+namespace vel {
+
+// Settles the window (it never runs past 31 December 2200; the marked day is kept inside it
+// and not before the birth day), samples the cycles, paints the plot area white and draws the
+// three curves, the Start and End labels and their leaders, puts day_scroll and year_scroll in
+// step with the marked day, and draws the marker readout. PlotBusy is 1 while it runs.
+//
+// It does not clear the label strip under the frame: a caller that changes the window fills
+// that strip with the background colour first, so that a narrower new label leaves nothing of
+// the old one.
+void DrawPlotWindow(App& app);
+
+// Fills the label strip under the plot frame with the surface's background colour.
+void ClearLabelStrip(App& app);
+
+}  // namespace vel

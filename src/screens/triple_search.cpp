@@ -1,0 +1,54 @@
+#include "screens/triple_search.h"
+
+#include "cycles/cycle_state.h"
+
+namespace vel {
+namespace {
+
+void ShowSearching(App& app, bool searching) {
+  app.c.search->SetVisible(!searching);
+  app.c.search_stop->SetVisible(searching);
+  app.c.plot_done[0]->SetEnabled(!searching);
+  app.c.plot_done[1]->SetEnabled(!searching);
+}
+
+// Sleeps until a little more than the pause has passed since the call: the processor stays
+// free and no events run.
+void Pause(Forms& forms) {
+  const double noted = forms.ClockSeconds();
+  for (double passed = 0; passed <= kSearchPause; passed = forms.ClockSeconds() - noted) {
+    forms.Sleep(kSearchPause - passed + 0.001);
+  }
+}
+
+}  // namespace
+
+void RunTripleSearch(App& app) {
+  AppState& s = app.state;
+  s.SearchState = 1;
+  ShowSearching(app, true);
+  s.PaintEnabled = 0;
+  do {
+    Pause(app.forms);
+    app.forms.PumpEvents();
+    // The window was closed in there: the program is ending, nothing may be touched.
+    if (app.Ended()) return;
+    if (s.SearchState == 0) break;
+    // Step from the marked day's place on the bar. After a stop at the birth day or at
+    // 31 December 2200 the bar stays one step outside the window; stepping from there would
+    // bring it back without moving the marker, and the search would end at once on the limit.
+    app.c.day_scroll->SetValue(s.MarkedDay - s.WindowStart + 1 + s.Direction);
+    if (IsTripleDay(s.Cycles, s.MarkedDay - s.WindowStart + 1)) s.SearchState = 0;
+  } while (s.MarkedDay < s.MaxJulian && s.MarkedDay > s.BirthJulian && s.SearchState == 1);
+  s.SearchState = -1;
+  ShowSearching(app, false);
+  // The first repaint after a search only turns painting back on, leaving the picture as the
+  // last step drew it. Hiding search_stop does not bring one on every platform: ask for it.
+  app.surface.RequestRepaint();
+}
+
+void StopTripleSearch(App& app) {
+  app.state.SearchState = 0;
+}
+
+}  // namespace vel

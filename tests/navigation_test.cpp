@@ -1,0 +1,194 @@
+// Moving the marked day and paging the window with day_scroll and year_scroll.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/recording/recording_surface.h"
+#include "screens/plot_geometry.h"
+#include "support/plot_fixture.h"
+
+namespace vel {
+namespace {
+
+using testing::PlotFixture;
+
+constexpr CalendarDate kBirth{5, 12, 1990};
+const JulianDayNumber kBirthJulian = JulianDay(5, 12, 1990);
+
+class Navigation : public ::testing::Test, public PlotFixture {};
+
+struct MoveCase {
+  const char* name;
+  CalendarDate birth;
+  int startOffset;  // window start on entering, days after birth (before any clamp)
+  int markBefore;   // day_scroll value dragged to before the move; 0 leaves it
+  std::function<void(PlotFixture&)> move;
+  int windowStart;  // expected, days after birth
+  int markedDay;    // expected, days after birth
+  int direction;
+  int dayValue;  // day_scroll afterwards
+  bool windowRedrawn;
+  bool markerErased;  // moves of day_scroll erase the old marker first, also before a turn
+};
+
+const JulianDayNumber kEnd = kLastJulian;
+const int kEndAge = kLastJulian - kBirthJulian;  // 31 December 2200, in days after birth
+
+const MoveCase kMoves[] = {
+    {"last day, arrow right, turns forward", kBirth, 1000, 51,
+     [](PlotFixture& f) { f.day().ClickArrow(1); }, 1050, 1050, 1, 1, true, true},
+    {"day 45, trough right, turns onto the old last day", kBirth, 1000, 46,
+     [](PlotFixture& f) { f.day().ClickTrough(1); }, 1050, 1050, 1, 1, true, true},
+    {"inside the window, arrow right", kBirth, 1000, 10,
+     [](PlotFixture& f) { f.day().ClickArrow(1); }, 1000, 1010, 1, 11, false, true},
+    {"inside the window, trough left", kBirth, 1000, 30,
+     [](PlotFixture& f) { f.day().ClickTrough(-1); }, 1000, 1019, -1, 20, false, true},
+    {"31 December 2200, arrow right, stops", kBirth, kEndAge - 50, 51,
+     [](PlotFixture& f) { f.day().ClickArrow(1); }, kEndAge - 50, kEndAge, -1, 52, false, true},
+    {"birth day, arrow left, stops", kBirth, 0, 0, [](PlotFixture& f) { f.day().ClickArrow(-1); },
+     0, 0, 1, 0, false, true},
+    {"20 days after birth, arrow left, window on the birth day", kBirth, 20, 0,
+     [](PlotFixture& f) { f.day().ClickArrow(-1); }, 0, 50, -1, 51, true, true},
+    {"1000 days after birth, arrow left, turns back", kBirth, 1000, 0,
+     [](PlotFixture& f) { f.day().ClickArrow(-1); }, 950, 1000, -1, 51, true, true},
+    {"year arrow right from day 10", kBirth, 1000, 11,
+     [](PlotFixture& f) { f.year().ClickArrow(1); }, 1050, 1050, 1, 1, true, false},
+    {"year trough right", kBirth, 1000, 0, [](PlotFixture& f) { f.year().ClickTrough(1); }, 1365,
+     1365, 1, 1, true, false},
+    {"year trough left, 100 days after birth", kBirth, 100, 0,
+     [](PlotFixture& f) { f.year().ClickTrough(-1); }, 0, 50, -1, 51, true, false},
+    {"year arrow right near 2200, last 51 days", kBirth, kEndAge - 80, 0,
+     [](PlotFixture& f) { f.year().ClickArrow(1); }, kEndAge - 50, kEndAge - 50, 1, 1, true, false},
+    {"year dragged to its end", kBirth, 1000, 0,
+     [](PlotFixture& f) { f.year().Drag(f.year().Max()); }, kEndAge - 50, kEndAge - 50, 1, 1, true,
+     false},
+    {"year dragged to 0", kBirth, 1000, 0, [](PlotFixture& f) { f.year().Drag(0); }, 0, 50, -1, 51,
+     true, false},
+};
+
+TEST_F(Navigation, MovesTurnsAndStops) {
+  for (const MoveCase& c : kMoves) {
+    PlotFixture f;
+    f.PlotFromBirth(c.birth, c.startOffset);
+    if (c.markBefore != 0) f.day().Drag(c.markBefore);
+    const std::size_t mark = f.Mark();
+    c.move(f);
+    const AppState& s = f.state();
+    const auto log = f.LogSince(mark);
+    EXPECT_EQ(s.WindowStart - kBirthJulian, c.windowStart) << c.name;
+    EXPECT_EQ(s.WindowEnd, s.WindowStart + 50) << c.name;
+    EXPECT_EQ(s.MarkedDay - kBirthJulian, c.markedDay) << c.name;
+    EXPECT_EQ(s.Direction, c.direction) << c.name;
+    EXPECT_EQ(f.day().Value(), c.dayValue) << c.name;
+    EXPECT_EQ(Count(log, "FillRect 37 49 467 327 c15"), c.windowRedrawn ? 1 : 0) << c.name;
+    // A turn clears the label strip first; a move inside the window erases the old marker.
+    EXPECT_EQ(CountPrefix(log, "FillRect 37 330 467 349"), c.windowRedrawn ? 1 : 0) << c.name;
+    EXPECT_EQ(Count(log, "FillRect 37 305 467 327 c15"), c.markerErased ? 1 : 0) << c.name;
+    EXPECT_EQ(f.year().Value(), s.MarkedDay - kBirthJulian + 1) << c.name;
+    // Exactly one marker on the surface afterwards.
+    EXPECT_EQ(CountPrefix(log, "DrawLine 37 188 467 188 c0 w1 dotted"), 1) << c.name;
+    EXPECT_LE(s.WindowEnd, kEnd) << c.name;
+    EXPECT_GE(s.MarkedDay, s.WindowStart) << c.name;
+    EXPECT_LE(s.MarkedDay, s.WindowEnd) << c.name;
+  }
+}
+
+TEST_F(Navigation, MoveInsideTheWindowErasesOnlyTheOldMarker) {
+  PlotFromBirth(kBirth, 1000);
+  day().Drag(21);  // window day 20
+  const int oldX = state().MarkerX;
+  const std::size_t mark = Mark();
+  day().ClickArrow(1);
+  const auto log = LogSince(mark);
+  const auto& v = state().Cycles.CycleValue;
+  std::vector<std::string> expected = {
+      "DrawLine " + std::to_string(oldX) + " 51 " + std::to_string(oldX) + " 325 c15 w1",
+      "FillRect 37 305 467 327 c15"};
+  const int colours[] = {0, 12, 2, 9};
+  for (std::size_t c = 1; c <= 3; ++c) {
+    expected.push_back("DrawLine " + FormatNumber(DayToX(19)) + " " +
+                       FormatNumber(ValueToY(v[c][20])) + " " + FormatNumber(DayToX(20)) + " " +
+                       FormatNumber(ValueToY(v[c][21])) + " c" + std::to_string(colours[c]) +
+                       " w1");
+    expected.push_back("DrawLineTo " + FormatNumber(DayToX(21)) + " " +
+                       FormatNumber(ValueToY(v[c][22])) + " c" + std::to_string(colours[c]) +
+                       " w1");
+  }
+  ASSERT_GE(log.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 8), expected);
+  EXPECT_EQ(state().MarkedDay - kBirthJulian, 1021);
+  EXPECT_EQ(log.size(), expected.size() + 5);  // then the readout's five marks
+}
+
+TEST_F(Navigation, At2200TheNextArrowLeftOnlyBringsTheBarBack) {
+  PlotFromBirth(kBirth, kEndAge - 50);
+  day().Drag(51);
+  day().ClickArrow(1);
+  ASSERT_EQ(day().Value(), 52);
+  ASSERT_EQ(state().MarkedDay, kEnd);
+  std::size_t mark = Mark();
+  day().ClickArrow(-1);
+  EXPECT_TRUE(LogSince(mark).empty());
+  EXPECT_EQ(state().MarkedDay, kEnd);
+  mark = Mark();
+  day().ClickArrow(-1);
+  EXPECT_EQ(state().MarkedDay, JulianDay(12, 30, 2200));
+  EXPECT_FALSE(LogSince(mark).empty());
+}
+
+TEST_F(Navigation, ThroughAYearOfArrowClicksForwardAndBackTheMarkerKeepsItsDates) {
+  PlotFromBirth(kBirth, 300);
+  for (int i = 0; i < 400; ++i) {
+    const JulianDayNumber before = state().MarkedDay;
+    day().ClickArrow(1);
+    // A turn leaves the marker on its date (now the window's first day), else one day on.
+    EXPECT_EQ(state().MarkedDay, before + (day().Value() == 1 ? 0 : 1)) << i;
+  }
+  for (int i = 0; i < 1000 && state().MarkedDay > kBirthJulian; ++i) day().ClickArrow(-1);
+  EXPECT_EQ(state().MarkedDay, kBirthJulian);
+  EXPECT_EQ(state().WindowStart, kBirthJulian);
+  EXPECT_EQ(state().Direction, -1);
+  day().ClickArrow(-1);  // before the birth day: stops and points forward
+  EXPECT_EQ(state().MarkedDay, kBirthJulian);
+  EXPECT_EQ(state().Direction, 1);
+}
+
+// A birth day within the last 50 days before 31 December 2200: the window that ends on that
+// day begins before birth; the marker never goes before the birth day nor outside the window.
+TEST_F(Navigation, LateBirthKeepsTheMarkerInsideTheWindowAndAfterBirth) {
+  const CalendarDate birth{12, 1, 2200};
+  const JulianDayNumber b = JulianDay(12, 1, 2200);
+  Plot(birth, CalendarDate{12, 20, 2200});
+  EXPECT_EQ(state().WindowStart, kEnd - 50);
+  EXPECT_EQ(state().MarkedDay, JulianDay(12, 20, 2200));
+
+  year().ClickArrow(-1);  // the window would start on the birth day, past the end of 2200
+  EXPECT_EQ(state().WindowStart, kEnd - 50);
+  EXPECT_EQ(state().MarkedDay, kEnd);
+  EXPECT_EQ(day().Value(), 51);
+
+  for (int i = 0; i < 40; ++i) day().ClickArrow(-1);
+  EXPECT_EQ(state().MarkedDay, b);
+  EXPECT_EQ(state().Direction, 1);
+
+  year().ClickArrow(1);
+  EXPECT_GE(state().MarkedDay, b);
+  EXPECT_LE(state().MarkedDay, state().WindowEnd);
+  EXPECT_EQ(year().Value(), state().MarkedDay - b + 1);
+}
+
+TEST_F(Navigation, MarkedDaysLongAfterBirthWorkOnTheYearBar) {
+  const CalendarDate birth{1, 1, 1700};
+  const JulianDayNumber b = JulianDay(1, 1, 1700);
+  Plot(birth, CalendarDate{1, 1, 1800});
+  ASSERT_GT(year().Value(), 32767);
+  year().ClickArrow(1);
+  EXPECT_EQ(state().WindowStart, JulianDay(1, 1, 1800) + 50);
+  year().ClickTrough(-1);
+  EXPECT_EQ(state().WindowStart, JulianDay(1, 1, 1800) + 50 - 365);
+  EXPECT_EQ(state().MarkedDay, state().WindowStart + 50);
+  EXPECT_EQ(year().Value(), state().MarkedDay - b + 1);
+}
+
+}  // namespace
+}  // namespace vel

@@ -1,0 +1,197 @@
+// The plot screen drawn by the Qt platform on the offscreen display: colours where the chart
+// puts them, and grabs of the whole window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/app.h"
+#include "app/screen_switch.h"
+#include "platform/qt/qt_forms.h"
+#include "platform/qt/qt_main_window.h"
+#include "screens/install.h"
+#include "screens/plot_geometry.h"
+
+namespace vel {
+namespace {
+
+constexpr CalendarDate kBirth{5, 12, 1990};
+
+class QtPlot : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "qt_plot_test";
+    static char* argv[] = {name, nullptr};
+    application_ = std::make_unique<QApplication>(argc, argv);
+  }
+  static void TearDownTestSuite() { application_.reset(); }
+
+  void SetUp() override {
+    forms_ = std::make_unique<QtForms>(*qApp);
+    app_ = std::make_unique<App>(*forms_);
+    InstallScreens(*app_);
+    app_->Load();
+    forms_->MainWindowWidget().show();
+    Settle();
+  }
+  void TearDown() override {
+    app_.reset();
+    forms_.reset();
+  }
+
+  static void Settle() {
+    for (int round = 0; round < 5; ++round) {
+      QCoreApplication::sendPostedEvents();
+      QCoreApplication::processEvents();
+    }
+  }
+
+  void Plot(CalendarDate birth, CalendarDate start) {
+    AppState& s = app_->state;
+    s.BirthMonth = birth.month;
+    s.BirthDay = birth.day;
+    s.BirthYear = birth.year;
+    s.StartMonth = start.month;
+    s.StartDay = start.day;
+    s.StartYear = start.year;
+    SwitchScreen(*app_, kSwitchPlot);
+    Settle();
+  }
+
+  const QImage& Image() { return forms_->MainWindowWidget().SurfaceWidget().Image(); }
+  // The pixel under a point of the 640 x 350 space.
+  QPoint Pixel(double x, double y) {
+    return QPoint(static_cast<int>(x * Image().width() / 640.0),
+                  static_cast<int>(y * Image().height() / 350.0));
+  }
+  Rgb At(double x, double y) {
+    const QColor c = Image().pixelColor(Pixel(x, y));
+    return Rgb{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+               static_cast<std::uint8_t>(c.blue())};
+  }
+  // Whether a pixel of the colour lies within the given number of units of the point.
+  bool Near(double x, double y, Rgb colour, double units) {
+    const QPoint a = Pixel(x - units, y - units), b = Pixel(x + units, y + units);
+    for (int px = a.x(); px <= b.x(); ++px) {
+      for (int py = a.y(); py <= b.y(); ++py) {
+        const QColor c = Image().pixelColor(px, py);
+        if (c == QColor(colour.r, colour.g, colour.b)) return true;
+      }
+    }
+    return false;
+  }
+
+  static inline std::unique_ptr<QApplication> application_;
+  std::unique_ptr<QtForms> forms_;
+  std::unique_ptr<App> app_;
+};
+
+TEST_F(QtPlot, DrawsBackgroundLegendCurvesMarkerAndPlotArea) {
+  Plot(kBirth, kBirth);
+  ASSERT_EQ(app_->state.ScreenMode, kPlotScreen);
+  ASSERT_GT(Image().width(), 640 / 2);
+  EXPECT_EQ(At(20, 240), kPlotBackground);    // between the scale labels, left of the frame
+  EXPECT_EQ(At(420, 320), PaletteColor(15));  // white plot area, below every curve
+  EXPECT_EQ(At(300, 58), PaletteColor(15));
+  EXPECT_EQ(At(450, 10), PaletteColor(0));  // legend bar
+  EXPECT_EQ(At(40, 31), PaletteColor(0));
+  EXPECT_EQ(At(80, 21), PaletteColor(12));  // the swatch lines, two units thick
+  EXPECT_EQ(At(220, 21), PaletteColor(2));
+  EXPECT_EQ(At(356, 21), PaletteColor(9));
+
+  // Seventeen days after birth the three curves lie far apart: -19.95, -12.47, -1.90.
+  const double x = DayToX(17);
+  EXPECT_TRUE(Near(x, ValueToY(-19.95), PaletteColor(12), 1.5));
+  EXPECT_TRUE(Near(x, ValueToY(-12.47), PaletteColor(2), 1.5));
+  EXPECT_TRUE(Near(x, ValueToY(-1.90), PaletteColor(9), 1.5));
+  EXPECT_FALSE(Near(x, ValueToY(-19.95), PaletteColor(2), 1.5));
+  EXPECT_FALSE(Near(x, ValueToY(-1.90), PaletteColor(12), 1.5));
+
+  // The dotted magenta marker on window day 0, x 45, from y 51 to 325.
+  int magenta = 0;
+  for (double y = 60; y < 300; y += 0.5) magenta += At(45, y) == PaletteColor(13) ? 1 : 0;
+  EXPECT_GT(magenta, 100);
+  EXPECT_LT(magenta, 480);  // dotted, not solid
+}
+
+TEST_F(QtPlot, AMarkerStepLeavesOneMarkerAndWholeCurves) {
+  Plot(kBirth, kBirth);
+  app_->c.day_scroll->SetValue(18);  // window day 17
+  Settle();
+  int oldMarker = 0, newMarker = 0;
+  const double newX = app_->state.MarkerX;
+  for (double y = 60; y < 300; y += 0.5) {
+    oldMarker += At(45, y) == PaletteColor(13) ? 1 : 0;
+    newMarker += At(newX, y) == PaletteColor(13) ? 1 : 0;
+  }
+  EXPECT_EQ(oldMarker, 0);
+  EXPECT_GT(newMarker, 100);
+  // The erase redrew the curve segments through the old marker's place: all three cross zero
+  // there, the intellectual curve drawn last, and above the crossing the physical one leads.
+  EXPECT_TRUE(Near(DayToX(0), ValueToY(0), PaletteColor(9), 1));
+  EXPECT_TRUE(Near(DayToX(0.5), ValueToY(2.6), PaletteColor(12), 1.5));
+}
+
+TEST_F(QtPlot, ClosingTheWindowDuringASearchEndsItAndSavesTheSettings) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  app_->settings.path = folder.filePath("bio.ini").toStdString();
+  // No triple day for 237 days from here: the search is still walking when the close comes.
+  Plot(kBirth, CalendarDate{10, 29, 2028});
+  const JulianDayNumber before = app_->state.MarkedDay;
+  JulianDayNumber atClose = 0;
+  QTimer::singleShot(130, &forms_->MainWindowWidget(), [this, &atClose] {
+    atClose = app_->state.MarkedDay;
+    forms_->MainWindowWidget().close();
+  });
+  app_->c.search->onClick();  // returns once the close has run inside it
+  EXPECT_TRUE(app_->Ended());
+  EXPECT_GT(atClose, before);                 // the search was walking
+  EXPECT_EQ(app_->state.MarkedDay, atClose);  // and made no step after the close
+  EXPECT_EQ(app_->state.SearchState, 1);      // nor ran its ending
+  EXPECT_TRUE(QFile::exists(folder.filePath("bio.ini")));
+  EXPECT_FALSE(forms_->MainWindowWidget().isVisible());
+}
+
+// Grabs of the main window; written as PNG files when VELLANOR_SCREENSHOTS names a folder.
+TEST_F(QtPlot, WindowGrabsShowThePlotScreen) {
+  struct Shot {
+    const char* file;
+    CalendarDate start;
+    int dayValue;  // day_scroll afterwards; 0 leaves the marker on the first day
+  };
+  const Shot shots[] = {
+      {"plot_birth_day.png", kBirth, 0},
+      {"plot_mid_window.png", CalendarDate{3, 15, 2024}, 26},
+      {"plot_end_2200.png", CalendarDate{12, 31, 2200}, 0},
+  };
+  const char* folder = std::getenv("VELLANOR_SCREENSHOTS");
+  for (const Shot& shot : shots) {
+    Plot(kBirth, shot.start);
+    if (shot.dayValue != 0) app_->c.day_scroll->SetValue(shot.dayValue);
+    Settle();
+    const QPixmap grab = forms_->MainWindowWidget().grab();
+    EXPECT_FALSE(grab.isNull()) << shot.file;
+    const QImage image = grab.toImage();
+    EXPECT_GT(image.width(), 640 / 2) << shot.file;
+    // The readout labels carry text: some white pixels on their black.
+    EXPECT_FALSE(app_->c.plabel[1]->Caption().empty()) << shot.file;
+    if (folder != nullptr) {
+      EXPECT_TRUE(grab.save(QString::fromUtf8(folder) + "/" + shot.file)) << shot.file;
+    }
+    app_->c.plot_done[1]->onClick();
+    Settle();
+  }
+}
+
+}  // namespace
+}  // namespace vel

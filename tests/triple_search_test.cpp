@@ -1,0 +1,244 @@
+// The triple search: its steps, pause, stop, reversal, limits, the repaint rule and closing.
+#include "screens/triple_search.h"
+
+#include <gtest/gtest.h>
+
+#include "cycles/cycle_state.h"
+#include "support/plot_fixture.h"
+
+namespace vel {
+namespace {
+
+using testing::PlotFixture;
+
+constexpr CalendarDate kBirth{5, 12, 1990};
+const JulianDayNumber kBirthJulian = JulianDay(5, 12, 1990);
+
+bool IsTripleAge(JulianDayNumber birth, int age) {
+  CycleTable table;
+  SampleCycles(table, birth + age, birth, 3.14159265359);
+  return IsTripleDay(table, 1);
+}
+
+class TripleSearch : public ::testing::Test, public PlotFixture {
+ protected:
+  // The marked day's age at every pump, and the clock then.
+  std::vector<int> ages;
+  std::vector<double> clocks;
+  std::function<void(int pump)> atPump;
+
+  void Record() {
+    forms.onPump = [this] {
+      ages.push_back(state().MarkedDay - kBirthJulian);
+      clocks.push_back(forms.clock);
+      if (atPump) atPump(forms.pumps);
+    };
+  }
+  void Search() {
+    Record();
+    ASSERT_TRUE(control("search").Click());
+  }
+  void ExpectIdleButtons() {
+    EXPECT_TRUE(control("search").Visible());
+    EXPECT_FALSE(control("search_stop").Visible());
+    EXPECT_TRUE(control("plot_done", 0).Enabled());
+    EXPECT_TRUE(control("plot_done", 1).Enabled());
+  }
+};
+
+TEST_F(TripleSearch, FromTheBirthDayStopsAfterFiveStepsOnATripleHigh) {
+  PlotFromBirth(kBirth, 0);
+  Search();
+  EXPECT_EQ(forms.pumps, 5);
+  EXPECT_EQ(ages, (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(state().MarkedDay, kBirthJulian + 5);
+  for (int label = 2; label <= 4; ++label) EXPECT_EQ(caption(label), "High");
+  EXPECT_EQ(state().SearchState, -1);
+  EXPECT_EQ(state().PaintEnabled, 0);
+  ExpectIdleButtons();
+}
+
+TEST_F(TripleSearch, DuringTheSearchTheButtonsSwapAndEachPauseSleepsALittleOverTheStep) {
+  PlotFromBirth(kBirth, 0);
+  atPump = [this](int) {
+    EXPECT_FALSE(control("search").Visible());
+    EXPECT_TRUE(control("search_stop").Visible());
+    EXPECT_FALSE(control("plot_done", 0).Enabled());
+    EXPECT_FALSE(control("plot_done", 1).Enabled());
+    EXPECT_EQ(state().PaintEnabled, 0);
+    EXPECT_EQ(state().SearchState, 1);
+  };
+  const double begin = forms.clock;
+  Search();
+  ASSERT_EQ(clocks.size(), 5u);
+  double last = begin;
+  for (double at : clocks) {
+    EXPECT_GT(at - last, kSearchPause);
+    EXPECT_LT(at - last, kSearchPause + 0.005);
+    last = at;
+  }
+  // All the waiting was sleeping.
+  EXPECT_NEAR(forms.sleptSeconds, clocks.back() - begin, 1e-9);
+}
+
+TEST_F(TripleSearch, StopSearchEndsBeforeTheNextStep) {
+  PlotFromBirth(kBirth, 0);
+  atPump = [this](int pump) {
+    if (pump == 3) {
+      EXPECT_TRUE(control("search_stop").Click());
+    }
+  };
+  Search();
+  EXPECT_EQ(forms.pumps, 3);
+  EXPECT_EQ(state().MarkedDay, kBirthJulian + 2);
+  EXPECT_EQ(state().SearchState, -1);
+  ExpectIdleButtons();
+
+  // The first repaint afterwards draws nothing and turns painting on; the next draws.
+  const std::size_t mark = Mark();
+  forms.ProcessEvents();
+  EXPECT_TRUE(LogSince(mark).empty());
+  EXPECT_EQ(state().SearchState, 0);
+  EXPECT_EQ(state().PaintEnabled, 1);
+  surface().RequestRepaint();
+  forms.ProcessEvents();
+  EXPECT_EQ(Count(LogSince(mark), "FillRect 37 49 467 327 c15"), 1);
+  EXPECT_EQ(state().MarkedDay, kBirthJulian + 2);
+}
+
+TEST_F(TripleSearch, RepaintsDuringTheSearchDrawNothing) {
+  PlotFromBirth(kBirth, 0);
+  std::vector<std::size_t> repaintsRun;
+  atPump = [this, &repaintsRun](int) {
+    surface().RequestRepaint();
+    repaintsRun.push_back(static_cast<std::size_t>(surface().RepaintsRun()));
+  };
+  Search();
+  EXPECT_EQ(Count(surface().log, "FillRect 36 7 468 35 c0"), 1);  // only the first drawing
+  EXPECT_EQ(surface().RepaintsRun(), static_cast<int>(repaintsRun.front()) + 5);
+  // The search asks for a repaint at its end: painting comes back on with it.
+  EXPECT_TRUE(surface().RepaintPending());
+  forms.ProcessEvents();
+  EXPECT_EQ(state().PaintEnabled, 1);
+}
+
+TEST_F(TripleSearch, AUsersArrowClickAgainstTheSearchReversesIt) {
+  PlotFromBirth(kBirth, 0);
+  day().Drag(12);  // 11 days after birth, going forward past the triple high of day 5
+  atPump = [this](int pump) {
+    if (pump == 2) {
+      EXPECT_TRUE(day().ClickArrow(-1));
+    }
+  };
+  Search();
+  // 11, step to 12, the user's click back to 11, then backward to the first triple high met,
+  // 8 days after birth (16, 19, 20); days 5 to 8 are all triple highs.
+  EXPECT_EQ(ages.front(), 11);
+  EXPECT_EQ(ages[1], 12);
+  EXPECT_EQ(state().Direction, -1);
+  EXPECT_EQ(state().MarkedDay, kBirthJulian + 8);
+  for (std::size_t i = 2; i < ages.size(); ++i) EXPECT_LT(ages[i], ages[i - 1]) << i;
+}
+
+TEST_F(TripleSearch, EndsAtTheLimits) {
+  struct Case {
+    const char* name;
+    CalendarDate birth;
+    int startOffset;
+    int markBefore;  // day_scroll value before the search
+    int direction;
+    JulianDayNumber end;
+  };
+  const Case cases[] = {
+      {"backward into the birth day, a triple critical", kBirth, 0, 4, -1, kBirthJulian},
+      {"forward onto 31 December 2200", kBirth, kLastJulian - kBirthJulian - 50, 48, 1,
+       kLastJulian},
+  };
+  for (const Case& c : cases) {
+    PlotFixture f;
+    f.PlotFromBirth(c.birth, c.startOffset);
+    f.day().Drag(c.markBefore);
+    f.state().Direction = static_cast<std::int16_t>(c.direction);
+    // No triple day lies between the marked day and the limit.
+    const JulianDayNumber birth = f.state().BirthJulian;
+    for (JulianDayNumber d = f.state().MarkedDay + c.direction; d != c.end; d += c.direction) {
+      ASSERT_FALSE(IsTripleAge(birth, d - birth)) << c.name;
+    }
+    const JulianDayNumber from = f.state().MarkedDay;
+    f.control("search").Click();
+    EXPECT_EQ(f.state().MarkedDay, c.end) << c.name;
+    EXPECT_EQ(f.forms.pumps, (c.end - from) * c.direction) << c.name;
+    EXPECT_EQ(f.state().SearchState, -1) << c.name;
+    EXPECT_EQ(f.state().Direction, c.direction) << c.name;
+  }
+}
+
+TEST_F(TripleSearch, AfterAStopAtALimitTheSearchMovesAwayFromIt) {
+  struct Case {
+    const char* name;
+    int startOffset;
+    int markBefore;
+    int arrow;      // the click that stops at the limit
+    int firstStep;  // the marked day after the first step, days after birth
+  };
+  const int endAge = kLastJulian - kBirthJulian;
+  const Case cases[] = {
+      {"birth day", 0, 0, -1, 1},
+      {"31 December 2200", endAge - 50, 51, 1, endAge - 1},
+  };
+  for (const Case& c : cases) {
+    PlotFixture f;
+    f.PlotFromBirth(kBirth, c.startOffset);
+    if (c.markBefore != 0) f.day().Drag(c.markBefore);
+    f.day().ClickArrow(c.arrow);
+    ASSERT_EQ(f.state().Direction, -c.arrow) << c.name;
+    ASSERT_TRUE(f.day().Value() == 0 || f.day().Value() == 52) << c.name;
+    int stepped = 0;
+    f.forms.onPump = [&] {
+      if (f.forms.pumps == 2) {
+        stepped = f.state().MarkedDay - kBirthJulian;
+        f.control("search_stop").Click();
+      }
+    };
+    f.control("search").Click();
+    EXPECT_EQ(stepped, c.firstStep) << c.name;
+    EXPECT_EQ(f.forms.pumps, 2) << c.name;
+  }
+}
+
+TEST_F(TripleSearch, ATurnOfTheWindowCostsOneStepWithoutProgress) {
+  PlotFromBirth(kBirth, 100);
+  day().Drag(49);  // 148 days after birth; no triple day before 160
+  for (int age = 149; age < 160; ++age) ASSERT_FALSE(IsTripleAge(kBirthJulian, age)) << age;
+  atPump = [this](int pump) {
+    if (pump == 6) control("search_stop").Click();
+  };
+  Search();
+  EXPECT_EQ(ages, (std::vector<int>{148, 149, 150, 150, 151, 152}));
+  EXPECT_EQ(state().WindowStart, kBirthJulian + 150);
+}
+
+TEST_F(TripleSearch, ClosingTheWindowDuringASearchEndsTheProgramCleanly) {
+  PlotFromBirth(kBirth, 0);
+  std::size_t logAtClose = 0;
+  atPump = [this, &logAtClose](int pump) {
+    if (pump == 2) {
+      window().onClose();
+      logAtClose = surface().log.size();
+    }
+  };
+  const std::string settings = file("bio.ini");
+  Search();
+  EXPECT_TRUE(app->Ended());
+  EXPECT_TRUE(forms.quit);
+  EXPECT_EQ(forms.pumps, 2);
+  EXPECT_EQ(state().MarkedDay, kBirthJulian + 1);  // no step after the close
+  EXPECT_EQ(surface().log.size(), logAtClose);     // nothing drawn after it
+  EXPECT_TRUE(control("search_stop").Visible());   // and no control touched
+  EXPECT_FALSE(surface().RepaintPending());
+  EXPECT_EQ(file("bio.ini"), settings);  // written: the same birth date and recent list
+  EXPECT_FALSE(file("bio.ini").empty());
+}
+
+}  // namespace
+}  // namespace vel
