@@ -58,9 +58,15 @@ struct PlotScreen {
   }
 };
 
-PlotScreen& Screen() {
-  static PlotScreen screen;
+// Made on first use and gone before the QApplication, whose widgets it holds.
+std::unique_ptr<PlotScreen>& ScreenSlot() {
+  static std::unique_ptr<PlotScreen> screen;
   return screen;
+}
+
+PlotScreen& Screen() {
+  if (!ScreenSlot()) ScreenSlot() = std::make_unique<PlotScreen>();
+  return *ScreenSlot();
 }
 
 void BM_FullPlotRepaint(benchmark::State& state) {
@@ -138,5 +144,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  ScreenSlot().reset();
   return 0;
 }

@@ -49,9 +49,16 @@ QPen QtSurface::LinePen(Rgb colour) const {
   return pen;
 }
 
-void QtSurface::Drew() {
-  update();
+void QtSurface::Drew(const QRectF& deviceArea) {
+  // Only the area just drawn goes to the screen again: a marker step must not copy the
+  // whole picture. The margin covers pens, antialiasing and rounding.
+  const double ratio = devicePixelRatioF();
+  const QRectF logical(deviceArea.x() / ratio, deviceArea.y() / ratio, deviceArea.width() / ratio,
+                       deviceArea.height() / ratio);
+  update(logical.normalized().toAlignedRect().adjusted(-3, -3, 3, 3));
 }
+
+void QtSurface::Drew() { update(); }
 
 void QtSurface::DrawLine(double x1, double y1, double x2, double y2, Rgb colour) {
   OnGeometryOrScreenChange();
@@ -61,7 +68,7 @@ void QtSurface::DrawLine(double x1, double y1, double x2, double y2, Rgb colour)
     painter.drawLine(ToDevice(x1, y1), ToDevice(x2, y2));
   }
   SetCurrentPosition(x2, y2);
-  Drew();
+  Drew(QRectF(ToDevice(x1, y1), ToDevice(x2, y2)));
 }
 
 void QtSurface::DrawLineTo(double x, double y, Rgb colour) {
@@ -76,17 +83,18 @@ void QtSurface::DrawRect(double x1, double y1, double x2, double y2, Rgb colour)
     painter.drawRect(QRectF(ToDevice(x1, y1), ToDevice(x2, y2)).normalized());
   }
   SetCurrentPosition(x2, y2);
-  Drew();
+  Drew(QRectF(ToDevice(x1, y1), ToDevice(x2, y2)));
 }
 
 void QtSurface::FillRect(double x1, double y1, double x2, double y2, Rgb colour) {
   OnGeometryOrScreenChange();
+  const QRect covered = CoveringRect(x1, y1, x2, y2);
   {
     QPainter painter(&image_);
-    painter.fillRect(CoveringRect(x1, y1, x2, y2), ToQColor(colour));
+    painter.fillRect(covered, ToQColor(colour));
   }
   SetCurrentPosition(x2, y2);
-  Drew();
+  Drew(QRectF(covered));
 }
 
 void QtSurface::PlotPoint(double x, double y, Rgb colour) {
@@ -101,7 +109,7 @@ void QtSurface::PlotPoint(double x, double y, Rgb colour) {
     painter.fillRect(dot, pen.color());
   }
   SetCurrentPosition(x, y);
-  Drew();
+  Drew(QRectF(ToDevice(x, y), ToDevice(x, y)));
 }
 
 void QtSurface::PrintText(const std::string& text) {
@@ -110,16 +118,16 @@ void QtSurface::PrintText(const std::string& text) {
   // The image carries the screen's dots per inch times the pixel ratio, so a point size
   // gives the same physical text size as on the screen.
   const QFont font = ToQFont(font_);
+  const QPointF topLeft = ToDevice(currentX_, currentY_);
+  const QFontMetricsF metrics(font, &image_);
   {
     QPainter painter(&image_);
     painter.setFont(font);
     painter.setPen(ToQColor(foreColor_));
-    const QFontMetricsF metrics(font, &image_);
-    const QPointF topLeft = ToDevice(currentX_, currentY_);
     painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), qtext);
   }
   currentX_ += TextWidth(text);
-  Drew();
+  Drew(QRectF(topLeft, QSizeF(metrics.horizontalAdvance(qtext), metrics.height())));
 }
 
 double QtSurface::TextWidth(const std::string& text) const {
@@ -201,10 +209,12 @@ void QtSurface::paintEvent(QPaintEvent* event) {
   OnGeometryOrScreenChange();
   QPainter painter(this);
   const double ratio = devicePixelRatioF();
-  const QRect area = event->rect();
-  const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio,
-                      area.height() * ratio);
-  painter.drawImage(QRectF(area), image_, source);
+  // The parts of the region, not its bounding box: a marker step changes a few thin strips.
+  for (const QRect& area : event->region()) {
+    const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio,
+                        area.height() * ratio);
+    painter.drawImage(QRectF(area), image_, source);
+  }
 }
 
 void QtSurface::mouseMoveEvent(QMouseEvent* event) {

@@ -83,6 +83,8 @@ class QtSurface : public QWidget, public Surface {
   // The device-pixel rectangle that covers both corner units completely.
   QRect CoveringRect(double x1, double y1, double x2, double y2) const;
   QPen LinePen(Rgb colour) const;
+  // Schedules the blit of what changed: an area in device pixels, or everything.
+  void Drew(const QRectF& deviceArea);
   void Drew();
 
   QImage image_;
