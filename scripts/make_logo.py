@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the maker's logo shown in the About window: data/logo.xpm, 180 x 200 pixels.
+"""Draws the program's artwork: the maker's logo shown in the About window (data/logo.xpm,
+180 x 200 pixels), and from the same design the window icon (data/icon.xpm, 64 x 64) and the
+desktop icon (packaging/vellanor.svg).
 
 A navy badge with the three cycles (physical red, emotional green, intellectual blue) over a
 pale axis, the program's name above and the maker's name below. XPM keeps the picture as
@@ -76,4 +78,71 @@ lines = [f'"{W} {H} {len(COLOURS)} 1",']
 lines += [f'"{key} c {value}",' for key, value in COLOURS.items()]
 lines += [f'"{"".join(row)}"' + ("," if i < H - 1 else "") for i, row in enumerate(pixels)]
 out = "/* XPM */\nstatic const char *logo[] = {\n" + "\n".join(lines) + "\n};\n"
-pathlib.Path(__file__).resolve().parent.parent.joinpath("data", "logo.xpm").write_text(out)
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+ROOT.joinpath("data", "logo.xpm").write_text(out)
+
+WAVES = ((33, "b"), (28, "g"), (23, "r"))
+ICON_DAYS = 36.0  # fewer days than the logo shows, so the waves stay apart at icon sizes
+
+
+def icon_xpm(size=64):
+    """The badge with the axis and the three cycles, without the lettering."""
+    margin, amp = size // 8, size * 0.3
+    grid = [[" "] * size for _ in range(size)]
+    r = size // 8
+    for y in range(size):
+        for x in range(size):
+            cx = min(max(x, r), size - 1 - r)
+            cy = min(max(y, r), size - 1 - r)
+            if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
+                grid[y][x] = "."
+    mid = size // 2
+    for x in range(margin, size - margin):
+        grid[mid][x] = "a"
+    span = size - 2 * margin
+
+    def wave_y(x, period):
+        day = (x - margin) * ICON_DAYS / span
+        return int(round(mid - amp * math.sin(2 * math.pi * day / period)))
+
+    for period, colour in WAVES:
+        for x in range(margin, size - margin):
+            # Join each column to the next, so steep parts stay one unbroken line.
+            y0, y1 = wave_y(x, period), wave_y(x + 1, period)
+            for y in range(min(y0, y1), max(y0, y1) + 1):
+                for dx in (0, 1):
+                    if 0 <= y < size and x + dx < size - margin:
+                        grid[y][x + dx] = colour
+    rows = [f'"{size} {size} {len(COLOURS)} 1",']
+    rows += [f'"{key} c {value}",' for key, value in COLOURS.items()]
+    rows += [f'"{"".join(row)}"' + ("," if i < size - 1 else "") for i, row in enumerate(grid)]
+    return "/* XPM */\nstatic const char *icon[] = {\n" + "\n".join(rows) + "\n};\n"
+
+
+def icon_svg(size=256):
+    margin, amp, mid = size / 8, size * 0.3, size / 2
+    span = size - 2 * margin
+    parts = [
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" '
+        f'viewBox="0 0 {size} {size}">',
+        f'  <rect x="0" y="0" width="{size}" height="{size}" rx="{size / 8:g}" '
+        f'fill="{COLOURS["."]}"/>',
+        f'  <line x1="{margin:g}" y1="{mid:g}" x2="{size - margin:g}" y2="{mid:g}" '
+        f'stroke="{COLOURS["a"]}" stroke-width="{size / 64:g}"/>',
+    ]
+    for period, colour in WAVES:
+        points = []
+        for i in range(0, 97):
+            x = margin + span * i / 96
+            day = ICON_DAYS * i / 96
+            y = mid - amp * math.sin(2 * math.pi * day / period)
+            points.append(f"{x:.1f},{y:.1f}")
+        parts.append(f'  <polyline fill="none" stroke="{COLOURS[colour]}" '
+                     f'stroke-width="{size / 22:g}" stroke-linecap="round" '
+                     f'stroke-linejoin="round" points="{" ".join(points)}"/>')
+    parts.append("</svg>")
+    return "\n".join(parts) + "\n"
+
+
+ROOT.joinpath("data", "icon.xpm").write_text(icon_xpm())
+ROOT.joinpath("packaging", "vellanor.svg").write_text(icon_svg())

@@ -21,6 +21,7 @@ TEST_F(Startup, LeavesTheMainScreenShowingWithPaintingOn) {
   EXPECT_EQ(state().MaxJulian, 2524958);
   EXPECT_DOUBLE_EQ(state().PiValue, 3.14159265359);
   EXPECT_EQ(state().AppPath, forms.appFolder);
+  EXPECT_EQ(window().iconPath, forms.appFolder + "icon.xpm");
   EXPECT_TRUE(surface().PersistentImage());
   EXPECT_TRUE(window().toolbar.Visible());
   EXPECT_TRUE(window().Menu("mnuView").Visible());

@@ -74,6 +74,7 @@ void App::Load() {
   s.PaintEnabled = 0;
   FillTables(s);
   s.AppPath = forms.ApplicationFolder();
+  window.SetIcon(s.AppPath + "icon.xpm");
   ReadSettingsFile(*this);
   s.MaxJulian = JulianDay(12, 31, 2200);
   TakeTodayAsStart(*this);

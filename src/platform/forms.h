@@ -208,6 +208,8 @@ class Window {
   virtual Place PlacementTwips() const = 0;
   virtual void SetFont(const FontSpec& font) = 0;  // also the surface's drawing font
   virtual void SetBusyPointer(bool busy) = 0;
+  // The window's icon, from a picture file; a file that cannot be read leaves the default.
+  virtual void SetIcon(const std::string& picturePath) = 0;
   virtual Surface& GetSurface() = 0;
   virtual Toolbar& GetToolbar() = 0;
 

@@ -53,7 +53,8 @@ struct QtAppFixture {
   QtAppFixture() {
     TestApplication();
     qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
-    for (const char* name : {"bio.ini", "info.txt", "info.prt", "help.html"}) {
+    for (const char* name :
+         {"bio.ini", "info.txt", "info.prt", "help.html", "icon.xpm", "logo.xpm"}) {
       QFile::copy(QString(VELLANOR_BINARY_DIR) + name, appFolder.filePath(name));
     }
   }

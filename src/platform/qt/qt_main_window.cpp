@@ -89,6 +89,13 @@ void QtMainWindow::SetFont(const FontSpec& font) {
   surface_->SetFont(font);
 }
 
+void QtMainWindow::SetIcon(const std::string& picturePath) {
+  const QPixmap picture(ToQString(picturePath));
+  if (picture.isNull()) return;
+  setWindowIcon(QIcon(picture));
+  QApplication::setWindowIcon(QIcon(picture));
+}
+
 void QtMainWindow::SetBusyPointer(bool busy) {
   if (busy == busy_) return;
   busy_ = busy;

@@ -27,6 +27,7 @@ class QtMainWindow : public QMainWindow, public Window {
   Place PlacementTwips() const override;
   void SetFont(const FontSpec& font) override;
   void SetBusyPointer(bool busy) override;
+  void SetIcon(const std::string& picturePath) override;
   Surface& GetSurface() override { return *surface_; }
   Toolbar& GetToolbar() override { return *toolbar_; }
 

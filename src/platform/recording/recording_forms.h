@@ -75,6 +75,8 @@ class RecordingWindow : public Window {
   Place PlacementTwips() const override { return placement_; }
   void SetFont(const FontSpec& f) override;
   void SetBusyPointer(bool isBusy) override;
+  void SetIcon(const std::string& picturePath) override { iconPath = picturePath; }
+  std::string iconPath;
   Surface& GetSurface() override { return surface; }
   Toolbar& GetToolbar() override { return toolbar; }
   ToolButton& CreateToolButton(int index, const Place& placeTwips,

@@ -1,0 +1,79 @@
+// The program on a screen of pixel ratio 2: the chart, its texts and the toolbar pictures are
+// drawn at device resolution, and the layout in virtual units is the one of ratio 1.
+#include <gtest/gtest.h>
+
+#include <QToolButton>
+
+#include "app/screen_switch.h"
+#include "platform/qt/qt_surface.h"
+#include "support/qt_app_fixture.h"
+
+namespace vel {
+namespace {
+
+// Before the application exists: this test program runs on a screen of ratio 2.
+const bool kHighDpiScreen = [] {
+  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + VELLANOR_SOURCE_DIR +
+                                 "tests/screens/screen_800x600_dpr2.json");
+  return true;
+}();
+
+class QtHighDpi : public ::testing::Test, public testing::QtAppFixture {};
+
+Rgb PixelAt(const QImage& image, double x, double y) {
+  const QColor colour = image.pixelColor(static_cast<int>(x), static_cast<int>(y));
+  return Rgb{static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+             static_cast<std::uint8_t>(colour.blue())};
+}
+
+TEST_F(QtHighDpi, TheChartIsDrawnAtDeviceResolutionWithTheSameLayout) {
+  ASSERT_TRUE(kHighDpiScreen);
+  Start();
+  ASSERT_DOUBLE_EQ(window().devicePixelRatioF(), 2.0);
+  // The same window as at ratio 1: the layout works in logical sizes.
+  EXPECT_EQ(window().PlacementTwips(), (Place{600, 450, 10800, 8100}));
+  EXPECT_DOUBLE_EQ(app->state.BaseFontSize, 13.5);
+
+  app->c.mnuViewPlot->onClick();
+  testing::Settle();
+  const QtSurface& surface = window().SurfaceWidget();
+  const QImage& image = surface.Image();
+  EXPECT_EQ(image.width(), 2 * surface.width());
+  EXPECT_EQ(image.height(), 2 * surface.height());
+
+  // Known places of the plot screen, in virtual units, land where the scale says.
+  const double sx = image.width() / 640.0, sy = image.height() / 350.0;
+  EXPECT_EQ(PixelAt(image, 170 * sx, 32 * sy), PaletteColor(0));      // legend bar
+  EXPECT_EQ(PixelAt(image, 5 * sx, 150 * sy), (Rgb{255, 255, 224}));  // background
+  EXPECT_EQ(PixelAt(image, 300 * sx, 60 * sy), PaletteColor(15));     // plot area
+  EXPECT_EQ(PixelAt(image, 550 * sx, 300 * sy), PaletteColor(0));     // panel
+  // Controls keep their virtual places.
+  EXPECT_EQ(app->c.day_scroll->GetPlace(), (Place{528, 259, 96, 14}));
+  const QWidget* bar = surface.findChild<QWidget*>("day_scroll");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_NEAR(bar->x(), 528 * surface.width() / 640.0, 1.0);
+
+  // A one-unit line is at least two device pixels thick: drawn at device resolution.
+  int dark = 0;
+  for (int y = static_cast<int>(40 * sy); y < static_cast<int>(54 * sy); ++y) {
+    if (PixelAt(image, 200 * sx, y) == PaletteColor(0)) ++dark;
+  }
+  EXPECT_GE(dark, 2);
+
+  QImage shot = window().grab().toImage();
+  EXPECT_EQ(shot.width(), 2 * window().width());
+  if (const char* path = std::getenv("VELLANOR_SCREENSHOT")) shot.save(path);
+}
+
+TEST_F(QtHighDpi, ToolbarPicturesAreDrawnForTheScreensRatio) {
+  Start();
+  const auto* button = window().findChild<QToolButton*>("cmdTool_1");
+  ASSERT_NE(button, nullptr);
+  const QPixmap picture = button->icon().pixmap(button->iconSize(), 2.0);
+  EXPECT_DOUBLE_EQ(picture.devicePixelRatio(), 2.0);
+  EXPECT_EQ(picture.width(), 2 * button->iconSize().width());
+  EXPECT_FALSE(window().windowIcon().isNull());
+}
+
+}  // namespace
+}  // namespace vel
