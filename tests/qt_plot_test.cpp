@@ -18,56 +18,31 @@
 #include "platform/qt/qt_main_window.h"
 #include "screens/install.h"
 #include "screens/plot_geometry.h"
+#include "support/qt_app_fixture.h"
 
 namespace vel {
 namespace {
 
 constexpr CalendarDate kBirth{5, 12, 1990};
 
-class QtPlot : public ::testing::Test {
+class QtPlot : public ::testing::Test, public testing::QtAppFixture {
  protected:
-  static void SetUpTestSuite() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "qt_plot_test";
-    static char* argv[] = {name, nullptr};
-    application_ = std::make_unique<QApplication>(argc, argv);
-  }
-  static void TearDownTestSuite() { application_.reset(); }
-
-  void SetUp() override {
-    forms_ = std::make_unique<QtForms>(*qApp);
-    app_ = std::make_unique<App>(*forms_);
-    InstallScreens(*app_);
-    app_->Load();
-    forms_->MainWindowWidget().show();
-    Settle();
-  }
-  void TearDown() override {
-    app_.reset();
-    forms_.reset();
-  }
-
-  static void Settle() {
-    for (int round = 0; round < 5; ++round) {
-      QCoreApplication::sendPostedEvents();
-      QCoreApplication::processEvents();
-    }
-  }
+  void SetUp() override { Start(); }
+  static void Settle() { testing::Settle(); }
 
   void Plot(CalendarDate birth, CalendarDate start) {
-    AppState& s = app_->state;
+    AppState& s = app->state;
     s.BirthMonth = birth.month;
     s.BirthDay = birth.day;
     s.BirthYear = birth.year;
     s.StartMonth = start.month;
     s.StartDay = start.day;
     s.StartYear = start.year;
-    SwitchScreen(*app_, kSwitchPlot);
+    SwitchScreen(*app, kSwitchPlot);
     Settle();
   }
 
-  const QImage& Image() { return forms_->MainWindowWidget().SurfaceWidget().Image(); }
+  const QImage& Image() { return forms->MainWindowWidget().SurfaceWidget().Image(); }
   // The pixel under a point of the 640 x 350 space.
   QPoint Pixel(double x, double y) {
     return QPoint(static_cast<int>(x * Image().width() / 640.0),
@@ -89,15 +64,11 @@ class QtPlot : public ::testing::Test {
     }
     return false;
   }
-
-  static inline std::unique_ptr<QApplication> application_;
-  std::unique_ptr<QtForms> forms_;
-  std::unique_ptr<App> app_;
 };
 
 TEST_F(QtPlot, DrawsBackgroundLegendCurvesMarkerAndPlotArea) {
   Plot(kBirth, kBirth);
-  ASSERT_EQ(app_->state.ScreenMode, kPlotScreen);
+  ASSERT_EQ(app->state.ScreenMode, kPlotScreen);
   ASSERT_GT(Image().width(), 640 / 2);
   EXPECT_EQ(At(20, 240), kPlotBackground);    // between the scale labels, left of the frame
   EXPECT_EQ(At(420, 320), PaletteColor(15));  // white plot area, below every curve
@@ -125,10 +96,10 @@ TEST_F(QtPlot, DrawsBackgroundLegendCurvesMarkerAndPlotArea) {
 
 TEST_F(QtPlot, AMarkerStepLeavesOneMarkerAndWholeCurves) {
   Plot(kBirth, kBirth);
-  app_->c.day_scroll->SetValue(18);  // window day 17
+  app->c.day_scroll->SetValue(18);  // window day 17
   Settle();
   int oldMarker = 0, newMarker = 0;
-  const double newX = app_->state.MarkerX;
+  const double newX = app->state.MarkerX;
   for (double y = 60; y < 300; y += 0.5) {
     oldMarker += At(45, y) == PaletteColor(13) ? 1 : 0;
     newMarker += At(newX, y) == PaletteColor(13) ? 1 : 0;
@@ -144,22 +115,22 @@ TEST_F(QtPlot, AMarkerStepLeavesOneMarkerAndWholeCurves) {
 TEST_F(QtPlot, ClosingTheWindowDuringASearchEndsItAndSavesTheSettings) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  app_->settings.path = folder.filePath("bio.ini").toStdString();
+  app->settings.path = folder.filePath("bio.ini").toStdString();
   // No triple day for 237 days from here: the search is still walking when the close comes.
   Plot(kBirth, CalendarDate{10, 29, 2028});
-  const JulianDayNumber before = app_->state.MarkedDay;
+  const JulianDayNumber before = app->state.MarkedDay;
   JulianDayNumber atClose = 0;
-  QTimer::singleShot(130, &forms_->MainWindowWidget(), [this, &atClose] {
-    atClose = app_->state.MarkedDay;
-    forms_->MainWindowWidget().close();
+  QTimer::singleShot(130, &forms->MainWindowWidget(), [this, &atClose] {
+    atClose = app->state.MarkedDay;
+    forms->MainWindowWidget().close();
   });
-  app_->c.search->onClick();  // returns once the close has run inside it
-  EXPECT_TRUE(app_->Ended());
-  EXPECT_GT(atClose, before);                 // the search was walking
-  EXPECT_EQ(app_->state.MarkedDay, atClose);  // and made no step after the close
-  EXPECT_EQ(app_->state.SearchState, 1);      // nor ran its ending
+  app->c.search->onClick();  // returns once the close has run inside it
+  EXPECT_TRUE(app->Ended());
+  EXPECT_GT(atClose, before);                // the search was walking
+  EXPECT_EQ(app->state.MarkedDay, atClose);  // and made no step after the close
+  EXPECT_EQ(app->state.SearchState, 1);      // nor ran its ending
   EXPECT_TRUE(QFile::exists(folder.filePath("bio.ini")));
-  EXPECT_FALSE(forms_->MainWindowWidget().isVisible());
+  EXPECT_FALSE(forms->MainWindowWidget().isVisible());
 }
 
 // Grabs of the main window; written as PNG files when VELLANOR_SCREENSHOTS names a folder.
@@ -177,18 +148,18 @@ TEST_F(QtPlot, WindowGrabsShowThePlotScreen) {
   const char* folder = std::getenv("VELLANOR_SCREENSHOTS");
   for (const Shot& shot : shots) {
     Plot(kBirth, shot.start);
-    if (shot.dayValue != 0) app_->c.day_scroll->SetValue(shot.dayValue);
+    if (shot.dayValue != 0) app->c.day_scroll->SetValue(shot.dayValue);
     Settle();
-    const QPixmap grab = forms_->MainWindowWidget().grab();
+    const QPixmap grab = forms->MainWindowWidget().grab();
     EXPECT_FALSE(grab.isNull()) << shot.file;
     const QImage image = grab.toImage();
     EXPECT_GT(image.width(), 640 / 2) << shot.file;
     // The readout labels carry text: some white pixels on their black.
-    EXPECT_FALSE(app_->c.plabel[1]->Caption().empty()) << shot.file;
+    EXPECT_FALSE(app->c.plabel[1]->Caption().empty()) << shot.file;
     if (folder != nullptr) {
       EXPECT_TRUE(grab.save(QString::fromUtf8(folder) + "/" + shot.file)) << shot.file;
     }
-    app_->c.plot_done[1]->onClick();
+    app->c.plot_done[1]->onClick();
     Settle();
   }
 }

@@ -25,6 +25,7 @@
 #include "platform/qt/qt_main_window.h"
 #include "screens/chart_page.h"
 #include "screens/install.h"
+#include "support/qt_app_fixture.h"
 
 namespace vel {
 namespace {
@@ -52,36 +53,10 @@ std::string ShotPath(const char* name) {
   return (folder.isEmpty() ? std::string("/tmp") : folder.toStdString()) + "/" + name;
 }
 
-class QtPrintouts : public ::testing::Test {
+class QtPrintouts : public ::testing::Test, public testing::QtAppFixture {
  protected:
-  static void SetUpTestSuite() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "qt_printouts_test";
-    static char* argv[] = {name, nullptr};
-    application_ = std::make_unique<QApplication>(argc, argv);
-  }
-  static void TearDownTestSuite() { application_.reset(); }
-
-  void SetUp() override {
-    forms_ = std::make_unique<QtForms>(*qApp);
-    app_ = std::make_unique<App>(*forms_);
-    InstallScreens(*app_);
-    app_->Load();
-    forms_->MainWindowWidget().show();
-    Settle();
-  }
-  void TearDown() override {
-    app_.reset();
-    forms_.reset();
-  }
-
-  static void Settle() {
-    for (int round = 0; round < 5; ++round) {
-      QCoreApplication::sendPostedEvents();
-      QCoreApplication::processEvents();
-    }
-  }
+  void SetUp() override { Start(); }
+  static void Settle() { testing::Settle(); }
 
   // Runs `act` once the next modal window is up (inside its event loop).
   static void WhenModalShown(std::function<void(QWidget*)> act) {
@@ -102,25 +77,21 @@ class QtPrintouts : public ::testing::Test {
     ASSERT_NE(box, nullptr);
     box->button(QMessageBox::Ok)->click();
   }
-
-  static inline std::unique_ptr<QApplication> application_;
-  std::unique_ptr<QtForms> forms_;
-  std::unique_ptr<App> app_;
 };
 
 TEST_F(QtPrintouts, ChartPrintsToPdfWithItsColumnsIntact) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const std::string pdf = folder.path().toStdString() + "/chart.pdf";
-  forms_->SetPdfOutputForTests(pdf);
-  AppState& s = app_->state;
+  forms->SetPdfOutputForTests(pdf);
+  AppState& s = app->state;
   s.BirthMonth = 1, s.BirthDay = 5, s.BirthYear = 1990;
   s.StartMonth = 7, s.StartDay = 8, s.StartYear = 2002;
-  SwitchScreen(*app_, 3);
+  SwitchScreen(*app, 3);
   Settle();
   SampleCycles(s.Cycles, s.WindowStart, s.BirthJulian, s.PiValue);
   WhenModalShown(PressOk);
-  app_->c.plot_done[0]->onClick();
+  app->c.plot_done[0]->onClick();
   ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
   EXPECT_EQ(CommandOutput("pdfinfo '" + pdf + "' | grep '^Pages:' | tr -s ' '"), "Pages: 1\n");
 
@@ -159,9 +130,9 @@ TEST_F(QtPrintouts, ChartPrintsToPdfWithItsColumnsIntact) {
 }
 
 TEST_F(QtPrintouts, InformationScreenScreenshot) {
-  app_->c.mnuViewBio->onClick();
+  app->c.mnuViewBio->onClick();
   Settle();
-  QWidget& window = forms_->MainWindowWidget();
+  QWidget& window = forms->MainWindowWidget();
   const QImage shot = window.grab().toImage();
   ASSERT_TRUE(shot.save(QString::fromStdString(ShotPath("vellanor_information.png"))));
   auto* text = window.findChild<QWidget*>("instruct");
@@ -171,7 +142,7 @@ TEST_F(QtPrintouts, InformationScreenScreenshot) {
   ASSERT_NE(ok, nullptr);
   ok->click();
   Settle();
-  EXPECT_EQ(app_->state.ScreenMode, kMainScreen);
+  EXPECT_EQ(app->state.ScreenMode, kMainScreen);
   EXPECT_FALSE(text->isVisible());
 }
 
@@ -205,15 +176,15 @@ TEST_F(QtPrintouts, AboutWindowIsFixedModalAndKeepsItsPlace) {
     about->findChild<QPushButton*>("Command1")->click();
     checked = true;
   });
-  app_->c.mnuHelpAbout->onClick();
+  app->c.mnuHelpAbout->onClick();
   ASSERT_TRUE(checked);
   WhenModalShown([&](QWidget* modal) {
     secondPlace = modal->pos();
     modal->findChild<QPushButton*>("Command1")->click();
   });
-  app_->c.mnuHelpAbout->onClick();
+  app->c.mnuHelpAbout->onClick();
   EXPECT_EQ(secondPlace, movedTo);
-  EXPECT_EQ(forms_->MainWindowWidget().findChildren<QDialog*>("frmAbout").size(), 1);
+  EXPECT_EQ(forms->MainWindowWidget().findChildren<QDialog*>("frmAbout").size(), 1);
 }
 
 TEST(BuiltProgram, WritesTheChartWithoutADisplay) {
