@@ -3,6 +3,8 @@
 // Header-only: only the tests named qt_*_test.cpp link Qt.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -18,10 +20,22 @@
 
 namespace vel::testing {
 
-// One QApplication for the test program, made on first use so that listing the tests needs no
-// display; destroyed before the process's exit handlers run.
-inline QApplication& TestApplication() {
+inline std::unique_ptr<QApplication>& ApplicationSlot() {
   static std::unique_ptr<QApplication> application;
+  return application;
+}
+
+// Ends the application after the last test and before the process's exit handlers, when Qt's
+// own globals (some made lazily during the tests) are all still there.
+class ApplicationEnvironment : public ::testing::Environment {
+ public:
+  void TearDown() override { ApplicationSlot().reset(); }
+};
+
+// One QApplication for the test program, made on first use so that listing the tests needs no
+// display.
+inline QApplication& TestApplication() {
+  std::unique_ptr<QApplication>& application = ApplicationSlot();
   if (!application) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
       qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + VELLANOR_SOURCE_DIR +
@@ -31,7 +45,7 @@ inline QApplication& TestApplication() {
     static char name[] = "vellanor_test";
     static char* argv[] = {name, nullptr};
     application = std::make_unique<QApplication>(argc, argv);
-    std::atexit([] { application.reset(); });
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
   }
   return *application;
 }
