@@ -4,6 +4,7 @@
 #include "calendar/julian.h"
 #include "screens/chart_page.h"
 #include "support/app_fixture.h"
+#include "support/set_dates.h"
 
 namespace vel {
 namespace {
@@ -31,12 +32,7 @@ class PlotPrintout : public ::testing::Test, public AppFixture {
   void EnterPlot(CalendarDate birth, CalendarDate start) {
     Start();
     AppState& s = state();
-    s.BirthMonth = birth.month;
-    s.BirthDay = birth.day;
-    s.BirthYear = birth.year;
-    s.StartMonth = start.month;
-    s.StartDay = start.day;
-    s.StartYear = start.year;
+    testing::SetDates(s, birth, start);
     SwitchScreen(*app, 3);
     SampleCycles(s.Cycles, s.WindowStart, s.BirthJulian, s.PiValue);
   }

@@ -19,6 +19,7 @@
 #include "screens/install.h"
 #include "screens/plot_geometry.h"
 #include "support/qt_app_fixture.h"
+#include "support/set_dates.h"
 
 namespace vel {
 namespace {
@@ -32,12 +33,7 @@ class QtPlot : public ::testing::Test, public testing::QtAppFixture {
 
   void Plot(CalendarDate birth, CalendarDate start) {
     AppState& s = app->state;
-    s.BirthMonth = birth.month;
-    s.BirthDay = birth.day;
-    s.BirthYear = birth.year;
-    s.StartMonth = start.month;
-    s.StartDay = start.day;
-    s.StartYear = start.year;
+    testing::SetDates(s, birth, start);
     SwitchScreen(*app, kSwitchPlot);
     Settle();
   }

@@ -8,6 +8,7 @@
 #include "app/screen_switch.h"
 #include "calendar/julian.h"
 #include "support/app_fixture.h"
+#include "support/set_dates.h"
 
 namespace vel::testing {
 
@@ -17,12 +18,7 @@ struct PlotFixture : AppFixture {
   void Plot(CalendarDate birth, CalendarDate start) {
     if (!app) Start();
     AppState& s = state();
-    s.BirthMonth = birth.month;
-    s.BirthDay = birth.day;
-    s.BirthYear = birth.year;
-    s.StartMonth = start.month;
-    s.StartDay = start.day;
-    s.StartYear = start.year;
+    testing::SetDates(s, birth, start);
     SwitchScreen(*app, kSwitchPlot);
     forms.ProcessEvents();
   }

@@ -6,14 +6,12 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
 #include <cmath>
 
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_dialog.h"
-#include "platform/qt/qt_files.h"
 #include "platform/qt/qt_help_viewer.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_printer.h"
@@ -31,10 +29,6 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
       return QMessageBox::Information;
   }
   return QMessageBox::NoIcon;
-}
-
-std::string WithSeparator(const QString& folder) {
-  return ToStdString(folder.endsWith('/') ? folder : folder + '/');
 }
 
 }  // namespace
@@ -104,36 +98,35 @@ void QtForms::Quit() {
 }
 
 std::string QtForms::ApplicationFolder() {
-  if (!applicationFolder_.empty()) return applicationFolder_;
-  return WithSeparator(QCoreApplication::applicationDirPath());
+  return applicationFolder_.empty() ? files_.ApplicationFolder() : applicationFolder_;
 }
 
 void QtForms::SetApplicationFolderForTests(const std::string& folder) {
-  applicationFolder_ = WithSeparator(QString::fromStdString(folder));
+  applicationFolder_ = folder.empty() || folder.back() == '/' ? folder : folder + '/';
 }
 
 std::string QtForms::ConfigFolder() {
-  return WithSeparator(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+  return files_.ConfigFolder();
 }
 
 bool QtForms::FolderWritable(const std::string& folder) {
-  return QtFolderWritable(folder);
+  return files_.FolderWritable(folder);
 }
 
 bool QtForms::FileExists(const std::string& path) {
-  return QtFileExists(path);
+  return files_.FileExists(path);
 }
 
 std::optional<std::string> QtForms::ReadFile(const std::string& path) {
-  return QtReadFile(path);
+  return files_.ReadFile(path);
 }
 
 std::string QtForms::WriteFileAtomically(const std::string& path, const std::string& text) {
-  return QtWriteFileAtomically(path, text);
+  return files_.WriteFileAtomically(path, text);
 }
 
 bool QtForms::RenameFile(const std::string& from, const std::string& to) {
-  return QtRenameFile(from, to);
+  return files_.RenameFile(from, to);
 }
 
 Printer& QtForms::GetPrinter() {

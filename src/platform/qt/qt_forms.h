@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/forms.h"
+#include "platform/qt/qt_file_access.h"
 
 class QApplication;
 
@@ -61,6 +62,7 @@ class QtForms : public Forms {
   std::unique_ptr<QtHelpViewer> helpViewer_;
   QElapsedTimer clock_;
   bool quitRequested_ = false;
+  QtFileAccess files_;  // the same file services the command-line chart uses
   std::string applicationFolder_;
   std::vector<std::unique_ptr<QtDialog>> dialogs_;
 };

@@ -1,0 +1,18 @@
+// Makes a birth date and a start date the current ones, as an accepted Change Dates screen does.
+#pragma once
+
+#include "app/state.h"
+#include "calendar/calendar_date.h"
+
+namespace vel::testing {
+
+inline void SetDates(AppState& s, CalendarDate birth, CalendarDate start) {
+  s.BirthMonth = birth.month;
+  s.BirthDay = birth.day;
+  s.BirthYear = birth.year;
+  s.StartMonth = start.month;
+  s.StartDay = start.day;
+  s.StartYear = start.year;
+}
+
+}  // namespace vel::testing
