@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Costs of the plot screen on the Qt platform (offscreen, a 1920 x 1080 screen): a full
 // repaint, one marker step inside the window, one window turn, and the processor share of a
 // triple search. Reports only; nothing here fails on timing.

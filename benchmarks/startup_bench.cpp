@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and memory of Vellanor against the floor of the toolkit: a minimal Qt 6 program that
 // shows an empty main window of the same size the same way, with a menu bar of two menus (the
 // least a desktop window shows, and what makes the toolkit load its fonts). Each run is a fresh

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any byte string to the program as its settings file: through the reader alone, and
 // through a whole start-up and exit on the recording platform. Whatever the bytes, the program
 // must come up with real dates, report a bad file once, keep it as bio.ini.bad and write a
@@ -22,7 +23,9 @@ void Require(bool condition, const char* what) {
   std::abort();
 }
 
-bool Real(const vel::CalendarDate& date) { return vel::IsValidDate(date.month, date.day, date.year); }
+bool Real(const vel::CalendarDate& date) {
+  return vel::IsValidDate(date.month, date.day, date.year);
+}
 
 void CheckParsed(const vel::ParsedSettings& parsed) {
   Require(Real(parsed.data.birth), "birth date is not a real date");
@@ -35,7 +38,8 @@ void CheckParsed(const vel::ParsedSettings& parsed) {
     }
     Require(!empty, "a used recent entry follows an empty one");
     Require(Real(entry), "a recent entry is not a real date");
-    for (std::size_t j = 0; j < i; ++j) Require(!(parsed.data.recent[j] == entry), "repeated entry");
+    for (std::size_t j = 0; j < i; ++j)
+      Require(!(parsed.data.recent[j] == entry), "repeated entry");
   }
   const vel::ParsedSettings again = vel::ParseSettings(vel::FormatSettings(parsed.data));
   Require(again.problems.empty(), "the written form does not read back cleanly");

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the program's artwork: the maker's logo shown in the About window (data/logo.xpm,
 180 x 200 pixels), and from the same design the window icon (data/icon.xpm, 64 x 64) and the
 desktop icon (packaging/vellanor.svg).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts Vellanor: the Qt platform, the main window frmBio, and the event loop.
 #include <QApplication>
 #include <QCoreApplication>
@@ -27,7 +28,9 @@ bool DisplayAvailable() {
 }
 
 // The user's configuration folder is ~/.config/vellanor.
-void SetNames() { QCoreApplication::setApplicationName("vellanor"); }
+void SetNames() {
+  QCoreApplication::setApplicationName("vellanor");
+}
 
 // The command-line chart: no window, no display; the settings are found as the window finds
 // them, so the same names are set first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Change Dates screen driven through its labels, bar, keys and buttons.
 #include "screens/change_dates.h"
 

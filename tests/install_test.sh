@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the program into a temporary prefix and uses it as a user would: the desktop entry
 # validates, the command on the PATH finds the data files through its link, and the settings
 # go to the user's configuration folder, never into the installation folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The marked day's line, date box and readout, and where they go across the window.
 #include "screens/marker_readout.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving the marked day and paging the window with day_scroll and year_scroll.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot screen as drawn on entering it: frame, curves, Start and End labels, bars, readout.
 #include <gtest/gtest.h>
 

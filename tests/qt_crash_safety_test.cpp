@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kills a process at random moments while it saves the settings file and checks that the file
 // is always one complete version or the other, never a torn or empty one.
 #include <gtest/gtest.h>

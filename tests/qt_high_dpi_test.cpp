@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program on a screen of pixel ratio 2: the chart, its texts and the toolbar pictures are
 // drawn at device resolution, and the layout in virtual units is the one of ratio 1.
 #include <gtest/gtest.h>

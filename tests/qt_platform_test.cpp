@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt platform on the offscreen display: scroll-bar events, repaint requests, surface
 // pixels, text widths, control geometry, menus, files and the printed PDF.
 #include <gtest/gtest.h>

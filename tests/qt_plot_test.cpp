@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot screen drawn by the Qt platform on the offscreen display: colours where the chart
 // puts them, and grabs of the whole window.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printouts, the Information screen and the About window on the real Qt platform
 // (offscreen): the chart printed to a PDF and read back, the About window's look and
 // behaviour, and the command-line chart of the built program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screens, menus, toolbar and tool tips on the real Qt platform (offscreen display).
 #include <gtest/gtest.h>
 

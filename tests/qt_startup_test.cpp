@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up on the real Qt platform: the window's place and size, the base font and where the
 // controls land on the screen.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recent birth dates: updates by the Change Dates screen's OK and picks from the View menu.
 #include "app/recent_dates.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Changing screens through the menus and the toolbar, and the repaint handler's dispatch.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tens of thousands of random user events across every screen, from fixed seeds, with the
 // program's invariants checked after each one.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar's delayed tool tips, driven by pointer movement and Timer1's ticks.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The triple search: its steps, pause, stop, reversal, limits, the repaint rule and closing.
 #include "screens/triple_search.h"
 

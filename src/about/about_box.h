@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window frmAbout, the help contents and the link to the maker's web site.
 //
 // frmAbout is created, centred on the screen, the first time it is shown, and only hidden

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/app.h"
 
 #include <algorithm>
@@ -31,8 +32,8 @@ void TakeTodayAsStart(App& app) {
   AppState& s = app.state;
   CalendarDate today = app.forms.Today();
   if (!IsValidDate(today.month, today.day, today.year)) {
-    today = today.year < kFirstYear ? CalendarDate{1, 1, kFirstYear}
-                                    : CalendarDate{12, 31, kLastYear};
+    today =
+        today.year < kFirstYear ? CalendarDate{1, 1, kFirstYear} : CalendarDate{12, 31, kLastYear};
   }
   s.StartMonth = today.month;
   s.StartDay = today.day;
@@ -56,8 +57,8 @@ void LoadInstructions(App& app) {
 void PlaceWindow(App& app) {
   double screenWidth = 0, screenHeight = 0;
   app.window.ScreenSizeTwips(screenWidth, screenHeight);
-  app.window.SetPlacementTwips(Place{0.05 * screenWidth, 0.05 * screenHeight, 0.9 * screenWidth,
-                                     0.9 * screenHeight});
+  app.window.SetPlacementTwips(
+      Place{0.05 * screenWidth, 0.05 * screenHeight, 0.9 * screenWidth, 0.9 * screenHeight});
   app.state.BaseFontSize = (0.1 * app.window.PlacementTwips().width) / 80.0;
   app.window.SetFont(FontSpec{"Arial", app.state.BaseFontSize, false, false});
 }

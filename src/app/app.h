@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmBio, the main window: the state record, the controls and menus it created at start-up,
 // and the hooks through which the screens plug their drawing and actions into it.
 #pragma once
@@ -47,19 +48,19 @@ struct Controls {
 
 // What the screens contribute. Each is optional: an empty hook does nothing.
 struct ScreenHooks {
-  Handler enterChangeDates;    // the Change Dates branch of SwitchScreen(2)
-  Handler pickRecent;          // the recent-entry branch of SwitchScreen(2)
-  Handler drawInformation;     // repaint with ScreenMode 0
-  Handler drawChangeDates;     // repaint with ScreenMode 1
-  Handler drawPlot;            // repaint with ScreenMode 2
-  Handler helpContents;        // Help > Contents, F1, toolbar button 3
-  Handler about;               // Help > About
+  Handler enterChangeDates;  // the Change Dates branch of SwitchScreen(2)
+  Handler pickRecent;        // the recent-entry branch of SwitchScreen(2)
+  Handler drawInformation;   // repaint with ScreenMode 0
+  Handler drawChangeDates;   // repaint with ScreenMode 1
+  Handler drawPlot;          // repaint with ScreenMode 2
+  Handler helpContents;      // Help > Contents, F1, toolbar button 3
+  Handler about;             // Help > About
 };
 
 // Where the settings live and what start-up found wrong with them.
 struct SettingsLocation {
-  std::string path;           // the bio.ini that is read and written
-  bool keepBadFile = false;   // the file at path was unusable: keep it as bio.ini.bad first
+  std::string path;          // the bio.ini that is read and written
+  bool keepBadFile = false;  // the file at path was unusable: keep it as bio.ini.bad first
 };
 
 class App {

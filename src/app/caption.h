@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window caption and the captions of the recent-date menu items.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/controls_setup.h"
 
 #include <string>
@@ -62,11 +63,11 @@ void CreateToolbar(App& app) {
   c.Toolbar->SetHeightTwips(kToolbarHeightTwips);
   for (int i = 0; i < 4; ++i) {
     const auto index = static_cast<std::size_t>(i);
-    c.cmdTool[index] = &app.window.CreateToolButton(
-        i,
-        Place{kToolButtonLeftTwips[index], kToolButtonTopTwips, kToolButtonSizeTwips,
-              kToolButtonSizeTwips},
-        kToolButtonPictures[index]);
+    c.cmdTool[index] =
+        &app.window.CreateToolButton(i,
+                                     Place{kToolButtonLeftTwips[index], kToolButtonTopTwips,
+                                           kToolButtonSizeTwips, kToolButtonSizeTwips},
+                                     kToolButtonPictures[index]);
   }
   c.cmdTool[0]->onClick = [&app] { app.c.mnuViewChange->onClick(); };
   c.cmdTool[1]->onClick = [&app] { app.c.mnuViewPlot->onClick(); };
@@ -118,8 +119,8 @@ void DesignControls(App& app) {
   c.search_stop->SetCaption("&Stop Search");
   c.plot_done[0]->SetCaption("&Print");
   c.plot_done[1]->SetCaption("&OK");
-  for (Control* button : {c.new_done, c.cdate_ok, c.search, c.search_stop, c.plot_done[0],
-                          c.plot_done[1]}) {
+  for (Control* button :
+       {c.new_done, c.cdate_ok, c.search, c.search_stop, c.plot_done[0], c.plot_done[1]}) {
     button->SetFont(kSansBold);
   }
   c.day_scroll->SetMin(-1);

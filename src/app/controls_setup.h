@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creating the main window's controls and menus (once, hidden but for the toolbar) and
 // laying them out on the 640 x 350 surface.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Day numbers of the state record's birth and start dates.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts and addresses fixed when the program is built: the line that heads every printout,
 // the maker's web address, the shipped help page and the program's version.
 #pragma once

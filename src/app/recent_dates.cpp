@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/recent_dates.h"
 
 #include "app/caption.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of the last four birth dates made current, shown as numbered items near the
 // bottom of the View menu, most recent first.
 #pragma once

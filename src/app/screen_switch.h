@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens of the main window and the only two ways of changing between them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/settings_file.h"
 
 #include <algorithm>
@@ -18,8 +19,8 @@ struct NumberReader {
 
   // Gives the next number, or an empty optional with why in problem.
   std::optional<long> Next(std::string& problem) {
-    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\r' ||
-                                 text[pos] == '\n')) {
+    while (pos < text.size() &&
+           (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\r' || text[pos] == '\n')) {
       ++pos;
     }
     if (pos >= text.size()) {
@@ -36,8 +37,8 @@ struct NumberReader {
       ++digits;
     }
     while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
-    const bool ended = pos >= text.size() || text[pos] == ',' || text[pos] == '\r' ||
-                       text[pos] == '\n';
+    const bool ended =
+        pos >= text.size() || text[pos] == ',' || text[pos] == '\r' || text[pos] == '\n';
     if (digits == 0 || !ended) {
       problem = "it holds something that is not a whole number";
       return std::nullopt;
@@ -119,7 +120,8 @@ ParsedSettings ParseSettings(std::string_view text) {
       continue;
     }
     const auto begin = result.data.recent.begin();
-    if (std::find(begin, begin + static_cast<long>(used), *usable) != begin + static_cast<long>(used)) {
+    if (std::find(begin, begin + static_cast<long>(used), *usable) !=
+        begin + static_cast<long>(used)) {
       continue;
     }
     result.data.recent[used++] = *usable;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file bio.ini: five lines of three comma-separated whole numbers, the birth
 // date and then the four recent entries (month 0 for an empty entry), each line ended by
 // carriage return and line feed.

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading bio.ini at start-up and writing it at exit.
 //
 // The settings live beside the executable when that folder is writable (a portable copy),
-// otherwise, and always for an installed copy, in the user's configuration folder; a bio.ini already in the configuration folder
-// is read first. With no settings file yet, the first-run default shipped beside the
-// executable is used without a message. A file that cannot be used is reported once, the
-// defaults take its place, and before the settings are next written it is kept as bio.ini.bad,
-// so nothing the user had is lost.
+// otherwise, and always for an installed copy, in the user's configuration folder; a bio.ini
+// already in the configuration folder is read first. With no settings file yet, the first-run
+// default shipped beside the executable is used without a message. A file that cannot be used is
+// reported once, the defaults take its place, and before the settings are next written it is kept
+// as bio.ini.bad, so nothing the user had is lost.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's state record: the one place where the program keeps what it knows.
 // One instance, owned by the main window, alive for the whole run; every screen reads and
 // writes its fields directly. Flags hold 0 or 1.

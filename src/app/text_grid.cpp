@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/text_grid.h"
 
 namespace vel {
@@ -6,7 +7,9 @@ namespace {
 constexpr int kShadowColour = 8;
 
 // Coordinates are worked out in double precision and handed over as single precision.
-double Single(double value) { return static_cast<float>(value); }
+double Single(double value) {
+  return static_cast<float>(value);
+}
 
 void PrintAt(Surface& surface, int colour, double x, double y, const std::string& text) {
   surface.SetCurrentPosition(Single(x), Single(y));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing texts and boxes on the 80 x 25 text grid laid over the 640 x 350 surface.
 //
 // Cell (row r, column c), both from 1 and possibly fractional, has its top-left corner at
@@ -15,8 +16,12 @@ namespace vel {
 inline constexpr double kCellWidth = 8.0;
 inline constexpr double kCellHeight = 14.0;
 
-constexpr double CellX(double col) { return kCellWidth * (col - 1); }
-constexpr double CellY(double row) { return kCellHeight * (row - 1); }
+constexpr double CellX(double col) {
+  return kCellWidth * (col - 1);
+}
+constexpr double CellY(double row) {
+  return kCellHeight * (row - 1);
+}
 
 // The text with its top-left corner at the cell's top-left corner.
 void PrintAtCell(Surface& surface, int colour, double row, double col, const std::string& text);

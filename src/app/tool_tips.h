@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar's delayed tool tips: the program's own label lblTip and timer Timer1.
 //
 // A tip shows about a second after the pointer reaches a button, under the button's left

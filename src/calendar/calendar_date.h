@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Gregorian date as the program keeps it: three 16-bit parts. Month 0 marks an empty
 // entry of the recent list; otherwise month is 1-12, day 1-31 and year 1600-2200.
 #pragma once

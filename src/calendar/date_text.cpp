@@ -1,12 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/date_text.h"
 
 #include "calendar/month_tables.h"
 
 namespace vel {
 
-std::string NumText(long n) { return (n < 0 ? "" : " ") + std::to_string(n); }
+std::string NumText(long n) {
+  return (n < 0 ? "" : " ") + std::to_string(n);
+}
 
-std::string DigitsText(long n) { return std::to_string(n); }
+std::string DigitsText(long n) {
+  return std::to_string(n);
+}
 
 std::string DateText(int month, int day, int year) {
   if (month == 0) return {};

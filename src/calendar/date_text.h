@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How numbers and dates are written on screen, in menus and in the caption.
 #pragma once
 

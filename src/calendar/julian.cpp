@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/julian.h"
 
 #include "calendar/month_tables.h"
@@ -29,7 +30,9 @@ CalendarDate DateFromJulian(JulianDayNumber jd) {
                       static_cast<std::int16_t>(year)};
 }
 
-int WeekdayOf(int month, int day, int year) { return (JulianDay(month, day, year) + 1) % 7 + 1; }
+int WeekdayOf(int month, int day, int year) {
+  return (JulianDay(month, day, year) + 1) % 7 + 1;
+}
 
 void FebruaryDays(int year, int& days) {
   if ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0) days = 29;

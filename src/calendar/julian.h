@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Julian day numbers: the standard astronomical count of days (1 January 2000 = 2451545).
 // Every comparison, difference or step between dates is made on these.
 #pragma once

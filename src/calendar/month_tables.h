@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month and weekday tables. Index 0 is unused so that month m is entry m and the
 // weekday from WeekdayOf indexes kDayName directly.
 #pragma once

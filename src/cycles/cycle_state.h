@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the cycle table: state words, triple days and printed values.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three biorhythm cycles sampled over the current 51-day window.
 //
 // Column k holds the day WindowStart + k - 1: column 0 is the day before the window,
@@ -17,7 +18,9 @@ inline constexpr int kTableColumns = 53;
 inline constexpr double kCycleAmplitude = 20.0;
 
 // 23, 28 and 33 days.
-constexpr int CyclePeriod(int cycle) { return 18 + 5 * cycle; }
+constexpr int CyclePeriod(int cycle) {
+  return 18 + 5 * cycle;
+}
 
 struct CycleTable {
   std::array<std::array<double, kTableColumns>, kCycleCount + 1> CycleValue{};

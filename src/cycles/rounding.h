@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's two ways of turning a real into a whole number.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop services the program is written against.
 //
 // Everything above this header sees the desktop only through these classes: the scaled

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <array>
 
 #include "platform/forms.h"
@@ -24,7 +25,9 @@ constexpr std::array<Rgb, 16> kPalette = {{{0, 0, 0},
 
 }  // namespace
 
-Rgb PaletteColor(int index) { return kPalette.at(static_cast<std::size_t>(index)); }
+Rgb PaletteColor(int index) {
+  return kPalette.at(static_cast<std::size_t>(index));
+}
 
 int PaletteIndexOf(Rgb colour) {
   for (std::size_t i = 0; i < kPalette.size(); ++i) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Change Dates screen: the birth and start dates as six clickable labels (month, day and
 // year of each) in a framed box, one scroll bar nscroll that edits the selected label, and the
 // OK button new_done, which accepts the dates only when the start date is not before the

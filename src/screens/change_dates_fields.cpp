@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six date fields of the Change Dates screen and the scroll bar that edits them.
 #include "calendar/date_text.h"
 #include "calendar/julian.h"

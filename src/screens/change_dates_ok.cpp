@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Accepting the edited dates, and the warning when the start date lies before the birth date.
 #include "app/caption.h"
 #include "app/dates.h"

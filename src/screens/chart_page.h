@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed chart of a plot window, as one page of text lines.
 //
 // The page is built here once and then either sent to the printer or written as plain text

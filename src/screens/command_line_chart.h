@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line chart, for terminal users and scripts: the plot printout without a window.
 //
 //   vellanor --chart [--birth YYYY-MM-DD] [--start YYYY-MM-DD]

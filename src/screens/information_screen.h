@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Information screen: the instruction text in its framed box, OK and Print.
 //
 // The screen shows info.txt (loaded into `instruct` at start-up); Print prints info.prt, a

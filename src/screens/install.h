@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plugs every screen's drawing, actions and control handlers into the main window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/marker_readout.h"
 
 #include "app/text_grid.h"

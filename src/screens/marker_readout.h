@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The marked day on the plot screen: the dotted marker line with its date box at the foot of
 // the plot, the dotted zero line, and the readout of weekday, date and the three cycle states
 // in the information panel.

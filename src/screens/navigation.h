@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving through time on the plot screen: the change handlers of day_scroll and year_scroll.
 //
 // Both work from the difference between the bar's value and where the marked day is, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot screen's fixed frame: legend bar, information panel with its headings, the scale
 // labels and the plot frame, then the window itself (DrawPlotWindow).
 #pragma once

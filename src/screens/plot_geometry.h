@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where things lie on the plot screen, in the 640 x 350 space.
 //
 // The plot area is x 37..467, y 49..327. Window day d (0..50; the curves also use -1 and 51)

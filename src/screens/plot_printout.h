@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Print button of the plot screen, plot_done(0): the current window as a one-page chart.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/plot_screen.h"
 
 #include "app/screen_switch.h"

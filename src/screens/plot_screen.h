@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot screen's part in the main window: its drawing, its scroll bars, the triple search
 // and its OK button.
 #pragma once

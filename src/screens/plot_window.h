@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 51-day window of the plot screen: curves, Start and End labels, both scroll bars, and
 // the marker readout.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What both printouts share: the printer-ready question and the end of the document.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/triple_search.h"
 
 #include "cycles/cycle_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The triple search: walks the marked day one day at a time, in the direction of the last
 // move, until a day on which all three cycles are high, all low or all critical, or until the
 // birth day or 31 December 2200. The walk is visible and can be stopped.

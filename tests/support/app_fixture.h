@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A main window on the recording platform, started with known files and today's date.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A main window on the recording platform showing the plot screen for chosen dates.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program on the real Qt platform, offscreen, started from a temporary application
 // folder holding copies of the shipped data files and with a temporary configuration folder.
 // Header-only: only the tests named qt_*_test.cpp link Qt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the Change Dates screen on the recording platform as a user would.
 #pragma once
 

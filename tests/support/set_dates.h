@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes a birth date and a start date the current ones, as an accepted Change Dates screen does.
 #pragma once
 

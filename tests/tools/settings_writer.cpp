@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves the settings file over and over, alternating between two complete settings, the way
 // the program saves it at exit. The crash-safety test kills it at random moments.
 #include <cstdio>

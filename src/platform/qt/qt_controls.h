@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain controls on the surface: labels, push buttons and the read-only text box.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between the platform interface's plain types and Qt's.
 #pragma once
 

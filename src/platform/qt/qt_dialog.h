@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dialog window on Qt (the About window): fixed size, placed and laid out in twips, with
 // no close, minimize or maximize box. Escape and the window manager's close do nothing, so
 // its own buttons are the only way out. Shown modally; hiding it ends the modal state and

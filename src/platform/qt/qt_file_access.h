@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's files without a window: what the command-line chart needs to find and read
 // the settings. Needs a QCoreApplication (for the application folder), not a display.
 #pragma once

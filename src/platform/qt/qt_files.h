@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files of the program: whole-file reads, atomic whole-file writes, renames.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop services on Qt 6 Widgets: the main window frmBio and the process-wide
 // services (messages, event pump, clock, date, files, printer, help, web link).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer: a non-modal window of our own showing an HTML page at its top. Created
 // on first use and reused afterwards.
 #pragma once

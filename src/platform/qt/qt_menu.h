@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menus: a top-level menu of the menu bar (QMenu) or an item of one (QAction); caption "-"
 // is a separator. An item's shortcut does nothing while its top-level menu is hidden.
 #pragma once

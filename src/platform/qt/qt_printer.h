@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer: plain text lines in a fixed-pitch font, column c starting (c - 1) character
 // widths from the left margin. The lines are gathered page by page and rendered when the
 // document ends: to the default printer when there is one, otherwise to a PDF file whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A horizontal scroll bar. Every change of its value runs the change handler at once,
 // inside the write that caused it: the user's, the program's own, and the clamping that a
 // new Min or Max forces. Signals are never blocked; the handlers are written for this.

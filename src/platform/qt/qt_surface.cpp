@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_surface.h"
 
 #include <QEvent>
@@ -58,7 +59,9 @@ void QtSurface::Drew(const QRectF& deviceArea) {
   update(logical.normalized().toAlignedRect().adjusted(-3, -3, 3, 3));
 }
 
-void QtSurface::Drew() { update(); }
+void QtSurface::Drew() {
+  update();
+}
 
 void QtSurface::DrawLine(double x1, double y1, double x2, double y2, Rgb colour) {
   OnGeometryOrScreenChange();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's drawing surface: the client area below the menu bar and toolbar.
 //
 // Drawing goes at once into a QImage held at device pixels, through the 640 x 350 -> pixel

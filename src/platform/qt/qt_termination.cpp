@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_termination.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QPointer>
 #include <QSocketNotifier>
 #include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace vel {
 namespace {

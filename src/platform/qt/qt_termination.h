@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ending the program from outside (logging out, kill, Ctrl+C in a terminal) closes the main
 // window the ordinary way, so the settings are saved as on View > Exit.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's timer on a QTimer. An interval of 0 keeps it from ticking.
 #pragma once
 

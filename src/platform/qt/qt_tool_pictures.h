@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the four toolbar buttons, drawn at run time so that they are sharp at any
 // size and pixel ratio: "calendar", "chart", "info" and "help".
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar along the top of the main window and its picture buttons.
 //
 // The toolbar keeps a fixed physical height in twips whatever the window size; in virtual

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Twips (1/1440 inch) and the 640 x 350 virtual space of the drawing surface.
 #pragma once
 

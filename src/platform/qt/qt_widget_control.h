@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every control laid over the drawing surface shares: its name as the widget's object
 // name, its place in virtual units re-mapped whenever the surface resizes, its colours and
 // font. Each kind of control adds its caption and events on top.

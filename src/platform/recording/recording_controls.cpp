@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/recording/recording_controls.h"
 
 #include <algorithm>
@@ -34,9 +35,13 @@ bool RecordingControl::PressKey(int key, int shift) {
   return true;
 }
 
-void RecordingControl::SetMin(int value) { SetRange(value, std::max(max_, value)); }
+void RecordingControl::SetMin(int value) {
+  SetRange(value, std::max(max_, value));
+}
 
-void RecordingControl::SetMax(int value) { SetRange(std::min(min_, value), value); }
+void RecordingControl::SetMax(int value) {
+  SetRange(std::min(min_, value), value);
+}
 
 void RecordingControl::SetRange(int min, int max) {
   min_ = min;

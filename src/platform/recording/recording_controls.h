@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Controls of the recording platform: properties held in memory, events raised at once.
 #pragma once
 
@@ -10,7 +11,8 @@ namespace vel {
 
 class RecordingControl : public ScrollBar {
  public:
-  RecordingControl(std::string name, std::string kind) : name_(std::move(name)), kind_(std::move(kind)) {}
+  RecordingControl(std::string name, std::string kind)
+      : name_(std::move(name)), kind_(std::move(kind)) {}
 
   const std::string& Name() const { return name_; }
   const std::string& Kind() const { return kind_; }
@@ -107,7 +109,8 @@ class RecordingMenuItem : public MenuItem {
 
 class RecordingToolButton : public ToolButton {
  public:
-  RecordingToolButton(Place place, std::string picture) : place_(place), picture_(std::move(picture)) {}
+  RecordingToolButton(Place place, std::string picture)
+      : place_(place), picture_(std::move(picture)) {}
   Place GetPlaceTwips() const override { return place_; }
   const std::string& Picture() const { return picture_; }
 

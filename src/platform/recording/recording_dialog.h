@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dialog window of the recording platform: its parts held in memory, clicks raised by tests.
 #pragma once
 

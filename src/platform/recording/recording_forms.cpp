@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/recording/recording_forms.h"
 
 namespace vel {
@@ -11,7 +12,9 @@ void RecordingPrinter::PrintLine(const std::string& text, int column, bool endLi
   log.push_back((endLine ? "Line " : "Open ") + std::to_string(column) + " " + text);
 }
 
-void RecordingPrinter::NewPage() { log.push_back("NewPage"); }
+void RecordingPrinter::NewPage() {
+  log.push_back("NewPage");
+}
 
 std::string RecordingPrinter::EndDocument() {
   log.push_back("EndDocument");
@@ -31,7 +34,8 @@ std::vector<std::vector<std::string>> RecordingPrinter::Pages() const {
     const std::size_t space = entry.find(' ', 5);
     const int column = std::stoi(entry.substr(5, space - 5));
     std::string text = entry.substr(space + 1);
-    if (static_cast<int>(open.size()) < column - 1) open.resize(static_cast<std::size_t>(column - 1), ' ');
+    if (static_cast<int>(open.size()) < column - 1)
+      open.resize(static_cast<std::size_t>(column - 1), ' ');
     open += text;
     if (line) {
       pages.back().push_back(open);
@@ -42,9 +46,13 @@ std::vector<std::vector<std::string>> RecordingPrinter::Pages() const {
   return pages;
 }
 
-RecordingForms::RecordingForms() { writableFolders.insert(appFolder); }
+RecordingForms::RecordingForms() {
+  writableFolders.insert(appFolder);
+}
 
-void RecordingForms::ProcessEvents() { window.surface.DeliverRepaint(); }
+void RecordingForms::ProcessEvents() {
+  window.surface.DeliverRepaint();
+}
 
 MessageResult RecordingForms::ShowMessage(const std::string& text, MessageButtons buttons,
                                           MessageIcon icon, const std::string& title) {
@@ -70,7 +78,9 @@ bool RecordingForms::FolderWritable(const std::string& folder) {
   return writableFolders.count(folder) != 0;
 }
 
-bool RecordingForms::FileExists(const std::string& path) { return files.count(path) != 0; }
+bool RecordingForms::FileExists(const std::string& path) {
+  return files.count(path) != 0;
+}
 
 std::optional<std::string> RecordingForms::ReadFile(const std::string& path) {
   const auto found = files.find(path);

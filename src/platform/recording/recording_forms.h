@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recording platform: the whole desktop in memory, for fast and exact tests.
 //
 // Controls hold their properties; scroll-bar change events run inside the writes that cause

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/recording/recording_surface.h"
 
 #include <cmath>
@@ -84,7 +85,8 @@ void RecordingSurface::FillRect(double x1, double y1, double x2, double y2, Rgb 
 }
 
 void RecordingSurface::PlotPoint(double x, double y, Rgb colour) {
-  log.push_back("PlotPoint " + FormatNumber(x) + " " + FormatNumber(y) + " " + FormatColour(colour));
+  log.push_back("PlotPoint " + FormatNumber(x) + " " + FormatNumber(y) + " " +
+                FormatColour(colour));
   x_ = x;
   y_ = y;
 }
@@ -96,11 +98,17 @@ void RecordingSurface::PrintText(const std::string& text) {
   x_ += TextWidth(text);
 }
 
-double RecordingSurface::TextWidth(const std::string& text) const { return textWidth(text, font_); }
+double RecordingSurface::TextWidth(const std::string& text) const {
+  return textWidth(text, font_);
+}
 
-void RecordingSurface::ClearSurface() { log.push_back("ClearSurface " + FormatColour(back_)); }
+void RecordingSurface::ClearSurface() {
+  log.push_back("ClearSurface " + FormatColour(back_));
+}
 
-void RecordingSurface::SetPersistentImage(bool on) { persistent_ = on; }
+void RecordingSurface::SetPersistentImage(bool on) {
+  persistent_ = on;
+}
 
 void RecordingSurface::RequestRepaint() {
   if (!persistent_) repaintPending_ = true;

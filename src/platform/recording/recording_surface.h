@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recording surface: keeps the drawing state and writes every drawing call as one line of
 // text, such as "FillRect 37 49 467 327 c15" (colours as palette indices where they are one).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <stdexcept>
 
 #include "platform/recording/recording_forms.h"
@@ -15,7 +16,9 @@ void RecordingToolbar::SetVisible(bool visible) {
   resized_();
 }
 
-double RecordingToolbar::Height() const { return heightTwips_ * yUnitsPerTwip; }
+double RecordingToolbar::Height() const {
+  return heightTwips_ * yUnitsPerTwip;
+}
 
 RecordingWindow::RecordingWindow() : toolbar([this] { AreaChanged(); }) {}
 
@@ -45,7 +48,9 @@ RecordingMenuItem& RecordingWindow::Menu(const std::string& name, int index) {
   return *menus_.at(Key(name, index));
 }
 
-RecordingTimer& RecordingWindow::FindTimer(const std::string& name) { return *timers_.at(name); }
+RecordingTimer& RecordingWindow::FindTimer(const std::string& name) {
+  return *timers_.at(name);
+}
 
 RecordingToolButton& RecordingWindow::ToolButtonAt(int index) {
   return *toolButtons_.at(static_cast<std::size_t>(index));
@@ -124,7 +129,9 @@ Control& RecordingWindow::CreateButton(const std::string& name, int index) {
   return Add(name, index, "button");
 }
 
-Control& RecordingWindow::CreateTextBox(const std::string& name) { return Add(name, -1, "text"); }
+Control& RecordingWindow::CreateTextBox(const std::string& name) {
+  return Add(name, -1, "text");
+}
 
 ScrollBar& RecordingWindow::CreateScrollBar(const std::string& name) {
   return Add(name, -1, "scroll");
