@@ -15,7 +15,7 @@ check() {  # check DESCRIPTION COMMAND...
 }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-check "desktop entry is valid" desktop-file-validate "$prefix/share/applications/vellanor.desktop"
+check "desktop entry is valid" desktop-file-validate "$prefix/share/applications/org.vellanor.Vellanor.desktop"
 check "icon installed in the hicolor theme" test -s "$prefix/share/icons/hicolor/scalable/apps/vellanor.svg"
 check "PATH command is a link" test -L "$prefix/bin/vellanor"
 check "data files beside the executable" test -s "$prefix/lib/vellanor/info.txt"

@@ -3,6 +3,8 @@
 // the maker's web address, the shipped help page and the program's version.
 #pragma once
 
+#include "vellanor_version.h"  // kProgramVersion, from the version in CMakeLists.txt
+
 namespace vel {
 
 // Heads both printouts, the chart and the instruction pages.
@@ -15,6 +17,5 @@ inline constexpr const char* kHelpFileName = "help.html";
 inline constexpr const char* kInstructionPrintFile = "info.prt";
 // The maker's logo shown in the About window, in the application folder.
 inline constexpr const char* kLogoFileName = "logo.xpm";
-inline constexpr const char* kProgramVersion = "1.0.0";
 
 }  // namespace vel
