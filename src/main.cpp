@@ -30,6 +30,8 @@ bool DisplayAvailable() {
 // The user's configuration folder is ~/.config/vellanor.
 void SetNames() {
   QCoreApplication::setApplicationName("vellanor");
+  // Desktops find the window's desktop entry, and so its icon, by this name.
+  QGuiApplication::setDesktopFileName(VELLANOR_DESKTOP_ID);
 }
 
 // The command-line chart: no window, no display; the settings are found as the window finds
