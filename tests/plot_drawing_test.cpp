@@ -208,7 +208,7 @@ TEST_F(PlotDrawing, OkHidesThePlotControlsAndReturnsToTheMainScreen) {
   const std::size_t mark = Mark();
   ASSERT_TRUE(control("plot_done", 1).Click());
   EXPECT_EQ(state().ScreenMode, kMainScreen);
-  for (RecordingControl* c : window().AllControls()) EXPECT_FALSE(c->Visible()) << c->Name();
+  for (const auto& [name, c] : window().AllControls()) EXPECT_FALSE(c->Visible()) << name;
   const auto log = LogSince(mark);
   ASSERT_GE(log.size(), 2u);
   EXPECT_EQ(log[0], "BackColor c15");

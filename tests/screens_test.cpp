@@ -45,12 +45,12 @@ TEST_F(Screens, MenusAndButtonsEnterTheirScreensWithOneRedraw) {
       {"mnuViewChange",
        0,
        kChangeDatesScreen,
-       {"nscroll", "new_done", "nlabel(0)"},
+       {"nscroll", "new_done", "nlabel_0"},
        "FillRect 248 98 400 252 c8"},
       {"mnuViewPlot",
        1,
        kPlotScreen,
-       {"search", "day_scroll", "plot_done(1)", "plabel(4)"},
+       {"search", "day_scroll", "plot_done_1", "plabel_4"},
        "draw plot"},
       {"mnuViewBio",
        2,
@@ -80,12 +80,7 @@ TEST_F(Screens, MenusAndButtonsEnterTheirScreensWithOneRedraw) {
       EXPECT_FALSE(f.window().toolbar.Visible());
       EXPECT_FALSE(f.window().MenuBarVisible());
       for (const std::string& name : c.shown) {
-        const auto open = name.find('(');
-        RecordingControl& control =
-            open == std::string::npos
-                ? f.window().Find(name)
-                : f.window().Find(name.substr(0, open), std::stoi(name.substr(open + 1)));
-        EXPECT_TRUE(control.Visible()) << name;
+        EXPECT_TRUE(f.window().Any(name).Visible()) << name;
       }
       const auto& log = f.surface().log;
       EXPECT_NE(std::find(log.begin(), log.end(), c.drawn), log.end());

@@ -52,7 +52,7 @@ class Soak {
   AppState& state() { return fixture_.state(); }
 
   // A scroll-bar value a user or a broken caller might produce, in range or far out of it.
-  int AnyValue(const RecordingControl& bar) {
+  int AnyValue(const RecordingScrollBar& bar) {
     switch (Pick(4)) {
       case 0:
         return bar.Min() - 1 - Pick(1000);
@@ -103,7 +103,7 @@ class Soak {
 
   void ScrollAny(bool duringSearch) {
     static const char* bars[] = {"nscroll", "day_scroll", "year_scroll"};
-    RecordingControl& bar = window().Find(bars[duringSearch ? 1 + Pick(2) : Pick(3)]);
+    RecordingScrollBar& bar = window().Bar(bars[duringSearch ? 1 + Pick(2) : Pick(3)]);
     switch (Pick(5)) {
       case 0:
         bar.ClickArrow(Pick(2) == 0 ? 1 : -1);
@@ -216,7 +216,7 @@ class Soak {
         {"year_scroll", -1}, {"plot_done", 0}, {"plot_done", 1}};
     const auto hidden = [this](const std::vector<std::pair<const char*, int>>& controls) {
       for (const auto& [name, index] : controls) {
-        ASSERT_FALSE(window().Find(name, index).Visible())
+        ASSERT_FALSE(window().Any(name, index).Visible())
             << name << " shown on screen " << state().ScreenMode;
       }
     };
