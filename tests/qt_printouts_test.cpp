@@ -180,7 +180,12 @@ TEST_F(QtPrintouts, TheMainWindowIgnoresInputWhileAboutIsShown) {
   app->c.mnuHelpAbout->onClick();
   ASSERT_TRUE(tried);
   Settle();
-  // Back to normal: the same click now opens the Change Dates screen.
+  // Back to normal: F1 asks for help, the same click opens the Change Dates screen.
+  // (the offscreen display has no window manager to hand the keyboard back)
+  main->requestActivate();
+  ASSERT_TRUE(testing::WaitFor([this] { return QApplication::activeWindow() == &window(); }));
+  QTest::keyClick(main, Qt::Key_F1);
+  EXPECT_EQ(helpCalls, 1);
   QTest::mouseClick(main, Qt::LeftButton, Qt::NoModifier, onButton);
   Settle();
   EXPECT_EQ(app->state.ScreenMode, kChangeDatesScreen);

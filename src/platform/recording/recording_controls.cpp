@@ -51,7 +51,7 @@ void RecordingScrollBar::SetValue(int value) {
 }
 
 bool RecordingTimer::Tick() {
-  if (!enabled_ || !onTick) return false;
+  if (!Running() || !onTick) return false;
   onTick();
   return true;
 }

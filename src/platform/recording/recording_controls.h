@@ -105,7 +105,9 @@ class RecordingTimer : public Timer {
   int Interval() const { return interval_; }
   void SetEnabled(bool enabled) override { enabled_ = enabled; }
   bool Enabled() const override { return enabled_; }
-  // One tick, as the toolkit would deliver it: only while enabled.
+  // Whether it ticks: enabled and with an interval, as on the toolkit.
+  bool Running() const { return enabled_ && interval_ > 0; }
+  // One tick, as the toolkit would deliver it: only while running.
   bool Tick();
 
  private:
