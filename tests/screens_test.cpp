@@ -129,19 +129,38 @@ TEST_F(Screens, HelpAndAboutRunFromTheMainScreenOnly) {
   }
 }
 
-TEST_F(Screens, WithoutTheirModulesHelpAndAboutDoNothing) {
+// The shell alone, without the screens' modules installed: Help and About are there to click
+// but have nothing behind them, and clicking them changes nothing.
+TEST(ShellAlone, WithoutTheirModulesHelpAndAboutDoNothing) {
   AppFixture f;
-  f.Start();
+  f.app = std::make_unique<App>(f.forms);
+  f.app->Load();
+  f.forms.ProcessEvents();
+  ASSERT_FALSE(f.app->hooks.helpContents);
+  ASSERT_FALSE(f.app->hooks.about);
   EXPECT_TRUE(f.window().ClickMenu("mnuHelpContents"));
   EXPECT_TRUE(f.window().ClickMenu("mnuHelpAbout"));
+  EXPECT_TRUE(f.window().PressShortcut("F1"));
+  f.forms.ProcessEvents();
   EXPECT_EQ(f.state().ScreenMode, kMainScreen);
+  EXPECT_TRUE(f.forms.helpShown.empty());
+  EXPECT_TRUE(f.forms.dialogs.empty());
+  EXPECT_TRUE(f.forms.messages.empty());
+  EXPECT_TRUE(f.window().toolbar.Visible());
 }
 
 TEST_F(Screens, ExitFromTheMenuWritesTheSettingsAndEnds) {
+  // A birth date other than the one the file holds, so that only a real write passes.
+  OpenChangeDates(*this);
+  SetBirthDate(*this, 2, 29, 1996);
+  ASSERT_TRUE(window().Find("new_done").Click());
+  ASSERT_EQ(state().ScreenMode, kMainScreen);
+  ASSERT_EQ(file("bio.ini"), kDefaultSettings) << "nothing written before the exit";
   ASSERT_TRUE(window().ClickMenu("mnuViewExit"));
   EXPECT_TRUE(forms.quit);
   EXPECT_TRUE(app->Ended());
-  EXPECT_EQ(file("bio.ini"), kDefaultSettings);
+  EXPECT_EQ(file("bio.ini").substr(0, 11), "2,29,1996\r\n");
+  EXPECT_EQ(file("bio.ini"), SettingsText({2, 29, 1996}, {CalendarDate{2, 29, 1996}}));
 }
 
 TEST_F(Screens, ClosingTheWindowOnTheChangeDatesScreenSavesTheEditedBirthDate) {
@@ -179,10 +198,19 @@ TEST_F(Screens, RepaintAfterASearchDrawsNothingOnceThenTheScreen) {
 
 TEST_F(Screens, NothingIsDrawnWhilePaintingIsOff) {
   ASSERT_TRUE(window().ClickMenu("mnuViewBio"));
+  forms.ProcessEvents();
   surface().log.clear();
   state().PaintEnabled = 0;
+  const int repaints = surface().RepaintsRun();
+  surface().RequestRepaint();
   forms.ProcessEvents();
-  EXPECT_TRUE(surface().log.empty());
+  ASSERT_EQ(surface().RepaintsRun(), repaints + 1) << "the repaint ran";
+  EXPECT_TRUE(surface().log.empty()) << "and drew nothing";
+  // With painting on, the same request draws the screen.
+  state().PaintEnabled = 1;
+  surface().RequestRepaint();
+  forms.ProcessEvents();
+  EXPECT_EQ(surface().log, (std::vector<std::string>{"draw information"}));
 }
 
 TEST_F(Screens, ReturningToMainKeepsTheLastTipAndLeavesTheTimerOff) {

@@ -220,7 +220,11 @@ TEST_F(TripleSearch, ATurnOfTheWindowCostsOneStepWithoutProgress) {
 }
 
 TEST_F(TripleSearch, ClosingTheWindowDuringASearchEndsTheProgramCleanly) {
-  PlotFromBirth(kBirth, 0);
+  // A birth date other than the one bio.ini holds, so that only a real write passes.
+  constexpr CalendarDate kOtherBirth{2, 29, 1996};
+  const JulianDayNumber otherBirthJulian = JulianDay(2, 29, 1996);
+  ASSERT_NE(file("bio.ini").substr(0, 11), "2,29,1996\r\n");
+  PlotFromBirth(kOtherBirth, 0);
   std::size_t logAtClose = 0;
   atPump = [this, &logAtClose](int pump) {
     if (pump == 2) {
@@ -228,17 +232,16 @@ TEST_F(TripleSearch, ClosingTheWindowDuringASearchEndsTheProgramCleanly) {
       logAtClose = surface().log.size();
     }
   };
-  const std::string settings = file("bio.ini");
   Search();
   EXPECT_TRUE(app->Ended());
   EXPECT_TRUE(forms.quit);
   EXPECT_EQ(forms.pumps, 2);
-  EXPECT_EQ(state().MarkedDay, kBirthJulian + 1);  // no step after the close
-  EXPECT_EQ(surface().log.size(), logAtClose);     // nothing drawn after it
-  EXPECT_TRUE(control("search_stop").Visible());   // and no control touched
+  EXPECT_EQ(state().MarkedDay, otherBirthJulian + 1);  // no step after the close
+  EXPECT_EQ(surface().log.size(), logAtClose);         // nothing drawn after it
+  EXPECT_TRUE(control("search_stop").Visible());       // and no control touched
   EXPECT_FALSE(surface().RepaintPending());
-  EXPECT_EQ(file("bio.ini"), settings);  // written: the same birth date and recent list
-  EXPECT_FALSE(file("bio.ini").empty());
+  // Written: the new birth date, and the recent list as it was (empty).
+  EXPECT_EQ(file("bio.ini"), "2,29,1996\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
 }
 
 }  // namespace
