@@ -21,8 +21,9 @@ bool IsTripleAge(JulianDayNumber birth, int age) {
   return IsTripleDay(table, 1);
 }
 
-class TripleSearch : public ::testing::Test, public PlotFixture {
- protected:
+// A plot window with the search's progress recorded at every pump of the event loop.
+class TripleSearchCase : public PlotFixture {
+ public:
   // The marked day's age at every pump, and the clock then.
   std::vector<int> ages;
   std::vector<double> clocks;
@@ -46,6 +47,8 @@ class TripleSearch : public ::testing::Test, public PlotFixture {
     EXPECT_TRUE(control("plot_done", 1).Enabled());
   }
 };
+
+class TripleSearch : public ::testing::Test, public TripleSearchCase {};
 
 TEST_F(TripleSearch, FromTheBirthDayStopsAfterFiveStepsOnATripleHigh) {
   PlotFromBirth(kBirth, 0);
@@ -242,6 +245,95 @@ TEST_F(TripleSearch, ClosingTheWindowDuringASearchEndsTheProgramCleanly) {
   EXPECT_FALSE(surface().RepaintPending());
   // Written: the new birth date, and the recent list as it was (empty).
   EXPECT_EQ(file("bio.ini"), "2,29,1996\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
+}
+
+}  // namespace
+}  // namespace vel
+
+namespace vel {
+namespace {
+
+// Going backward out of a window that starts fewer than 50 days after birth, the window turns
+// onto the birth day and the marker onto the 50th day after birth; the search goes on backward
+// from there to the first triple day it meets (8 days after birth).
+TEST_F(TripleSearch, BackwardOutOfAWindowNearBirthTurnsOntoTheBirthDayAndGoesOn) {
+  PlotFromBirth(kBirth, 20);
+  ASSERT_EQ(day().Value(), 1);
+  state().Direction = -1;
+  for (int age = 9; age < 50; ++age) ASSERT_FALSE(IsTripleAge(kBirthJulian, age)) << age;
+  Search();
+  ASSERT_GE(ages.size(), 2u);
+  EXPECT_EQ(ages[0], 20);
+  EXPECT_EQ(ages[1], 50) << "the turn puts the marker on the new window's last day";
+  for (std::size_t i = 2; i < ages.size(); ++i) EXPECT_EQ(ages[i], ages[i - 1] - 1) << i;
+  EXPECT_EQ(ages.back(), 9);
+  EXPECT_EQ(state().WindowStart, kBirthJulian);
+  EXPECT_EQ(state().MarkedDay, kBirthJulian + 8);
+  EXPECT_EQ(state().Direction, -1);
+  EXPECT_EQ(day().Value(), 9) << "the bar shows the marked day in the turned window";
+}
+
+// A click in the trough of day_scroll during a search moves the marker ten days as a whole move
+// between two steps; the search carries on from there, in the click's direction.
+TEST_F(TripleSearch, ALargeChangeDuringTheSearchJumpsAndTheSearchGoesOnFromThere) {
+  struct Case {
+    const char* name;
+    int trough;  // +1 right, -1 left
+    std::vector<int> ages;
+    int direction;
+  };
+  const Case cases[] = {
+      {"trough right during a forward search", 1, {120, 121, 132, 133, 134}, 1},
+      {"trough left during a forward search", -1, {120, 121, 110, 109, 108}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TripleSearchCase f;
+    f.PlotFromBirth(kBirth, 100);
+    ASSERT_TRUE(f.day().Drag(21));  // 120 days after birth; no triple day from 80 to 264
+    for (int age = 80; age < 265; ++age) ASSERT_FALSE(IsTripleAge(kBirthJulian, age)) << age;
+    f.state().Direction = 1;
+    f.atPump = [&f, &c](int pump) {
+      if (pump == 2) {
+        EXPECT_TRUE(f.day().ClickTrough(c.trough));
+        EXPECT_EQ(f.day().LargeChange(), 10);
+      }
+      if (pump == 5) f.control("search_stop").Click();
+    };
+    f.Search();
+    EXPECT_EQ(f.ages, c.ages);
+    EXPECT_EQ(f.state().MarkedDay, kBirthJulian + c.ages.back());
+    EXPECT_EQ(f.state().Direction, c.direction);
+    EXPECT_EQ(f.state().WindowStart, kBirthJulian + 100) << "all inside the window";
+  }
+}
+
+// OK right after a search, before any repaint: back to the main screen with the plot's
+// controls hidden, and the next visit of the plot screen draws it in full.
+TEST_F(TripleSearch, OkRightAfterASearchReturnsToMainAndThePlotDrawsAgainNextTime) {
+  PlotFromBirth(kBirth, 0);
+  Search();
+  ASSERT_EQ(state().SearchState, -1);
+  ASSERT_EQ(state().PaintEnabled, 0);
+  ASSERT_TRUE(control("plot_done", 1).Click());
+  forms.ProcessEvents();
+  EXPECT_EQ(state().ScreenMode, kMainScreen);
+  for (const char* name : {"search", "search_stop", "plot_done"}) {
+    EXPECT_FALSE(window().Any(name, std::string(name) == "plot_done" ? 1 : -1).Visible()) << name;
+  }
+  EXPECT_FALSE(day().Visible());
+  EXPECT_FALSE(year().Visible());
+  EXPECT_TRUE(window().toolbar.Visible());
+  EXPECT_TRUE(window().MenuBarVisible());
+
+  const std::size_t mark = Mark();
+  ASSERT_TRUE(window().ClickMenu("mnuViewPlot"));
+  forms.ProcessEvents();
+  EXPECT_EQ(state().ScreenMode, kPlotScreen);
+  EXPECT_EQ(Count(LogSince(mark), "FillRect 36 7 468 35 c0"), 1) << "the plot is drawn";
+  EXPECT_EQ(Count(LogSince(mark), "FillRect 37 49 467 327 c15"), 1);
+  EXPECT_EQ(state().PaintEnabled, 1);
+  EXPECT_EQ(state().SearchState, 0);
 }
 
 }  // namespace
