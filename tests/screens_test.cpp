@@ -2,6 +2,9 @@
 // Changing screens through the menus and the toolbar, and the repaint handler's dispatch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "app/screen_switch.h"
 #include "support/screen_driver.h"
 
@@ -33,60 +36,64 @@ class Screens : public ::testing::Test, public AppFixture {
 };
 
 // Every way into a working screen, by menu and by toolbar button, ends in one redraw.
-TEST_F(Screens, MenusAndButtonsEnterTheirScreensWithOneRedraw) {
-  struct Case {
-    const char* menu;
-    int button;
-    std::int16_t mode;
-    std::vector<std::string> shown;
-    std::string drawn;  // first line the redraw logs
-  };
-  const Case cases[] = {
-      {"mnuViewChange",
-       0,
-       kChangeDatesScreen,
-       {"nscroll", "new_done", "nlabel_0"},
-       "FillRect 248 98 400 252 c8"},
-      {"mnuViewPlot",
-       1,
-       kPlotScreen,
-       {"search", "day_scroll", "plot_done_1", "plabel_4"},
-       "draw plot"},
-      {"mnuViewBio",
-       2,
-       kInformationScreen,
-       {"instruct", "instruct_done", "instruct_print"},
-       "draw information"},
-  };
-  for (const Case& c : cases) {
-    for (const bool byButton : {false, true}) {
-      AppFixture f;
-      f.Start();
-      f.app->hooks.drawInformation = [&f] { f.surface().log.push_back("draw information"); };
-      f.app->hooks.drawPlot = [&f] { f.surface().log.push_back("draw plot"); };
-      SCOPED_TRACE(std::string(c.menu) + (byButton ? " by button" : " by menu"));
-      const int repaints = f.surface().RepaintsRun();
-      f.surface().log.clear();
-      if (byButton) {
-        ASSERT_TRUE(f.window().ToolButtonAt(c.button).onClick);
-        f.window().ToolButtonAt(c.button).onClick();
-      } else {
-        ASSERT_TRUE(f.window().ClickMenu(c.menu));
-      }
-      f.forms.ProcessEvents();
-      EXPECT_EQ(f.surface().RepaintsRun(), repaints + 1);
-      EXPECT_FALSE(f.surface().RepaintPending());
-      EXPECT_EQ(f.state().ScreenMode, c.mode);
-      EXPECT_FALSE(f.window().toolbar.Visible());
-      EXPECT_FALSE(f.window().MenuBarVisible());
-      for (const std::string& name : c.shown) {
-        EXPECT_TRUE(f.window().Any(name).Visible()) << name;
-      }
-      const auto& log = f.surface().log;
-      EXPECT_NE(std::find(log.begin(), log.end(), c.drawn), log.end());
-    }
+struct EntryCase {
+  const char* menu;
+  int button;
+  std::int16_t mode;
+  std::vector<std::string> shown;
+  std::string drawn;  // a line the redraw logs
+};
+
+const EntryCase kEntries[] = {
+    {"mnuViewChange",
+     0,
+     kChangeDatesScreen,
+     {"nscroll", "new_done", "nlabel_0"},
+     "FillRect 248 98 400 252 c8"},
+    {"mnuViewPlot",
+     1,
+     kPlotScreen,
+     {"search", "day_scroll", "plot_done_1", "plabel_4"},
+     "draw plot"},
+    {"mnuViewBio",
+     2,
+     kInformationScreen,
+     {"instruct", "instruct_done", "instruct_print"},
+     "draw information"},
+};
+
+class ScreenEntry : public ::testing::TestWithParam<std::tuple<EntryCase, bool>>,
+                    public AppFixture {};
+
+TEST_P(ScreenEntry, EntersItsScreenWithOneRedraw) {
+  const auto& [c, byButton] = GetParam();
+  Start();
+  app->hooks.drawInformation = [this] { surface().log.push_back("draw information"); };
+  app->hooks.drawPlot = [this] { surface().log.push_back("draw plot"); };
+  const int repaints = surface().RepaintsRun();
+  surface().log.clear();
+  if (byButton) {
+    ASSERT_TRUE(window().ClickToolButton(c.button));
+  } else {
+    ASSERT_TRUE(window().ClickMenu(c.menu));
   }
+  forms.ProcessEvents();
+  EXPECT_EQ(surface().RepaintsRun(), repaints + 1);
+  EXPECT_FALSE(surface().RepaintPending());
+  EXPECT_EQ(state().ScreenMode, c.mode);
+  EXPECT_FALSE(window().toolbar.Visible());
+  EXPECT_FALSE(window().MenuBarVisible());
+  for (const std::string& name : c.shown) EXPECT_TRUE(window().Any(name).Visible()) << name;
+  const auto& log = surface().log;
+  EXPECT_NE(std::find(log.begin(), log.end(), c.drawn), log.end());
 }
+
+INSTANTIATE_TEST_SUITE_P(ByMenuAndButton, ScreenEntry,
+                         ::testing::Combine(::testing::ValuesIn(kEntries), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).menu) +
+                                  (std::get<1>(info.param) ? "ByButton" : "ByMenu");
+                         });
 
 TEST_F(Screens, EnteringAScreenHidesTheTipAndStopsItsTimer) {
   window().ToolButtonAt(0).onPointerMove();

@@ -144,71 +144,74 @@ TEST_F(TripleSearch, AUsersArrowClickAgainstTheSearchReversesIt) {
   for (std::size_t i = 2; i < ages.size(); ++i) EXPECT_LT(ages[i], ages[i - 1]) << i;
 }
 
-TEST_F(TripleSearch, EndsAtTheLimits) {
-  struct Case {
-    const char* name;
-    CalendarDate birth;
-    int startOffset;
-    int markBefore;  // day_scroll value before the search
-    int direction;
-    JulianDayNumber end;
-  };
-  const Case cases[] = {
-      {"backward into the birth day, a triple critical", kBirth, 0, 4, -1, kBirthJulian},
-      {"forward onto 31 December 2200", kBirth, kLastJulian - kBirthJulian - 50, 48, 1,
-       kLastJulian},
-  };
-  for (const Case& c : cases) {
-    PlotFixture f;
-    f.PlotFromBirth(c.birth, c.startOffset);
-    f.day().Drag(c.markBefore);
-    f.state().Direction = static_cast<std::int16_t>(c.direction);
-    // No triple day lies between the marked day and the limit.
-    const JulianDayNumber birth = f.state().BirthJulian;
-    for (JulianDayNumber d = f.state().MarkedDay + c.direction; d != c.end; d += c.direction) {
-      ASSERT_FALSE(IsTripleAge(birth, d - birth)) << c.name;
-    }
-    const JulianDayNumber from = f.state().MarkedDay;
-    f.control("search").Click();
-    EXPECT_EQ(f.state().MarkedDay, c.end) << c.name;
-    EXPECT_EQ(f.forms.pumps, (c.end - from) * c.direction) << c.name;
-    EXPECT_EQ(f.state().SearchState, -1) << c.name;
-    EXPECT_EQ(f.state().Direction, c.direction) << c.name;
+struct LimitCase {
+  const char* name;
+  int startOffset;  // the window's first day, days after birth
+  int markBefore;   // day_scroll value before the search
+  int direction;
+  int endAge;  // where the search stops, days after birth
+};
+
+class TripleSearchToALimit : public ::testing::TestWithParam<LimitCase>, public TripleSearchCase {};
+
+TEST_P(TripleSearchToALimit, EndsOnTheLimitWhateverTheCyclesShow) {
+  const LimitCase& c = GetParam();
+  PlotFromBirth(kBirth, c.startOffset);
+  day().Drag(c.markBefore);
+  state().Direction = static_cast<std::int16_t>(c.direction);
+  const JulianDayNumber end = kBirthJulian + c.endAge;
+  // No triple day lies between the marked day and the limit.
+  for (JulianDayNumber d = state().MarkedDay + c.direction; d != end; d += c.direction) {
+    ASSERT_FALSE(IsTripleAge(kBirthJulian, d - kBirthJulian));
   }
+  const JulianDayNumber from = state().MarkedDay;
+  control("search").Click();
+  EXPECT_EQ(state().MarkedDay, end);
+  EXPECT_EQ(forms.pumps, (end - from) * c.direction);
+  EXPECT_EQ(state().SearchState, -1);
+  EXPECT_EQ(state().Direction, c.direction);
 }
 
-TEST_F(TripleSearch, AfterAStopAtALimitTheSearchMovesAwayFromIt) {
-  struct Case {
-    const char* name;
-    int startOffset;
-    int markBefore;
-    int arrow;      // the click that stops at the limit
-    int firstStep;  // the marked day after the first step, days after birth
+const int kEndAge = kLastJulian - kBirthJulian;
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, TripleSearchToALimit,
+    ::testing::Values(LimitCase{"backward into the birth day, a triple critical", 0, 4, -1, 0},
+                      LimitCase{"forward onto 31 December 2200", kEndAge - 50, 48, 1, kEndAge}),
+    [](const auto& info) { return info.param.direction < 0 ? "BirthDay" : "December31st2200"; });
+
+struct StopCase {
+  const char* name;
+  int startOffset;
+  int markBefore;
+  int arrow;      // the click that stops at the limit
+  int firstStep;  // the marked day after the first step, days after birth
+};
+
+class TripleSearchAfterAStop : public ::testing::TestWithParam<StopCase>,
+                               public TripleSearchCase {};
+
+TEST_P(TripleSearchAfterAStop, MovesAwayFromTheLimit) {
+  const StopCase& c = GetParam();
+  PlotFromBirth(kBirth, c.startOffset);
+  if (c.markBefore != 0) day().Drag(c.markBefore);
+  day().ClickArrow(c.arrow);
+  ASSERT_EQ(state().Direction, -c.arrow);
+  ASSERT_TRUE(day().Value() == 0 || day().Value() == 52);
+  atPump = [this](int pump) {
+    if (pump == 2) control("search_stop").Click();
   };
-  const int endAge = kLastJulian - kBirthJulian;
-  const Case cases[] = {
-      {"birth day", 0, 0, -1, 1},
-      {"31 December 2200", endAge - 50, 51, 1, endAge - 1},
-  };
-  for (const Case& c : cases) {
-    PlotFixture f;
-    f.PlotFromBirth(kBirth, c.startOffset);
-    if (c.markBefore != 0) f.day().Drag(c.markBefore);
-    f.day().ClickArrow(c.arrow);
-    ASSERT_EQ(f.state().Direction, -c.arrow) << c.name;
-    ASSERT_TRUE(f.day().Value() == 0 || f.day().Value() == 52) << c.name;
-    int stepped = 0;
-    f.forms.onPump = [&] {
-      if (f.forms.pumps == 2) {
-        stepped = f.state().MarkedDay - kBirthJulian;
-        f.control("search_stop").Click();
-      }
-    };
-    f.control("search").Click();
-    EXPECT_EQ(stepped, c.firstStep) << c.name;
-    EXPECT_EQ(f.forms.pumps, 2) << c.name;
-  }
+  Search();
+  ASSERT_EQ(ages.size(), 2u);
+  EXPECT_EQ(ages[1], c.firstStep);
+  EXPECT_EQ(forms.pumps, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, TripleSearchAfterAStop,
+    ::testing::Values(StopCase{"birth day", 0, 0, -1, 1},
+                      StopCase{"31 December 2200", kEndAge - 50, 51, 1, kEndAge - 1}),
+    [](const auto& info) { return info.param.arrow < 0 ? "BirthDay" : "December31st2200"; });
 
 TEST_F(TripleSearch, ATurnOfTheWindowCostsOneStepWithoutProgress) {
   PlotFromBirth(kBirth, 100);
@@ -275,38 +278,41 @@ TEST_F(TripleSearch, BackwardOutOfAWindowNearBirthTurnsOntoTheBirthDayAndGoesOn)
 
 // A click in the trough of day_scroll during a search moves the marker ten days as a whole move
 // between two steps; the search carries on from there, in the click's direction.
-TEST_F(TripleSearch, ALargeChangeDuringTheSearchJumpsAndTheSearchGoesOnFromThere) {
-  struct Case {
-    const char* name;
-    int trough;  // +1 right, -1 left
-    std::vector<int> ages;
-    int direction;
+struct TroughCase {
+  int trough;  // +1 right, -1 left
+  std::vector<int> ages;
+  int direction;
+};
+
+class TripleSearchLargeChange : public ::testing::TestWithParam<TroughCase>,
+                                public TripleSearchCase {};
+
+TEST_P(TripleSearchLargeChange, JumpsAndTheSearchGoesOnFromThere) {
+  const TroughCase& c = GetParam();
+  PlotFromBirth(kBirth, 100);
+  ASSERT_TRUE(day().Drag(21));  // 120 days after birth; no triple day from 80 to 264
+  for (int age = 80; age < 265; ++age) ASSERT_FALSE(IsTripleAge(kBirthJulian, age)) << age;
+  state().Direction = 1;
+  atPump = [this, &c](int pump) {
+    if (pump == 2) {
+      EXPECT_TRUE(day().ClickTrough(c.trough));
+      EXPECT_EQ(day().LargeChange(), 10);
+    }
+    if (pump == 5) control("search_stop").Click();
   };
-  const Case cases[] = {
-      {"trough right during a forward search", 1, {120, 121, 132, 133, 134}, 1},
-      {"trough left during a forward search", -1, {120, 121, 110, 109, 108}, -1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TripleSearchCase f;
-    f.PlotFromBirth(kBirth, 100);
-    ASSERT_TRUE(f.day().Drag(21));  // 120 days after birth; no triple day from 80 to 264
-    for (int age = 80; age < 265; ++age) ASSERT_FALSE(IsTripleAge(kBirthJulian, age)) << age;
-    f.state().Direction = 1;
-    f.atPump = [&f, &c](int pump) {
-      if (pump == 2) {
-        EXPECT_TRUE(f.day().ClickTrough(c.trough));
-        EXPECT_EQ(f.day().LargeChange(), 10);
-      }
-      if (pump == 5) f.control("search_stop").Click();
-    };
-    f.Search();
-    EXPECT_EQ(f.ages, c.ages);
-    EXPECT_EQ(f.state().MarkedDay, kBirthJulian + c.ages.back());
-    EXPECT_EQ(f.state().Direction, c.direction);
-    EXPECT_EQ(f.state().WindowStart, kBirthJulian + 100) << "all inside the window";
-  }
+  Search();
+  EXPECT_EQ(ages, c.ages);
+  EXPECT_EQ(state().MarkedDay, kBirthJulian + c.ages.back());
+  EXPECT_EQ(state().Direction, c.direction);
+  EXPECT_EQ(state().WindowStart, kBirthJulian + 100) << "all inside the window";
 }
+
+INSTANTIATE_TEST_SUITE_P(DuringAForwardSearch, TripleSearchLargeChange,
+                         ::testing::Values(TroughCase{1, {120, 121, 132, 133, 134}, 1},
+                                           TroughCase{-1, {120, 121, 110, 109, 108}, -1}),
+                         [](const auto& info) {
+                           return info.param.trough > 0 ? "TroughRight" : "TroughLeft";
+                         });
 
 // OK right after a search, before any repaint: back to the main screen with the plot's
 // controls hidden, and the next visit of the plot screen draws it in full.
