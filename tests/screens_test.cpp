@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <tuple>
 
 #include "app/screen_switch.h"
@@ -43,6 +44,9 @@ struct EntryCase {
   std::vector<std::string> shown;
   std::string drawn;  // a line the redraw logs
 };
+void PrintTo(const EntryCase& c, std::ostream* out) {
+  *out << c.menu;
+}
 
 const EntryCase kEntries[] = {
     {"mnuViewChange",

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "cycles/cycle_state.h"
 #include "support/plot_fixture.h"
 
@@ -151,6 +153,9 @@ struct LimitCase {
   int direction;
   int endAge;  // where the search stops, days after birth
 };
+void PrintTo(const LimitCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class TripleSearchToALimit : public ::testing::TestWithParam<LimitCase>, public TripleSearchCase {};
 
@@ -187,6 +192,9 @@ struct StopCase {
   int arrow;      // the click that stops at the limit
   int firstStep;  // the marked day after the first step, days after birth
 };
+void PrintTo(const StopCase& c, std::ostream* out) {
+  *out << "stopped at " << c.name;
+}
 
 class TripleSearchAfterAStop : public ::testing::TestWithParam<StopCase>,
                                public TripleSearchCase {};
@@ -283,6 +291,9 @@ struct TroughCase {
   std::vector<int> ages;
   int direction;
 };
+void PrintTo(const TroughCase& c, std::ostream* out) {
+  *out << "trough " << (c.trough > 0 ? "right" : "left");
+}
 
 class TripleSearchLargeChange : public ::testing::TestWithParam<TroughCase>,
                                 public TripleSearchCase {};
