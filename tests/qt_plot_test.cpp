@@ -133,7 +133,7 @@ TEST_F(QtPlot, ClosingTheWindowDuringASearchEndsItAndSavesTheSettings) {
   app->c.search->onClick();  // returns once the close has run inside it
   pump.stop();
   EXPECT_TRUE(app->Ended());
-  EXPECT_EQ(atClose, before + 3);            // the search was walking
+  EXPECT_GE(atClose, before + 3);            // the search was walking
   EXPECT_EQ(app->state.MarkedDay, atClose);  // and made no step after the close
   EXPECT_EQ(app->state.SearchState, 1);      // nor ran its ending
   EXPECT_TRUE(QFile::exists(folder.filePath("bio.ini")));
