@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +49,7 @@ class RecordingDesktop {
   }
 
   bool HasControlNamed(const std::string& name) { return forms_.window.HasControl(name); }
+  bool MenuBarShown() { return forms_.window.MenuBarVisible(); }
   void ClickControl(const std::string& name) { forms_.window.Find(name).Click(); }
   void ClickToolButton(int index) { forms_.window.ClickToolButton(index); }
   void PressShortcut(const std::string& key) { forms_.window.PressShortcut(key); }
@@ -108,6 +110,7 @@ class QtDesktop : public testing::QtAppFixture {
   bool HasControlNamed(const std::string& name) {
     return QtAppFixture::window().findChild<QWidget*>(QString::fromStdString(name)) != nullptr;
   }
+  bool MenuBarShown() { return !QtAppFixture::window().menuBar()->isHidden(); }
   void ClickControl(const std::string& name) { ClickOn(Named(QString::fromStdString(name))); }
   void ClickToolButton(int index) { ClickOn(Named(QString("cmdTool_%1").arg(index))); }
   void PressShortcut(const std::string& key) {
@@ -399,6 +402,44 @@ TYPED_TEST(PlatformContract, AModalWindowKeepsInputFromTheMainWindow) {
   EXPECT_EQ(menuClicks, 1);
   EXPECT_EQ(toolClicks, 1);
   EXPECT_EQ(buttonClicks, 1);
+}
+
+// A menu item's shortcut works only while its menu is shown; the menu bar goes when its last
+// menu is hidden; the toolbar's buttons take clicks only while the toolbar is shown.
+TYPED_TEST(PlatformContract, HiddenMenusAndToolbarTakeNoInput) {
+  Window& window = this->window();
+  MenuItem& view = window.CreateMenuItem("mnuView", -1, "", "&View", "");
+  MenuItem& help = window.CreateMenuItem("mnuHelp", -1, "", "&Help", "");
+  MenuItem& contents = window.CreateMenuItem("mnuHelpContents", -1, "mnuHelp", "&Contents", "F2");
+  ToolButton& tool = window.CreateToolButton(0, Place{120, 120, 495, 495}, "calendar");
+  window.GetToolbar().SetHeightTwips(735);
+  this->desktop.Show();
+  int menuClicks = 0, toolClicks = 0;
+  contents.onClick = [&] { ++menuClicks; };
+  tool.onClick = [&] { ++toolClicks; };
+  struct Case {
+    const char* state;
+    bool viewShown, helpShown, toolbarShown;
+  };
+  const Case cases[] = {
+      {"all shown", true, true, true},
+      {"Help hidden", true, false, true},
+      {"all menus hidden", false, false, true},
+      {"toolbar hidden", true, true, false},
+  };
+  for (const Case& c : cases) {
+    view.SetVisible(c.viewShown);
+    help.SetVisible(c.helpShown);
+    window.GetToolbar().SetVisible(c.toolbarShown);
+    this->desktop.Settle();
+    EXPECT_EQ(this->desktop.MenuBarShown(), c.viewShown || c.helpShown) << c.state;
+    EXPECT_EQ(window.GetToolbar().Visible(), c.toolbarShown) << c.state;
+    menuClicks = toolClicks = 0;
+    this->desktop.PressShortcut("F2");
+    this->desktop.ClickToolButton(0);
+    EXPECT_EQ(menuClicks, c.helpShown ? 1 : 0) << c.state;
+    EXPECT_EQ(toolClicks, c.toolbarShown ? 1 : 0) << c.state;
+  }
 }
 
 // A timer ticks only while it is enabled and has an interval.
