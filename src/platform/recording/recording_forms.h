@@ -105,7 +105,8 @@ class RecordingWindow : public Window {
   // The name as on the Qt platform: "name", or "name_3" for element 3 of a control array.
   static std::string Key(const std::string& name, int index);
   RecordingControl& Add(const std::string& name, int index, const std::string& kind);
-  void Register(const std::string& key, Control& control);
+  // Throws when a control of that name exists already.
+  void CheckNew(const std::string& key) const;
   bool InputBlocked() const { return inputBlocked && inputBlocked(); }
   void AreaChanged();
 

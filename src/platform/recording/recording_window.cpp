@@ -29,17 +29,15 @@ std::string RecordingWindow::Key(const std::string& name, int index) {
 RecordingControl& RecordingWindow::Add(const std::string& name, int index,
                                        const std::string& kind) {
   const std::string key = Key(name, index);
+  CheckNew(key);
   auto& slot = controls_[key];
   slot = std::make_unique<RecordingControl>(key, kind, [this] { return InputBlocked(); });
-  Register(key, *slot);
+  controlOrder_.emplace_back(key, slot.get());
   return *slot;
 }
 
-void RecordingWindow::Register(const std::string& key, Control& control) {
-  for (const auto& [name, existing] : controlOrder_) {
-    if (name == key) throw std::logic_error("control created twice: " + key);
-  }
-  controlOrder_.emplace_back(key, &control);
+void RecordingWindow::CheckNew(const std::string& key) const {
+  if (HasControl(key)) throw std::logic_error("control created twice: " + key);
 }
 
 RecordingControl& RecordingWindow::Find(const std::string& name, int index) {
@@ -166,9 +164,10 @@ Control& RecordingWindow::CreateTextBox(const std::string& name) {
 }
 
 ScrollBar& RecordingWindow::CreateScrollBar(const std::string& name) {
+  CheckNew(name);
   auto& slot = bars_[name];
   slot = std::make_unique<RecordingScrollBar>(name, [this] { return InputBlocked(); });
-  Register(name, *slot);
+  controlOrder_.emplace_back(name, slot.get());
   return *slot;
 }
 
