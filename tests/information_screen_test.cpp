@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "app/screen_switch.h"
-#include "app/text_grid.h"
-#include "platform/recording/recording_surface.h"
 #include "support/app_fixture.h"
 
 namespace vel {
