@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/app_fixture.h"
 
 namespace vel {
@@ -51,6 +53,38 @@ TEST_F(About, ShowsTheDesignedWindowModallyAndCentred) {
   EXPECT_EQ(about.FindPart("Command1")->text, "&OK");
   EXPECT_EQ(about.FindPart("Command2")->text, "&Visit Quintaro's Web Site");
   EXPECT_EQ(about.FindPart("Command1")->font, (FontSpec{"MS Sans Serif", 8.25, true, false}));
+}
+
+// While About is shown the main window takes no input: no menu, shortcut or toolbar button
+// does anything. OK gives the main window its input back.
+TEST_F(About, TheMainWindowIgnoresItsMenusAndToolbarWhileAboutIsShown) {
+  Start();
+  int helpCalls = 0;
+  app->hooks.helpContents = [&helpCalls] { ++helpCalls; };
+  RecordingDialog& about = OpenAbout();
+  ASSERT_TRUE(about.Visible());
+  const struct {
+    const char* what;
+    std::function<bool()> act;
+  } inputs[] = {
+      {"View > Plot", [this] { return window().ClickMenu("mnuViewPlot"); }},
+      {"Help > About again", [this] { return window().ClickMenu("mnuHelpAbout"); }},
+      {"F1", [this] { return window().PressShortcut("F1"); }},
+      {"the Change Dates button", [this] { return window().ClickToolButton(0); }},
+      {"the Help button", [this] { return window().ClickToolButton(3); }},
+  };
+  for (const auto& input : inputs) {
+    EXPECT_FALSE(input.act()) << input.what;
+    EXPECT_EQ(state().ScreenMode, kMainScreen) << input.what;
+  }
+  EXPECT_EQ(helpCalls, 0);
+  EXPECT_EQ(about.showCount, 1) << "About was not opened a second time";
+
+  ASSERT_TRUE(about.ClickButton("Command1"));
+  EXPECT_TRUE(window().PressShortcut("F1"));
+  EXPECT_EQ(helpCalls, 1);
+  EXPECT_TRUE(window().ClickToolButton(1));
+  EXPECT_EQ(state().ScreenMode, kPlotScreen);
 }
 
 TEST_F(About, CreatedOnceAndReusedWhereTheUserLeftIt) {

@@ -36,7 +36,7 @@ TEST_F(ChangeDates, EnteringSelectsTheStartMonthAndHidesToolbarAndMenus) {
   EXPECT_EQ(state().SelectedField, 4);
   EXPECT_EQ(LabelTexts(*this),
             (std::array<std::string, 6>{"May", "12", "1990", "Mar", "15", "2024"}));
-  RecordingControl& bar = FieldBar(*this);
+  RecordingScrollBar& bar = FieldBar(*this);
   EXPECT_EQ(bar.Min(), 1);
   EXPECT_EQ(bar.Max(), 12);
   EXPECT_EQ(bar.SmallChange(), 1);
@@ -109,7 +109,7 @@ TEST_F(ChangeDates, EachFieldConfiguresTheBar) {
     OpenChangeDates(f);
     const auto parts = DateParts(f.state());
     ASSERT_TRUE(DateLabel(f, c.field - 1).Click());
-    const RecordingControl& bar = FieldBar(f);
+    const RecordingScrollBar& bar = FieldBar(f);
     SCOPED_TRACE("field " + std::to_string(c.field) + " birth year " +
                  std::to_string(c.birth.year));
     EXPECT_EQ(f.state().SelectedField, c.field);

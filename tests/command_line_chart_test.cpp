@@ -7,16 +7,12 @@
 #include <sstream>
 
 #include "platform/recording/recording_forms.h"
+#include "support/command_output.h"
 
 namespace vel {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using testing::Lines;
 
 class CommandLineChart : public ::testing::Test {
  protected:

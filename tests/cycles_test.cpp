@@ -106,18 +106,33 @@ TEST(Cycles, TheWholePatternRepeatsAfterAllThreePeriods) {
   }
 }
 
+// The value of cycle c (periods 23, 28, 33) on day count n, straight from the wave.
+double WaveAt(int c, int n) {
+  const int period = 18 + 5 * c;
+  return 20.0 * std::sin(2.0 * kPi * n / period);
+}
+
 TEST(Cycles, WindowsBeforeBirthContinueTheWavesBackwards) {
-  // Any window that contains a day reads the same values for it.
-  for (int start : {-100, -52, -1}) {
-    const CycleTable before = TableFor(start);
-    const CycleTable at = TableFor(-1);
-    const int k = -1 - start + 1;  // the column of day count -1
-    if (k > 52) continue;
-    for (int c = 1; c <= 3; ++c) {
-      EXPECT_NEAR(before.CycleValue[c][k], at.CycleValue[c][1], 1e-9) << start;
-      EXPECT_EQ(RoundHalfEven(before.CycleValue[c][k]), c == 1 ? -5 : -4);
+  // Windows wholly before birth, one reaching it, and one starting the day before it: every
+  // column holds the wave's value for its own day, so any window that holds a day reads the
+  // same for it.
+  for (int start : {-100, -60, -52, -1}) {
+    const CycleTable table = TableFor(start);
+    for (int k = 0; k < kTableColumns; ++k) {
+      const int n = start + k - 1;  // column 1 is the window's first day
+      for (int c = 1; c <= 3; ++c) {
+        EXPECT_NEAR(table.CycleValue[c][k], WaveAt(c, n), 1e-9)
+            << "window " << start << ", column " << k << ", cycle " << c;
+      }
     }
   }
+  // Day count -1, as the worked days give it, read from the far end of an earlier window.
+  const CycleTable before = TableFor(-52);
+  const int k = -1 - -52 + 1;
+  ASSERT_EQ(k, 52);
+  EXPECT_EQ(RoundHalfEven(before.CycleValue[1][k]), -5);
+  EXPECT_EQ(RoundHalfEven(before.CycleValue[2][k]), -4);
+  EXPECT_EQ(RoundHalfEven(before.CycleValue[3][k]), -4);
 }
 
 // Whether day count n is a triple day.

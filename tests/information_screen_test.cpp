@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "app/screen_switch.h"
-#include "app/text_grid.h"
-#include "platform/recording/recording_surface.h"
 #include "support/app_fixture.h"
 
 namespace vel {
@@ -34,15 +32,24 @@ struct InformationFixture : AppFixture {
 
 class InformationScreen : public ::testing::Test, public InformationFixture {};
 
+// The box covers 21 rows by 62 columns of 8 x 14 cells from cell (3, 10); its shadow lies
+// one cell lower and further right, drawn first so that only an L-shaped band shows.
 TEST_F(InformationScreen, RepaintDrawsTheFrame) {
   Enter();
-  RecordingSurface expected;
-  DrawShadowBox(expected, 12, 1, 3, 10, 21, 62);
   surface().log.clear();
+  surface().SetLineWidth(3);
   surface().RequestRepaint();
   forms.ProcessEvents();
-  EXPECT_EQ(surface().log, expected.log);
-  EXPECT_FALSE(expected.log.empty());
+  const double left = 8 * (10 - 1), top = 14 * (3 - 1);
+  const double right = left + 8 * 62, bottom = top + 14 * 21;
+  ASSERT_EQ(right, 568);
+  ASSERT_EQ(bottom, 322);
+  EXPECT_EQ(surface().log, (std::vector<std::string>{
+                               "FillRect 80 42 576 336 c8",      // the shadow, dark grey
+                               "FillRect 72 28 568 322 c1",      // the box, dark blue
+                               "DrawRect 72 28 568 322 c12 w2",  // its red border
+                           }));
+  EXPECT_EQ(surface().LineWidth(), 1) << "the border's width is not left behind";
 }
 
 TEST_F(InformationScreen, OkHidesTheScreenAndReturnsToTheMainScreen) {

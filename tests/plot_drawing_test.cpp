@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <type_traits>
 
 #include "platform/recording/recording_surface.h"
 #include "screens/plot_geometry.h"
@@ -38,8 +39,13 @@ TEST_F(PlotDrawing, GeometryPutsTheWindowInsideThePlotArea) {
   EXPECT_NEAR(ValueToY(-20), 303.83, 0.005);
   EXPECT_NEAR(ValueToY(24), 49, 1e-9);
   EXPECT_NEAR(ValueToY(-24), 327, 1e-9);
-  EXPECT_EQ(kDaysPerUnit, 52.0f / 430.0f);
-  EXPECT_NE(static_cast<double>(kDaysPerUnit), 52.0 / 430.0);  // single precision on purpose
+  // 52 days over the 430 units of the plot area, held in single precision: 0.12093023.
+  static_assert(std::is_same_v<std::remove_cv_t<decltype(kDaysPerUnit)>, float>);
+  EXPECT_NEAR(kDaysPerUnit, 0.12093023, 5e-9);
+  // Window day d lies at (d + 1) / DaysPerUnit + 37: day 0 at 45.27 and day 50 at 458.73,
+  // where the leader lines start (rounded to 45 and 459).
+  EXPECT_NEAR(1 / kDaysPerUnit + 37, 45.27, 0.005);
+  EXPECT_NEAR(51 / kDaysPerUnit + 37, 458.73, 0.005);
 }
 
 TEST_F(PlotDrawing, FirstPlotDrawsFrameWindowAndReadoutInOrder) {
@@ -208,7 +214,7 @@ TEST_F(PlotDrawing, OkHidesThePlotControlsAndReturnsToTheMainScreen) {
   const std::size_t mark = Mark();
   ASSERT_TRUE(control("plot_done", 1).Click());
   EXPECT_EQ(state().ScreenMode, kMainScreen);
-  for (RecordingControl* c : window().AllControls()) EXPECT_FALSE(c->Visible()) << c->Name();
+  for (const auto& [name, c] : window().AllControls()) EXPECT_FALSE(c->Visible()) << name;
   const auto log = LogSince(mark);
   ASSERT_GE(log.size(), 2u);
   EXPECT_EQ(log[0], "BackColor c15");

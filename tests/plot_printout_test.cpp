@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/screen_switch.h"
 #include "calendar/julian.h"
 #include "screens/chart_page.h"
@@ -24,6 +26,33 @@ std::string TextColumns(const std::string& pageLine, int first, int last) {
   std::string text;
   for (int k = first; k <= last; ++k) text += TextColumn(pageLine, k);
   return text;
+}
+
+// The chart line of a day, built from the printout's layout alone: the date in columns 1-6,
+// the three values as signed whole numbers right-aligned in columns 9-11, 13-15 and 17-19,
+// and the bar of columns 23-63 with "|" in column 43 and each cycle's letter in column
+// 43 + p ("*" where a letter already stands).
+std::string LayoutChartLine(JulianDayNumber day, JulianDayNumber birth) {
+  static const char* const kMonths[] = {"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::string line(63, ' ');
+  line[42] = '|';
+  const CalendarDate date = DateFromJulian(day);
+  const std::string dateText = std::string(kMonths[date.month]) + " " + std::to_string(date.day);
+  line.replace(0, dateText.size(), dateText);
+  const int fieldColumn[] = {0, 9, 13, 17};
+  const char letter[] = {' ', 'P', 'E', 'I'};
+  for (int c = 1; c <= 3; ++c) {
+    const int period = 18 + 5 * c;
+    const double value = 20.0 * std::sin(2.0 * 3.14159265359 * (day - birth) / period);
+    const int p = static_cast<int>(std::floor(value + 0.5));  // halves go up
+    std::string field = (p > 0 ? "+" : "") + std::to_string(p);
+    field.insert(0, 3 - field.size(), ' ');
+    line.replace(static_cast<std::size_t>(fieldColumn[c] - 1), 3, field);
+    char& mark = line[static_cast<std::size_t>(43 + p - 1)];
+    mark = (mark == ' ' || mark == '|') ? letter[c] : '*';
+  }
+  return line;
 }
 
 class PlotPrintout : public ::testing::Test, public AppFixture {
@@ -164,9 +193,11 @@ TEST_F(PlotPrintout, AfterPagingPrintsTheWindowOnTheScreen) {
   EXPECT_EQ(page[2].substr(kOffset), "Birth Date: January 5, 1990     Start Date: August 27, 2002");
   EXPECT_EQ(TextColumns(ChartRow(page, 1), 1, 6), "Aug 27");
   EXPECT_EQ(TextColumns(ChartRow(page, 50), 1, 6), "Oct 15");
-  // Every line agrees with the cycle table it was printed from.
+  // Every line shows its own day of the moved window, as the layout builds it.
   for (int i = 1; i <= 50; ++i) {
-    EXPECT_EQ(ChartRow(page, i).substr(kOffset), ChartLine(s.Cycles, i, s.WindowStart + i - 1));
+    EXPECT_EQ(ChartRow(page, i).substr(kOffset),
+              LayoutChartLine(s.WindowStart + i - 1, s.BirthJulian))
+        << "line " << i;
   }
 }
 

@@ -29,6 +29,8 @@
 #include "platform/qt/qt_forms.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_surface.h"
+#include "support/command_output.h"
+#include "support/qt_app_fixture.h"
 
 namespace vel {
 namespace {
@@ -37,29 +39,15 @@ constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kBlue{0, 0, 255};
 
-class QtPlatformTest : public ::testing::Test {
+using testing::CommandOutput;
+using testing::Settle;
+
+// The platform alone, without the program.
+class QtPlatformTest : public ::testing::Test, public testing::QtAppFixture {
  protected:
-  static void SetUpTestSuite() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "qt_platform_test";
-    static char* argv[] = {name, nullptr};
-    application_ = std::make_unique<QApplication>(argc, argv);
-  }
-  // Qt's own objects must go before the process's exit handlers run.
-  static void TearDownTestSuite() { application_.reset(); }
+  void SetUp() override { CreateForms(); }
 
-  void SetUp() override { forms_ = std::make_unique<QtForms>(*qApp); }
-
-  QtMainWindow& Window() { return forms_->MainWindowWidget(); }
-
-  // Delivers what is already posted (layouts, coalesced repaint requests); never waits.
-  static void Settle() {
-    for (int round = 0; round < 5; ++round) {
-      QCoreApplication::sendPostedEvents();
-      QCoreApplication::processEvents();
-    }
-  }
+  QtMainWindow& Window() { return forms->MainWindowWidget(); }
 
   // A surface of its own, shown at a known logical size.
   static std::unique_ptr<QtSurface> ShownSurface(int width, int height) {
@@ -69,15 +57,10 @@ class QtPlatformTest : public ::testing::Test {
     Settle();
     return surface;
   }
-
-  static inline std::unique_ptr<QApplication> application_;
-  std::unique_ptr<QtForms> forms_;
 };
 
 Rgb PixelAt(const QtSurface& surface, int x, int y) {
-  const QColor colour = surface.Image().pixelColor(x, y);
-  return Rgb{static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
-             static_cast<std::uint8_t>(colour.blue())};
+  return testing::PixelRgb(surface.Image(), x, y);
 }
 
 struct ScrollStep {
@@ -371,10 +354,10 @@ TEST_F(QtPlatformTest, HelpShowsAReadablePageInItsOwnWindow) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const std::string page = folder.path().toStdString() + "/help.html";
-  ASSERT_EQ(forms_->WriteFileAtomically(page, "<html><body><h1>Contents</h1></body></html>"), "");
-  EXPECT_FALSE(forms_->ShowHelp(folder.path().toStdString() + "/missing.html"));
-  ASSERT_TRUE(forms_->ShowHelp(page));
-  ASSERT_TRUE(forms_->ShowHelp(page)) << "the window is reused";
+  ASSERT_EQ(forms->WriteFileAtomically(page, "<html><body><h1>Contents</h1></body></html>"), "");
+  EXPECT_FALSE(forms->ShowHelp(folder.path().toStdString() + "/missing.html"));
+  ASSERT_TRUE(forms->ShowHelp(page));
+  ASSERT_TRUE(forms->ShowHelp(page)) << "the window is reused";
   int viewers = 0;
   for (QWidget* window : QApplication::topLevelWidgets()) {
     auto* browser = window->findChild<QTextBrowser*>("helpBrowser");
@@ -384,15 +367,6 @@ TEST_F(QtPlatformTest, HelpShowsAReadablePageInItsOwnWindow) {
     EXPECT_FALSE(window->isModal());
   }
   EXPECT_EQ(viewers, 1);
-}
-
-// The message box that ShowMessage has open, once its own event loop runs.
-QMessageBox* OpenMessageBox() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    auto* box = qobject_cast<QMessageBox*>(window);
-    if (box != nullptr && box->isVisible()) return box;
-  }
-  return nullptr;
 }
 
 TEST_F(QtPlatformTest, MessageAnswersOkOnlyThroughItsOkButton) {
@@ -417,15 +391,15 @@ TEST_F(QtPlatformTest, MessageAnswersOkOnlyThroughItsOkButton) {
   for (const MessageCase& message : cases) {
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QTimer::singleShot(0, [&] {
-      QMessageBox* box = OpenMessageBox();
+    const testing::OnModalShown answer([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
       ASSERT_NE(box, nullptr);
       title = box->windowTitle();
       icon = box->icon();
       message.answer(*box);
     });
     EXPECT_EQ(
-        forms_->ShowMessage("Printer ready?", message.buttons, MessageIcon::Exclamation, "Print"),
+        forms->ShowMessage("Printer ready?", message.buttons, MessageIcon::Exclamation, "Print"),
         message.result)
         << message.how;
     EXPECT_EQ(title, "Print");
@@ -479,13 +453,14 @@ TEST_F(QtPlatformTest, BusyPointerIsSetOnceAndRestored) {
 }
 
 TEST_F(QtPlatformTest, FoldersEndInASeparatorAndSleepWaits) {
-  EXPECT_EQ(forms_->ApplicationFolder(), VELLANOR_BINARY_DIR);
-  const std::string config = forms_->ConfigFolder();
+  EXPECT_EQ(QtForms(*qApp).ApplicationFolder(), VELLANOR_BINARY_DIR) << "the executable's own";
+  EXPECT_EQ(forms->ApplicationFolder(), appFolder.path().toStdString() + "/");
+  const std::string config = forms->ConfigFolder();
   ASSERT_FALSE(config.empty());
   EXPECT_EQ(config.back(), '/');
-  const double before = forms_->ClockSeconds();
-  forms_->Sleep(0.02);
-  EXPECT_GE(forms_->ClockSeconds() - before, 0.02);
+  const double before = forms->ClockSeconds();
+  forms->Sleep(0.02);
+  EXPECT_GE(forms->ClockSeconds() - before, 0.02);
 }
 
 TEST_F(QtPlatformTest, FilesWriteAtomicallyReadBackAndRename) {
@@ -495,36 +470,24 @@ TEST_F(QtPlatformTest, FilesWriteAtomicallyReadBackAndRename) {
   const std::string settings = base + "config/vellanor/bio.ini";
   const std::string text("1,5,1970\r\n0,0,0\r\n\0binary", 24);
 
-  EXPECT_EQ(forms_->WriteFileAtomically(settings, text), "");
-  EXPECT_EQ(forms_->ReadFile(settings), text);
-  EXPECT_EQ(forms_->WriteFileAtomically(settings, "2,6,1980\r\n"), "");
-  EXPECT_EQ(forms_->ReadFile(settings), "2,6,1980\r\n");
-  EXPECT_TRUE(forms_->FileExists(settings));
-  EXPECT_FALSE(forms_->ReadFile(base + "missing.ini").has_value());
-  EXPECT_NE(forms_->WriteFileAtomically(settings + "/inside-a-file", "x"), "");
+  EXPECT_EQ(forms->WriteFileAtomically(settings, text), "");
+  EXPECT_EQ(forms->ReadFile(settings), text);
+  EXPECT_EQ(forms->WriteFileAtomically(settings, "2,6,1980\r\n"), "");
+  EXPECT_EQ(forms->ReadFile(settings), "2,6,1980\r\n");
+  EXPECT_TRUE(forms->FileExists(settings));
+  EXPECT_FALSE(forms->ReadFile(base + "missing.ini").has_value());
+  EXPECT_NE(forms->WriteFileAtomically(settings + "/inside-a-file", "x"), "");
 
   const std::string old = base + "old.ini";
-  EXPECT_EQ(forms_->WriteFileAtomically(old, "old"), "");
-  EXPECT_TRUE(forms_->RenameFile(old, settings)) << "replaces the existing file";
-  EXPECT_EQ(forms_->ReadFile(settings), "old");
-  EXPECT_FALSE(forms_->FileExists(old));
+  EXPECT_EQ(forms->WriteFileAtomically(old, "old"), "");
+  EXPECT_TRUE(forms->RenameFile(old, settings)) << "replaces the existing file";
+  EXPECT_EQ(forms->ReadFile(settings), "old");
+  EXPECT_FALSE(forms->FileExists(old));
 
-  EXPECT_TRUE(forms_->FolderWritable(base));
-  EXPECT_FALSE(forms_->FolderWritable(base + "no/such/folder"));
+  EXPECT_TRUE(forms->FolderWritable(base));
+  EXPECT_FALSE(forms->FolderWritable(base + "no/such/folder"));
   EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty())
       << "the writability probe leaves nothing behind";
-}
-
-std::string CommandOutput(const std::string& command) {
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return output;
-  char buffer[4096];
-  for (std::size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-    output.append(buffer, read);
-  }
-  pclose(pipe);
-  return output;
 }
 
 struct PrintedWord {
@@ -556,8 +519,8 @@ TEST_F(QtPlatformTest, PrinterWritesColumnsAndPagesToPdf) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const std::string pdf = folder.path().toStdString() + "/chart.pdf";
-  forms_->SetPdfOutputForTests(pdf);
-  Printer& printer = forms_->GetPrinter();
+  forms->SetPdfOutputForTests(pdf);
+  Printer& printer = forms->GetPrinter();
   printer.SetFont(FontSpec{"Courier New", 12, false, false});
   printer.PrintLine("Chart", 1);
   printer.PrintLine("Left", 1, false);
@@ -567,7 +530,7 @@ TEST_F(QtPlatformTest, PrinterWritesColumnsAndPagesToPdf) {
   printer.NewPage();  // ending here adds no empty page
   EXPECT_EQ(printer.EndDocument(), "");
 
-  const std::optional<std::string> bytes = forms_->ReadFile(pdf);
+  const std::optional<std::string> bytes = forms->ReadFile(pdf);
   ASSERT_TRUE(bytes.has_value());
   EXPECT_EQ(bytes->substr(0, 4), "%PDF");
   const std::vector<PrintedWord> words = ReadPrintedWords(pdf);
@@ -587,26 +550,24 @@ TEST_F(QtPlatformTest, PrinterWritesColumnsAndPagesToPdf) {
 }
 
 TEST_F(QtPlatformTest, PrintoutWithoutPrinterAsksForPdfNameAndCancelDropsTheDocument) {
-  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed here";
+  CreateForms([] { return QPrinterInfo(); });  // a desktop without printers, whatever this one has
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   bool asked = false;
-  QTimer::singleShot(0, [&] {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (auto* dialog = qobject_cast<QFileDialog*>(window); dialog && dialog->isVisible()) {
-        asked = true;
-        dialog->reject();
-      }
-    }
+  const testing::OnModalShown cancel([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr) << "the file dialog asks for the PDF's name";
+    asked = true;
+    dialog->reject();
   });
-  Printer& printer = forms_->GetPrinter();
+  Printer& printer = forms->GetPrinter();
   printer.PrintLine("Chart", 1);
   EXPECT_EQ(printer.EndDocument(), "cancelled");
   EXPECT_TRUE(asked);
 
   // The cancelled lines are gone: the next document holds only its own.
   const std::string pdf = folder.path().toStdString() + "/next.pdf";
-  forms_->SetPdfOutputForTests(pdf);
+  forms->SetPdfOutputForTests(pdf);
   printer.PrintLine("Next", 1);
   EXPECT_EQ(printer.EndDocument(), "");
   const std::vector<PrintedWord> words = ReadPrintedWords(pdf);

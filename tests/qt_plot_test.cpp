@@ -17,6 +17,7 @@
 #include "app/screen_switch.h"
 #include "platform/qt/qt_forms.h"
 #include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_surface.h"
 #include "screens/install.h"
 #include "screens/plot_geometry.h"
 #include "support/qt_app_fixture.h"
@@ -27,10 +28,11 @@ namespace {
 
 constexpr CalendarDate kBirth{5, 12, 1990};
 
+using testing::Settle;
+
 class QtPlot : public ::testing::Test, public testing::QtAppFixture {
  protected:
   void SetUp() override { Start(); }
-  static void Settle() { testing::Settle(); }
 
   void Plot(CalendarDate birth, CalendarDate start) {
     AppState& s = app->state;
@@ -117,20 +119,29 @@ TEST_F(QtPlot, ClosingTheWindowDuringASearchEndsItAndSavesTheSettings) {
   Plot(kBirth, CalendarDate{10, 29, 2028});
   const JulianDayNumber before = app->state.MarkedDay;
   JulianDayNumber atClose = 0;
-  QTimer::singleShot(130, &forms->MainWindowWidget(), [this, &atClose] {
+  // A zero timer runs in every pass of the event pump, that is once in each pause of the
+  // search: the window closes in the pause after the third step, however slow the machine.
+  QTimer pump;
+  pump.setInterval(0);
+  QObject::connect(&pump, &QTimer::timeout, [&] {
+    if (app->state.MarkedDay - before < 3) return;
+    pump.stop();
     atClose = app->state.MarkedDay;
     forms->MainWindowWidget().close();
   });
+  pump.start();
   app->c.search->onClick();  // returns once the close has run inside it
+  pump.stop();
   EXPECT_TRUE(app->Ended());
-  EXPECT_GT(atClose, before);                // the search was walking
+  EXPECT_GE(atClose, before + 3);            // the search was walking
   EXPECT_EQ(app->state.MarkedDay, atClose);  // and made no step after the close
   EXPECT_EQ(app->state.SearchState, 1);      // nor ran its ending
   EXPECT_TRUE(QFile::exists(folder.filePath("bio.ini")));
   EXPECT_FALSE(forms->MainWindowWidget().isVisible());
 }
 
-// Grabs of the main window; written as PNG files when VELLANOR_SCREENSHOTS names a folder.
+// Grabs of the main window show the plot screen with its controls on top, at the places the
+// layout gives; written as PNG files when VELLANOR_SCREENSHOTS names a folder.
 TEST_F(QtPlot, WindowGrabsShowThePlotScreen) {
   struct Shot {
     const char* file;
@@ -150,9 +161,33 @@ TEST_F(QtPlot, WindowGrabsShowThePlotScreen) {
     const QPixmap grab = forms->MainWindowWidget().grab();
     EXPECT_FALSE(grab.isNull()) << shot.file;
     const QImage image = grab.toImage();
-    EXPECT_GT(image.width(), 640 / 2) << shot.file;
-    // The readout labels carry text: some white pixels on their black.
-    EXPECT_FALSE(app->c.plabel[1]->Caption().empty()) << shot.file;
+    ASSERT_GT(image.width(), 640 / 2) << shot.file;
+    const auto grabbed = [&](double x, double y) { return GrabbedAt(image, x, y); };
+    EXPECT_EQ(grabbed(450, 10), PaletteColor(0)) << shot.file << ": legend bar";
+    EXPECT_EQ(grabbed(80, 21), PaletteColor(12)) << shot.file << ": physical swatch";
+    EXPECT_EQ(grabbed(20, 240), kPlotBackground) << shot.file << ": background";
+    EXPECT_EQ(grabbed(62, 345), PaletteColor(4)) << shot.file << ": Start box";
+    EXPECT_EQ(grabbed(477, 205), PaletteColor(0)) << shot.file << ": information panel";
+    // The readout labels carry text: some white pixels on their black, on each of them.
+    for (int label = 0; label < 5; ++label) {
+      const Place place = app->c.plabel[label]->GetPlace();
+      int white = 0, black = 0;
+      for (double x = place.left + 1; x < place.left + place.width - 1; x += 0.5) {
+        for (double y = place.top + 1; y < place.top + place.height - 1; y += 0.5) {
+          const Rgb pixel = grabbed(x, y);
+          white += pixel == PaletteColor(15) ? 1 : 0;
+          black += pixel == PaletteColor(0) ? 1 : 0;
+        }
+      }
+      EXPECT_GT(white, 10) << shot.file << ": plabel " << label;
+      EXPECT_GT(black, white) << shot.file << ": plabel " << label;
+    }
+    // The marker: dotted magenta down the marked day, in the grab as on the surface.
+    int magenta = 0;
+    for (double y = 60; y < 300; y += 0.5) {
+      magenta += grabbed(app->state.MarkerX, y) == PaletteColor(13) ? 1 : 0;
+    }
+    EXPECT_GT(magenta, 50) << shot.file << ": marker at x " << app->state.MarkerX;
     if (folder != nullptr) {
       EXPECT_TRUE(grab.save(QString::fromUtf8(folder) + "/" + shot.file)) << shot.file;
     }

@@ -12,7 +12,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -26,52 +28,26 @@
 #include "platform/qt/qt_main_window.h"
 #include "screens/chart_page.h"
 #include "screens/install.h"
+#include "support/command_output.h"
 #include "support/qt_app_fixture.h"
 
 namespace vel {
 namespace {
 
-std::string CommandOutput(const std::string& command) {
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return output;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-  pclose(pipe);
-  return output;
-}
+using testing::CommandOutput;
+using testing::Lines;
+using testing::OnModalShown;
+using testing::Settle;
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// Where the screenshots go, to be looked at; not part of the build.
+// Where screenshots go to be looked at, when VELLANOR_SHOTS names a folder; empty for none.
 std::string ShotPath(const char* name) {
   const QByteArray folder = qgetenv("VELLANOR_SHOTS");
-  return (folder.isEmpty() ? std::string("/tmp") : folder.toStdString()) + "/" + name;
+  return folder.isEmpty() ? std::string() : folder.toStdString() + "/" + name;
 }
 
 class QtPrintouts : public ::testing::Test, public testing::QtAppFixture {
  protected:
   void SetUp() override { Start(); }
-  static void Settle() { testing::Settle(); }
-
-  // Runs `act` once the next modal window is up (inside its event loop).
-  static void WhenModalShown(std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal == nullptr || !modal->isVisible()) return;
-      timer->stop();
-      timer->deleteLater();
-      act(modal);
-    });
-    timer->start();
-  }
 
   static void PressOk(QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
@@ -91,8 +67,9 @@ TEST_F(QtPrintouts, ChartPrintsToPdfWithItsColumnsIntact) {
   SwitchScreen(*app, 3);
   Settle();
   SampleCycles(s.Cycles, s.WindowStart, s.BirthJulian, s.PiValue);
-  WhenModalShown(PressOk);
+  const OnModalShown confirm(PressOk);
   app->c.plot_done[0]->onClick();
+  EXPECT_TRUE(confirm.Acted()) << "the printer question was asked";
   ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
   EXPECT_EQ(CommandOutput("pdfinfo '" + pdf + "' | grep '^Pages:' | tr -s ' '"), "Pages: 1\n");
 
@@ -130,60 +107,132 @@ TEST_F(QtPrintouts, ChartPrintsToPdfWithItsColumnsIntact) {
             std::string::npos);
 }
 
-TEST_F(QtPrintouts, InformationScreenScreenshot) {
+// The information screen as the user sees it: the framed dark blue box with its shadow, the
+// instruction text inside, and the whole area erased again by OK.
+TEST_F(QtPrintouts, InformationScreenShowsItsBoxAndOkErasesIt) {
   app->c.mnuViewBio->onClick();
   Settle();
-  QWidget& window = forms->MainWindowWidget();
-  const QImage shot = window.grab().toImage();
-  ASSERT_TRUE(shot.save(QString::fromStdString(ShotPath("vellanor_information.png"))));
-  auto* text = window.findChild<QWidget*>("instruct");
+  auto* text = Named("instruct");
   ASSERT_NE(text, nullptr);
   EXPECT_TRUE(text->isVisible());
-  auto* ok = window.findChild<QPushButton*>("instruct_done");
+  const QImage shot = window().grab().toImage();
+  if (const std::string path = ShotPath("vellanor_information.png"); !path.empty()) {
+    EXPECT_TRUE(shot.save(QString::fromStdString(path)));
+  }
+  // The box covers cells (3, 10) to (23, 71): x 72 ... 568, y 28 ... 322; its shadow lies one
+  // cell lower and further right, so an L-shaped band of it shows below and right of the box.
+  const Rgb back = app->surface.BackColor();
+  EXPECT_EQ(GrabbedAt(shot, 80, 200), PaletteColor(1)) << "inside the box, left of the text";
+  EXPECT_EQ(GrabbedAt(shot, 300, 36), PaletteColor(1)) << "inside the box, above the text";
+  EXPECT_EQ(GrabbedAt(shot, 572, 200), PaletteColor(8)) << "shadow right of the box";
+  EXPECT_EQ(GrabbedAt(shot, 300, 330), PaletteColor(8)) << "shadow below the box";
+  EXPECT_EQ(GrabbedAt(shot, 76, 40), PaletteColor(1));
+  EXPECT_EQ(GrabbedAt(shot, 76, 330), back) << "the shadow starts a cell further right";
+  EXPECT_EQ(GrabbedAt(shot, 40, 200), back) << "outside the box";
+  int red = 0;  // the border, two units wide, on the box's left edge
+  for (double x = 70; x <= 74; x += 0.25) red += GrabbedAt(shot, x, 200) == PaletteColor(12);
+  EXPECT_GT(red, 0);
+  // The text box shows the instructions: dark text on a light field inside the box.
+  const QPoint textOrigin = text->mapTo(&window(), QPoint(0, 0));
+  int dark = 0;
+  for (int x = 0; x < text->width(); ++x) {
+    for (int y = 0; y < std::min(text->height(), 60); ++y) {
+      const Rgb pixel = testing::PixelRgb(shot, textOrigin.x() + x, textOrigin.y() + y);
+      dark += pixel.r + pixel.g + pixel.b < 200 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(dark, 20) << "the first lines of the instructions are drawn";
+
+  auto* ok = Named<QPushButton>("instruct_done");
   ASSERT_NE(ok, nullptr);
   ok->click();
   Settle();
   EXPECT_EQ(app->state.ScreenMode, kMainScreen);
   EXPECT_FALSE(text->isVisible());
+  const QImage after = window().grab().toImage();
+  for (const auto& [x, y] : {std::pair{80.0, 200.0}, {572.0, 200.0}, {300.0, 330.0}}) {
+    EXPECT_EQ(GrabbedAt(after, x, y), app->surface.BackColor()) << x << ", " << y;
+  }
+}
+
+// About is modal: while it is shown, clicks on the main window's toolbar and its keys (menu
+// access and F1) do nothing; OK gives the window its input back.
+TEST_F(QtPrintouts, TheMainWindowIgnoresInputWhileAboutIsShown) {
+  int helpCalls = 0;
+  app->hooks.helpContents = [&helpCalls] { ++helpCalls; };
+  QWindow* main = window().windowHandle();
+  ASSERT_NE(main, nullptr);
+  auto* toolButton = Named("cmdTool_0");  // Change Dates
+  ASSERT_NE(toolButton, nullptr);
+  const QPoint onButton = toolButton->mapTo(&window(), toolButton->rect().center());
+  bool tried = false;
+  const OnModalShown tryInput([&](QWidget* about) {
+    QTest::mouseClick(main, Qt::LeftButton, Qt::NoModifier, onButton);
+    QTest::keyClick(main, Qt::Key_F1);
+    QTest::keyClick(main, Qt::Key_V, Qt::AltModifier);
+    Settle();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opened";
+    EXPECT_EQ(app->state.ScreenMode, kMainScreen);
+    EXPECT_EQ(helpCalls, 0);
+    tried = true;
+    about->findChild<QPushButton*>("Command1")->click();
+  });
+  app->c.mnuHelpAbout->onClick();
+  ASSERT_TRUE(tried);
+  Settle();
+  // Back to normal: F1 asks for help, the same click opens the Change Dates screen.
+  // (the offscreen display has no window manager to hand the keyboard back)
+  main->requestActivate();
+  ASSERT_TRUE(testing::WaitFor([this] { return QApplication::activeWindow() == &window(); }));
+  QTest::keyClick(main, Qt::Key_F1);
+  EXPECT_EQ(helpCalls, 1);
+  QTest::mouseClick(main, Qt::LeftButton, Qt::NoModifier, onButton);
+  Settle();
+  EXPECT_EQ(app->state.ScreenMode, kChangeDatesScreen);
 }
 
 TEST_F(QtPrintouts, AboutWindowIsFixedModalAndKeepsItsPlace) {
   QPoint firstPlace, movedTo, secondPlace;
   bool checked = false;
-  WhenModalShown([&](QWidget* modal) {
-    auto* about = qobject_cast<QDialog*>(modal);
-    ASSERT_NE(about, nullptr);
-    EXPECT_EQ(about->objectName(), "frmAbout");
-    EXPECT_EQ(about->windowTitle(), "About Vellanor");
-    EXPECT_FALSE(about->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_FALSE(about->windowFlags().testFlag(Qt::WindowSystemMenuHint));
-    EXPECT_EQ(about->minimumSize(), about->maximumSize());
-    auto* logo = about->findChild<QLabel*>("Image1");
-    ASSERT_NE(logo, nullptr);
-    EXPECT_EQ(logo->pixmap().size(), QSize(180, 200));
-    EXPECT_EQ(about->palette().color(QPalette::Window), QColor(255, 255, 0));
-    auto* web = about->findChild<QPushButton*>("Command2");
-    ASSERT_NE(web, nullptr);
-    EXPECT_EQ(web->text(), "&Visit Quintaro's Web Site");
-    EXPECT_TRUE(about->rect().contains(web->geometry())) << "nothing cut off";
-    about->grab().save(QString::fromStdString(ShotPath("vellanor_about.png")));
-    firstPlace = about->pos();
-    movedTo = firstPlace + QPoint(40, 30);
-    about->move(movedTo);
-    // Escape does not close it: OK is the only way out.
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(about, &escape);
-    EXPECT_TRUE(about->isVisible());
-    about->findChild<QPushButton*>("Command1")->click();
-    checked = true;
-  });
-  app->c.mnuHelpAbout->onClick();
+  {
+    const OnModalShown look([&](QWidget* modal) {
+      auto* about = qobject_cast<QDialog*>(modal);
+      ASSERT_NE(about, nullptr);
+      EXPECT_EQ(about->objectName(), "frmAbout");
+      EXPECT_EQ(about->windowTitle(), "About Vellanor");
+      EXPECT_FALSE(about->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+      EXPECT_FALSE(about->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+      EXPECT_EQ(about->minimumSize(), about->maximumSize());
+      auto* logo = about->findChild<QLabel*>("Image1");
+      ASSERT_NE(logo, nullptr);
+      EXPECT_EQ(logo->pixmap().size(), QSize(180, 200));
+      EXPECT_EQ(about->palette().color(QPalette::Window), QColor(255, 255, 0));
+      auto* web = about->findChild<QPushButton*>("Command2");
+      ASSERT_NE(web, nullptr);
+      EXPECT_EQ(web->text(), "&Visit Quintaro's Web Site");
+      EXPECT_TRUE(about->rect().contains(web->geometry())) << "nothing cut off";
+      if (const std::string path = ShotPath("vellanor_about.png"); !path.empty()) {
+        EXPECT_TRUE(about->grab().save(QString::fromStdString(path)));
+      }
+      firstPlace = about->pos();
+      movedTo = firstPlace + QPoint(40, 30);
+      about->move(movedTo);
+      // Escape does not close it: OK is the only way out.
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(about, &escape);
+      EXPECT_TRUE(about->isVisible());
+      about->findChild<QPushButton*>("Command1")->click();
+      checked = true;
+    });
+    app->c.mnuHelpAbout->onClick();
+  }
   ASSERT_TRUE(checked);
-  WhenModalShown([&](QWidget* modal) {
+  const OnModalShown again([&](QWidget* modal) {
     secondPlace = modal->pos();
     modal->findChild<QPushButton*>("Command1")->click();
   });
   app->c.mnuHelpAbout->onClick();
+  EXPECT_TRUE(again.Acted());
   EXPECT_EQ(secondPlace, movedTo);
   EXPECT_EQ(forms->MainWindowWidget().findChildren<QDialog*>("frmAbout").size(), 1);
 }

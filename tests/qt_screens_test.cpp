@@ -24,88 +24,39 @@
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_surface.h"
 #include "screens/install.h"
+#include "support/qt_app_fixture.h"
 
 namespace vel {
 namespace {
 
 const std::string kSettings = "5,12,1990\r\n5,12,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
 
-class QtScreens : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The settings of these runs live in a folder of their own, never the user's.
-    configHome_ = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_CONFIG_HOME", configHome_->path().toUtf8());
-    static int argc = 1;
-    static char name[] = "qt_screens_test";
-    static char* argv[] = {name, nullptr};
-    application_ = std::make_unique<QApplication>(argc, argv);
-  }
-  static void TearDownTestSuite() {
-    application_.reset();
-    configHome_.reset();
-  }
+using testing::Settle;
+using testing::WaitFor;
 
+class QtScreens : public ::testing::Test, public testing::QtAppFixture {
+ protected:
   // Starts the program as main() does, with known settings, and shows its window.
   void SetUp() override {
-    forms_ = std::make_unique<QtForms>(*qApp);
-    settingsPath_ = forms_->ConfigFolder() + "bio.ini";
-    ASSERT_EQ(forms_->WriteFileAtomically(settingsPath_, kSettings), "");
-    app_ = std::make_unique<App>(*forms_);
-    InstallScreens(*app_);
-    app_->Load();
-    const Handler draw = app_->surface.onRepaint;
-    app_->surface.onRepaint = [this, draw] {
+    CreateForms();
+    settingsPath_ = forms->ConfigFolder() + "bio.ini";
+    ASSERT_EQ(forms->WriteFileAtomically(settingsPath_, kSettings), "");
+    Start();
+    const Handler draw = app->surface.onRepaint;
+    app->surface.onRepaint = [this, draw] {
       ++repaints_;
       draw();
     };
-    Window().show();
-    Settle();
-  }
-  void TearDown() override {
-    app_.reset();
-    forms_.reset();
   }
 
-  QtMainWindow& Window() { return forms_->MainWindowWidget(); }
+  QtMainWindow& Window() { return window(); }
   QtSurface& Surface() { return Window().SurfaceWidget(); }
-  template <typename T = QWidget>
-  T* Named(const char* name) {
-    T* widget = Window().findChild<T*>(name);
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-  }
-
-  // Delivers what is posted (layouts, coalesced repaints) for a short while; never asserts
-  // on time.
-  static void Settle(int milliseconds = 100) {
-    QElapsedTimer timer;
-    timer.start();
-    do {
-      QCoreApplication::sendPostedEvents();
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    } while (timer.elapsed() < milliseconds);
-  }
-  // Runs the event loop until done() holds or a generous deadline passes.
-  static bool WaitFor(const std::function<bool()>& done, int deadlineMs = 10000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < deadlineMs) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return done();
-  }
   static void MoveOver(QWidget* widget) {
     QMouseEvent event(QEvent::MouseMove, QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)),
                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &event);
   }
 
-  static inline std::unique_ptr<QApplication> application_;
-  static inline std::unique_ptr<QTemporaryDir> configHome_;
-  std::unique_ptr<QtForms> forms_;
-  std::unique_ptr<App> app_;
   std::string settingsPath_;
   int repaints_ = 0;
 };
@@ -160,8 +111,10 @@ TEST_F(QtScreens, EnteringAScreenEnlargesTheSurfaceAndDrawsItOnce) {
   const int menuHeight = Window().menuBar()->height();
   repaints_ = 0;
   Named<QAction>("mnuViewChange")->trigger();
-  Settle(300);
-  EXPECT_EQ(Surface().height(), heightBefore + toolbarHeight + menuHeight);
+  // The window lays itself out again once the toolbar and the menu bar are gone.
+  EXPECT_TRUE(
+      WaitFor([&] { return Surface().height() == heightBefore + toolbarHeight + menuHeight; }));
+  Settle();
   EXPECT_TRUE(Named("Toolbar")->isHidden());
   EXPECT_TRUE(Window().menuBar()->isHidden());
   EXPECT_EQ(repaints_, 1);
@@ -175,7 +128,7 @@ TEST_F(QtScreens, EnteringAScreenEnlargesTheSurfaceAndDrawsItOnce) {
 
 TEST_F(QtScreens, F1WorksOnTheMainScreenOnly) {
   int helpCalls = 0;
-  app_->hooks.helpContents = [&helpCalls] { ++helpCalls; };
+  app->hooks.helpContents = [&helpCalls] { ++helpCalls; };
   Window().activateWindow();
   QTest::keyClick(&Window(), Qt::Key_F1);
   EXPECT_EQ(helpCalls, 1);
@@ -185,13 +138,13 @@ TEST_F(QtScreens, F1WorksOnTheMainScreenOnly) {
   QTest::keyClick(Named("nscroll"), Qt::Key_F1);
   Settle();
   EXPECT_EQ(helpCalls, 1);
-  EXPECT_EQ(app_->state.ScreenMode, kChangeDatesScreen);
+  EXPECT_EQ(app->state.ScreenMode, kChangeDatesScreen);
 }
 
 TEST_F(QtScreens, AltVThenXEndsTheProgramAndWritesTheSettings) {
-  ASSERT_EQ(forms_->WriteFileAtomically(settingsPath_,
-                                        "5, 12, 1990\r\n5,12,1990\r\n0,0,0\r\n"
-                                        "0,0,0\r\n0,0,0\r\n"),
+  ASSERT_EQ(forms->WriteFileAtomically(settingsPath_,
+                                       "5, 12, 1990\r\n5,12,1990\r\n0,0,0\r\n"
+                                       "0,0,0\r\n0,0,0\r\n"),
             "");
   Window().activateWindow();
   QTest::keyClick(&Window(), Qt::Key_V, Qt::AltModifier);
@@ -200,9 +153,9 @@ TEST_F(QtScreens, AltVThenXEndsTheProgramAndWritesTheSettings) {
   ASSERT_NE(popup, nullptr) << "Alt+V opens the View menu";
   QTest::keyClick(popup, Qt::Key_X);
   Settle();
-  EXPECT_TRUE(app_->Ended());
+  EXPECT_TRUE(app->Ended());
   EXPECT_FALSE(Window().isVisible());
-  EXPECT_EQ(forms_->ReadFile(settingsPath_).value_or(""), kSettings);
+  EXPECT_EQ(forms->ReadFile(settingsPath_).value_or(""), kSettings);
 }
 
 }  // namespace

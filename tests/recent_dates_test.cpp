@@ -149,8 +149,8 @@ TEST_F(RecentDates, PickingALaterDateMovesTheStartDateAndTheEntryToTheTop) {
   EXPECT_TRUE(window().Menu("mnuView").Visible());
   EXPECT_TRUE(window().Menu("mnuHelp").Visible());
   EXPECT_TRUE(surface().PersistentImage());
-  for (RecordingControl* control : window().AllControls()) {
-    EXPECT_FALSE(control->Visible()) << control->Name();
+  for (const auto& [name, control] : window().AllControls()) {
+    EXPECT_FALSE(control->Visible()) << name;
   }
   forms.ProcessEvents();
   EXPECT_EQ(surface().RepaintsRun(), repaints);

@@ -2,6 +2,10 @@
 // Changing screens through the menus and the toolbar, and the repaint handler's dispatch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+#include <tuple>
+
 #include "app/screen_switch.h"
 #include "support/screen_driver.h"
 
@@ -33,65 +37,67 @@ class Screens : public ::testing::Test, public AppFixture {
 };
 
 // Every way into a working screen, by menu and by toolbar button, ends in one redraw.
-TEST_F(Screens, MenusAndButtonsEnterTheirScreensWithOneRedraw) {
-  struct Case {
-    const char* menu;
-    int button;
-    std::int16_t mode;
-    std::vector<std::string> shown;
-    std::string drawn;  // first line the redraw logs
-  };
-  const Case cases[] = {
-      {"mnuViewChange",
-       0,
-       kChangeDatesScreen,
-       {"nscroll", "new_done", "nlabel(0)"},
-       "FillRect 248 98 400 252 c8"},
-      {"mnuViewPlot",
-       1,
-       kPlotScreen,
-       {"search", "day_scroll", "plot_done(1)", "plabel(4)"},
-       "draw plot"},
-      {"mnuViewBio",
-       2,
-       kInformationScreen,
-       {"instruct", "instruct_done", "instruct_print"},
-       "draw information"},
-  };
-  for (const Case& c : cases) {
-    for (const bool byButton : {false, true}) {
-      AppFixture f;
-      f.Start();
-      f.app->hooks.drawInformation = [&f] { f.surface().log.push_back("draw information"); };
-      f.app->hooks.drawPlot = [&f] { f.surface().log.push_back("draw plot"); };
-      SCOPED_TRACE(std::string(c.menu) + (byButton ? " by button" : " by menu"));
-      const int repaints = f.surface().RepaintsRun();
-      f.surface().log.clear();
-      if (byButton) {
-        ASSERT_TRUE(f.window().ToolButtonAt(c.button).onClick);
-        f.window().ToolButtonAt(c.button).onClick();
-      } else {
-        ASSERT_TRUE(f.window().ClickMenu(c.menu));
-      }
-      f.forms.ProcessEvents();
-      EXPECT_EQ(f.surface().RepaintsRun(), repaints + 1);
-      EXPECT_FALSE(f.surface().RepaintPending());
-      EXPECT_EQ(f.state().ScreenMode, c.mode);
-      EXPECT_FALSE(f.window().toolbar.Visible());
-      EXPECT_FALSE(f.window().MenuBarVisible());
-      for (const std::string& name : c.shown) {
-        const auto open = name.find('(');
-        RecordingControl& control =
-            open == std::string::npos
-                ? f.window().Find(name)
-                : f.window().Find(name.substr(0, open), std::stoi(name.substr(open + 1)));
-        EXPECT_TRUE(control.Visible()) << name;
-      }
-      const auto& log = f.surface().log;
-      EXPECT_NE(std::find(log.begin(), log.end(), c.drawn), log.end());
-    }
-  }
+struct EntryCase {
+  const char* menu;
+  int button;
+  std::int16_t mode;
+  std::vector<std::string> shown;
+  std::string drawn;  // a line the redraw logs
+};
+void PrintTo(const EntryCase& c, std::ostream* out) {
+  *out << c.menu;
 }
+
+const EntryCase kEntries[] = {
+    {"mnuViewChange",
+     0,
+     kChangeDatesScreen,
+     {"nscroll", "new_done", "nlabel_0"},
+     "FillRect 248 98 400 252 c8"},
+    {"mnuViewPlot",
+     1,
+     kPlotScreen,
+     {"search", "day_scroll", "plot_done_1", "plabel_4"},
+     "draw plot"},
+    {"mnuViewBio",
+     2,
+     kInformationScreen,
+     {"instruct", "instruct_done", "instruct_print"},
+     "draw information"},
+};
+
+class ScreenEntry : public ::testing::TestWithParam<std::tuple<EntryCase, bool>>,
+                    public AppFixture {};
+
+TEST_P(ScreenEntry, EntersItsScreenWithOneRedraw) {
+  const auto& [c, byButton] = GetParam();
+  Start();
+  app->hooks.drawInformation = [this] { surface().log.push_back("draw information"); };
+  app->hooks.drawPlot = [this] { surface().log.push_back("draw plot"); };
+  const int repaints = surface().RepaintsRun();
+  surface().log.clear();
+  if (byButton) {
+    ASSERT_TRUE(window().ClickToolButton(c.button));
+  } else {
+    ASSERT_TRUE(window().ClickMenu(c.menu));
+  }
+  forms.ProcessEvents();
+  EXPECT_EQ(surface().RepaintsRun(), repaints + 1);
+  EXPECT_FALSE(surface().RepaintPending());
+  EXPECT_EQ(state().ScreenMode, c.mode);
+  EXPECT_FALSE(window().toolbar.Visible());
+  EXPECT_FALSE(window().MenuBarVisible());
+  for (const std::string& name : c.shown) EXPECT_TRUE(window().Any(name).Visible()) << name;
+  const auto& log = surface().log;
+  EXPECT_NE(std::find(log.begin(), log.end(), c.drawn), log.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByMenuAndButton, ScreenEntry,
+                         ::testing::Combine(::testing::ValuesIn(kEntries), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).menu) +
+                                  (std::get<1>(info.param) ? "ByButton" : "ByMenu");
+                         });
 
 TEST_F(Screens, EnteringAScreenHidesTheTipAndStopsItsTimer) {
   window().ToolButtonAt(0).onPointerMove();
@@ -134,19 +140,38 @@ TEST_F(Screens, HelpAndAboutRunFromTheMainScreenOnly) {
   }
 }
 
-TEST_F(Screens, WithoutTheirModulesHelpAndAboutDoNothing) {
+// The shell alone, without the screens' modules installed: Help and About are there to click
+// but have nothing behind them, and clicking them changes nothing.
+TEST(ShellAlone, WithoutTheirModulesHelpAndAboutDoNothing) {
   AppFixture f;
-  f.Start();
+  f.app = std::make_unique<App>(f.forms);
+  f.app->Load();
+  f.forms.ProcessEvents();
+  ASSERT_FALSE(f.app->hooks.helpContents);
+  ASSERT_FALSE(f.app->hooks.about);
   EXPECT_TRUE(f.window().ClickMenu("mnuHelpContents"));
   EXPECT_TRUE(f.window().ClickMenu("mnuHelpAbout"));
+  EXPECT_TRUE(f.window().PressShortcut("F1"));
+  f.forms.ProcessEvents();
   EXPECT_EQ(f.state().ScreenMode, kMainScreen);
+  EXPECT_TRUE(f.forms.helpShown.empty());
+  EXPECT_TRUE(f.forms.dialogs.empty());
+  EXPECT_TRUE(f.forms.messages.empty());
+  EXPECT_TRUE(f.window().toolbar.Visible());
 }
 
 TEST_F(Screens, ExitFromTheMenuWritesTheSettingsAndEnds) {
+  // A birth date other than the one the file holds, so that only a real write passes.
+  OpenChangeDates(*this);
+  SetBirthDate(*this, 2, 29, 1996);
+  ASSERT_TRUE(window().Find("new_done").Click());
+  ASSERT_EQ(state().ScreenMode, kMainScreen);
+  ASSERT_EQ(file("bio.ini"), kDefaultSettings) << "nothing written before the exit";
   ASSERT_TRUE(window().ClickMenu("mnuViewExit"));
   EXPECT_TRUE(forms.quit);
   EXPECT_TRUE(app->Ended());
-  EXPECT_EQ(file("bio.ini"), kDefaultSettings);
+  EXPECT_EQ(file("bio.ini").substr(0, 11), "2,29,1996\r\n");
+  EXPECT_EQ(file("bio.ini"), SettingsText({2, 29, 1996}, {CalendarDate{2, 29, 1996}}));
 }
 
 TEST_F(Screens, ClosingTheWindowOnTheChangeDatesScreenSavesTheEditedBirthDate) {
@@ -184,10 +209,19 @@ TEST_F(Screens, RepaintAfterASearchDrawsNothingOnceThenTheScreen) {
 
 TEST_F(Screens, NothingIsDrawnWhilePaintingIsOff) {
   ASSERT_TRUE(window().ClickMenu("mnuViewBio"));
+  forms.ProcessEvents();
   surface().log.clear();
   state().PaintEnabled = 0;
+  const int repaints = surface().RepaintsRun();
+  surface().RequestRepaint();
   forms.ProcessEvents();
-  EXPECT_TRUE(surface().log.empty());
+  ASSERT_EQ(surface().RepaintsRun(), repaints + 1) << "the repaint ran";
+  EXPECT_TRUE(surface().log.empty()) << "and drew nothing";
+  // With painting on, the same request draws the screen.
+  state().PaintEnabled = 1;
+  surface().RequestRepaint();
+  forms.ProcessEvents();
+  EXPECT_EQ(surface().log, (std::vector<std::string>{"draw information"}));
 }
 
 TEST_F(Screens, ReturningToMainKeepsTheLastTipAndLeavesTheTimerOff) {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -32,6 +33,7 @@ class Soak {
       ++events_;
       fixture_.forms.ProcessEvents();
       CheckInvariants();
+      ++happened_["on screen " + std::to_string(state().ScreenMode)];
       if (::testing::Test::HasFatalFailure()) return;
     }
   }
@@ -45,6 +47,9 @@ class Soak {
   int searches() const { return searches_; }
   int searchSteps() const { return fixture_.forms.pumps; }
   int printouts() const { return printouts_; }
+  // How many events of each kind took effect (the control was there to be used, the handler
+  // ran), and after how many events each screen was showing.
+  const std::map<std::string, int>& happened() const { return happened_; }
 
  private:
   int Pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
@@ -52,7 +57,7 @@ class Soak {
   AppState& state() { return fixture_.state(); }
 
   // A scroll-bar value a user or a broken caller might produce, in range or far out of it.
-  int AnyValue(const RecordingControl& bar) {
+  int AnyValue(const RecordingScrollBar& bar) {
     switch (Pick(4)) {
       case 0:
         return bar.Min() - 1 - Pick(1000);
@@ -78,7 +83,7 @@ class Soak {
         buttons[static_cast<std::size_t>(Pick(static_cast<int>(buttons.size())))];
     ScriptAnswers();
     const std::size_t before = fixture_.forms.printer.log.size();
-    window().Find(name, index).Click();
+    Count("button click", window().Find(name, index).Click());
     if (fixture_.forms.printer.log.size() != before) ++printouts_;
   }
 
@@ -96,6 +101,7 @@ class Soak {
       if (pumped >= stopAfter) window().Find("search_stop").Click();
     };
     if (search.Click()) ++searches_;
+    happened_["search step"] += pumped;
     fixture_.forms.onPump = nullptr;
     EXPECT_TRUE(window().Find("search").Visible());
     EXPECT_FALSE(window().Find("search_stop").Visible());
@@ -103,55 +109,66 @@ class Soak {
 
   void ScrollAny(bool duringSearch) {
     static const char* bars[] = {"nscroll", "day_scroll", "year_scroll"};
-    RecordingControl& bar = window().Find(bars[duringSearch ? 1 + Pick(2) : Pick(3)]);
+    RecordingScrollBar& bar = window().Bar(bars[duringSearch ? 1 + Pick(2) : Pick(3)]);
     switch (Pick(5)) {
       case 0:
-        bar.ClickArrow(Pick(2) == 0 ? 1 : -1);
+        Count("arrow click", bar.ClickArrow(Pick(2) == 0 ? 1 : -1));
         break;
       case 1:
-        bar.ClickTrough(Pick(2) == 0 ? 1 : -1);
+        Count("trough click", bar.ClickTrough(Pick(2) == 0 ? 1 : -1));
         break;
       case 2:
-        bar.PressKey(Pick(2) == 0 ? kKeyTab : kKeyEnter, Pick(3));
+        Count("key on a bar", bar.PressKey(Pick(2) == 0 ? kKeyTab : kKeyEnter, Pick(3)));
         break;
       default:
-        bar.Drag(AnyValue(bar));
+        Count("thumb drag", bar.Drag(AnyValue(bar)));
         break;
     }
   }
 
   void OneEvent() {
+    // While About is shown the main window takes no input; its buttons are what the user has.
+    if (RecordingDialog* about = fixture_.forms.FindDialog("frmAbout");
+        about != nullptr && about->Visible() && Pick(2) == 0) {
+      Count("About button", about->ClickButton(Pick(4) == 0 ? "Command2" : "Command1"));
+      return;
+    }
     switch (Pick(14)) {
       case 0: {
         static const char* menus[] = {"mnuViewChange", "mnuViewPlot", "mnuViewBio",
                                       "mnuHelpContents", "mnuHelpAbout"};
-        window().ClickMenu(menus[Pick(5)]);
+        Count("menu click", window().ClickMenu(menus[Pick(5)]));
         break;
       }
       case 1:
-        window().ClickMenu("mnuFileRecent", Pick(4));
+        Count("recent date", window().ClickMenu("mnuFileRecent", Pick(4)));
         break;
       case 2:
-        if (window().toolbar.Visible()) window().ToolButtonAt(Pick(4)).onClick();
+        Count("toolbar click", window().ClickToolButton(Pick(4)));
         break;
       case 3: {
         const int target = Pick(6);
         if (target < 4) {
-          if (window().toolbar.Visible()) window().ToolButtonAt(target).onPointerMove();
+          if (window().toolbar.Visible()) {
+            window().ToolButtonAt(target).onPointerMove();
+            Count("pointer move", true);
+          }
         } else if (target == 4) {
           if (window().toolbar.Visible() && window().toolbar.onPointerMove) {
             window().toolbar.onPointerMove();
+            Count("pointer move", true);
           }
         } else if (fixture_.surface().onPointerMove) {
           fixture_.surface().onPointerMove();
+          Count("pointer move", true);
         }
         break;
       }
       case 4:
-        window().FindTimer("Timer1").Tick();
+        Count("timer tick", window().FindTimer("Timer1").Tick());
         break;
       case 5:
-        window().Find("nlabel", Pick(6)).Click();
+        Count("date label click", window().Find("nlabel", Pick(6)).Click());
         break;
       case 6:
       case 7:
@@ -161,11 +178,15 @@ class Soak {
       case 9:
         ClickAnyButton();
         break;
-      case 10:
+      case 10: {
+        const int before = fixture_.surface().RepaintsRun();
         fixture_.surface().RequestRepaint();
+        fixture_.forms.ProcessEvents();
+        Count("repaint", fixture_.surface().RepaintsRun() > before);
         break;
+      }
       case 11:
-        window().PressShortcut("F1");
+        Count("F1", window().PressShortcut("F1"));
         break;
       case 12:
         if (Pick(4) == 0) StartSearch();
@@ -216,7 +237,7 @@ class Soak {
         {"year_scroll", -1}, {"plot_done", 0}, {"plot_done", 1}};
     const auto hidden = [this](const std::vector<std::pair<const char*, int>>& controls) {
       for (const auto& [name, index] : controls) {
-        ASSERT_FALSE(window().Find(name, index).Visible())
+        ASSERT_FALSE(window().Any(name, index).Visible())
             << name << " shown on screen " << state().ScreenMode;
       }
     };
@@ -228,7 +249,12 @@ class Soak {
     ASSERT_EQ(window().Menu("mnuView").Visible(), main);
   }
 
+  void Count(const char* kind, bool tookEffect) {
+    if (tookEffect) ++happened_[kind];
+  }
+
   AppFixture fixture_;
+  std::map<std::string, int> happened_;
   std::mt19937 random_;
   int events_ = 0;
   int searches_ = 0;
@@ -244,6 +270,25 @@ TEST(Soak, RandomEventsFromFixedSeedsKeepEveryInvariant) {
     soak.Run(kEventsPerSeed);
     if (HasFatalFailure()) return;
     soak.Close();
+    // Every kind of event must really happen, each seed, well above chance: a change that
+    // keeps the soak from reaching a screen or a control shows here, not as a quiet pass.
+    // (The floors are about a third of what these seeds make.)
+    const std::map<std::string, int> floors = {{"About button", 8},       {"F1", 30},
+                                               {"arrow click", 40},       {"button click", 100},
+                                               {"date label click", 120}, {"key on a bar", 40},
+                                               {"menu click", 30},        {"on screen -1", 400},
+                                               {"on screen 0", 500},      {"on screen 1", 1500},
+                                               {"on screen 2", 500},      {"pointer move", 70},
+                                               {"recent date", 25},       {"repaint", 200},
+                                               {"search step", 200},      {"thumb drag", 80},
+                                               {"timer tick", 4},         {"toolbar click", 25},
+                                               {"trough click", 40}};
+    for (const auto& [kind, floor] : floors) {
+      const auto found = soak.happened().find(kind);
+      EXPECT_GE(found == soak.happened().end() ? 0 : found->second, floor) << kind;
+    }
+    EXPECT_GE(soak.searches(), 12);
+    EXPECT_GE(soak.printouts(), 6);
     events += soak.events();
     searches += soak.searches();
     steps += soak.searchSteps();

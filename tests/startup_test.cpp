@@ -27,8 +27,8 @@ TEST_F(Startup, LeavesTheMainScreenShowingWithPaintingOn) {
   EXPECT_TRUE(window().toolbar.Visible());
   EXPECT_TRUE(window().Menu("mnuView").Visible());
   EXPECT_TRUE(window().Menu("mnuHelp").Visible());
-  for (RecordingControl* control : window().AllControls()) {
-    EXPECT_FALSE(control->Visible()) << control->Name();
+  for (const auto& [name, control] : window().AllControls()) {
+    EXPECT_FALSE(control->Visible()) << name;
   }
   EXPECT_FALSE(window().FindTimer("Timer1").Enabled());
   EXPECT_EQ(window().FindTimer("Timer1").Interval(), 1000);
@@ -99,13 +99,13 @@ TEST_F(Startup, ControlsAreLaidOutOnTheVirtualGrid) {
       {"plot_done", 0, {558, 312, 64, 21}},       {"plot_done", 1, {484, 312, 64, 21}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(window().Find(c.name, c.index).GetPlace(), c.place) << c.name << c.index;
+    EXPECT_EQ(window().Any(c.name, c.index).GetPlace(), c.place) << c.name << c.index;
   }
   EXPECT_EQ(window().Find("nlabel", 3).BackColor(), PaletteColor(1));
   EXPECT_EQ(window().Find("plabel", 2).BackColor(), PaletteColor(0));
   EXPECT_EQ(window().Find("plabel", 2).Font(), (FontSpec{"Arial", 13.5, false, false}));
   EXPECT_EQ(window().Find("new_done").Font(), (FontSpec{"MS Sans Serif", 8.25, true, false}));
-  const RecordingControl& day = window().Find("day_scroll");
+  const RecordingScrollBar& day = window().Bar("day_scroll");
   EXPECT_EQ(day.Min(), -1);
   EXPECT_EQ(day.Max(), 52);
   EXPECT_EQ(day.Value(), 1);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "cycles/cycle_state.h"
 #include "support/plot_fixture.h"
 
@@ -21,8 +23,9 @@ bool IsTripleAge(JulianDayNumber birth, int age) {
   return IsTripleDay(table, 1);
 }
 
-class TripleSearch : public ::testing::Test, public PlotFixture {
- protected:
+// A plot window with the search's progress recorded at every pump of the event loop.
+class TripleSearchCase : public PlotFixture {
+ public:
   // The marked day's age at every pump, and the clock then.
   std::vector<int> ages;
   std::vector<double> clocks;
@@ -46,6 +49,8 @@ class TripleSearch : public ::testing::Test, public PlotFixture {
     EXPECT_TRUE(control("plot_done", 1).Enabled());
   }
 };
+
+class TripleSearch : public ::testing::Test, public TripleSearchCase {};
 
 TEST_F(TripleSearch, FromTheBirthDayStopsAfterFiveStepsOnATripleHigh) {
   PlotFromBirth(kBirth, 0);
@@ -141,71 +146,80 @@ TEST_F(TripleSearch, AUsersArrowClickAgainstTheSearchReversesIt) {
   for (std::size_t i = 2; i < ages.size(); ++i) EXPECT_LT(ages[i], ages[i - 1]) << i;
 }
 
-TEST_F(TripleSearch, EndsAtTheLimits) {
-  struct Case {
-    const char* name;
-    CalendarDate birth;
-    int startOffset;
-    int markBefore;  // day_scroll value before the search
-    int direction;
-    JulianDayNumber end;
-  };
-  const Case cases[] = {
-      {"backward into the birth day, a triple critical", kBirth, 0, 4, -1, kBirthJulian},
-      {"forward onto 31 December 2200", kBirth, kLastJulian - kBirthJulian - 50, 48, 1,
-       kLastJulian},
-  };
-  for (const Case& c : cases) {
-    PlotFixture f;
-    f.PlotFromBirth(c.birth, c.startOffset);
-    f.day().Drag(c.markBefore);
-    f.state().Direction = static_cast<std::int16_t>(c.direction);
-    // No triple day lies between the marked day and the limit.
-    const JulianDayNumber birth = f.state().BirthJulian;
-    for (JulianDayNumber d = f.state().MarkedDay + c.direction; d != c.end; d += c.direction) {
-      ASSERT_FALSE(IsTripleAge(birth, d - birth)) << c.name;
-    }
-    const JulianDayNumber from = f.state().MarkedDay;
-    f.control("search").Click();
-    EXPECT_EQ(f.state().MarkedDay, c.end) << c.name;
-    EXPECT_EQ(f.forms.pumps, (c.end - from) * c.direction) << c.name;
-    EXPECT_EQ(f.state().SearchState, -1) << c.name;
-    EXPECT_EQ(f.state().Direction, c.direction) << c.name;
-  }
+struct LimitCase {
+  const char* name;
+  int startOffset;  // the window's first day, days after birth
+  int markBefore;   // day_scroll value before the search
+  int direction;
+  int endAge;  // where the search stops, days after birth
+};
+void PrintTo(const LimitCase& c, std::ostream* out) {
+  *out << c.name;
 }
 
-TEST_F(TripleSearch, AfterAStopAtALimitTheSearchMovesAwayFromIt) {
-  struct Case {
-    const char* name;
-    int startOffset;
-    int markBefore;
-    int arrow;      // the click that stops at the limit
-    int firstStep;  // the marked day after the first step, days after birth
-  };
-  const int endAge = kLastJulian - kBirthJulian;
-  const Case cases[] = {
-      {"birth day", 0, 0, -1, 1},
-      {"31 December 2200", endAge - 50, 51, 1, endAge - 1},
-  };
-  for (const Case& c : cases) {
-    PlotFixture f;
-    f.PlotFromBirth(kBirth, c.startOffset);
-    if (c.markBefore != 0) f.day().Drag(c.markBefore);
-    f.day().ClickArrow(c.arrow);
-    ASSERT_EQ(f.state().Direction, -c.arrow) << c.name;
-    ASSERT_TRUE(f.day().Value() == 0 || f.day().Value() == 52) << c.name;
-    int stepped = 0;
-    f.forms.onPump = [&] {
-      if (f.forms.pumps == 2) {
-        stepped = f.state().MarkedDay - kBirthJulian;
-        f.control("search_stop").Click();
-      }
-    };
-    f.control("search").Click();
-    EXPECT_EQ(stepped, c.firstStep) << c.name;
-    EXPECT_EQ(f.forms.pumps, 2) << c.name;
+class TripleSearchToALimit : public ::testing::TestWithParam<LimitCase>, public TripleSearchCase {};
+
+TEST_P(TripleSearchToALimit, EndsOnTheLimitWhateverTheCyclesShow) {
+  const LimitCase& c = GetParam();
+  PlotFromBirth(kBirth, c.startOffset);
+  day().Drag(c.markBefore);
+  state().Direction = static_cast<std::int16_t>(c.direction);
+  const JulianDayNumber end = kBirthJulian + c.endAge;
+  // No triple day lies between the marked day and the limit.
+  for (JulianDayNumber d = state().MarkedDay + c.direction; d != end; d += c.direction) {
+    ASSERT_FALSE(IsTripleAge(kBirthJulian, d - kBirthJulian));
   }
+  const JulianDayNumber from = state().MarkedDay;
+  control("search").Click();
+  EXPECT_EQ(state().MarkedDay, end);
+  EXPECT_EQ(forms.pumps, (end - from) * c.direction);
+  EXPECT_EQ(state().SearchState, -1);
+  EXPECT_EQ(state().Direction, c.direction);
 }
+
+const int kEndAge = kLastJulian - kBirthJulian;
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, TripleSearchToALimit,
+    ::testing::Values(LimitCase{"backward into the birth day, a triple critical", 0, 4, -1, 0},
+                      LimitCase{"forward onto 31 December 2200", kEndAge - 50, 48, 1, kEndAge}),
+    [](const auto& info) { return info.param.direction < 0 ? "BirthDay" : "December31st2200"; });
+
+struct StopCase {
+  const char* name;
+  int startOffset;
+  int markBefore;
+  int arrow;      // the click that stops at the limit
+  int firstStep;  // the marked day after the first step, days after birth
+};
+void PrintTo(const StopCase& c, std::ostream* out) {
+  *out << "stopped at " << c.name;
+}
+
+class TripleSearchAfterAStop : public ::testing::TestWithParam<StopCase>,
+                               public TripleSearchCase {};
+
+TEST_P(TripleSearchAfterAStop, MovesAwayFromTheLimit) {
+  const StopCase& c = GetParam();
+  PlotFromBirth(kBirth, c.startOffset);
+  if (c.markBefore != 0) day().Drag(c.markBefore);
+  day().ClickArrow(c.arrow);
+  ASSERT_EQ(state().Direction, -c.arrow);
+  ASSERT_TRUE(day().Value() == 0 || day().Value() == 52);
+  atPump = [this](int pump) {
+    if (pump == 2) control("search_stop").Click();
+  };
+  Search();
+  ASSERT_EQ(ages.size(), 2u);
+  EXPECT_EQ(ages[1], c.firstStep);
+  EXPECT_EQ(forms.pumps, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, TripleSearchAfterAStop,
+    ::testing::Values(StopCase{"birth day", 0, 0, -1, 1},
+                      StopCase{"31 December 2200", kEndAge - 50, 51, 1, kEndAge - 1}),
+    [](const auto& info) { return info.param.arrow < 0 ? "BirthDay" : "December31st2200"; });
 
 TEST_F(TripleSearch, ATurnOfTheWindowCostsOneStepWithoutProgress) {
   PlotFromBirth(kBirth, 100);
@@ -220,7 +234,11 @@ TEST_F(TripleSearch, ATurnOfTheWindowCostsOneStepWithoutProgress) {
 }
 
 TEST_F(TripleSearch, ClosingTheWindowDuringASearchEndsTheProgramCleanly) {
-  PlotFromBirth(kBirth, 0);
+  // A birth date other than the one bio.ini holds, so that only a real write passes.
+  constexpr CalendarDate kOtherBirth{2, 29, 1996};
+  const JulianDayNumber otherBirthJulian = JulianDay(2, 29, 1996);
+  ASSERT_NE(file("bio.ini").substr(0, 11), "2,29,1996\r\n");
+  PlotFromBirth(kOtherBirth, 0);
   std::size_t logAtClose = 0;
   atPump = [this, &logAtClose](int pump) {
     if (pump == 2) {
@@ -228,17 +246,111 @@ TEST_F(TripleSearch, ClosingTheWindowDuringASearchEndsTheProgramCleanly) {
       logAtClose = surface().log.size();
     }
   };
-  const std::string settings = file("bio.ini");
   Search();
   EXPECT_TRUE(app->Ended());
   EXPECT_TRUE(forms.quit);
   EXPECT_EQ(forms.pumps, 2);
-  EXPECT_EQ(state().MarkedDay, kBirthJulian + 1);  // no step after the close
-  EXPECT_EQ(surface().log.size(), logAtClose);     // nothing drawn after it
-  EXPECT_TRUE(control("search_stop").Visible());   // and no control touched
+  EXPECT_EQ(state().MarkedDay, otherBirthJulian + 1);  // no step after the close
+  EXPECT_EQ(surface().log.size(), logAtClose);         // nothing drawn after it
+  EXPECT_TRUE(control("search_stop").Visible());       // and no control touched
   EXPECT_FALSE(surface().RepaintPending());
-  EXPECT_EQ(file("bio.ini"), settings);  // written: the same birth date and recent list
-  EXPECT_FALSE(file("bio.ini").empty());
+  // Written: the new birth date, and the recent list as it was (empty).
+  EXPECT_EQ(file("bio.ini"), "2,29,1996\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
+}
+
+}  // namespace
+}  // namespace vel
+
+namespace vel {
+namespace {
+
+// Going backward out of a window that starts fewer than 50 days after birth, the window turns
+// onto the birth day and the marker onto the 50th day after birth; the search goes on backward
+// from there to the first triple day it meets (8 days after birth).
+TEST_F(TripleSearch, BackwardOutOfAWindowNearBirthTurnsOntoTheBirthDayAndGoesOn) {
+  PlotFromBirth(kBirth, 20);
+  ASSERT_EQ(day().Value(), 1);
+  state().Direction = -1;
+  for (int age = 9; age < 50; ++age) ASSERT_FALSE(IsTripleAge(kBirthJulian, age)) << age;
+  Search();
+  ASSERT_GE(ages.size(), 2u);
+  EXPECT_EQ(ages[0], 20);
+  EXPECT_EQ(ages[1], 50) << "the turn puts the marker on the new window's last day";
+  for (std::size_t i = 2; i < ages.size(); ++i) EXPECT_EQ(ages[i], ages[i - 1] - 1) << i;
+  EXPECT_EQ(ages.back(), 9);
+  EXPECT_EQ(state().WindowStart, kBirthJulian);
+  EXPECT_EQ(state().MarkedDay, kBirthJulian + 8);
+  EXPECT_EQ(state().Direction, -1);
+  EXPECT_EQ(day().Value(), 9) << "the bar shows the marked day in the turned window";
+}
+
+// A click in the trough of day_scroll during a search moves the marker ten days as a whole move
+// between two steps; the search carries on from there, in the click's direction.
+struct TroughCase {
+  int trough;  // +1 right, -1 left
+  std::vector<int> ages;
+  int direction;
+};
+void PrintTo(const TroughCase& c, std::ostream* out) {
+  *out << "trough " << (c.trough > 0 ? "right" : "left");
+}
+
+class TripleSearchLargeChange : public ::testing::TestWithParam<TroughCase>,
+                                public TripleSearchCase {};
+
+TEST_P(TripleSearchLargeChange, JumpsAndTheSearchGoesOnFromThere) {
+  const TroughCase& c = GetParam();
+  PlotFromBirth(kBirth, 100);
+  ASSERT_TRUE(day().Drag(21));  // 120 days after birth; no triple day from 80 to 264
+  for (int age = 80; age < 265; ++age) ASSERT_FALSE(IsTripleAge(kBirthJulian, age)) << age;
+  state().Direction = 1;
+  atPump = [this, &c](int pump) {
+    if (pump == 2) {
+      EXPECT_TRUE(day().ClickTrough(c.trough));
+      EXPECT_EQ(day().LargeChange(), 10);
+    }
+    if (pump == 5) control("search_stop").Click();
+  };
+  Search();
+  EXPECT_EQ(ages, c.ages);
+  EXPECT_EQ(state().MarkedDay, kBirthJulian + c.ages.back());
+  EXPECT_EQ(state().Direction, c.direction);
+  EXPECT_EQ(state().WindowStart, kBirthJulian + 100) << "all inside the window";
+}
+
+INSTANTIATE_TEST_SUITE_P(DuringAForwardSearch, TripleSearchLargeChange,
+                         ::testing::Values(TroughCase{1, {120, 121, 132, 133, 134}, 1},
+                                           TroughCase{-1, {120, 121, 110, 109, 108}, -1}),
+                         [](const auto& info) {
+                           return info.param.trough > 0 ? "TroughRight" : "TroughLeft";
+                         });
+
+// OK right after a search, before any repaint: back to the main screen with the plot's
+// controls hidden, and the next visit of the plot screen draws it in full.
+TEST_F(TripleSearch, OkRightAfterASearchReturnsToMainAndThePlotDrawsAgainNextTime) {
+  PlotFromBirth(kBirth, 0);
+  Search();
+  ASSERT_EQ(state().SearchState, -1);
+  ASSERT_EQ(state().PaintEnabled, 0);
+  ASSERT_TRUE(control("plot_done", 1).Click());
+  forms.ProcessEvents();
+  EXPECT_EQ(state().ScreenMode, kMainScreen);
+  for (const char* name : {"search", "search_stop", "plot_done"}) {
+    EXPECT_FALSE(window().Any(name, std::string(name) == "plot_done" ? 1 : -1).Visible()) << name;
+  }
+  EXPECT_FALSE(day().Visible());
+  EXPECT_FALSE(year().Visible());
+  EXPECT_TRUE(window().toolbar.Visible());
+  EXPECT_TRUE(window().MenuBarVisible());
+
+  const std::size_t mark = Mark();
+  ASSERT_TRUE(window().ClickMenu("mnuViewPlot"));
+  forms.ProcessEvents();
+  EXPECT_EQ(state().ScreenMode, kPlotScreen);
+  EXPECT_EQ(Count(LogSince(mark), "FillRect 36 7 468 35 c0"), 1) << "the plot is drawn";
+  EXPECT_EQ(Count(LogSince(mark), "FillRect 37 49 467 327 c15"), 1);
+  EXPECT_EQ(state().PaintEnabled, 1);
+  EXPECT_EQ(state().SearchState, 0);
 }
 
 }  // namespace

@@ -80,6 +80,12 @@ void SwitchScreen(App& app, int code) {
 }
 
 void ReturnToMain(App& app) {
+  // A search that has just ended waits for a repaint request to turn painting back on; the
+  // main screen keeps its picture and raises none, so OK right after a search does it here.
+  if (app.state.SearchState == -1) {
+    app.state.SearchState = 0;
+    app.state.PaintEnabled = 1;
+  }
   app.state.ScreenMode = kMainScreen;
   app.surface.ClearSurface();
   app.c.Toolbar->SetVisible(true);

@@ -66,7 +66,7 @@ class Surface {
   virtual void SetFont(const FontSpec& font) = 0;
   virtual FontSpec Font() const = 0;
 
-  // Lines leave the current position at their end point.
+  // Lines and rectangles leave the current position at their end point (x2, y2).
   virtual void DrawLine(double x1, double y1, double x2, double y2, Rgb colour) = 0;
   virtual void DrawLineTo(double x, double y, Rgb colour) = 0;
   virtual void DrawRect(double x1, double y1, double x2, double y2, Rgb colour) = 0;

@@ -30,8 +30,8 @@ struct PlotFixture : AppFixture {
     Plot(birth, start);
   }
 
-  RecordingControl& day() { return window().Find("day_scroll"); }
-  RecordingControl& year() { return window().Find("year_scroll"); }
+  RecordingScrollBar& day() { return window().Bar("day_scroll"); }
+  RecordingScrollBar& year() { return window().Bar("year_scroll"); }
   RecordingControl& control(const std::string& name, int index = -1) {
     return window().Find(name, index);
   }

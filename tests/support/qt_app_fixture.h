@@ -9,14 +9,20 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/app.h"
 #include "platform/qt/qt_forms.h"
 #include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_surface.h"
 #include "screens/install.h"
 
 namespace vel::testing {
@@ -59,6 +65,52 @@ inline void Settle() {
   }
 }
 
+// Runs the event loop until done() holds or a generous deadline passes (a busy machine only
+// makes it slower); gives whether done() held.
+inline bool WaitFor(const std::function<bool()>& done, int deadlineMs = 20000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < deadlineMs) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return done();
+}
+
+// The colour of a pixel of an image.
+inline Rgb PixelRgb(const QImage& image, int x, int y) {
+  const QColor colour = image.pixelColor(x, y);
+  return Rgb{static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+             static_cast<std::uint8_t>(colour.blue())};
+}
+
+// Acts once on the next modal window, from inside its own event loop, as soon as it is shown.
+// It lives in the test's scope: if the scope ends first, the watch ends and act never runs, so
+// act may use the test's locals.
+class OnModalShown {
+ public:
+  explicit OnModalShown(std::function<void(QWidget*)> act) : act_(std::move(act)) {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || !modal->isVisible()) return;
+      timer_.stop();
+      acted_ = true;
+      act_(modal);
+    });
+    timer_.start();
+  }
+  OnModalShown(const OnModalShown&) = delete;
+  OnModalShown& operator=(const OnModalShown&) = delete;
+
+  bool Acted() const { return acted_; }
+
+ private:
+  std::function<void(QWidget*)> act_;
+  QTimer timer_;
+  bool acted_ = false;
+};
+
 struct QtAppFixture {
   QTemporaryDir appFolder;
   QTemporaryDir configHome;
@@ -79,10 +131,20 @@ struct QtAppFixture {
     Settle();
   }
 
-  // Runs start-up and shows the window, as the program does before its event loop.
-  App& Start() {
-    forms = std::make_unique<QtForms>(*qApp);
+  // Makes the platform alone, without the program: for tests of the platform itself, and
+  // for tests that prepare files through it before Start(). The printer source, when given,
+  // stands for the desktop's printers.
+  QtForms& CreateForms(QtPrinter::DefaultPrinterSource printers = QtPrinter::SystemDefaultPrinter) {
+    app.reset();
+    forms = std::make_unique<QtForms>(*qApp, std::move(printers));
     forms->SetApplicationFolderForTests(appFolder.path().toStdString());
+    return *forms;
+  }
+
+  // Runs start-up and shows the window, as the program does before its event loop: on the
+  // platform CreateForms made if it holds no program yet, else on a new one.
+  App& Start() {
+    if (!forms || app) CreateForms();
     app = std::make_unique<App>(*forms);
     InstallScreens(*app);
     app->Load();
@@ -93,6 +155,22 @@ struct QtAppFixture {
 
   QtMainWindow& window() { return forms->MainWindowWidget(); }
   std::string AppFile(const char* name) const { return appFolder.filePath(name).toStdString(); }
+  // The pixel of a grab of the whole main window under a point of the surface's 640 x 350
+  // space: what the user sees there, controls included.
+  Rgb GrabbedAt(const QImage& grab, double x, double y) {
+    const QtSurface& surface = window().SurfaceWidget();
+    const QPoint origin = surface.mapTo(&window(), QPoint(0, 0));
+    const double scale = grab.width() / static_cast<double>(window().width());
+    return PixelRgb(grab, static_cast<int>((origin.x() + x * surface.width() / 640.0) * scale),
+                    static_cast<int>((origin.y() + y * surface.height() / 350.0) * scale));
+  }
+  // A widget of the main window by its object name; fails the test when there is none.
+  template <typename T = QWidget>
+  T* Named(const QString& name) {
+    T* widget = window().findChild<T*>(name);
+    EXPECT_NE(widget, nullptr) << name.toStdString();
+    return widget;
+  }
 };
 
 }  // namespace vel::testing

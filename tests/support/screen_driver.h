@@ -14,8 +14,8 @@ namespace vel::testing {
 inline RecordingControl& DateLabel(AppFixture& f, int index) {
   return f.window().Find("nlabel", index);
 }
-inline RecordingControl& FieldBar(AppFixture& f) {
-  return f.window().Find("nscroll");
+inline RecordingScrollBar& FieldBar(AppFixture& f) {
+  return f.window().Bar("nscroll");
 }
 
 // View > Change Dates, then the repaint that follows the change of screen.

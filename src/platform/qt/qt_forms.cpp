@@ -34,12 +34,15 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
 
 }  // namespace
 
-QtForms::QtForms(QApplication& application)
+QtForms::QtForms(QApplication& application, QtPrinter::DefaultPrinterSource defaultPrinter)
     : application_(application), window_(std::make_unique<QtMainWindow>()) {
-  printer_ = std::make_unique<QtPrinter>([this] {
-    return QFileDialog::getSaveFileName(window_.get(), "Save the printout as PDF",
-                                        QDir::home().filePath("vellanor.pdf"), "PDF files (*.pdf)");
-  });
+  printer_ = std::make_unique<QtPrinter>(
+      [this] {
+        return QFileDialog::getSaveFileName(window_.get(), "Save the printout as PDF",
+                                            QDir::home().filePath("vellanor.pdf"),
+                                            "PDF files (*.pdf)");
+      },
+      std::move(defaultPrinter));
   clock_.start();
 }
 

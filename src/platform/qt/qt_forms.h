@@ -9,6 +9,7 @@
 
 #include "platform/forms.h"
 #include "platform/qt/qt_file_access.h"
+#include "platform/qt/qt_printer.h"
 
 class QApplication;
 
@@ -21,7 +22,9 @@ class QtDialog;
 
 class QtForms : public Forms {
  public:
-  explicit QtForms(QApplication& application);
+  // defaultPrinter tells where printouts go: the desktop's default printer unless given.
+  explicit QtForms(QApplication& application, QtPrinter::DefaultPrinterSource defaultPrinter =
+                                                  QtPrinter::SystemDefaultPrinter);
   ~QtForms() override;
 
   // Shows the main window and runs the event loop; gives its exit code.

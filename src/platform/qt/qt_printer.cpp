@@ -11,7 +11,8 @@
 
 namespace vel {
 
-QtPrinter::QtPrinter(std::function<QString()> askPdfPath) : askPdfPath_(std::move(askPdfPath)) {}
+QtPrinter::QtPrinter(std::function<QString()> askPdfPath, DefaultPrinterSource defaultPrinter)
+    : askPdfPath_(std::move(askPdfPath)), defaultPrinter_(std::move(defaultPrinter)) {}
 
 void QtPrinter::PrintLine(const std::string& text, int column, bool endLine) {
   Page& page = pages_.back();
@@ -32,7 +33,7 @@ void QtPrinter::Reset() {
 
 std::optional<QString> QtPrinter::ChooseOutput() {
   if (pdfOutput_) return pdfOutput_;
-  if (!QPrinterInfo::defaultPrinter().isNull()) return std::nullopt;
+  if (!defaultPrinter_().isNull()) return std::nullopt;
   return askPdfPath_ ? askPdfPath_() : QString();
 }
 
@@ -56,7 +57,7 @@ std::string QtPrinter::Render(const std::optional<QString>& pdfPath) {
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(*pdfPath);
   } else {
-    printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    printer = std::make_unique<QPrinter>(defaultPrinter_(), QPrinter::HighResolution);
   }
   printer->setDocName("Vellanor");
   QPainter painter;

@@ -5,6 +5,7 @@
 // name the user chooses (or the one set for tests).
 #pragma once
 
+#include <QPrinterInfo>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -18,8 +19,14 @@ namespace vel {
 
 class QtPrinter : public Printer {
  public:
+  // Gives the printer a document goes to, or a null QPrinterInfo when the desktop has none.
+  using DefaultPrinterSource = std::function<QPrinterInfo()>;
+  // The desktop's own default printer.
+  static QPrinterInfo SystemDefaultPrinter() { return QPrinterInfo::defaultPrinter(); }
+
   // askPdfPath asks the user for a PDF file name; an empty answer cancels the document.
-  explicit QtPrinter(std::function<QString()> askPdfPath);
+  explicit QtPrinter(std::function<QString()> askPdfPath,
+                     DefaultPrinterSource defaultPrinter = SystemDefaultPrinter);
 
   void SetFont(const FontSpec& font) override { font_ = font; }
   void PrintLine(const std::string& text, int column, bool endLine = true) override;
@@ -44,6 +51,7 @@ class QtPrinter : public Printer {
   void Reset();
 
   std::function<QString()> askPdfPath_;
+  DefaultPrinterSource defaultPrinter_;
   std::optional<QString> pdfOutput_;
   FontSpec font_{"Courier New", 12.0, false, false};
   std::vector<Page> pages_{Page{}};

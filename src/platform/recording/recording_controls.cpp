@@ -5,51 +5,45 @@
 
 namespace vel {
 
-bool RecordingControl::Click() {
-  if (!Usable() || !onClick) return false;
-  onClick();
-  return true;
-}
-
-bool RecordingControl::ClickArrow(int direction) {
+bool RecordingScrollBar::ClickArrow(int direction) {
   if (!Usable()) return false;
   SetValue(value_ + direction * small_);
   return true;
 }
 
-bool RecordingControl::ClickTrough(int direction) {
+bool RecordingScrollBar::ClickTrough(int direction) {
   if (!Usable()) return false;
   SetValue(value_ + direction * large_);
   return true;
 }
 
-bool RecordingControl::Drag(int value) {
+bool RecordingScrollBar::Drag(int value) {
   if (!Usable()) return false;
   SetValue(value);
   return true;
 }
 
-bool RecordingControl::PressKey(int key, int shift) {
+bool RecordingScrollBar::PressKey(int key, int shift) {
   if (!Usable()) return false;
   if (onKeyDown) onKeyDown(key, shift);
   return true;
 }
 
-void RecordingControl::SetMin(int value) {
+void RecordingScrollBar::SetMin(int value) {
   SetRange(value, std::max(max_, value));
 }
 
-void RecordingControl::SetMax(int value) {
+void RecordingScrollBar::SetMax(int value) {
   SetRange(std::min(min_, value), value);
 }
 
-void RecordingControl::SetRange(int min, int max) {
+void RecordingScrollBar::SetRange(int min, int max) {
   min_ = min;
   max_ = max;
   SetValue(value_);
 }
 
-void RecordingControl::SetValue(int value) {
+void RecordingScrollBar::SetValue(int value) {
   const int clamped = std::clamp(value, min_, max_);
   if (clamped == value_) return;
   value_ = clamped;
@@ -57,7 +51,7 @@ void RecordingControl::SetValue(int value) {
 }
 
 bool RecordingTimer::Tick() {
-  if (!enabled_ || !onTick) return false;
+  if (!Running() || !onTick) return false;
   onTick();
   return true;
 }

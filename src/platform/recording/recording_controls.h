@@ -9,25 +9,30 @@
 
 namespace vel {
 
-class RecordingControl : public ScrollBar {
+// What every control of the recording platform holds: its name, kind and properties, and
+// what a user can do with any of them. Interface is Control or one of its kinds.
+template <class Interface>
+class RecordingControlOf : public Interface {
  public:
-  RecordingControl(std::string name, std::string kind)
-      : name_(std::move(name)), kind_(std::move(kind)) {}
+  RecordingControlOf(std::string name, std::string kind, std::function<bool()> inputBlocked)
+      : name_(std::move(name)), kind_(std::move(kind)), inputBlocked_(std::move(inputBlocked)) {}
 
+  // The name as the platform gives it: "name" for a single control, "name_3" for element 3 of
+  // a control array.
   const std::string& Name() const { return name_; }
+  // "label", "button", "text" or "scroll".
   const std::string& Kind() const { return kind_; }
   bool AutoSize() const { return autoSize_; }
   bool Border() const { return border_; }
   Rgb ForeColor() const { return fore_; }
 
-  // What a user can do; each does nothing on a hidden or disabled control, as on screen.
-  bool Click();
-  // An arrow (step SmallChange) or trough (step LargeChange) click; direction +1 or -1.
-  bool ClickArrow(int direction);
-  bool ClickTrough(int direction);
-  // Dragging the thumb to a value (clamped as the toolkit would).
-  bool Drag(int value);
-  bool PressKey(int key, int shift);
+  // A click as the user makes it; does nothing on a hidden or disabled control or while a
+  // modal window keeps input from the main window, as on screen.
+  bool Click() {
+    if (!Usable() || !this->onClick) return false;
+    this->onClick();
+    return true;
+  }
 
   void SetVisible(bool visible) override { visible_ = visible; }
   bool Visible() const override { return visible_; }
@@ -45,8 +50,38 @@ class RecordingControl : public ScrollBar {
   void SetAutoSize(bool autoSize) override { autoSize_ = autoSize; }
   void SetBorder(bool border) override { border_ = border; }
 
-  // Range and value follow the toolkit's rules: a new Min or Max also moves the other bound
-  // when they cross, and the value is clamped into the range, raising the change event.
+ protected:
+  bool Usable() const { return visible_ && enabled_ && !(inputBlocked_ && inputBlocked_()); }
+
+ private:
+  std::string name_, kind_;
+  std::function<bool()> inputBlocked_;
+  bool visible_ = false, enabled_ = true, autoSize_ = false, border_ = false;
+  std::string caption_;
+  Place place_;
+  Rgb back_{255, 255, 255}, fore_{0, 0, 0};
+  FontSpec font_;
+};
+
+// A label, button or text box.
+using RecordingControl = RecordingControlOf<Control>;
+
+// A horizontal scroll bar: range and value follow the toolkit's rules.
+class RecordingScrollBar : public RecordingControlOf<ScrollBar> {
+ public:
+  RecordingScrollBar(std::string name, std::function<bool()> inputBlocked)
+      : RecordingControlOf<ScrollBar>(std::move(name), "scroll", std::move(inputBlocked)) {}
+
+  // What a user can do; each does nothing where Click does nothing.
+  // An arrow (step SmallChange) or trough (step LargeChange) click; direction +1 or -1.
+  bool ClickArrow(int direction);
+  bool ClickTrough(int direction);
+  // Dragging the thumb to a value (clamped as the toolkit would).
+  bool Drag(int value);
+  bool PressKey(int key, int shift);
+
+  // A new Min or Max also moves the other bound when they cross, and the value is clamped
+  // into the range, raising the change event.
   void SetMin(int value) override;
   int Min() const override { return min_; }
   void SetMax(int value) override;
@@ -60,14 +95,7 @@ class RecordingControl : public ScrollBar {
 
  private:
   void SetRange(int min, int max);
-  bool Usable() const { return visible_ && enabled_; }
 
-  std::string name_, kind_;
-  bool visible_ = false, enabled_ = true, autoSize_ = false, border_ = false;
-  std::string caption_;
-  Place place_;
-  Rgb back_{255, 255, 255}, fore_{0, 0, 0};
-  FontSpec font_;
   int min_ = 0, max_ = 32767, value_ = 0, small_ = 1, large_ = 1;
 };
 
@@ -77,7 +105,9 @@ class RecordingTimer : public Timer {
   int Interval() const { return interval_; }
   void SetEnabled(bool enabled) override { enabled_ = enabled; }
   bool Enabled() const override { return enabled_; }
-  // One tick, as the toolkit would deliver it: only while enabled.
+  // Whether it ticks: enabled and with an interval, as on the toolkit.
+  bool Running() const { return enabled_ && interval_ > 0; }
+  // One tick, as the toolkit would deliver it: only while running.
   bool Tick();
 
  private:

@@ -47,6 +47,7 @@ std::vector<std::vector<std::string>> RecordingPrinter::Pages() const {
 }
 
 RecordingForms::RecordingForms() {
+  window.inputBlocked = [this] { return ModalShown(); };
   writableFolders.insert(appFolder);
 }
 

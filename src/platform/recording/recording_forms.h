@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/forms.h"
@@ -53,18 +54,28 @@ class RecordingWindow : public Window {
   RecordingSurface surface;
   RecordingToolbar toolbar;
 
+  // A label, button or text box by name (and element of a control array).
   RecordingControl& Find(const std::string& name, int index = -1);
+  // A scroll bar by name.
+  RecordingScrollBar& Bar(const std::string& name);
+  // Any control, whatever its kind, for checks that span kinds.
+  Control& Any(const std::string& name, int index = -1);
   RecordingMenuItem& Menu(const std::string& name, int index = -1);
   RecordingTimer& FindTimer(const std::string& name);
   RecordingToolButton& ToolButtonAt(int index);
   bool HasControl(const std::string& name, int index = -1) const;
-  // Runs a menu item's click as the user can: only when it and its menu are shown.
+  // Runs a menu item's click as the user can: only when it and its menu are shown and no
+  // modal window keeps input from the main window.
   bool ClickMenu(const std::string& name, int index = -1);
-  // A shortcut key: works only while the item's menu is shown.
+  // A shortcut key: works only while the item's menu is shown and input is not blocked.
   bool PressShortcut(const std::string& key);
+  // A click on a toolbar button: only while the toolbar is shown and input is not blocked.
+  bool ClickToolButton(int index);
   bool MenuBarVisible() const;
-  // Every control, for checks that span all of them.
-  std::vector<RecordingControl*> AllControls();
+  // Every control with its name, in the order of creation, for checks that span all of them.
+  std::vector<std::pair<std::string, Control*>> AllControls();
+  // Whether a modal window keeps input from the main window; set by the platform.
+  std::function<bool()> inputBlocked;
 
   void SetCaption(const std::string& caption) override { caption_ = caption; }
   std::string Caption() const override { return caption_; }
@@ -91,14 +102,19 @@ class RecordingWindow : public Window {
                            const std::string& caption, const std::string& shortcut) override;
 
  private:
+  // The name as on the Qt platform: "name", or "name_3" for element 3 of a control array.
   static std::string Key(const std::string& name, int index);
   RecordingControl& Add(const std::string& name, int index, const std::string& kind);
+  // Throws when a control of that name exists already.
+  void CheckNew(const std::string& key) const;
+  bool InputBlocked() const { return inputBlocked && inputBlocked(); }
   void AreaChanged();
 
   std::string caption_;
   Place placement_;
   std::map<std::string, std::unique_ptr<RecordingControl>> controls_;
-  std::vector<std::string> controlOrder_;
+  std::map<std::string, std::unique_ptr<RecordingScrollBar>> bars_;
+  std::vector<std::pair<std::string, Control*>> controlOrder_;
   std::map<std::string, std::unique_ptr<RecordingMenuItem>> menus_;
   std::map<std::string, std::unique_ptr<RecordingTimer>> timers_;
   std::vector<std::unique_ptr<RecordingToolButton>> toolButtons_;

@@ -77,11 +77,15 @@ void RecordingSurface::DrawLineTo(double x, double y, Rgb colour) {
 void RecordingSurface::DrawRect(double x1, double y1, double x2, double y2, Rgb colour) {
   log.push_back("DrawRect " + FormatNumber(x1) + " " + FormatNumber(y1) + " " + FormatNumber(x2) +
                 " " + FormatNumber(y2) + LineSuffix(colour));
+  x_ = x2;
+  y_ = y2;
 }
 
 void RecordingSurface::FillRect(double x1, double y1, double x2, double y2, Rgb colour) {
   log.push_back("FillRect " + FormatNumber(x1) + " " + FormatNumber(y1) + " " + FormatNumber(x2) +
                 " " + FormatNumber(y2) + " " + FormatColour(colour));
+  x_ = x2;
+  y_ = y2;
 }
 
 void RecordingSurface::PlotPoint(double x, double y, Rgb colour) {

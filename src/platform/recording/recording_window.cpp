@@ -23,25 +23,49 @@ double RecordingToolbar::Height() const {
 RecordingWindow::RecordingWindow() : toolbar([this] { AreaChanged(); }) {}
 
 std::string RecordingWindow::Key(const std::string& name, int index) {
-  return index < 0 ? name : name + "(" + std::to_string(index) + ")";
+  return index < 0 ? name : name + "_" + std::to_string(index);
 }
 
 RecordingControl& RecordingWindow::Add(const std::string& name, int index,
                                        const std::string& kind) {
   const std::string key = Key(name, index);
+  CheckNew(key);
   auto& slot = controls_[key];
-  if (slot) throw std::logic_error("control created twice: " + key);
-  slot = std::make_unique<RecordingControl>(key, kind);
-  controlOrder_.push_back(key);
+  slot = std::make_unique<RecordingControl>(key, kind, [this] { return InputBlocked(); });
+  controlOrder_.emplace_back(key, slot.get());
   return *slot;
 }
 
+void RecordingWindow::CheckNew(const std::string& key) const {
+  if (HasControl(key)) throw std::logic_error("control created twice: " + key);
+}
+
 RecordingControl& RecordingWindow::Find(const std::string& name, int index) {
-  return *controls_.at(Key(name, index));
+  const auto found = controls_.find(Key(name, index));
+  if (found == controls_.end())
+    throw std::out_of_range("no label, button or text " + Key(name, index));
+  return *found->second;
+}
+
+RecordingScrollBar& RecordingWindow::Bar(const std::string& name) {
+  const auto found = bars_.find(name);
+  if (found == bars_.end()) throw std::out_of_range("no scroll bar " + name);
+  return *found->second;
+}
+
+Control& RecordingWindow::Any(const std::string& name, int index) {
+  for (const auto& [key, control] : controlOrder_) {
+    if (key == Key(name, index)) return *control;
+  }
+  throw std::out_of_range("no control " + Key(name, index));
 }
 
 bool RecordingWindow::HasControl(const std::string& name, int index) const {
-  return controls_.count(Key(name, index)) != 0;
+  const std::string key = Key(name, index);
+  for (const auto& [existing, control] : controlOrder_) {
+    if (existing == key) return true;
+  }
+  return false;
 }
 
 RecordingMenuItem& RecordingWindow::Menu(const std::string& name, int index) {
@@ -58,13 +82,14 @@ RecordingToolButton& RecordingWindow::ToolButtonAt(int index) {
 
 bool RecordingWindow::ClickMenu(const std::string& name, int index) {
   RecordingMenuItem& item = Menu(name, index);
-  if (!item.Visible() || !item.onClick) return false;
+  if (InputBlocked() || !item.Visible() || !item.onClick) return false;
   if (!item.Parent().empty() && !Menu(item.Parent()).Visible()) return false;
   item.onClick();
   return true;
 }
 
 bool RecordingWindow::PressShortcut(const std::string& key) {
+  if (InputBlocked()) return false;
   for (auto& [name, item] : menus_) {
     if (item->Shortcut() != key) continue;
     const std::string parent = item->Parent();
@@ -75,6 +100,13 @@ bool RecordingWindow::PressShortcut(const std::string& key) {
   return false;
 }
 
+bool RecordingWindow::ClickToolButton(int index) {
+  RecordingToolButton& button = ToolButtonAt(index);
+  if (InputBlocked() || !toolbar.Visible() || !button.onClick) return false;
+  button.onClick();
+  return true;
+}
+
 bool RecordingWindow::MenuBarVisible() const {
   for (const auto& [name, item] : menus_) {
     if (item->Parent().empty() && item->Visible()) return true;
@@ -82,10 +114,8 @@ bool RecordingWindow::MenuBarVisible() const {
   return false;
 }
 
-std::vector<RecordingControl*> RecordingWindow::AllControls() {
-  std::vector<RecordingControl*> all;
-  for (const std::string& key : controlOrder_) all.push_back(controls_.at(key).get());
-  return all;
+std::vector<std::pair<std::string, Control*>> RecordingWindow::AllControls() {
+  return controlOrder_;
 }
 
 void RecordingWindow::ScreenSizeTwips(double& width, double& height) const {
@@ -134,7 +164,11 @@ Control& RecordingWindow::CreateTextBox(const std::string& name) {
 }
 
 ScrollBar& RecordingWindow::CreateScrollBar(const std::string& name) {
-  return Add(name, -1, "scroll");
+  CheckNew(name);
+  auto& slot = bars_[name];
+  slot = std::make_unique<RecordingScrollBar>(name, [this] { return InputBlocked(); });
+  controlOrder_.emplace_back(name, slot.get());
+  return *slot;
 }
 
 Timer& RecordingWindow::CreateTimer(const std::string& name) {
