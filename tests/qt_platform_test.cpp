@@ -371,7 +371,8 @@ TEST_F(QtPlatformTest, HelpShowsAReadablePageInItsOwnWindow) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const std::string page = folder.path().toStdString() + "/help.html";
-  ASSERT_EQ(forms_->WriteFileAtomically(page, "<html><body><h1>Contents</h1></body></html>"), "");
+  ASSERT_EQ(
+      forms_->Files().WriteFileAtomically(page, "<html><body><h1>Contents</h1></body></html>"), "");
   EXPECT_FALSE(forms_->ShowHelp(folder.path().toStdString() + "/missing.html"));
   ASSERT_TRUE(forms_->ShowHelp(page));
   ASSERT_TRUE(forms_->ShowHelp(page)) << "the window is reused";
@@ -479,8 +480,8 @@ TEST_F(QtPlatformTest, BusyPointerIsSetOnceAndRestored) {
 }
 
 TEST_F(QtPlatformTest, FoldersEndInASeparatorAndSleepWaits) {
-  EXPECT_EQ(forms_->ApplicationFolder(), VELLANOR_BINARY_DIR);
-  const std::string config = forms_->ConfigFolder();
+  EXPECT_EQ(forms_->Files().ApplicationFolder(), VELLANOR_BINARY_DIR);
+  const std::string config = forms_->Files().ConfigFolder();
   ASSERT_FALSE(config.empty());
   EXPECT_EQ(config.back(), '/');
   const double before = forms_->ClockSeconds();
@@ -495,22 +496,22 @@ TEST_F(QtPlatformTest, FilesWriteAtomicallyReadBackAndRename) {
   const std::string settings = base + "config/vellanor/bio.ini";
   const std::string text("1,5,1970\r\n0,0,0\r\n\0binary", 24);
 
-  EXPECT_EQ(forms_->WriteFileAtomically(settings, text), "");
-  EXPECT_EQ(forms_->ReadFile(settings), text);
-  EXPECT_EQ(forms_->WriteFileAtomically(settings, "2,6,1980\r\n"), "");
-  EXPECT_EQ(forms_->ReadFile(settings), "2,6,1980\r\n");
-  EXPECT_TRUE(forms_->FileExists(settings));
-  EXPECT_FALSE(forms_->ReadFile(base + "missing.ini").has_value());
-  EXPECT_NE(forms_->WriteFileAtomically(settings + "/inside-a-file", "x"), "");
+  EXPECT_EQ(forms_->Files().WriteFileAtomically(settings, text), "");
+  EXPECT_EQ(forms_->Files().ReadFile(settings), text);
+  EXPECT_EQ(forms_->Files().WriteFileAtomically(settings, "2,6,1980\r\n"), "");
+  EXPECT_EQ(forms_->Files().ReadFile(settings), "2,6,1980\r\n");
+  EXPECT_TRUE(forms_->Files().FileExists(settings));
+  EXPECT_FALSE(forms_->Files().ReadFile(base + "missing.ini").has_value());
+  EXPECT_NE(forms_->Files().WriteFileAtomically(settings + "/inside-a-file", "x"), "");
 
   const std::string old = base + "old.ini";
-  EXPECT_EQ(forms_->WriteFileAtomically(old, "old"), "");
-  EXPECT_TRUE(forms_->RenameFile(old, settings)) << "replaces the existing file";
-  EXPECT_EQ(forms_->ReadFile(settings), "old");
-  EXPECT_FALSE(forms_->FileExists(old));
+  EXPECT_EQ(forms_->Files().WriteFileAtomically(old, "old"), "");
+  EXPECT_TRUE(forms_->Files().RenameFile(old, settings)) << "replaces the existing file";
+  EXPECT_EQ(forms_->Files().ReadFile(settings), "old");
+  EXPECT_FALSE(forms_->Files().FileExists(old));
 
-  EXPECT_TRUE(forms_->FolderWritable(base));
-  EXPECT_FALSE(forms_->FolderWritable(base + "no/such/folder"));
+  EXPECT_TRUE(forms_->Files().FolderWritable(base));
+  EXPECT_FALSE(forms_->Files().FolderWritable(base + "no/such/folder"));
   EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty())
       << "the writability probe leaves nothing behind";
 }
@@ -567,7 +568,7 @@ TEST_F(QtPlatformTest, PrinterWritesColumnsAndPagesToPdf) {
   printer.NewPage();  // ending here adds no empty page
   EXPECT_EQ(printer.EndDocument(), "");
 
-  const std::optional<std::string> bytes = forms_->ReadFile(pdf);
+  const std::optional<std::string> bytes = forms_->Files().ReadFile(pdf);
   ASSERT_TRUE(bytes.has_value());
   EXPECT_EQ(bytes->substr(0, 4), "%PDF");
   const std::vector<PrintedWord> words = ReadPrintedWords(pdf);

@@ -50,8 +50,8 @@ class QtScreens : public ::testing::Test {
   // Starts the program as main() does, with known settings, and shows its window.
   void SetUp() override {
     forms_ = std::make_unique<QtForms>(*qApp);
-    settingsPath_ = forms_->ConfigFolder() + "bio.ini";
-    ASSERT_EQ(forms_->WriteFileAtomically(settingsPath_, kSettings), "");
+    settingsPath_ = forms_->Files().ConfigFolder() + "bio.ini";
+    ASSERT_EQ(forms_->Files().WriteFileAtomically(settingsPath_, kSettings), "");
     app_ = std::make_unique<App>(*forms_);
     InstallScreens(*app_);
     app_->Load();
@@ -189,9 +189,9 @@ TEST_F(QtScreens, F1WorksOnTheMainScreenOnly) {
 }
 
 TEST_F(QtScreens, AltVThenXEndsTheProgramAndWritesTheSettings) {
-  ASSERT_EQ(forms_->WriteFileAtomically(settingsPath_,
-                                        "5, 12, 1990\r\n5,12,1990\r\n0,0,0\r\n"
-                                        "0,0,0\r\n0,0,0\r\n"),
+  ASSERT_EQ(forms_->Files().WriteFileAtomically(settingsPath_,
+                                                "5, 12, 1990\r\n5,12,1990\r\n0,0,0\r\n"
+                                                "0,0,0\r\n0,0,0\r\n"),
             "");
   Window().activateWindow();
   QTest::keyClick(&Window(), Qt::Key_V, Qt::AltModifier);
@@ -202,7 +202,7 @@ TEST_F(QtScreens, AltVThenXEndsTheProgramAndWritesTheSettings) {
   Settle();
   EXPECT_TRUE(app_->Ended());
   EXPECT_FALSE(Window().isVisible());
-  EXPECT_EQ(forms_->ReadFile(settingsPath_).value_or(""), kSettings);
+  EXPECT_EQ(forms_->Files().ReadFile(settingsPath_).value_or(""), kSettings);
 }
 
 }  // namespace

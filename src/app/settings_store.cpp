@@ -16,7 +16,7 @@ constexpr const char* kInstalledMarker = "installed";
 // Reads the settings and reports a file that could not be used.
 ParsedSettings LoadSettings(App& app) {
   const std::string& path = app.settings.path;
-  LoadedSettings loaded = ReadSettingsFrom(app.forms, path, app.state.AppPath);
+  LoadedSettings loaded = ReadSettingsFrom(app.forms.Files(), path, app.state.AppPath);
   const std::string& source = loaded.source;
   ParsedSettings& parsed = loaded.parsed;
   if (!parsed.problems.empty()) {
@@ -77,7 +77,7 @@ std::string JoinProblems(const std::vector<std::string>& problems) {
 
 void ReadSettingsFile(App& app) {
   AppState& s = app.state;
-  app.settings.path = ChooseSettingsPath(app.forms, app.state.AppPath);
+  app.settings.path = ChooseSettingsPath(app.forms.Files(), app.state.AppPath);
   const ParsedSettings parsed = LoadSettings(app);
   s.RecentCount = 0;
   s.RecentPick = -1;
@@ -98,7 +98,7 @@ void WriteSettingsFile(App& app) {
   }
   const std::string& path = app.settings.path;
   if (app.settings.keepBadFile) {
-    if (!app.forms.RenameFile(path, path + ".bad")) {
+    if (!app.forms.Files().RenameFile(path, path + ".bad")) {
       app.forms.ShowMessage("The unusable settings file " + path + " could not be kept as " + path +
                                 ".bad; it was left as it is and the settings were not saved.",
                             MessageButtons::Ok, MessageIcon::Critical, "Vellanor");
@@ -106,7 +106,7 @@ void WriteSettingsFile(App& app) {
     }
     app.settings.keepBadFile = false;
   }
-  const std::string error = app.forms.WriteFileAtomically(path, FormatSettings(data));
+  const std::string error = app.forms.Files().WriteFileAtomically(path, FormatSettings(data));
   if (!error.empty()) {
     app.forms.ShowMessage("The settings could not be saved to " + path + ": " + error,
                           MessageButtons::Ok, MessageIcon::Critical, "Vellanor");

@@ -278,10 +278,12 @@ class FileAccess {
 };
 
 // The process-wide services.
-class Forms : public FileAccess {
+class Forms {
  public:
-  ~Forms() override = default;
+  virtual ~Forms() = default;
   virtual Window& MainWindow() = 0;
+  // The files of the program, the same services the command-line chart uses without a window.
+  virtual FileAccess& Files() = 0;
   virtual MessageResult ShowMessage(const std::string& text, MessageButtons buttons,
                                     MessageIcon icon, const std::string& title) = 0;
   virtual void PumpEvents() = 0;

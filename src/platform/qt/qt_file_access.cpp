@@ -16,7 +16,12 @@ std::string WithSeparator(const QString& folder) {
 
 }  // namespace
 
+void QtFileAccess::SetApplicationFolder(const std::string& folder) {
+  applicationFolder_ = folder.empty() || folder.back() == '/' ? folder : folder + '/';
+}
+
 std::string QtFileAccess::ApplicationFolder() {
+  if (!applicationFolder_.empty()) return applicationFolder_;
   return WithSeparator(QCoreApplication::applicationDirPath());
 }
 

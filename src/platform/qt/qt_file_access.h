@@ -9,6 +9,10 @@ namespace vel {
 
 class QtFileAccess : public FileAccess {
  public:
+  // Data files and a portable bio.ini are looked for in this folder instead of the
+  // executable's (for tests).
+  void SetApplicationFolder(const std::string& folder);
+
   std::string ApplicationFolder() override;
   std::string ConfigFolder() override;
   bool FolderWritable(const std::string& folder) override;
@@ -16,6 +20,9 @@ class QtFileAccess : public FileAccess {
   std::optional<std::string> ReadFile(const std::string& path) override;
   std::string WriteFileAtomically(const std::string& path, const std::string& text) override;
   bool RenameFile(const std::string& from, const std::string& to) override;
+
+ private:
+  std::string applicationFolder_;  // empty: the executable's
 };
 
 }  // namespace vel

@@ -98,36 +98,8 @@ void QtForms::Quit() {
   QCoreApplication::quit();
 }
 
-std::string QtForms::ApplicationFolder() {
-  return applicationFolder_.empty() ? files_.ApplicationFolder() : applicationFolder_;
-}
-
 void QtForms::SetApplicationFolderForTests(const std::string& folder) {
-  applicationFolder_ = folder.empty() || folder.back() == '/' ? folder : folder + '/';
-}
-
-std::string QtForms::ConfigFolder() {
-  return files_.ConfigFolder();
-}
-
-bool QtForms::FolderWritable(const std::string& folder) {
-  return files_.FolderWritable(folder);
-}
-
-bool QtForms::FileExists(const std::string& path) {
-  return files_.FileExists(path);
-}
-
-std::optional<std::string> QtForms::ReadFile(const std::string& path) {
-  return files_.ReadFile(path);
-}
-
-std::string QtForms::WriteFileAtomically(const std::string& path, const std::string& text) {
-  return files_.WriteFileAtomically(path, text);
-}
-
-bool QtForms::RenameFile(const std::string& from, const std::string& to) {
-  return files_.RenameFile(from, to);
+  files_.SetApplicationFolder(folder);
 }
 
 Printer& QtForms::GetPrinter() {
