@@ -489,7 +489,7 @@ TEST_F(QtPlatformTest, FoldersEndInASeparatorAndSleepWaits) {
   EXPECT_GE(forms_->ClockSeconds() - before, 0.02);
 }
 
-TEST_F(QtPlatformTest, FilesWriteAtomicallyReadBackAndRename) {
+TEST_F(QtPlatformTest, FilesWriteAtomicallyReadBackAndKeepCopies) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const std::string base = folder.path().toStdString() + "/";
@@ -506,9 +506,14 @@ TEST_F(QtPlatformTest, FilesWriteAtomicallyReadBackAndRename) {
 
   const std::string old = base + "old.ini";
   EXPECT_EQ(forms_->Files().WriteFileAtomically(old, "old"), "");
-  EXPECT_TRUE(forms_->Files().RenameFile(old, settings)) << "replaces the existing file";
-  EXPECT_EQ(forms_->Files().ReadFile(settings), "old");
-  EXPECT_FALSE(forms_->Files().FileExists(old));
+  EXPECT_NE(forms_->Files().KeepCopy(old, settings), "") << "never replaces an existing file";
+  EXPECT_EQ(forms_->Files().ReadFile(settings), "2,6,1980\r\n");
+  EXPECT_EQ(forms_->Files().KeepCopy(old, base + "kept.ini"), "");
+  EXPECT_EQ(forms_->Files().ReadFile(base + "kept.ini"), "old");
+  EXPECT_TRUE(forms_->Files().FileExists(old));
+  for (const char* name : {"kept.ini", "old.ini"}) {
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(base + name)));
+  }
 
   EXPECT_TRUE(forms_->Files().FolderWritable(base));
   EXPECT_FALSE(forms_->Files().FolderWritable(base + "no/such/folder"));

@@ -76,7 +76,8 @@ void App::Load() {
   FillTables(s);
   s.AppPath = forms.Files().ApplicationFolder();
   window.SetIcon(s.AppPath + "icon.xpm");
-  ReadSettingsFile(*this);
+  // Another copy running with the same settings: this one has said so and ends here.
+  if (!ReadSettingsFile(*this)) return;
   s.MaxJulian = JulianDay(12, 31, 2200);
   TakeTodayAsStart(*this);
   s.PiValue = kPiValue;

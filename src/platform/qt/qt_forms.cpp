@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QUrl>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_dialog.h"
@@ -61,6 +62,14 @@ Window& QtForms::MainWindow() {
 
 MessageResult QtForms::ShowMessage(const std::string& text, MessageButtons buttons,
                                    MessageIcon icon, const std::string& title) {
+  // Warnings and errors (not questions) also go to standard error, as one line, for a terminal or
+  // the session's log: a box on a screen nobody looks at is not the only trace of a lost save.
+  if (buttons == MessageButtons::Ok && icon != MessageIcon::Information) {
+    std::string line = text;
+    for (char& c : line) c = c == '\r' || c == '\n' ? ' ' : c;
+    std::fprintf(stderr, "vellanor: %s\n", line.c_str());
+    std::fflush(stderr);
+  }
   QMessageBox box(
       ToQtIcon(icon), ToQString(title), ToQString(text),
       buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,

@@ -22,6 +22,14 @@ class RecordingFiles : public FileAccess {
   std::string configFolder = "/home/user/.config/vellanor/";
   // When set, the next atomic write fails with this text and changes nothing.
   std::string writeFailure;
+  // What is at a path that is no regular file (a folder, a FIFO, ...).
+  std::map<std::string, FileKind> otherKinds;
+  // Symbolic links: path -> where it points.
+  std::map<std::string, std::string> links;
+  // Files locked by another running program; the locks this run took.
+  std::set<std::string> lockedElsewhere;
+  std::set<std::string> locks;
+  bool lockFails = false;
 
   std::string ApplicationFolder() override { return appFolder; }
   std::string ConfigFolder() override { return configFolder; }
@@ -29,7 +37,10 @@ class RecordingFiles : public FileAccess {
   bool FileExists(const std::string& path) override;
   std::optional<std::string> ReadFile(const std::string& path) override;
   std::string WriteFileAtomically(const std::string& path, const std::string& text) override;
-  bool RenameFile(const std::string& from, const std::string& to) override;
+  FileKind KindOf(const std::string& path) override;
+  std::string FinalPath(const std::string& path) override;
+  std::string KeepCopy(const std::string& from, const std::string& to) override;
+  LockResult Lock(const std::string& path) override;
 };
 
 }  // namespace vel
