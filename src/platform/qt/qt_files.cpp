@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -138,9 +139,13 @@ std::string QtWriteFileAtomically(const std::string& path, const std::string& te
   }
   const auto size = static_cast<qint64>(text.size());
   std::string error;
-  if (file.write(text.data(), size) != size) {
-    error = ToStdString(file.errorString());
-    if (error.empty() || error == "Unknown error") error = "not all of the file could be written";
+  if (const qint64 written = file.write(text.data(), size); written != size) {
+    // Qt reports a short write without its reason; writing the rest once more gives it (a full
+    // disk, the file size limit).
+    const auto done = static_cast<std::size_t>(std::max<qint64>(written, 0));
+    errno = 0;
+    const ssize_t again = ::write(file.handle(), text.data() + done, text.size() - done);
+    error = again < 0 && errno != 0 ? SystemError(errno) : ToStdString(file.errorString());
   } else if (!file.flush()) {
     error = ToStdString(file.errorString());
   } else if (::fsync(file.handle()) != 0) {
