@@ -247,6 +247,37 @@ TEST_F(SettingsSafety, AFullDiskLeavesTheOldFileWholeAndIsToldAndSignalsEndTheBo
   EXPECT_EQ(ReadAll(Settings().string() + ".bad"), kUnusable);
 }
 
+// The same on a real full file system: a small tmpfs, mounted in a mount namespace of its own
+// so that nothing outside the test sees it, filled up, with the program's own save run on it.
+TEST_F(SettingsSafety, ARealFullFileSystemLeavesTheOldFileWhole) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to mount a small file system (not root here)";
+  if (system("command -v unshare >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "unshare is not installed, so no private mount namespace can be made";
+  }
+  const fs::path mount = root_ / "full";
+  fs::create_directories(mount);
+  const std::string writer = std::string(VELLANOR_BINARY_DIR) + "settings_writer";
+  // Inside the namespace: mount, put the settings there, fill the rest, save over them.
+  const std::string script =
+      "set -e; mount -t tmpfs -o size=16k tmpfs '" + mount.string() + "' || exit 77; cd '" +
+      mount.string() + "'; mkdir vellanor; printf '" +
+      "5,12,1990\\r\\n7,4,1985\\r\\n0,0,0\\r\\n0,0,0\\r\\n0,0,0\\r\\n' > vellanor/bio.ini; " +
+      "head -c 1M /dev/zero > fill 2>/dev/null || true; XDG_CONFIG_HOME='" + mount.string() +
+      "' '" + writer + "' '" + mount.string() + "' 1961 > '" + root_.string() +
+      "/said.txt' || true; cp vellanor/bio.ini '" + root_.string() + "/'";
+  const int status = system(("unshare -m sh -c \"" + script + "\" >/dev/null 2>&1").c_str());
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) {
+    GTEST_SKIP() << "a tmpfs could not be mounted in a private mount namespace here";
+  }
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(ReadAll(root_ / "bio.ini"), kSettings) << "the old file is whole";
+  EXPECT_NE(ReadAll(root_ / "said.txt")
+                .find("could not be saved to " + (mount / "vellanor" / "bio.ini").string() +
+                      ": No space left on device"),
+            std::string::npos)
+      << ReadAll(root_ / "said.txt");
+}
+
 // bio.ini that is no regular file: reported once at start-up, never written through or
 // replaced at exit, and the exit says where the settings could not go.
 TEST_F(SettingsSafety, ABioIniThatIsNoRegularFileIsReportedAndNeverReplaced) {
