@@ -12,15 +12,19 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -247,35 +251,39 @@ TEST_F(SettingsSafety, AFullDiskLeavesTheOldFileWholeAndIsToldAndSignalsEndTheBo
   EXPECT_EQ(ReadAll(Settings().string() + ".bad"), kUnusable);
 }
 
-// The same on a real full file system: a small tmpfs, mounted in a mount namespace of its own
-// so that nothing outside the test sees it, filled up, with the program's own save run on it.
+// The same on a real full file system: a small tmpfs, mounted in a mount namespace of this test
+// program's own (nothing outside it sees the mount), holding the settings and then filled up.
 TEST_F(SettingsSafety, ARealFullFileSystemLeavesTheOldFileWhole) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root to mount a small file system (not root here)";
-  if (system("command -v unshare >/dev/null 2>&1") != 0) {
-    GTEST_SKIP() << "unshare is not installed, so no private mount namespace can be made";
+  if (unshare(CLONE_NEWNS) != 0 ||
+      mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+    GTEST_SKIP() << "no private mount namespace can be made here: " << std::strerror(errno);
   }
-  const fs::path mount = root_ / "full";
-  fs::create_directories(mount);
-  const std::string writer = std::string(VELLANOR_BINARY_DIR) + "settings_writer";
-  // Inside the namespace: mount, put the settings there, fill the rest, save over them.
-  const std::string script =
-      "set -e; mount -t tmpfs -o size=16k tmpfs '" + mount.string() + "' || exit 77; cd '" +
-      mount.string() + "'; mkdir vellanor; printf '" +
-      "5,12,1990\\r\\n7,4,1985\\r\\n0,0,0\\r\\n0,0,0\\r\\n0,0,0\\r\\n' > vellanor/bio.ini; " +
-      "head -c 1M /dev/zero > fill 2>/dev/null || true; XDG_CONFIG_HOME='" + mount.string() +
-      "' '" + writer + "' '" + mount.string() + "' 1961 > '" + root_.string() +
-      "/said.txt' || true; cp vellanor/bio.ini '" + root_.string() + "/'";
-  const int status = system(("unshare -m sh -c \"" + script + "\" >/dev/null 2>&1").c_str());
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) {
-    GTEST_SKIP() << "a tmpfs could not be mounted in a private mount namespace here";
+  const fs::path config = root_ / "full";
+  fs::create_directories(config);
+  if (mount("tmpfs", config.c_str(), "tmpfs", 0, "size=16k") != 0) {
+    GTEST_SKIP() << "a tmpfs could not be mounted: " << std::strerror(errno);
   }
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  EXPECT_EQ(ReadAll(root_ / "bio.ini"), kSettings) << "the old file is whole";
-  EXPECT_NE(ReadAll(root_ / "said.txt")
-                .find("could not be saved to " + (mount / "vellanor" / "bio.ini").string() +
-                      ": No space left on device"),
-            std::string::npos)
-      << ReadAll(root_ / "said.txt");
+  const fs::path settings = config / "vellanor" / "bio.ini";
+  fs::create_directories(settings.parent_path());
+  WriteAll(settings, kUnusable);
+  {
+    std::ofstream fill(config / "fill", std::ios::binary);
+    const std::string block(1024, 'x');
+    for (int i = 0; i < 64 && fill; ++i) fill << block << std::flush;
+  }
+  env_[0] = "XDG_CONFIG_HOME=" + config.string();
+  auto program = Start();
+  ASSERT_TRUE(program->WaitForError("could not be used")) << program->AllErrors();
+  program->Signal(SIGTERM);
+  const bool told =
+      program->WaitForError("could not be saved to " + settings.string() + ": No space left");
+  program->Signal(SIGTERM);
+  program->Wait();
+  const std::string kept = ReadAll(settings);
+  umount2(config.c_str(), MNT_DETACH);
+  EXPECT_TRUE(told) << program->AllErrors();
+  EXPECT_EQ(kept, kUnusable) << "the old file is whole";
 }
 
 // bio.ini that is no regular file: reported once at start-up, never written through or
