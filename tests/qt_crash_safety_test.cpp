@@ -114,10 +114,9 @@ bool SaveTemporaryPresent(pid_t pid, const fs::path& folder) {
   }
   for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
-    if (name.rfind("bio.ini.", 0) == 0 && name != "bio.ini.lock" && name.find(".bad") == 7) {
-      continue;
-    }
-    if (name.rfind("bio.ini.", 0) == 0 && name != "bio.ini.lock") return true;
+    const bool saveName = name.rfind("bio.ini.", 0) == 0 && name != "bio.ini.lock" &&
+                          name.rfind("bio.ini.bad", 0) != 0;
+    if (saveName) return true;
   }
   return false;
 }
