@@ -209,7 +209,11 @@ class SettingsSafety : public ::testing::Test {
     env_ = {"XDG_CONFIG_HOME=" + (root_ / "config").string(), "HOME=" + (root_ / "home").string(),
             "XDG_RUNTIME_DIR=" + (root_ / "runtime").string(), "QT_QPA_PLATFORM=offscreen"};
   }
-  void TearDown() override { fs::remove_all(root_); }
+  void TearDown() override {
+    if (!mounted_.empty()) umount2(mounted_.c_str(), MNT_DETACH);
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
 
   fs::path Settings() const { return root_ / "config" / "vellanor" / "bio.ini"; }
   fs::path Lock() const { return root_ / "config" / "vellanor" / "bio.ini.lock"; }
@@ -227,6 +231,7 @@ class SettingsSafety : public ::testing::Test {
   }
 
   fs::path root_;
+  fs::path mounted_;  // a file system this test mounted, unmounted at its end
   std::string program_;
   std::vector<std::string> env_;
 };
@@ -264,6 +269,7 @@ TEST_F(SettingsSafety, ARealFullFileSystemLeavesTheOldFileWhole) {
   if (mount("tmpfs", config.c_str(), "tmpfs", 0, "size=16k") != 0) {
     GTEST_SKIP() << "a tmpfs could not be mounted: " << std::strerror(errno);
   }
+  mounted_ = config;
   const fs::path settings = config / "vellanor" / "bio.ini";
   fs::create_directories(settings.parent_path());
   WriteAll(settings, kUnusable);
@@ -280,10 +286,8 @@ TEST_F(SettingsSafety, ARealFullFileSystemLeavesTheOldFileWhole) {
       program->WaitForError("could not be saved to " + settings.string() + ": No space left");
   program->Signal(SIGTERM);
   program->Wait();
-  const std::string kept = ReadAll(settings);
-  umount2(config.c_str(), MNT_DETACH);
   EXPECT_TRUE(told) << program->AllErrors();
-  EXPECT_EQ(kept, kUnusable) << "the old file is whole";
+  EXPECT_EQ(ReadAll(settings), kUnusable) << "the old file is whole";
 }
 
 // bio.ini that is no regular file: reported once at start-up, never written through or
