@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts Vellanor: the Qt platform, the main window frmBio, and the event loop.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -46,14 +50,33 @@ int RunCommandLine(int argc, char* argv[], const std::vector<std::string>& args)
                           vel::CalendarDate{static_cast<std::int16_t>(today.month()),
                                             static_cast<std::int16_t>(today.day()),
                                             static_cast<std::int16_t>(today.year())});
-  std::fputs(result.out.c_str(), stdout);
-  std::fputs(result.err.c_str(), stderr);
-  return std::fflush(stdout) == 0 ? result.status : 1;
+  return vel::WriteCommandLineResult(result, stdout, stderr);
 }
+
+// A standard stream that was closed when the program started gets /dev/null opened read-only in
+// its place: no file the program opens later can take its number (chart text would land in it),
+// and writing to it still fails, so a closed standard output is reported.
+void HoldClosedStandardStreams() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1) continue;
+    const int placeholder = open("/dev/null", O_RDONLY);
+    if (placeholder >= 0 && placeholder != fd) {
+      dup2(placeholder, fd);
+      close(placeholder);
+    }
+  }
+}
+
+// Another copy of the program runs with the same settings; this one said so and wrote nothing.
+constexpr int kExitAlreadyRunning = 1;
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  HoldClosedStandardStreams();
+  // A reader that closes the pipe early gives EPIPE on the next write, handled there, not a
+  // signal that would end the program with a message or a core.
+  std::signal(SIGPIPE, SIG_IGN);
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (vel::WantsCommandLine(args)) return RunCommandLine(argc, argv, args);
   if (!DisplayAvailable()) {
@@ -68,7 +91,10 @@ int main(int argc, char* argv[]) {
   vel::QtForms forms(application);
   vel::App app(forms);
   vel::InstallScreens(app);
-  app.Load();
+  // Before start-up, so that the settings lock it takes also shows that a signal now ends
+  // the program the ordinary way.
   vel::CloseOnTerminationSignals(forms.MainWindowWidget());
+  app.Load();
+  if (app.Ended()) return kExitAlreadyRunning;
   return forms.Run();
 }

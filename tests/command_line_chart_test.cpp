@@ -96,25 +96,34 @@ TEST_F(CommandLineChart, WindowMovedBackToEndOnTheLastDay) {
 }
 
 TEST_F(CommandLineChart, BadInputGivesOneMessageAndStatusTwo) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"--chart", "--birth", "1990-1-5"},                             // malformed
-      {"--chart", "--birth", "19900105"},                             // malformed
-      {"--chart", "--start", "2024-02-30"},                           // not a real date
-      {"--chart", "--start", "2023-02-29"},                           // not a leap year
-      {"--chart", "--birth", "1599-12-31"},                           // before 1600
-      {"--chart", "--start", "2201-01-01"},                           // after 2200
-      {"--chart", "--birth", "1990-01-05", "--start", "1990-01-04"},  // start before birth
-      {"--chart", "--birth"},                                         // no value
-      {"--chart", "--colour"},                                        // unknown option
-      {"--birth", "1990-01-05"},                                      // no --chart
-      {"--chart", "--start", "2024-01-01", "--start", "2024-01-02"},  // given twice
+  const struct {
+    std::vector<std::string> args;
+    bool unknown;  // an unknown option or stray argument also shows the usage line
+  } cases[] = {
+      {{"--chart", "--birth", "1990-1-5"}, false},                             // malformed
+      {{"--chart", "--birth", "19900105"}, false},                             // malformed
+      {{"--chart", "--start", "2024-02-30"}, false},                           // not a real date
+      {{"--chart", "--start", "2023-02-29"}, false},                           // not a leap year
+      {{"--chart", "--birth", "1599-12-31"}, false},                           // before 1600
+      {{"--chart", "--start", "2201-01-01"}, false},                           // after 2200
+      {{"--chart", "--birth", "1990-01-05", "--start", "1990-01-04"}, false},  // start first
+      {{"--chart", "--birth"}, false},                                         // no value
+      {{"--birth", "1990-01-05"}, false},                                      // no --chart
+      {{"--chart", "--start", "2024-01-01", "--start", "2024-01-02"}, false},  // given twice
+      {{"--chart", "--colour"}, true},
+      {{"--chrt"}, true},
+      {{"settings.ini"}, true},
+      {{"-platform", "offscreen", "--chrt"}, true},
   };
-  for (const auto& args : cases) {
-    const auto result = Run(args);
-    EXPECT_EQ(result.status, 2) << args.back();
-    EXPECT_EQ(result.out, "") << args.back();
+  for (const auto& c : cases) {
+    const auto result = Run(c.args);
+    EXPECT_EQ(result.status, 2) << c.args.back();
+    EXPECT_EQ(result.out, "") << c.args.back();
     EXPECT_EQ(result.err.rfind("vellanor: ", 0), 0u) << result.err;
-    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 2) << result.err;
+    EXPECT_EQ(result.err.find("unknown option") != std::string::npos, c.unknown) << result.err;
+    EXPECT_EQ(result.err.find("\nUsage: vellanor ") != std::string::npos, c.unknown) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), c.unknown ? 3 : 2)
+        << result.err;
   }
 }
 
@@ -127,9 +136,15 @@ TEST_F(CommandLineChart, HelpAndVersion) {
   EXPECT_EQ(version.out, "vellanor 1.0.0\n");
 }
 
-TEST(WantsCommandLine, OnlyOurOptionsLeaveTheWindowClosed) {
+TEST(WantsCommandLine, OnlyQtsWindowOptionsOpenTheWindow) {
   EXPECT_FALSE(WantsCommandLine({}));
   EXPECT_FALSE(WantsCommandLine({"-platform", "offscreen"}));
+  EXPECT_FALSE(WantsCommandLine({"--style=fusion", "-reverse"}));
+  // Anything else is the command line's, which reports what it does not know.
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--chrt"}, {"bio.ini"}, {"-platform", "offscreen", "-x"}, {"-"}}) {
+    EXPECT_TRUE(WantsCommandLine(args)) << args.back();
+  }
   for (const char* option :
        {"--chart", "--help", "-h", "--version", "--birth=1990-01-01", "--start"}) {
     EXPECT_TRUE(WantsCommandLine({option})) << option;

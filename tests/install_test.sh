@@ -25,10 +25,16 @@ export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 # Started through the PATH command, the program runs with its window up until told to end;
-# ending it saves the settings as closing the window does.
+# ending it saves the settings as closing the window does. It is ready for that once its
+# settings lock is there: the program takes it only after its signal handling is in place.
 (cd "$work" && exec vellanor) &
 pid=$!
-sleep 2
+lock="$XDG_CONFIG_HOME/vellanor/bio.ini.lock"
+for _ in $(seq 6000); do  # a hung start-up fails here after a minute, a normal one in moments
+  [ -e "$lock" ] || ! kill -0 "$pid" 2>/dev/null && break
+  sleep 0.01
+done
+check "program took its settings lock" test -e "$lock"
 check "program still running after start-up" kill -0 "$pid"
 kill -TERM "$pid"
 status=0
@@ -42,6 +48,7 @@ check "shipped first-run settings were used" \
 check "nothing written into the installation folder" \
   test ! -e "$prefix/lib/vellanor/bio.ini.bad" -a "$(cat "$prefix/lib/vellanor/bio.ini")" = "$(cat "$build/bio.ini")"
 check "no settings file left in the working folder" test ! -e "$work/bio.ini"
+check "the settings lock went with the program" test ! -e "$lock"
 
-echo "$((10 - failures)) passed, $failures failed"
+echo "$((12 - failures)) passed, $failures failed"
 test "$failures" -eq 0

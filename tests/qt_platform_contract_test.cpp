@@ -29,7 +29,7 @@ namespace {
 
 // The file services of a platform; the one place that knows where they hang.
 FileAccess& FilesOf(Forms& forms) {
-  return forms;
+  return forms.Files();
 }
 
 // The recording platform, driven as its tests drive it.
@@ -464,24 +464,29 @@ TYPED_TEST(PlatformContract, TimerTicksOnlyWhileEnabledWithAnInterval) {
 }
 
 // Files: a write replaces the whole file, reads give back every byte, a missing file reads
-// as nothing, a rename replaces its target.
-TYPED_TEST(PlatformContract, FilesReadBackWhatWasWrittenAndRenameReplaces) {
+// as nothing, a kept copy never replaces an existing file.
+TYPED_TEST(PlatformContract, FilesReadBackWhatWasWrittenAndCopiesNeverReplace) {
   FileAccess& files = FilesOf(this->desktop.forms());
   const std::string folder = this->desktop.Folder();
   const std::string settings = folder + "bio.ini";
   const std::string text("1,5,1970\r\n0,0,0\r\n\0binary", 24);
   EXPECT_FALSE(files.FileExists(settings));
+  EXPECT_EQ(files.KindOf(settings), FileKind::Missing);
   EXPECT_FALSE(files.ReadFile(settings).has_value());
   EXPECT_EQ(files.WriteFileAtomically(settings, text), "");
   EXPECT_TRUE(files.FileExists(settings));
+  EXPECT_EQ(files.KindOf(settings), FileKind::Regular);
   EXPECT_EQ(files.ReadFile(settings), text);
   EXPECT_EQ(files.WriteFileAtomically(settings, "2,6,1980\r\n"), "");
   EXPECT_EQ(files.ReadFile(settings), "2,6,1980\r\n") << "the old text is gone whole";
   EXPECT_EQ(files.WriteFileAtomically(folder + "old.ini", "old"), "");
-  EXPECT_TRUE(files.RenameFile(folder + "old.ini", settings));
-  EXPECT_EQ(files.ReadFile(settings), "old");
-  EXPECT_FALSE(files.FileExists(folder + "old.ini"));
-  EXPECT_FALSE(files.RenameFile(folder + "missing.ini", settings));
+  EXPECT_NE(files.KeepCopy(folder + "old.ini", settings), "") << "never replaces a file";
+  EXPECT_EQ(files.ReadFile(settings), "2,6,1980\r\n");
+  EXPECT_EQ(files.KeepCopy(folder + "old.ini", folder + "kept.ini"), "");
+  EXPECT_EQ(files.ReadFile(folder + "kept.ini"), "old");
+  EXPECT_TRUE(files.FileExists(folder + "old.ini")) << "the original stays where it was";
+  EXPECT_NE(files.KeepCopy(folder + "missing.ini", folder + "other.ini"), "");
+  EXPECT_FALSE(files.FileExists(folder + "other.ini"));
   EXPECT_TRUE(files.FolderWritable(folder));
   const std::string config = files.ConfigFolder();
   ASSERT_FALSE(config.empty());

@@ -354,7 +354,8 @@ TEST_F(QtPlatformTest, HelpShowsAReadablePageInItsOwnWindow) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const std::string page = folder.path().toStdString() + "/help.html";
-  ASSERT_EQ(forms->WriteFileAtomically(page, "<html><body><h1>Contents</h1></body></html>"), "");
+  ASSERT_EQ(forms->Files().WriteFileAtomically(page, "<html><body><h1>Contents</h1></body></html>"),
+            "");
   EXPECT_FALSE(forms->ShowHelp(folder.path().toStdString() + "/missing.html"));
   ASSERT_TRUE(forms->ShowHelp(page));
   ASSERT_TRUE(forms->ShowHelp(page)) << "the window is reused";
@@ -453,9 +454,10 @@ TEST_F(QtPlatformTest, BusyPointerIsSetOnceAndRestored) {
 }
 
 TEST_F(QtPlatformTest, FoldersEndInASeparatorAndSleepWaits) {
-  EXPECT_EQ(QtForms(*qApp).ApplicationFolder(), VELLANOR_BINARY_DIR) << "the executable's own";
-  EXPECT_EQ(forms->ApplicationFolder(), appFolder.path().toStdString() + "/");
-  const std::string config = forms->ConfigFolder();
+  EXPECT_EQ(QtForms(*qApp).Files().ApplicationFolder(), VELLANOR_BINARY_DIR)
+      << "the executable's own";
+  EXPECT_EQ(forms->Files().ApplicationFolder(), appFolder.path().toStdString() + "/");
+  const std::string config = forms->Files().ConfigFolder();
   ASSERT_FALSE(config.empty());
   EXPECT_EQ(config.back(), '/');
   const double before = forms->ClockSeconds();
@@ -463,29 +465,34 @@ TEST_F(QtPlatformTest, FoldersEndInASeparatorAndSleepWaits) {
   EXPECT_GE(forms->ClockSeconds() - before, 0.02);
 }
 
-TEST_F(QtPlatformTest, FilesWriteAtomicallyReadBackAndRename) {
+TEST_F(QtPlatformTest, FilesWriteAtomicallyReadBackAndKeepCopies) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const std::string base = folder.path().toStdString() + "/";
   const std::string settings = base + "config/vellanor/bio.ini";
   const std::string text("1,5,1970\r\n0,0,0\r\n\0binary", 24);
 
-  EXPECT_EQ(forms->WriteFileAtomically(settings, text), "");
-  EXPECT_EQ(forms->ReadFile(settings), text);
-  EXPECT_EQ(forms->WriteFileAtomically(settings, "2,6,1980\r\n"), "");
-  EXPECT_EQ(forms->ReadFile(settings), "2,6,1980\r\n");
-  EXPECT_TRUE(forms->FileExists(settings));
-  EXPECT_FALSE(forms->ReadFile(base + "missing.ini").has_value());
-  EXPECT_NE(forms->WriteFileAtomically(settings + "/inside-a-file", "x"), "");
+  EXPECT_EQ(forms->Files().WriteFileAtomically(settings, text), "");
+  EXPECT_EQ(forms->Files().ReadFile(settings), text);
+  EXPECT_EQ(forms->Files().WriteFileAtomically(settings, "2,6,1980\r\n"), "");
+  EXPECT_EQ(forms->Files().ReadFile(settings), "2,6,1980\r\n");
+  EXPECT_TRUE(forms->Files().FileExists(settings));
+  EXPECT_FALSE(forms->Files().ReadFile(base + "missing.ini").has_value());
+  EXPECT_NE(forms->Files().WriteFileAtomically(settings + "/inside-a-file", "x"), "");
 
   const std::string old = base + "old.ini";
-  EXPECT_EQ(forms->WriteFileAtomically(old, "old"), "");
-  EXPECT_TRUE(forms->RenameFile(old, settings)) << "replaces the existing file";
-  EXPECT_EQ(forms->ReadFile(settings), "old");
-  EXPECT_FALSE(forms->FileExists(old));
+  EXPECT_EQ(forms->Files().WriteFileAtomically(old, "old"), "");
+  EXPECT_NE(forms->Files().KeepCopy(old, settings), "") << "never replaces an existing file";
+  EXPECT_EQ(forms->Files().ReadFile(settings), "2,6,1980\r\n");
+  EXPECT_EQ(forms->Files().KeepCopy(old, base + "kept.ini"), "");
+  EXPECT_EQ(forms->Files().ReadFile(base + "kept.ini"), "old");
+  EXPECT_TRUE(forms->Files().FileExists(old));
+  for (const char* name : {"kept.ini", "old.ini"}) {
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(base + name)));
+  }
 
-  EXPECT_TRUE(forms->FolderWritable(base));
-  EXPECT_FALSE(forms->FolderWritable(base + "no/such/folder"));
+  EXPECT_TRUE(forms->Files().FolderWritable(base));
+  EXPECT_FALSE(forms->Files().FolderWritable(base + "no/such/folder"));
   EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty())
       << "the writability probe leaves nothing behind";
 }
@@ -530,7 +537,7 @@ TEST_F(QtPlatformTest, PrinterWritesColumnsAndPagesToPdf) {
   printer.NewPage();  // ending here adds no empty page
   EXPECT_EQ(printer.EndDocument(), "");
 
-  const std::optional<std::string> bytes = forms->ReadFile(pdf);
+  const std::optional<std::string> bytes = forms->Files().ReadFile(pdf);
   ASSERT_TRUE(bytes.has_value());
   EXPECT_EQ(bytes->substr(0, 4), "%PDF");
   const std::vector<PrintedWord> words = ReadPrintedWords(pdf);

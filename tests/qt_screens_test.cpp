@@ -39,8 +39,8 @@ class QtScreens : public ::testing::Test, public testing::QtAppFixture {
   // Starts the program as main() does, with known settings, and shows its window.
   void SetUp() override {
     CreateForms();
-    settingsPath_ = forms->ConfigFolder() + "bio.ini";
-    ASSERT_EQ(forms->WriteFileAtomically(settingsPath_, kSettings), "");
+    settingsPath_ = forms->Files().ConfigFolder() + "bio.ini";
+    ASSERT_EQ(forms->Files().WriteFileAtomically(settingsPath_, kSettings), "");
     Start();
     const Handler draw = app->surface.onRepaint;
     app->surface.onRepaint = [this, draw] {
@@ -142,9 +142,9 @@ TEST_F(QtScreens, F1WorksOnTheMainScreenOnly) {
 }
 
 TEST_F(QtScreens, AltVThenXEndsTheProgramAndWritesTheSettings) {
-  ASSERT_EQ(forms->WriteFileAtomically(settingsPath_,
-                                       "5, 12, 1990\r\n5,12,1990\r\n0,0,0\r\n"
-                                       "0,0,0\r\n0,0,0\r\n"),
+  ASSERT_EQ(forms->Files().WriteFileAtomically(settingsPath_,
+                                               "5, 12, 1990\r\n5,12,1990\r\n0,0,0\r\n"
+                                               "0,0,0\r\n0,0,0\r\n"),
             "");
   Window().activateWindow();
   QTest::keyClick(&Window(), Qt::Key_V, Qt::AltModifier);
@@ -155,7 +155,7 @@ TEST_F(QtScreens, AltVThenXEndsTheProgramAndWritesTheSettings) {
   Settle();
   EXPECT_TRUE(app->Ended());
   EXPECT_FALSE(Window().isVisible());
-  EXPECT_EQ(forms->ReadFile(settingsPath_).value_or(""), kSettings);
+  EXPECT_EQ(forms->Files().ReadFile(settingsPath_).value_or(""), kSettings);
 }
 
 }  // namespace

@@ -87,5 +87,22 @@ TEST(SettingsFile, GapsAndRepeatsInTheRecentListAreClosedUp) {
   EXPECT_EQ(parsed.data.recent[3].month, 0);
 }
 
+TEST(SettingsFile, AFileWithProblemsSaysHowMuchOfItIsStillUsed) {
+  const struct {
+    const char* text;
+    SettingsKept kept;
+  } cases[] = {
+      {"garbage", SettingsKept::Nothing},
+      {"5,12,1990\r\n", SettingsKept::Nothing},
+      {"5,12,2201\r\n7,4,1985\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", SettingsKept::RecentDates},
+      {"5,12,1990\r\n5,12,1599\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", SettingsKept::AllButBadEntries},
+  };
+  for (const auto& c : cases) {
+    const ParsedSettings parsed = ParseSettings(c.text);
+    EXPECT_FALSE(parsed.problems.empty()) << c.text;
+    EXPECT_EQ(parsed.kept, c.kept) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace vel

@@ -283,5 +283,106 @@ TEST_F(SettingsPlace, AGoodFileIsNotKeptAsBad) {
   EXPECT_EQ(forms.files.count(forms.appFolder + "bio.ini.bad"), 0u);
 }
 
+TEST_F(SettingsPlace, TheReportSaysWhatOfABadFileIsKept) {
+  const struct {
+    const char* file;
+    const char* said;
+    int birthYear;
+    int recentCount;
+  } cases[] = {
+      {"garbage", "Default settings are used", 1990, 0},
+      {"5,12,2201\r\n7,4,1985\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n",
+       "The default birth date is used; the recent birth dates in the file are kept", 1990, 1},
+      {"5,12,1980\r\n5,12,1599\r\n7,4,1985\r\n0,0,0\r\n0,0,0\r\n",
+       "The birth date and the other recent birth dates in the file are kept", 1980, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    AppFixture fixture;
+    fixture.file("bio.ini") = c.file;
+    fixture.Start();
+    ASSERT_EQ(fixture.forms.messages.size(), 1u);
+    EXPECT_NE(fixture.forms.messages[0].text.find(c.said), std::string::npos)
+        << fixture.forms.messages[0].text;
+    EXPECT_EQ(fixture.state().BirthYear, c.birthYear);
+    EXPECT_EQ(fixture.state().RecentCount, c.recentCount);
+  }
+}
+
+TEST_F(SettingsPlace, AKeptCopyNeverReplacesAnEarlierOneAndItsNameIsSaid) {
+  file("bio.ini") = "garbage";
+  file("bio.ini.bad") = "first";
+  file("bio.ini.bad.1") = "second";
+  Start();
+  ASSERT_EQ(forms.messages.size(), 1u);
+  EXPECT_NE(forms.messages[0].text.find("kept as " + forms.appFolder + "bio.ini.bad.2."),
+            std::string::npos)
+      << forms.messages[0].text;
+  window().onClose();
+  EXPECT_EQ(forms.messages.size(), 1u);
+  EXPECT_EQ(file("bio.ini.bad"), "first");
+  EXPECT_EQ(file("bio.ini.bad.1"), "second");
+  EXPECT_EQ(file("bio.ini.bad.2"), "garbage");
+}
+
+TEST_F(SettingsPlace, ASecondCopySaysSoAndEndsWithoutWriting) {
+  forms.lockedElsewhere.insert(forms.appFolder + "bio.ini");
+  const auto before = forms.files;
+  Start();
+  ASSERT_EQ(forms.messages.size(), 1u);
+  EXPECT_NE(forms.messages[0].text.find("Vellanor is already running with the settings in " +
+                                        forms.appFolder + "bio.ini"),
+            std::string::npos);
+  EXPECT_TRUE(app->Ended());
+  EXPECT_TRUE(forms.quit);
+  window().onClose();
+  EXPECT_EQ(forms.files, before);
+  EXPECT_EQ(forms.messages.size(), 1u);
+}
+
+TEST_F(SettingsPlace, ALockThatCannotBeMadeDoesNotStopTheProgram) {
+  forms.lockFails = true;
+  Start();
+  EXPECT_TRUE(forms.messages.empty());
+  EXPECT_FALSE(app->Ended());
+  state().BirthYear = 1991;
+  window().onClose();
+  EXPECT_EQ(file("bio.ini").substr(0, 11), "5,12,1991\r\n");
+}
+
+TEST_F(SettingsPlace, ASettingsPathThatIsNoFileIsReportedOnceAndNeverWritten) {
+  for (const FileKind kind : {FileKind::Folder, FileKind::Other}) {
+    AppFixture fixture;
+    RecordingForms& f = fixture.forms;
+    f.files.erase(f.appFolder + "bio.ini");
+    f.otherKinds[f.appFolder + "bio.ini"] = kind;
+    fixture.Start();
+    ASSERT_EQ(f.messages.size(), 1u);
+    EXPECT_NE(f.messages[0].text.find("cannot be used"), std::string::npos);
+    EXPECT_NE(f.messages[0].text.find("Default settings are used"), std::string::npos);
+    EXPECT_EQ(fixture.state().BirthYear, 1990);
+    fixture.window().onClose();
+    ASSERT_EQ(f.messages.size(), 2u);
+    EXPECT_NE(f.messages[1].text.find("could not be saved: " + f.appFolder + "bio.ini"),
+              std::string::npos);
+    EXPECT_EQ(f.files.count(f.appFolder + "bio.ini"), 0u);
+    EXPECT_EQ(f.files.count(f.appFolder + "bio.ini.bad"), 0u);
+  }
+}
+
+TEST_F(SettingsPlace, ALinkToARegularFileIsFollowedAndStays) {
+  forms.files.erase(forms.appFolder + "bio.ini");
+  forms.links[forms.appFolder + "bio.ini"] = "/home/user/dotfiles/bio.ini";
+  forms.files["/home/user/dotfiles/bio.ini"] = "garbage";
+  Start();
+  ASSERT_EQ(forms.messages.size(), 1u);
+  EXPECT_NE(forms.messages[0].text.find("kept as /home/user/dotfiles/bio.ini.bad."),
+            std::string::npos);
+  window().onClose();
+  EXPECT_EQ(forms.links.at(forms.appFolder + "bio.ini"), "/home/user/dotfiles/bio.ini");
+  EXPECT_EQ(forms.files.at("/home/user/dotfiles/bio.ini.bad"), "garbage");
+  EXPECT_EQ(forms.files.at("/home/user/dotfiles/bio.ini"), FormatSettings(DefaultSettings()));
+}
+
 }  // namespace
 }  // namespace vel

@@ -48,7 +48,7 @@ void TakeTodayAsStart(App& app) {
 
 void LoadInstructions(App& app) {
   const std::string path = app.state.AppPath + "info.txt";
-  const auto text = app.forms.ReadFile(path);
+  const auto text = app.forms.Files().ReadFile(path);
   app.c.instruct->SetCaption(text ? *text
                                   : "The instruction file " + path + " is missing or unreadable.");
 }
@@ -74,9 +74,10 @@ void App::Load() {
   AppState& s = state;
   s.PaintEnabled = 0;
   FillTables(s);
-  s.AppPath = forms.ApplicationFolder();
+  s.AppPath = forms.Files().ApplicationFolder();
   window.SetIcon(s.AppPath + "icon.xpm");
-  ReadSettingsFile(*this);
+  // Another copy running with the same settings: this one has said so and ends here.
+  if (!ReadSettingsFile(*this)) return;
   s.MaxJulian = JulianDay(12, 31, 2200);
   TakeTodayAsStart(*this);
   s.PiValue = kPiValue;

@@ -60,7 +60,8 @@ struct ScreenHooks {
 // Where the settings live and what start-up found wrong with them.
 struct SettingsLocation {
   std::string path;          // the bio.ini that is read and written
-  bool keepBadFile = false;  // the file at path was unusable: keep it as bio.ini.bad first
+  bool keepBadFile = false;  // the file at path was unusable: keep a copy of it first
+  bool notAFile = false;     // a folder, a device, a FIFO, ... is at path: never written
 };
 
 class App {
@@ -71,7 +72,9 @@ class App {
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
-  // The start-up sequence; leaves the main screen showing with painting enabled.
+  // The start-up sequence; leaves the main screen showing with painting enabled, or, when
+  // another copy of the program runs with the same settings, has said so and leaves the run
+  // ended (Ended()) with nothing written.
   void Load();
   // True once the exit sequence has run; nothing may be drawn or changed afterwards.
   bool Ended() const { return ended_; }

@@ -100,9 +100,11 @@ ParsedSettings ParseSettings(std::string_view text) {
   const CalendarDate birth = ToDate(records[0]);
   if (const auto usable = Usable(birth)) {
     result.data.birth = *usable;
+    result.kept = SettingsKept::AllButBadEntries;
   } else {
     result.problems.push_back("the birth date " + Describe(birth) +
                               " is not a date from 1600 to 2200");
+    result.kept = SettingsKept::RecentDates;
   }
 
   std::size_t used = 0;

@@ -23,10 +23,18 @@ struct SettingsData {
 // What the program uses when there is no usable file: the shipped first-run default.
 SettingsData DefaultSettings();
 
+// How much of a file with problems is still used.
+enum class SettingsKept {
+  Nothing,           // it could not be read as fifteen numbers: all defaults
+  RecentDates,       // its birth date was bad: the default one, with the file's recent dates
+  AllButBadEntries,  // only recent dates were bad: those are dropped, the rest is used
+};
+
 struct ParsedSettings {
   SettingsData data;
   // What was wrong, in words for the user; empty when the file was fine.
   std::vector<std::string> problems;
+  SettingsKept kept = SettingsKept::Nothing;
 };
 
 // Reads fifteen whole numbers (a comma or a line end ends a number; blanks before a number

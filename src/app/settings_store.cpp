@@ -13,21 +13,65 @@ constexpr const char* kSettingsName = "bio.ini";
 // Marks an installed copy, whose folder belongs to the system even when it could be written.
 constexpr const char* kInstalledMarker = "installed";
 
-// Reads the settings and reports a file that could not be used.
-ParsedSettings LoadSettings(App& app) {
-  const std::string& path = app.settings.path;
-  LoadedSettings loaded = ReadSettingsFrom(app.forms, path, app.state.AppPath);
-  const std::string& source = loaded.source;
-  ParsedSettings& parsed = loaded.parsed;
-  if (!parsed.problems.empty()) {
-    app.settings.keepBadFile = source == path;
-    std::string message = "The settings file " + source +
-                          " could not be used: " + JoinProblems(parsed.problems) +
-                          ".\r\n\r\nDefault settings are used";
-    message += app.settings.keepBadFile ? "; the file will be kept as " + path + ".bad." : ".";
-    app.forms.ShowMessage(message, MessageButtons::Ok, MessageIcon::Exclamation, "Vellanor");
+// How many kept copies are looked through for a free name before giving up.
+constexpr int kKeptCopyNames = 1000;
+
+std::string KindProblem(FileKind kind) {
+  return kind == FileKind::Folder
+             ? "it is a folder"
+             : "it is not a regular file (a device, a pipe, a socket or a link that leads "
+               "nowhere)";
+}
+
+// The first name of bio.ini.bad, bio.ini.bad.1, ... that nothing is using yet; empty when
+// none is free.
+std::string FreeKeptName(FileAccess& files, const std::string& target) {
+  for (int n = 0; n < kKeptCopyNames; ++n) {
+    const std::string name = target + ".bad" + (n == 0 ? "" : "." + std::to_string(n));
+    if (files.KindOf(name) == FileKind::Missing) return name;
   }
-  return parsed;
+  return {};
+}
+
+std::string WhatIsKept(SettingsKept kept) {
+  switch (kept) {
+    case SettingsKept::Nothing:
+      break;
+    case SettingsKept::RecentDates:
+      return "The default birth date is used; the recent birth dates in the file are kept";
+    case SettingsKept::AllButBadEntries:
+      return "The birth date and the other recent birth dates in the file are kept";
+  }
+  return "Default settings are used";
+}
+
+std::string StartUpMessage(FileAccess& files, const SettingsLocation& location,
+                           const LoadedSettings& loaded) {
+  const std::string& path = location.path;
+  if (location.notAFile) {
+    return "The settings file " + path +
+           " cannot be used: " + JoinProblems(loaded.parsed.problems) +
+           ".\r\n\r\nDefault settings are used. They will not be saved there when Vellanor "
+           "ends: move " +
+           path + " away to keep the settings of this run.";
+  }
+  std::string message = "The settings file " + loaded.source +
+                        " could not be used: " + JoinProblems(loaded.parsed.problems) +
+                        ".\r\n\r\n" + WhatIsKept(loaded.parsed.kept);
+  if (!location.keepBadFile) return message + ".";
+  const std::string kept = FreeKeptName(files, files.FinalPath(path));
+  return message + "; the file as it was will be kept as " + kept + ".";
+}
+
+// Keeps a copy of the unusable file under a free name. Gives "" or what to tell the user.
+std::string KeepBadFile(FileAccess& files, const std::string& path) {
+  const std::string target = files.FinalPath(path);
+  const std::string kept = FreeKeptName(files, target);
+  const std::string error = kept.empty() ? "every name from " + target + ".bad on is taken"
+                                         : files.KeepCopy(target, kept);
+  if (error.empty()) return {};
+  return "The unusable settings file " + path + " could not be kept (" + error +
+         "); it was left as it is and the settings were not saved.";
 }
 
 void ApplyRecentEntry(App& app, int i, const CalendarDate& entry) {
@@ -49,7 +93,8 @@ void ApplyRecentEntry(App& app, int i, const CalendarDate& entry) {
 
 std::string ChooseSettingsPath(FileAccess& files, const std::string& appPath) {
   const std::string inConfig = files.ConfigFolder() + kSettingsName;
-  if (files.FileExists(inConfig)) return inConfig;
+  // Whatever is there (also a folder or a FIFO) is the user's: it is reported, not passed over.
+  if (files.KindOf(inConfig) != FileKind::Missing) return inConfig;
   const bool portable =
       !files.FileExists(appPath + kInstalledMarker) && files.FolderWritable(appPath);
   return portable ? appPath + kSettingsName : inConfig;
@@ -57,8 +102,12 @@ std::string ChooseSettingsPath(FileAccess& files, const std::string& appPath) {
 
 LoadedSettings ReadSettingsFrom(FileAccess& files, const std::string& path,
                                 const std::string& appPath) {
+  const FileKind kind = files.KindOf(path);
+  if (kind == FileKind::Folder || kind == FileKind::Other) {
+    return LoadedSettings{ParsedSettings{DefaultSettings(), {KindProblem(kind)}}, path};
+  }
   std::string source = path;
-  if (!files.FileExists(path)) {
+  if (kind == FileKind::Missing) {
     source = appPath + kSettingsName;
     if (!files.FileExists(source)) return LoadedSettings{ParsedSettings{DefaultSettings(), {}}, ""};
   }
@@ -75,10 +124,63 @@ std::string JoinProblems(const std::vector<std::string>& problems) {
   return text;
 }
 
-void ReadSettingsFile(App& app) {
+OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,
+                            SettingsLocation& location) {
+  OpenedSettings opened;
+  location = SettingsLocation{ChooseSettingsPath(files, appPath)};
+  const std::string& path = location.path;
+  // The lock comes before the first read, so that what is read is what this run will replace.
+  // A lock that cannot be made (a folder that cannot be written) does not stop the program:
+  // the save at exit will say what went wrong there.
+  if (files.Lock(files.FinalPath(path)) == LockResult::HeldElsewhere) {
+    opened.alreadyRunning = true;
+    opened.message = "Vellanor is already running with the settings in " + path +
+                     ".\r\n\r\nThis copy ends without changing them; please use the window "
+                     "that is open.";
+    return opened;
+  }
+  LoadedSettings loaded = ReadSettingsFrom(files, path, appPath);
+  const FileKind kind = files.KindOf(path);
+  location.notAFile = kind == FileKind::Folder || kind == FileKind::Other;
+  location.keepBadFile =
+      !location.notAFile && !loaded.parsed.problems.empty() && loaded.source == path;
+  if (!loaded.parsed.problems.empty()) opened.message = StartUpMessage(files, location, loaded);
+  opened.parsed = std::move(loaded.parsed);
+  return opened;
+}
+
+std::string SaveSettings(FileAccess& files, SettingsLocation& location, const SettingsData& data) {
+  const std::string& path = location.path;
+  const FileKind kind = files.KindOf(path);
+  if (location.notAFile || kind == FileKind::Folder || kind == FileKind::Other) {
+    return "The settings could not be saved: " + path + " is not a file that Vellanor may " +
+           "write (" + KindProblem(kind == FileKind::Folder ? kind : FileKind::Other) +
+           "), so it was left as it is. The birth date and the recent birth dates of this run " +
+           "were not kept.";
+  }
+  if (location.keepBadFile && kind == FileKind::Regular) {
+    if (std::string problem = KeepBadFile(files, path); !problem.empty()) return problem;
+    location.keepBadFile = false;
+  }
+  const std::string error = files.WriteFileAtomically(path, FormatSettings(data));
+  if (error.empty()) return {};
+  return "The settings could not be saved to " + path + ": " + error +
+         ".\r\n\r\nThe file there was left as it was; the birth date and the recent birth dates "
+         "of this run were not kept.";
+}
+
+bool ReadSettingsFile(App& app) {
   AppState& s = app.state;
-  app.settings.path = ChooseSettingsPath(app.forms, app.state.AppPath);
-  const ParsedSettings parsed = LoadSettings(app);
+  const OpenedSettings opened = OpenSettings(app.forms.Files(), app.state.AppPath, app.settings);
+  if (!opened.message.empty()) {
+    app.forms.ShowMessage(opened.message, MessageButtons::Ok, MessageIcon::Exclamation, "Vellanor");
+  }
+  if (opened.alreadyRunning) {
+    app.MarkEnded();
+    app.forms.Quit();
+    return false;
+  }
+  const ParsedSettings& parsed = opened.parsed;
   s.RecentCount = 0;
   s.RecentPick = -1;
   s.BirthMonth = parsed.data.birth.month;
@@ -87,6 +189,7 @@ void ReadSettingsFile(App& app) {
   for (int i = 0; i < kRecentEntries; ++i) {
     ApplyRecentEntry(app, i, parsed.data.recent[static_cast<std::size_t>(i)]);
   }
+  return true;
 }
 
 void WriteSettingsFile(App& app) {
@@ -96,20 +199,9 @@ void WriteSettingsFile(App& app) {
   for (std::size_t i = 0; i < kRecentEntries; ++i) {
     data.recent[i] = CalendarDate{s.RecentDate[0][i], s.RecentDate[1][i], s.RecentDate[2][i]};
   }
-  const std::string& path = app.settings.path;
-  if (app.settings.keepBadFile) {
-    if (!app.forms.RenameFile(path, path + ".bad")) {
-      app.forms.ShowMessage("The unusable settings file " + path + " could not be kept as " + path +
-                                ".bad; it was left as it is and the settings were not saved.",
-                            MessageButtons::Ok, MessageIcon::Critical, "Vellanor");
-      return;
-    }
-    app.settings.keepBadFile = false;
-  }
-  const std::string error = app.forms.WriteFileAtomically(path, FormatSettings(data));
-  if (!error.empty()) {
-    app.forms.ShowMessage("The settings could not be saved to " + path + ": " + error,
-                          MessageButtons::Ok, MessageIcon::Critical, "Vellanor");
+  const std::string problem = SaveSettings(app.forms.Files(), app.settings, data);
+  if (!problem.empty()) {
+    app.forms.ShowMessage(problem, MessageButtons::Ok, MessageIcon::Critical, "Vellanor");
   }
 }
 

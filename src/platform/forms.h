@@ -261,6 +261,16 @@ class Dialog {
   virtual bool Visible() const = 0;
 };
 
+// What a path names, following symbolic links. Other is a device, a FIFO, a socket or a
+// symbolic link that leads nowhere: nothing the program may read or write as a file.
+enum class FileKind { Missing, Regular, Folder, Other };
+
+enum class LockResult {
+  Taken,          // held by this run until it ends
+  HeldElsewhere,  // another running program holds it
+  Failed,         // could not be made (a folder that cannot be written): the run goes on without
+};
+
 // Files. Paths are plain folder + name texts. A part of the desktop services of its own, so
 // that the command-line chart can read the settings without a window.
 class FileAccess {
@@ -269,19 +279,33 @@ class FileAccess {
   virtual std::string ApplicationFolder() = 0;  // with a trailing separator
   virtual std::string ConfigFolder() = 0;       // the user's, with a trailing separator
   virtual bool FolderWritable(const std::string& folder) = 0;
+  // A regular file (also through a symbolic link) is at path.
   virtual bool FileExists(const std::string& path) = 0;
+  virtual FileKind KindOf(const std::string& path) = 0;
+  // Where the symbolic links at path lead in the end; path itself when it is no link.
+  virtual std::string FinalPath(const std::string& path) = 0;
+  // The bytes of a regular file; nothing for anything else, without waiting on a FIFO or device.
   virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
-  // Replaces the file as a whole or not at all, creating its folder when needed. Gives an
-  // empty text on success or what went wrong.
+  // Replaces the file as a whole or not at all, creating its folder when needed: a failed write,
+  // flush or sync leaves the old file as it was. Writes only a regular file or a new one; a
+  // symbolic link stays and its target is replaced. Gives an empty text on success or what went
+  // wrong.
   virtual std::string WriteFileAtomically(const std::string& path, const std::string& text) = 0;
-  virtual bool RenameFile(const std::string& from, const std::string& to) = 0;
+  // Keeps the regular file at from also under the name to, which must not exist: an existing
+  // file is never replaced. Gives an empty text on success or what went wrong.
+  virtual std::string KeepCopy(const std::string& from, const std::string& to) = 0;
+  // Takes the lock that lets one program at a time use the file at path; kept until the run
+  // ends. A lock left by a program that no longer runs is taken over.
+  virtual LockResult Lock(const std::string& path) = 0;
 };
 
 // The process-wide services.
-class Forms : public FileAccess {
+class Forms {
  public:
-  ~Forms() override = default;
+  virtual ~Forms() = default;
   virtual Window& MainWindow() = 0;
+  // The files of the program, the same services the command-line chart uses without a window.
+  virtual FileAccess& Files() = 0;
   virtual MessageResult ShowMessage(const std::string& text, MessageButtons buttons,
                                     MessageIcon icon, const std::string& title) = 0;
   virtual void PumpEvents() = 0;

@@ -2,7 +2,9 @@
 #include "screens/command_line_chart.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "app/fixed_settings.h"
@@ -34,12 +36,35 @@ constexpr const char* kUsage =
 
 struct Options {
   bool chart = false, help = false, version = false;
+  bool unknown = false;  // an argument the program does not know
   std::optional<std::string> birth, start;
 };
 
-CommandLineResult Fail(const std::string& message) {
+CommandLineResult Fail(const std::string& message, bool withUsage = false) {
+  const std::string usage = std::string(kUsage).substr(0, std::string(kUsage).find('\n') + 1);
   return CommandLineResult{kExitUsage, "",
-                           "vellanor: " + message + "\nTry 'vellanor --help' for more.\n"};
+                           "vellanor: " + message + "\n" + (withUsage ? usage : "") +
+                               "Try 'vellanor --help' for more.\n"};
+}
+
+// Qt's own window options: with only these the window opens. The ones that take a value are
+// followed by it.
+bool IsWindowOption(const std::string& arg, bool& takesValue) {
+  const std::string name = arg.rfind("--", 0) == 0 ? arg.substr(1) : arg;
+  for (const char* option : {"-platform", "-platformpluginpath", "-platformtheme", "-plugin",
+                             "-qwindowgeometry", "-qwindowicon", "-qwindowtitle", "-session",
+                             "-display", "-geometry", "-style", "-stylesheet", "-name", "-title"}) {
+    if (name == option) {
+      takesValue = true;
+      return true;
+    }
+  }
+  takesValue = false;
+  for (const char* option : {"-reverse", "-widgetcount", "-nograb", "-dograb"}) {
+    if (name == option) return true;
+  }
+  return name.rfind("-style=", 0) == 0 || name.rfind("-stylesheet=", 0) == 0 ||
+         name.rfind("-qmljsdebugger=", 0) == 0;
 }
 
 // Fills options; gives an error message, empty when the arguments are fine.
@@ -67,6 +92,7 @@ std::string ParseArguments(const std::vector<std::string>& args, Options& option
       if (slot) return name + " is given twice";
       slot = value;
     } else {
+      options.unknown = true;
       return "unknown option '" + arg + "'";
     }
   }
@@ -166,11 +192,10 @@ CommandLineResult Chart(const Options& options, FileAccess& files, CalendarDate 
 }  // namespace
 
 bool WantsCommandLine(const std::vector<std::string>& args) {
-  for (const std::string& arg : args) {
-    for (const char* option : {"--chart", "--birth", "--start", "--help", "-h", "--version"}) {
-      const std::string name = option;
-      if (arg == name || (name.size() > 2 && arg.rfind(name + "=", 0) == 0)) return true;
-    }
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    bool takesValue = false;
+    if (!IsWindowOption(args[i], takesValue)) return true;
+    if (takesValue) ++i;
   }
   return false;
 }
@@ -178,12 +203,28 @@ bool WantsCommandLine(const std::vector<std::string>& args) {
 CommandLineResult RunCommandLine(const std::vector<std::string>& args, FileAccess& files,
                                  CalendarDate today) {
   Options options;
-  if (std::string error = ParseArguments(args, options); !error.empty()) return Fail(error);
+  if (std::string error = ParseArguments(args, options); !error.empty()) {
+    return Fail(error, options.unknown);
+  }
   if (options.help) return CommandLineResult{0, kUsage, ""};
   if (options.version)
     return CommandLineResult{0, std::string("vellanor ") + kProgramVersion + "\n", ""};
   if (!options.chart) return Fail("nothing to do");
   return Chart(options, files, today);
+}
+
+int WriteCommandLineResult(const CommandLineResult& result, std::FILE* out, std::FILE* err) {
+  errno = 0;
+  const bool written = std::fputs(result.out.c_str(), out) >= 0 && std::fflush(out) == 0;
+  const int error = errno;
+  std::fputs(result.err.c_str(), err);
+  // A reader that has all it wanted (head, a pager that was quit) closed the pipe: that ends
+  // the output, and is no failure to report.
+  if (written || error == EPIPE) return result.status;
+  std::fprintf(err, "vellanor: the output could not be written: %s\n",
+               error != 0 ? std::strerror(error) : "unknown error");
+  std::fflush(err);
+  return 1;
 }
 
 }  // namespace vel

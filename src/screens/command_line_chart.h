@@ -9,6 +9,7 @@
 // 31 December 2200 when needed. No window opens and no display is needed.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,19 @@ struct CommandLineResult {
 };
 
 // Whether the arguments (without the program name) ask for the command line rather than the
-// window: any of --chart, --birth, --start, --help, -h or --version.
+// window: any argument but Qt's own window options (-platform NAME, -style NAME, ...). So a
+// mistyped option or a stray argument is reported on the command line, with or without a
+// display, and never opens the window.
 bool WantsCommandLine(const std::vector<std::string>& args);
 
 // Runs the command line. files gives the settings file (found where the program finds it);
 // today is the local date.
 CommandLineResult RunCommandLine(const std::vector<std::string>& args, FileAccess& files,
                                  CalendarDate today);
+
+// Writes the result to out and err; gives the exit status. Output that could not be written
+// (a full disk, a closed standard output) is said in one line on err and gives status 1; a
+// reader that closed the pipe early just ends the output. SIGPIPE must be ignored.
+int WriteCommandLineResult(const CommandLineResult& result, std::FILE* out, std::FILE* err);
 
 }  // namespace vel

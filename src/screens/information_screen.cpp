@@ -52,7 +52,7 @@ void InstructPrint(App& app) {
   if (ConfirmPrinter(app) == 0) return;
   app.window.SetBusyPointer(true);
   const std::string path = app.state.AppPath + kInstructionPrintFile;
-  const auto text = app.forms.ReadFile(path);
+  const auto text = app.forms.Files().ReadFile(path);
   if (!text) {
     app.window.SetBusyPointer(false);
     app.forms.ShowMessage("The printable instructions " + path +

@@ -1,21 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's files without a window: what the command-line chart needs to find and read
-// the settings. Needs a QCoreApplication (for the application folder), not a display.
+// the settings, and what the window needs to keep and save them. Needs a QCoreApplication (for
+// the application folder), not a display.
 #pragma once
 
+#include <memory>
+
 #include "platform/forms.h"
+
+class QLockFile;
 
 namespace vel {
 
 class QtFileAccess : public FileAccess {
  public:
+  QtFileAccess();
+  ~QtFileAccess() override;  // releases the lock
+
+  // Data files and a portable bio.ini are looked for in this folder instead of the
+  // executable's (for tests).
+  void SetApplicationFolder(const std::string& folder);
+
   std::string ApplicationFolder() override;
   std::string ConfigFolder() override;
   bool FolderWritable(const std::string& folder) override;
   bool FileExists(const std::string& path) override;
+  FileKind KindOf(const std::string& path) override;
+  std::string FinalPath(const std::string& path) override;
   std::optional<std::string> ReadFile(const std::string& path) override;
   std::string WriteFileAtomically(const std::string& path, const std::string& text) override;
-  bool RenameFile(const std::string& from, const std::string& to) override;
+  std::string KeepCopy(const std::string& from, const std::string& to) override;
+  // A QLockFile named path + ".lock". It never goes stale by age (a window may stay open for
+  // days), only when the program that holds it no longer runs.
+  LockResult Lock(const std::string& path) override;
+
+ private:
+  std::string applicationFolder_;  // empty: the executable's
+  std::unique_ptr<QLockFile> lock_;
 };
 
 }  // namespace vel

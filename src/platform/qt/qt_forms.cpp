@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QUrl>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_dialog.h"
@@ -64,6 +65,14 @@ Window& QtForms::MainWindow() {
 
 MessageResult QtForms::ShowMessage(const std::string& text, MessageButtons buttons,
                                    MessageIcon icon, const std::string& title) {
+  // Warnings and errors (not questions) also go to standard error, as one line, for a terminal or
+  // the session's log: a box on a screen nobody looks at is not the only trace of a lost save.
+  if (buttons == MessageButtons::Ok && icon != MessageIcon::Information) {
+    std::string line = text;
+    for (char& c : line) c = c == '\r' || c == '\n' ? ' ' : c;
+    std::fprintf(stderr, "vellanor: %s\n", line.c_str());
+    std::fflush(stderr);
+  }
   QMessageBox box(
       ToQtIcon(icon), ToQString(title), ToQString(text),
       buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
@@ -101,36 +110,8 @@ void QtForms::Quit() {
   QCoreApplication::quit();
 }
 
-std::string QtForms::ApplicationFolder() {
-  return applicationFolder_.empty() ? files_.ApplicationFolder() : applicationFolder_;
-}
-
 void QtForms::SetApplicationFolderForTests(const std::string& folder) {
-  applicationFolder_ = folder.empty() || folder.back() == '/' ? folder : folder + '/';
-}
-
-std::string QtForms::ConfigFolder() {
-  return files_.ConfigFolder();
-}
-
-bool QtForms::FolderWritable(const std::string& folder) {
-  return files_.FolderWritable(folder);
-}
-
-bool QtForms::FileExists(const std::string& path) {
-  return files_.FileExists(path);
-}
-
-std::optional<std::string> QtForms::ReadFile(const std::string& path) {
-  return files_.ReadFile(path);
-}
-
-std::string QtForms::WriteFileAtomically(const std::string& path, const std::string& text) {
-  return files_.WriteFileAtomically(path, text);
-}
-
-bool QtForms::RenameFile(const std::string& from, const std::string& to) {
-  return files_.RenameFile(from, to);
+  files_.SetApplicationFolder(folder);
 }
 
 Printer& QtForms::GetPrinter() {

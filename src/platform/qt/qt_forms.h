@@ -45,13 +45,7 @@ class QtForms : public Forms {
   CalendarDate Today() override;
   void Quit() override;
 
-  std::string ApplicationFolder() override;
-  std::string ConfigFolder() override;
-  bool FolderWritable(const std::string& folder) override;
-  bool FileExists(const std::string& path) override;
-  std::optional<std::string> ReadFile(const std::string& path) override;
-  std::string WriteFileAtomically(const std::string& path, const std::string& text) override;
-  bool RenameFile(const std::string& from, const std::string& to) override;
+  QtFileAccess& Files() override { return files_; }
 
   Printer& GetPrinter() override;
   bool ShowHelp(const std::string& path) override;
@@ -66,8 +60,7 @@ class QtForms : public Forms {
   std::unique_ptr<QtHelpViewer> helpViewer_;
   QElapsedTimer clock_;
   bool quitRequested_ = false;
-  QtFileAccess files_;  // the same file services the command-line chart uses
-  std::string applicationFolder_;
+  QtFileAccess files_;
   std::vector<std::unique_ptr<QtDialog>> dialogs_;
 };
 

@@ -48,7 +48,6 @@ std::vector<std::vector<std::string>> RecordingPrinter::Pages() const {
 
 RecordingForms::RecordingForms() {
   window.inputBlocked = [this] { return ModalShown(); };
-  writableFolders.insert(appFolder);
 }
 
 void RecordingForms::ProcessEvents() {
@@ -73,38 +72,6 @@ void RecordingForms::PumpEvents() {
 void RecordingForms::Sleep(double seconds) {
   sleptSeconds += seconds;
   clock += seconds;
-}
-
-bool RecordingForms::FolderWritable(const std::string& folder) {
-  return writableFolders.count(folder) != 0;
-}
-
-bool RecordingForms::FileExists(const std::string& path) {
-  return files.count(path) != 0;
-}
-
-std::optional<std::string> RecordingForms::ReadFile(const std::string& path) {
-  const auto found = files.find(path);
-  if (found == files.end() || unreadableFiles.count(path) != 0) return std::nullopt;
-  return found->second;
-}
-
-std::string RecordingForms::WriteFileAtomically(const std::string& path, const std::string& text) {
-  if (!writeFailure.empty()) {
-    std::string failure = writeFailure;
-    writeFailure.clear();
-    return failure;
-  }
-  files[path] = text;
-  return {};
-}
-
-bool RecordingForms::RenameFile(const std::string& from, const std::string& to) {
-  const auto found = files.find(from);
-  if (found == files.end()) return false;
-  files[to] = found->second;
-  files.erase(from);
-  return true;
 }
 
 bool RecordingForms::ShowHelp(const std::string& path) {

@@ -19,6 +19,7 @@
 #include "platform/forms.h"
 #include "platform/recording/recording_controls.h"
 #include "platform/recording/recording_dialog.h"
+#include "platform/recording/recording_files.h"
 #include "platform/recording/recording_surface.h"
 
 namespace vel {
@@ -143,7 +144,9 @@ struct RecordedMessage {
   std::string title;
 };
 
-class RecordingForms : public Forms {
+// The in-memory files are a part of the platform object itself, so that a test scripts them
+// where it scripts everything else (forms.files, forms.appFolder, ...).
+class RecordingForms : public Forms, public RecordingFiles {
  public:
   RecordingForms();
 
@@ -161,14 +164,6 @@ class RecordingForms : public Forms {
   // Run inside every PumpEvents, before pending repaints: how a test acts during a search.
   std::function<void()> onPump;
 
-  // The file system: path -> contents; folders that can be written.
-  std::map<std::string, std::string> files;
-  std::set<std::string> writableFolders;
-  std::set<std::string> unreadableFiles;
-  std::string appFolder = "/opt/vellanor/";
-  std::string configFolder = "/home/user/.config/vellanor/";
-  // When set, the next atomic write fails with this text and changes nothing.
-  std::string writeFailure;
   std::vector<std::string> helpShown;
   std::vector<std::string> urlsOpened;
   bool urlOpenWorks = true;
@@ -184,13 +179,7 @@ class RecordingForms : public Forms {
   double ClockSeconds() override { return clock; }
   CalendarDate Today() override { return today; }
   void Quit() override { quit = true; }
-  std::string ApplicationFolder() override { return appFolder; }
-  std::string ConfigFolder() override { return configFolder; }
-  bool FolderWritable(const std::string& folder) override;
-  bool FileExists(const std::string& path) override;
-  std::optional<std::string> ReadFile(const std::string& path) override;
-  std::string WriteFileAtomically(const std::string& path, const std::string& text) override;
-  bool RenameFile(const std::string& from, const std::string& to) override;
+  FileAccess& Files() override { return *this; }
   Printer& GetPrinter() override { return printer; }
   bool ShowHelp(const std::string& path) override;
   bool OpenUrl(const std::string& url) override;

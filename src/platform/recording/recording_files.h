@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The files of the recording platform: a file system in memory that the test fills and reads.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/forms.h"
+
+namespace vel {
+
+class RecordingFiles : public FileAccess {
+ public:
+  RecordingFiles();
+
+  // The file system: path -> contents; folders that can be written.
+  std::map<std::string, std::string> files;
+  std::set<std::string> writableFolders;
+  std::set<std::string> unreadableFiles;
+  std::string appFolder = "/opt/vellanor/";
+  std::string configFolder = "/home/user/.config/vellanor/";
+  // When set, the next atomic write fails with this text and changes nothing.
+  std::string writeFailure;
+  // What is at a path that is no regular file (a folder, a FIFO, ...).
+  std::map<std::string, FileKind> otherKinds;
+  // Symbolic links: path -> where it points.
+  std::map<std::string, std::string> links;
+  // Files locked by another running program; the locks this run took.
+  std::set<std::string> lockedElsewhere;
+  std::set<std::string> locks;
+  bool lockFails = false;
+
+  std::string ApplicationFolder() override { return appFolder; }
+  std::string ConfigFolder() override { return configFolder; }
+  bool FolderWritable(const std::string& folder) override;
+  bool FileExists(const std::string& path) override;
+  std::optional<std::string> ReadFile(const std::string& path) override;
+  std::string WriteFileAtomically(const std::string& path, const std::string& text) override;
+  FileKind KindOf(const std::string& path) override;
+  std::string FinalPath(const std::string& path) override;
+  std::string KeepCopy(const std::string& from, const std::string& to) override;
+  LockResult Lock(const std::string& path) override;
+};
+
+}  // namespace vel
