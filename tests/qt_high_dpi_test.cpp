@@ -7,6 +7,7 @@
 
 #include "app/screen_switch.h"
 #include "platform/qt/qt_surface.h"
+#include "support/program_text_fit.h"
 #include "support/qt_app_fixture.h"
 
 namespace vel {
@@ -64,6 +65,15 @@ TEST_F(QtHighDpi, TheChartIsDrawnAtDeviceResolutionWithTheSameLayout) {
   QImage shot = window().grab().toImage();
   EXPECT_EQ(shot.width(), 2 * window().width());
   if (const char* path = std::getenv("VELLANOR_SCREENSHOT")) shot.save(path);
+}
+
+// The same measure as at ratio 1 (qt_fonts_test): fonts hinted for twice the pixels still fit.
+TEST_F(QtHighDpi, EveryTextFitsItsBoxAtPixelRatioTwo) {
+  Start();
+  ASSERT_DOUBLE_EQ(window().devicePixelRatioF(), 2.0);
+  const std::vector<std::string> misfits = testing::AllTextMisfits(*this);
+  for (const std::string& misfit : misfits) ADD_FAILURE() << misfit;
+  EXPECT_EQ(app->state.ScreenMode, kMainScreen);
 }
 
 TEST_F(QtHighDpi, ToolbarPicturesAreDrawnForTheScreensRatio) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_controls.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace vel {
 
@@ -14,6 +16,8 @@ QtLabel::QtLabel(QtSurface& surface, const QString& objectName)
 void QtLabel::SetCaption(const std::string& caption) {
   caption_ = caption;
   setText(ToQString(caption));
+  // A label named for what it holds (a date field) says its text as its description.
+  if (HasOwnAccessibleName()) setAccessibleDescription(ToQString(caption));
   FitToSurface();
 }
 
@@ -32,7 +36,25 @@ void QtLabel::SetBorder(bool border) {
 
 void QtLabel::FitToSurface() {
   WidgetControl<QLabel>::FitToSurface();
+  FitTextToBox();
   if (autoSize_) resize(sizeHint());
+}
+
+void QtLabel::FitTextToBox() {
+  QFont font = ToQFont(Font());
+  if (!autoSize_ && !caption_.empty() && !contentsRect().isEmpty()) {
+    const QString text = ToQString(caption_);
+    const QRectF box = contentsRect();
+    // A few small steps down: hinting makes a font's width not quite proportional to its size.
+    for (int step = 0; step < 8; ++step) {
+      const QFontMetricsF metrics(font, this);
+      const double factor = std::min(box.width() / metrics.horizontalAdvance(text),
+                                     box.height() / (metrics.ascent() + metrics.descent()));
+      if (factor >= 1.0) break;
+      font.setPointSizeF(font.pointSizeF() * std::min(factor, 0.99));
+    }
+  }
+  QLabel::setFont(font);
 }
 
 Place QtLabel::GetPlace() const {
@@ -61,6 +83,8 @@ QtButton::QtButton(QtSurface& surface, const QString& objectName)
 void QtButton::SetCaption(const std::string& caption) {
   caption_ = caption;
   setText(ToQString(caption));
+  // A screen reader says the caption, not the "&" that marks its access key.
+  if (!HasOwnAccessibleName()) setAccessibleName(ToQString(caption).remove(QLatin1Char('&')));
 }
 
 QtTextBox::QtTextBox(QtSurface& surface, const QString& objectName)

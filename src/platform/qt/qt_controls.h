@@ -27,6 +27,10 @@ class QtLabel : public WidgetControl<QLabel> {
   void FontChanged() override { FitToSurface(); }
 
  private:
+  // A label of fixed size shows its whole caption on one line: a caption that its font would
+  // make wider or taller than the box is shown a little smaller.
+  void FitTextToBox();
+
   std::string caption_;
   bool autoSize_ = false;
 };

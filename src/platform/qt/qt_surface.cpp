@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_surface.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QMetaObject>
@@ -16,6 +17,7 @@ namespace vel {
 
 QtSurface::QtSurface(QWidget* parent) : QWidget(parent) {
   setObjectName("surface");
+  setAccessibleName("Screen");
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   MatchImageToWidget();
@@ -245,6 +247,14 @@ Place QtSurface::ToVirtualPlace(const QRect& rect) const {
 
 double QtSurface::LogicalPixelsPerUnitY() const {
   return height() / kVirtualHeight;
+}
+
+void QtSurface::SetAccessibleText(const std::string& text) {
+  if (text == accessibleText_) return;
+  accessibleText_ = text;
+  setAccessibleDescription(ToQString(text));
+  QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 }  // namespace vel

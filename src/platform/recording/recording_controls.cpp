@@ -5,6 +5,15 @@
 
 namespace vel {
 
+std::string RecordingControl::AccessibleName() const {
+  if (!accessibleName_.empty() || kind_ != "button") return accessibleName_;
+  std::string name;
+  for (char letter : caption_) {
+    if (letter != '&') name += letter;
+  }
+  return name;
+}
+
 bool RecordingControl::Click() {
   if (!Usable() || !onClick) return false;
   onClick();

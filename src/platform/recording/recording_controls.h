@@ -44,6 +44,16 @@ class RecordingControl : public ScrollBar {
   FontSpec Font() const override { return font_; }
   void SetAutoSize(bool autoSize) override { autoSize_ = autoSize; }
   void SetBorder(bool border) override { border_ = border; }
+  // One control of the window holds the focus: the window hands each control its holder.
+  void JoinFocusChain(RecordingControl** holder) { focusHolder_ = holder; }
+  void SetFocus() override {
+    if (focusHolder_ != nullptr) *focusHolder_ = this;
+  }
+  bool HasFocus() const override {
+    return visible_ && focusHolder_ != nullptr && *focusHolder_ == this;
+  }
+  void SetAccessibleName(const std::string& name) override { accessibleName_ = name; }
+  std::string AccessibleName() const override;
 
   // Range and value follow the toolkit's rules: a new Min or Max also moves the other bound
   // when they cross, and the value is clamped into the range, raising the change event.
@@ -65,6 +75,8 @@ class RecordingControl : public ScrollBar {
   std::string name_, kind_;
   bool visible_ = false, enabled_ = true, autoSize_ = false, border_ = false;
   std::string caption_;
+  std::string accessibleName_;
+  RecordingControl** focusHolder_ = nullptr;
   Place place_;
   Rgb back_{255, 255, 255}, fore_{0, 0, 0};
   FontSpec font_;

@@ -99,6 +99,7 @@ class RecordingWindow : public Window {
   Place placement_;
   std::map<std::string, std::unique_ptr<RecordingControl>> controls_;
   std::vector<std::string> controlOrder_;
+  RecordingControl* focused_ = nullptr;  // the control that holds the keyboard focus
   std::map<std::string, std::unique_ptr<RecordingMenuItem>> menus_;
   std::map<std::string, std::unique_ptr<RecordingTimer>> timers_;
   std::vector<std::unique_ptr<RecordingToolButton>> toolButtons_;

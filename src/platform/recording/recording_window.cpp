@@ -32,6 +32,7 @@ RecordingControl& RecordingWindow::Add(const std::string& name, int index,
   auto& slot = controls_[key];
   if (slot) throw std::logic_error("control created twice: " + key);
   slot = std::make_unique<RecordingControl>(key, kind);
+  slot->JoinFocusChain(&focused_);
   controlOrder_.push_back(key);
   return *slot;
 }
