@@ -55,9 +55,14 @@ inline std::vector<std::string> LabelMisfits(const QLabel& label, const QString&
   const QFontMetricsF metrics(label.font());
   const double lineHeight = metrics.ascent() + metrics.descent();
   if (!label.wordWrap()) {
-    const QSizeF need(metrics.horizontalAdvance(text), lineHeight);
-    if (Fits(need, box.size())) return {};
-    return {Misfit(label, text, need, box.size())};
+    // One line, its ink placed as the label's alignment places it.
+    const QRectF ink = metrics.boundingRect(text);
+    const double advance = metrics.horizontalAdvance(text);
+    const double start = (label.alignment() & Qt::AlignHCenter) ? (box.width() - advance) / 2 : 0;
+    const double inkLeft = start + ink.left(), inkRight = inkLeft + ink.width();
+    // The glyph bounds are rounded out to whole pixels: under a pixel past the box is rounding.
+    if (inkLeft > -1 && inkRight < box.width() + 1 && lineHeight <= box.height()) return {};
+    return {Misfit(label, text, QSizeF(ink.width(), lineHeight), box.size())};
   }
   double widest = 0;
   for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {

@@ -10,7 +10,6 @@ namespace vel {
 QtLabel::QtLabel(QtSurface& surface, const QString& objectName)
     : WidgetControl<QLabel>(surface, objectName) {
   setAlignment(Qt::AlignCenter);
-  setWordWrap(true);
 }
 
 void QtLabel::SetCaption(const std::string& caption) {
@@ -24,7 +23,6 @@ void QtLabel::SetCaption(const std::string& caption) {
 void QtLabel::SetAutoSize(bool autoSize) {
   autoSize_ = autoSize;
   setAlignment(autoSize ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter);
-  setWordWrap(!autoSize);
   FitToSurface();
 }
 
@@ -40,18 +38,25 @@ void QtLabel::FitToSurface() {
   if (autoSize_) resize(sizeHint());
 }
 
+bool CentredLineFits(const QFont& font, const QWidget* device, const QString& text,
+                     const QRectF& box) {
+  const QFontMetricsF metrics(font, device);
+  // The glyphs' bounds come rounded out to whole pixels: less than a pixel past the box is
+  // the rounding, not ink.
+  const QRectF ink = metrics.boundingRect(text);
+  const double inkLeft = (box.width() - metrics.horizontalAdvance(text)) / 2 + ink.left();
+  return inkLeft > -1 && inkLeft + ink.width() < box.width() + 1 &&
+         metrics.ascent() + metrics.descent() <= box.height();
+}
+
 void QtLabel::FitTextToBox() {
   QFont font = ToQFont(Font());
   if (!autoSize_ && !caption_.empty() && !contentsRect().isEmpty()) {
     const QString text = ToQString(caption_);
     const QRectF box = contentsRect();
-    // A few small steps down: hinting makes a font's width not quite proportional to its size.
-    for (int step = 0; step < 8; ++step) {
-      const QFontMetricsF metrics(font, this);
-      const double factor = std::min(box.width() / metrics.horizontalAdvance(text),
-                                     box.height() / (metrics.ascent() + metrics.descent()));
-      if (factor >= 1.0) break;
-      font.setPointSizeF(font.pointSizeF() * std::min(factor, 0.99));
+    // Small steps down: hinting makes a font's extent not quite proportional to its size.
+    for (int step = 0; step < 20 && !CentredLineFits(font, this, text, box); ++step) {
+      font.setPointSizeF(font.pointSizeF() * 0.98);
     }
   }
   QLabel::setFont(font);

@@ -2,6 +2,7 @@
 #include "platform/qt/qt_scroll_bar.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace vel {
 
@@ -71,6 +72,17 @@ void QtScrollBar::keyPressEvent(QKeyEvent* event) {
   }
   triggerAction(action);
   event->accept();
+}
+
+void QtScrollBar::paintEvent(QPaintEvent* event) {
+  QScrollBar::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  QPen pen(palette().color(QPalette::Highlight));
+  pen.setWidth(2);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 void QtScrollBar::RunKeyDown(int key, Qt::KeyboardModifiers modifiers) {

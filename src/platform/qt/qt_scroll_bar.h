@@ -38,6 +38,9 @@ class QtScrollBar : public WidgetControl<QScrollBar, ScrollBar> {
   // chain would take them; a bar without one leaves Tab to move the focus as usual.
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The style draws no focus mark on a scroll bar; a keyboard user must see which bar the
+  // arrow keys move, so a bar with the focus is framed in the highlight colour.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void RunKeyDown(int key, Qt::KeyboardModifiers modifiers);
