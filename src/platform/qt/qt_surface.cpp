@@ -69,8 +69,16 @@ void QtSurface::DrawLine(double x1, double y1, double x2, double y2, Rgb colour)
   OnGeometryOrScreenChange();
   {
     QPainter painter(&image_);
-    painter.setPen(LinePen(colour));
-    painter.drawLine(ToDevice(x1, y1), ToDevice(x2, y2));
+    const QPen pen = LinePen(colour);
+    painter.setPen(pen);
+    QPointF from = ToDevice(x1, y1), to = ToDevice(x2, y2);
+    // A vertical or horizontal line sits on whole pixels, so that the same line drawn again
+    // in another style covers the same pixels: the marker's erase paints its dotted line over
+    // solid, and a dot rasterized a pixel aside would stay behind.
+    const double middle = pen.width() % 2 == 1 ? 0.5 : 0.0;
+    if (x1 == x2) from.rx() = to.rx() = std::floor(from.x()) + middle;
+    if (y1 == y2) from.ry() = to.ry() = std::floor(from.y()) + middle;
+    painter.drawLine(from, to);
   }
   SetCurrentPosition(x2, y2);
   Drew(QRectF(ToDevice(x1, y1), ToDevice(x2, y2)));
