@@ -80,6 +80,10 @@ TEST_F(QtAccessibility, EveryControlHasAName) {
       {"instruct_done", "OK"},
       {"instruct_print", "Print"},
       {"instruct", "Bio-Rhythms Information"},
+      {"cmdTool_0", "Change Dates"},
+      {"cmdTool_1", "Plot Bio-Rhythms"},
+      {"cmdTool_2", "Bio-Rhythm Information"},
+      {"cmdTool_3", "Help!"},
   };
   for (const Case& c : cases) EXPECT_EQ(NameOf(c.widget), c.name) << c.widget;
 }

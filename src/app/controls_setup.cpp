@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/screen_switch.h"
+#include "app/tool_tips.h"
 
 namespace vel {
 namespace {
@@ -68,6 +69,7 @@ void CreateToolbar(App& app) {
                                      Place{kToolButtonLeftTwips[index], kToolButtonTopTwips,
                                            kToolButtonSizeTwips, kToolButtonSizeTwips},
                                      kToolButtonPictures[index]);
+    c.cmdTool[index]->SetAccessibleName(ToolTipText(i));  // what its tip says
   }
   c.cmdTool[0]->onClick = [&app] { app.c.mnuViewChange->onClick(); };
   c.cmdTool[1]->onClick = [&app] { app.c.mnuViewPlot->onClick(); };

@@ -176,6 +176,9 @@ class ToolButton {
  public:
   virtual ~ToolButton() = default;
   virtual Place GetPlaceTwips() const = 0;  // within the toolbar
+  // The name a screen reader gives the button, which shows only a picture.
+  virtual void SetAccessibleName(const std::string& name) = 0;
+  virtual std::string AccessibleName() const = 0;
   Handler onClick;
   Handler onPointerMove;
 };

@@ -124,11 +124,14 @@ class RecordingToolButton : public ToolButton {
   RecordingToolButton(Place place, std::string picture)
       : place_(place), picture_(std::move(picture)) {}
   Place GetPlaceTwips() const override { return place_; }
+  void SetAccessibleName(const std::string& name) override { accessibleName_ = name; }
+  std::string AccessibleName() const override { return accessibleName_; }
   const std::string& Picture() const { return picture_; }
 
  private:
   Place place_;
   std::string picture_;
+  std::string accessibleName_;
 };
 
 }  // namespace vel
