@@ -16,7 +16,9 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -141,6 +143,16 @@ class QtKeyboard : public ::testing::Test, public testing::QtAppFixture {
   }
 };
 
+// A case's description as its test name: letters and digits kept, the rest turned to '_'.
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+  std::string name;
+  for (const char* p = info.param.what; *p != '\0'; ++p) {
+    name += std::isalnum(static_cast<unsigned char>(*p)) != 0 ? *p : '_';
+  }
+  return name;
+}
+
 // ---- Change Dates ----------------------------------------------------------------------
 
 struct FieldKeysCase {
@@ -149,6 +161,10 @@ struct FieldKeysCase {
   int field;                        // selected afterwards
   std::vector<std::string> labels;  // nlabel(0) .. nlabel(5) afterwards
 };
+
+void PrintTo(const FieldKeysCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 const std::vector<std::string> kUnchanged = {"May", "12", "1990", "Mar", "15", "2024"};
 std::vector<std::string> With(std::size_t index, const std::string& text) {
@@ -209,7 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
         FieldKeysCase{"Shift+Tab before the birth month wraps",
                       {kShiftTab, kShiftTab, kShiftTab, kShiftTab, kLeft},
                       6,
-                      With(5, "2023")}));
+                      With(5, "2023")}),
+    CaseName<FieldKeysCase>);
 
 TEST_F(QtKeyboard, AltOAcceptsTheDatesAndReturnsToTheMainScreen) {
   SetDates(kBirth, kStart);
@@ -256,6 +273,10 @@ struct PlotKeysCase {
   int windowDays;  // the window's first day afterwards, in days from the start date
 };
 
+void PrintTo(const PlotKeysCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
 class QtPlotKeys : public QtKeyboard, public ::testing::WithParamInterface<PlotKeysCase> {};
 
 TEST_P(QtPlotKeys, MoveTheMarkerAndTheWindow) {
@@ -292,7 +313,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PlotKeysCase{"Home turns the window back", {kHome}, 0, -50},
                       PlotKeysCase{"Tab to the Large Change bar, Right", {kTab, kRight}, 50, 50},
                       PlotKeysCase{"Tab, PageDown: a year on", {kTab, kPageDown}, 365, 365},
-                      PlotKeysCase{"Tab, Left: fifty days back", {kTab, kLeft}, 0, -50}));
+                      PlotKeysCase{"Tab, Left: fifty days back", {kTab, kLeft}, 0, -50}),
+    CaseName<PlotKeysCase>);
 
 TEST_F(QtKeyboard, TabGoesThroughThePlotScreensControlsInOrder) {
   SetDates(kBirth, kStart);
