@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <cctype>
@@ -315,6 +317,65 @@ INSTANTIATE_TEST_SUITE_P(
                       PlotKeysCase{"Tab, PageDown: a year on", {kTab, kPageDown}, 365, 365},
                       PlotKeysCase{"Tab, Left: fifty days back", {kTab, kLeft}, 0, -50}),
     CaseName<PlotKeysCase>);
+
+// A key and the mouse on the matching part of the bar raise the same change events, so every
+// rule of the moves holds alike: the values the bar took, one by one, and where the marker and
+// the window end up.
+TEST_F(QtKeyboard, KeysRaiseTheChangesTheMouseRaises) {
+  struct Case {
+    const char* what;
+    Key key;
+    QStyle::SubControl part;
+  };
+  const Case cases[] = {
+      {"right arrow", kRight, QStyle::SC_ScrollBarAddLine},
+      {"left arrow", kLeft, QStyle::SC_ScrollBarSubLine},
+      {"trough right of the thumb", kPageDown, QStyle::SC_ScrollBarAddPage},
+  };
+  struct Outcome {
+    std::vector<int> values;
+    JulianDayNumber marked = 0, windowStart = 0;
+  };
+  auto run = [this](const std::function<void(QScrollBar&)>& act) {
+    SetDates(kBirth, kStart);
+    EnterPlotByMenu();
+    Press(kRight);  // off the window's first day, so that Left stays inside it
+    auto* bar = window().findChild<QScrollBar*>("day_scroll");
+    std::vector<int> values;
+    const QMetaObject::Connection recording = QObject::connect(
+        bar, &QScrollBar::valueChanged, bar, [&values](int value) { values.push_back(value); });
+    act(*bar);
+    testing::Settle();
+    QObject::disconnect(recording);
+    Outcome outcome{values, app->state.MarkedDay, app->state.WindowStart};
+    Press(Alt(Qt::Key_O));
+    WaitUntil([this] { return app->state.ScreenMode == kMainScreen; });
+    return outcome;
+  };
+  for (const Case& c : cases) {
+    const Outcome byKey = run([this, &c](QScrollBar&) { Press(c.key); });
+    const Outcome byMouse = run([this, &c](QScrollBar& bar) {
+      QStyleOptionSlider option;
+      option.initFrom(&bar);
+      option.orientation = bar.orientation();
+      option.minimum = bar.minimum();
+      option.maximum = bar.maximum();
+      option.sliderPosition = bar.sliderPosition();
+      option.sliderValue = bar.value();
+      option.singleStep = bar.singleStep();
+      option.pageStep = bar.pageStep();
+      option.upsideDown = bar.invertedAppearance();
+      const QRect part = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, c.part, &bar);
+      // Through the window, so that Qt finds the bar under the pointer.
+      const QPoint at = bar.mapTo(&window(), part.center());
+      QTest::mouseClick(window().windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    });
+    EXPECT_FALSE(byKey.values.empty()) << c.what;
+    EXPECT_EQ(byKey.values, byMouse.values) << c.what;
+    EXPECT_EQ(byKey.marked, byMouse.marked) << c.what;
+    EXPECT_EQ(byKey.windowStart, byMouse.windowStart) << c.what;
+  }
+}
 
 TEST_F(QtKeyboard, TabGoesThroughThePlotScreensControlsInOrder) {
   SetDates(kBirth, kStart);
