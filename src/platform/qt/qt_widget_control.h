@@ -71,7 +71,10 @@ class WidgetControl : public QtWidget, public Interface, public SurfacePlaced {
   void SetBorder(bool) override {}
 
   void SetFocus() override { QtWidget::setFocus(Qt::OtherFocusReason); }
-  bool HasFocus() const override { return QtWidget::hasFocus(); }
+  // The window's focus, also while another program's window is the active one.
+  bool HasFocus() const override {
+    return QtWidget::isVisible() && QtWidget::window()->focusWidget() == this;
+  }
   void SetAccessibleName(const std::string& name) override {
     ownAccessibleName_ = !name.empty();
     QtWidget::setAccessibleName(ToQString(name));
