@@ -8,7 +8,8 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <set>
+#include <map>
+#include <string>
 
 #include "platform/qt/qt_convert.h"
 #include "support/program_text_fit.h"
@@ -19,15 +20,16 @@ namespace {
 
 class QtFonts : public ::testing::Test, public testing::QtAppFixture {};
 
-QString ResolvedFamily(const QFont& font) {
-  return QFontInfo(font).family();
+// The installed family a font request resolves to, as a text that failures print plainly.
+std::string ResolvedFamily(const QFont& font) {
+  return QFontInfo(font).family().toStdString();
 }
 
 TEST_F(QtFonts, EveryRequestedFaceResolvesToItsMappedFace) {
   Start();
   struct Case {
     FontSpec requested;
-    QString family;
+    std::string family;
   };
   const Case cases[] = {
       {{"Arial", 13.5, false, false}, "Liberation Sans"},
@@ -42,8 +44,8 @@ TEST_F(QtFonts, EveryRequestedFaceResolvesToItsMappedFace) {
   }
   // The table itself: each face maps to a face that is installed under that very name.
   for (const auto& [requested, installed] : FaceSubstitutions()) {
-    EXPECT_EQ(ResolvedFamily(QFont(requested)), installed) << requested.toStdString();
-    EXPECT_EQ(ResolvedFamily(QFont(installed)), installed) << installed.toStdString();
+    EXPECT_EQ(ResolvedFamily(QFont(requested)), installed.toStdString()) << requested.toStdString();
+    EXPECT_EQ(ResolvedFamily(QFont(installed)), installed.toStdString());
   }
 }
 
@@ -51,8 +53,10 @@ TEST_F(QtFonts, EveryRequestedFaceResolvesToItsMappedFace) {
 // picks: every control's face is one of the mapped ones and resolves as mapped.
 TEST_F(QtFonts, EveryControlUsesAMappedFace) {
   Start();
-  std::map<QString, QString> mapped;
-  for (const auto& [requested, installed] : FaceSubstitutions()) mapped[requested] = installed;
+  std::map<QString, std::string> mapped;
+  for (const auto& [requested, installed] : FaceSubstitutions()) {
+    mapped[requested] = installed.toStdString();
+  }
   const QtSurface& surface = window().SurfaceWidget();
   const FontSpec drawing = app->surface.Font();
   ASSERT_TRUE(mapped.count(ToQString(drawing.name))) << drawing.name;
