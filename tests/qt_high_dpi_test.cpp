@@ -3,11 +3,14 @@
 // drawn at device resolution, and the layout in virtual units is the one of ratio 1.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QToolButton>
 
 #include "app/screen_switch.h"
 #include "platform/qt/qt_surface.h"
+#include "support/program_text_fit.h"
 #include "support/qt_app_fixture.h"
+#include "support/set_dates.h"
 
 namespace vel {
 namespace {
@@ -64,6 +67,43 @@ TEST_F(QtHighDpi, TheChartIsDrawnAtDeviceResolutionWithTheSameLayout) {
   QImage shot = window().grab().toImage();
   EXPECT_EQ(shot.width(), 2 * window().width());
   if (const char* path = std::getenv("VELLANOR_SCREENSHOT")) shot.save(path);
+}
+
+// Each step erases the old marker at device resolution: magenta is left only in the column
+// of the marker now shown, and what the window shows is what the surface holds.
+TEST_F(QtHighDpi, MarkerStepsLeaveOnlyTheNewMarker) {
+  Start();
+  testing::SetDates(app->state, CalendarDate{5, 12, 1990}, CalendarDate{10, 29, 2028});
+  SwitchScreen(*app, kSwitchPlot);
+  testing::Settle();
+  for (int step = 0; step < 5; ++step) {
+    QTest::keyClick(window().windowHandle(), Qt::Key_Right);
+    testing::Settle();
+  }
+  ASSERT_EQ(app->state.MarkedDay - app->state.WindowStart, 5);
+  const QtSurface& surface = window().SurfaceWidget();
+  const double sx = surface.Image().width() / 640.0, sy = surface.Image().height() / 350.0;
+  const int markerLeft = static_cast<int>((app->state.MarkerX - 1) * sx);
+  const int markerRight = static_cast<int>((app->state.MarkerX + 1) * sx);
+  for (const QImage& image : {surface.Image(), window().SurfaceWidget().grab().toImage()}) {
+    int stray = 0;
+    for (int y = static_cast<int>(50 * sy); y < static_cast<int>(300 * sy); ++y) {
+      for (int x = static_cast<int>(37 * sx); x < static_cast<int>(467 * sx); ++x) {
+        if (x >= markerLeft && x <= markerRight) continue;
+        stray += PixelAt(image, x, y) == PaletteColor(13) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(stray, 0);
+  }
+}
+
+// The same measure as at ratio 1 (qt_fonts_test): fonts hinted for twice the pixels still fit.
+TEST_F(QtHighDpi, EveryTextFitsItsBoxAtPixelRatioTwo) {
+  Start();
+  ASSERT_DOUBLE_EQ(window().devicePixelRatioF(), 2.0);
+  const std::vector<std::string> misfits = testing::AllTextMisfits(*this);
+  for (const std::string& misfit : misfits) ADD_FAILURE() << misfit;
+  EXPECT_EQ(app->state.ScreenMode, kMainScreen);
 }
 
 TEST_F(QtHighDpi, ToolbarPicturesAreDrawnForTheScreensRatio) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/screen_switch.h"
+#include "app/tool_tips.h"
 
 namespace vel {
 namespace {
@@ -68,6 +69,7 @@ void CreateToolbar(App& app) {
                                      Place{kToolButtonLeftTwips[index], kToolButtonTopTwips,
                                            kToolButtonSizeTwips, kToolButtonSizeTwips},
                                      kToolButtonPictures[index]);
+    c.cmdTool[index]->SetAccessibleName(ToolTipText(i));  // what its tip says
   }
   c.cmdTool[0]->onClick = [&app] { app.c.mnuViewChange->onClick(); };
   c.cmdTool[1]->onClick = [&app] { app.c.mnuViewPlot->onClick(); };
@@ -92,7 +94,8 @@ void CreateScreenControls(App& app) {
   c.search_stop = &w.CreateButton("search_stop", -1);
   c.day_scroll = &w.CreateScrollBar("day_scroll");
   c.year_scroll = &w.CreateScrollBar("year_scroll");
-  for (int i = 0; i < 2; ++i) {
+  // OK before Print: Tab moves through the controls in the order they were made.
+  for (int i = 1; i >= 0; --i) {
     c.plot_done[static_cast<std::size_t>(i)] = &w.CreateButton("plot_done", i);
   }
 }
@@ -107,6 +110,7 @@ void DesignControls(App& app) {
   c.lblTip->SetFont(FontSpec{"MS Sans Serif", 9.75, false, false});
   c.Timer1->SetEnabled(false);
   c.Timer1->SetInterval(1000);
+  c.instruct->SetAccessibleName("Bio-Rhythms Information");
   c.instruct->SetBackColor(Rgb{255, 255, 255});
   c.instruct->SetForeColor(Rgb{0, 0, 0});
   c.instruct_done->SetCaption("&OK");

@@ -29,6 +29,7 @@ void EnterPlot(App& app) {
     control->SetVisible(true);
   }
   for (Control* label : c.plabel) label->SetVisible(true);
+  c.day_scroll->SetFocus();  // the arrow keys move the marker at once
   s.BirthJulian = JulianDay(s.BirthMonth, s.BirthDay, s.BirthYear);
   s.WindowStartMonth = s.StartMonth;
   s.WindowStartDay = s.StartDay;

@@ -85,6 +85,11 @@ class Surface {
   // Asks for one run of the repaint handler (coalesced; ignored with the persistent image on).
   virtual void RequestRepaint() = 0;
 
+  // What the surface shows in words, for screen readers: a text drawn on it that no control
+  // carries (the marked day's readout, the start-date warning). Empty when there is none.
+  virtual void SetAccessibleText(const std::string& text) = 0;
+  virtual std::string AccessibleText() const = 0;
+
   Handler onRepaint;
   Handler onPointerMove;
 };
@@ -109,6 +114,13 @@ class Control {
   // a bordered one has a single-line frame. Labels centre their text unless auto-size.
   virtual void SetAutoSize(bool autoSize) = 0;
   virtual void SetBorder(bool border) = 0;
+  // Keyboard focus. A hidden control asked for it takes it when it is shown.
+  virtual void SetFocus() = 0;
+  virtual bool HasFocus() const = 0;
+  // The name a screen reader gives the control. Buttons are named by their caption
+  // without the "&" unless given a name of their own.
+  virtual void SetAccessibleName(const std::string& name) = 0;
+  virtual std::string AccessibleName() const = 0;
 
   Handler onClick;
 };
@@ -164,6 +176,9 @@ class ToolButton {
  public:
   virtual ~ToolButton() = default;
   virtual Place GetPlaceTwips() const = 0;  // within the toolbar
+  // The name a screen reader gives the button, which shows only a picture.
+  virtual void SetAccessibleName(const std::string& name) = 0;
+  virtual std::string AccessibleName() const = 0;
   Handler onClick;
   Handler onPointerMove;
 };

@@ -22,6 +22,7 @@ void DrawStartWarning(App& app) {
   PrintAtCell(surface, 1, kWarnRow + 2, kWarnTextCol, "before birth ");
   PrintAtCell(surface, 1, kWarnRow + 3, kWarnTextCol, "date.");
   PrintAtCell(surface, 1, kWarnRow + 4.5, kWarnTextCol, "Please adjust. ");
+  surface.SetAccessibleText("Start date is before birth date. Please adjust.");
 }
 
 void HideEditor(App& app) {
@@ -40,6 +41,8 @@ int CheckStartDate(App& app) {
   app.c.nscroll->SetEnabled(false);
   app.c.new_done->SetEnabled(false);
   app.c.cdate_ok->SetVisible(true);
+  // The warning's OK is what the keyboard can reach now.
+  app.c.cdate_ok->SetFocus();
   return 0;
 }
 
@@ -65,7 +68,9 @@ void CloseStartWarning(App& app) {
   app.c.cdate_ok->SetVisible(false);
   app.c.nscroll->SetEnabled(true);
   app.c.new_done->SetEnabled(true);
+  app.c.nscroll->SetFocus();
   EraseBox(app.surface, kWarnRow, kWarnCol, 13, kWarnCols);
+  app.surface.SetAccessibleText("");
   app.state.StartWarning = 0;
 }
 

@@ -40,6 +40,8 @@ void EnterChangeDates(App& app) {
   for (Control* label : app.c.nlabel) label->SetVisible(true);
   SetupFieldScroll(app);
   HighlightField(app, s.SelectedField, kFieldSelectedOnEntry);
+  // The first key already edits the selected field.
+  app.c.nscroll->SetFocus();
 }
 
 void DrawChangeDates(App& app) {
@@ -90,9 +92,14 @@ void InstallChangeDates(App& app) {
     TakeRecentPick(app);
     AcceptDates(app);
   };
+  static const std::array<const char*, 6> kFieldNames = {"Birth month", "Birth day", "Birth year",
+                                                         "Start month", "Start day", "Start year"};
   for (int i = 0; i < 6; ++i) {
-    c.nlabel[static_cast<std::size_t>(i)]->onClick = [&app, i] { ClickFieldLabel(app, i); };
+    Control& label = *c.nlabel[static_cast<std::size_t>(i)];
+    label.onClick = [&app, i] { ClickFieldLabel(app, i); };
+    label.SetAccessibleName(kFieldNames[static_cast<std::size_t>(i)]);
   }
+  c.nscroll->SetAccessibleName("Change");
   c.nscroll->onChange = [&app] { FieldScrollChanged(app); };
   c.nscroll->onKeyDown = [&app](int key, int shift) { FieldScrollKeyDown(app, key, shift); };
   c.new_done->onClick = [&app] { AcceptDates(app); };

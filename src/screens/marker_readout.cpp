@@ -18,6 +18,18 @@ constexpr double kBoxTop = 308, kBoxBottom = 321, kLeaderY = 315;
 constexpr int kFirstLeftColumn = 47;
 constexpr int kLeftShift = 16;
 
+// The readout as a screen reader says it: the marker and the panel's headings are drawn, so
+// the words come together here, "Saturday, May 12, 1990. Physical Cycle: High. ...".
+std::string ReadoutInWords(const App& app) {
+  const std::array<const char*, 3> cycles = {"Physical Cycle", "Emotional Cycle",
+                                             "Intellectual Cycle"};
+  std::string words = app.c.plabel[0]->Caption() + ", " + app.c.plabel[1]->Caption() + ".";
+  for (std::size_t c = 0; c < cycles.size(); ++c) {
+    words += std::string(" ") + cycles[c] + ": " + app.c.plabel[c + 2]->Caption() + ".";
+  }
+  return words;
+}
+
 }  // namespace
 
 int MarkerXForColumn(int k, float daysPerUnit) {
@@ -64,6 +76,7 @@ void DrawMarkerReadout(App& app) {
     app.c.plabel[c + 1]->SetCaption(
         CycleStateWord(s.Cycles.CycleValue[c][column], s.Cycles.CycleTrend[c][column]));
   }
+  surface.SetAccessibleText(ReadoutInWords(app));
 }
 
 }  // namespace vel

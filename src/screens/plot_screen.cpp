@@ -18,6 +18,7 @@ void LeavePlotScreen(App& app) {
   for (Control* label : c.plabel) label->SetVisible(false);
   app.surface.SetBackColor(PaletteColor(15));
   app.surface.ClearSurface();
+  app.surface.SetAccessibleText("");
   ReturnToMain(app);
 }
 
@@ -29,6 +30,9 @@ void InstallPlotScreen(App& app) {
   c.search->onClick = [&app] { RunTripleSearch(app); };
   c.search_stop->onClick = [&app] { StopTripleSearch(app); };
   c.plot_done[1]->onClick = [&app] { LeavePlotScreen(app); };
+  // The bars are named as the labels drawn beside them.
+  c.day_scroll->SetAccessibleName("Small Change");
+  c.year_scroll->SetAccessibleName("Large Change");
 }
 
 }  // namespace vel

@@ -6,6 +6,15 @@
 namespace vel {
 namespace {
 
+// The control of the plot screen that holds the keyboard focus, or null.
+Control* FocusedPlotControl(const Controls& c) {
+  for (Control* control : {c.search, c.search_stop, static_cast<Control*>(c.day_scroll),
+                           static_cast<Control*>(c.year_scroll), c.plot_done[1], c.plot_done[0]}) {
+    if (control->HasFocus()) return control;
+  }
+  return nullptr;
+}
+
 void ShowSearching(App& app, bool searching) {
   app.c.search->SetVisible(!searching);
   app.c.search_stop->SetVisible(searching);
@@ -27,7 +36,10 @@ void Pause(Forms& forms) {
 void RunTripleSearch(App& app) {
   AppState& s = app.state;
   s.SearchState = 1;
+  Control* focused = FocusedPlotControl(app.c);
   ShowSearching(app, true);
+  // The button that started the search hides; its stand-in takes the keys meanwhile.
+  if (focused == app.c.search) app.c.search_stop->SetFocus();
   s.PaintEnabled = 0;
   do {
     Pause(app.forms);
@@ -43,6 +55,8 @@ void RunTripleSearch(App& app) {
   } while (s.MarkedDay < s.MaxJulian && s.MarkedDay > s.BirthJulian && s.SearchState == 1);
   s.SearchState = -1;
   ShowSearching(app, false);
+  // The keyboard goes on where it was before the search.
+  if (focused != nullptr) focused->SetFocus();
   // The first repaint after a search only turns painting back on, leaving the picture as the
   // last step drew it. Hiding search_stop does not bring one on every platform: ask for it.
   app.surface.RequestRepaint();

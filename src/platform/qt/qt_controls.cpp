@@ -1,26 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_controls.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace vel {
 
 QtLabel::QtLabel(QtSurface& surface, const QString& objectName)
     : WidgetControl<QLabel>(surface, objectName) {
   setAlignment(Qt::AlignCenter);
-  setWordWrap(true);
 }
 
 void QtLabel::SetCaption(const std::string& caption) {
   caption_ = caption;
   setText(ToQString(caption));
+  // A label named for what it holds (a date field) says its text as its description.
+  if (HasOwnAccessibleName()) setAccessibleDescription(ToQString(caption));
   FitToSurface();
 }
 
 void QtLabel::SetAutoSize(bool autoSize) {
   autoSize_ = autoSize;
   setAlignment(autoSize ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter);
-  setWordWrap(!autoSize);
   FitToSurface();
 }
 
@@ -32,7 +34,32 @@ void QtLabel::SetBorder(bool border) {
 
 void QtLabel::FitToSurface() {
   WidgetControl<QLabel>::FitToSurface();
+  FitTextToBox();
   if (autoSize_) resize(sizeHint());
+}
+
+bool CentredLineFits(const QFont& font, const QWidget* device, const QString& text,
+                     const QRectF& box) {
+  const QFontMetricsF metrics(font, device);
+  // The glyphs' bounds come rounded out to whole pixels: less than a pixel past the box is
+  // the rounding, not ink.
+  const QRectF ink = metrics.boundingRect(text);
+  const double inkLeft = (box.width() - metrics.horizontalAdvance(text)) / 2 + ink.left();
+  return inkLeft > -1 && inkLeft + ink.width() < box.width() + 1 &&
+         metrics.ascent() + metrics.descent() <= box.height();
+}
+
+void QtLabel::FitTextToBox() {
+  QFont font = ToQFont(Font());
+  if (!autoSize_ && !caption_.empty() && !contentsRect().isEmpty()) {
+    const QString text = ToQString(caption_);
+    const QRectF box = contentsRect();
+    // Small steps down: hinting makes a font's extent not quite proportional to its size.
+    for (int step = 0; step < 20 && !CentredLineFits(font, this, text, box); ++step) {
+      font.setPointSizeF(font.pointSizeF() * 0.98);
+    }
+  }
+  QLabel::setFont(font);
 }
 
 Place QtLabel::GetPlace() const {
@@ -61,6 +88,8 @@ QtButton::QtButton(QtSurface& surface, const QString& objectName)
 void QtButton::SetCaption(const std::string& caption) {
   caption_ = caption;
   setText(ToQString(caption));
+  // A screen reader says the caption, not the "&" that marks its access key.
+  if (!HasOwnAccessibleName()) setAccessibleName(ToQString(caption).remove(QLatin1Char('&')));
 }
 
 QtTextBox::QtTextBox(QtSurface& surface, const QString& objectName)

@@ -10,6 +10,10 @@
 
 namespace vel {
 
+// Whether a line of text, centred in a box, keeps its ink and its ascent and descent inside.
+bool CentredLineFits(const QFont& font, const QWidget* device, const QString& text,
+                     const QRectF& box);
+
 // A clickable label; centred text unless it sizes itself to its caption.
 class QtLabel : public WidgetControl<QLabel> {
  public:
@@ -27,6 +31,10 @@ class QtLabel : public WidgetControl<QLabel> {
   void FontChanged() override { FitToSurface(); }
 
  private:
+  // A label of fixed size shows its whole caption on one line: a caption whose ink its font
+  // would make wider or taller than the box is shown a little smaller.
+  void FitTextToBox();
+
   std::string caption_;
   bool autoSize_ = false;
 };

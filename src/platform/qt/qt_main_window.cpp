@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_scroll_bar.h"
 #include "platform/qt/qt_timer.h"
 #include "platform/qt/qt_units.h"
@@ -22,6 +23,8 @@ QtMainWindow::QtMainWindow()
                                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       surface_(new QtSurface(this)),
       toolbar_(new QtToolbar(this, *surface_)) {
+  // Before any of the window's texts is measured.
+  InstallFontSubstitutions();
   setObjectName("frmBio");
   setCentralWidget(surface_);
   addToolBar(Qt::TopToolBarArea, toolbar_);

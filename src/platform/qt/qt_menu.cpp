@@ -51,8 +51,10 @@ QtMenuAction::QtMenuAction(QtTopMenu& parent, QWidget& shortcutOwner, const QStr
 
 void QtMenuAction::SetCaption(const std::string& caption) {
   caption_ = caption;
-  action_->setSeparator(caption == kSeparatorCaption);
-  action_->setText(ToQString(caption));
+  // A separator is a plain line: given a text, some styles draw the text on it.
+  const bool separator = caption == kSeparatorCaption;
+  action_->setSeparator(separator);
+  action_->setText(separator ? QString() : ToQString(caption));
 }
 
 }  // namespace vel

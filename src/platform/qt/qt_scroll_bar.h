@@ -2,6 +2,11 @@
 // A horizontal scroll bar. Every change of its value runs the change handler at once,
 // inside the write that caused it: the user's, the program's own, and the clamping that a
 // new Min or Max forces. Signals are never blocked; the handlers are written for this.
+//
+// Keys step it as its arrows and trough do, through the same slider actions, so a key raises
+// exactly the change events that the mouse raises: Right and Down by SmallChange up, Left and
+// Up down; PageDown by LargeChange up, PageUp down; End to Max, Home to Min. (QScrollBar's own
+// keys run backwards on a horizontal bar, which inverts its controls by default.)
 #pragma once
 
 #include <QScrollBar>
@@ -29,8 +34,13 @@ class QtScrollBar : public WidgetControl<QScrollBar, ScrollBar> {
   int LargeChange() const override { return pageStep(); }
 
  protected:
-  // Tab and Shift+Tab reach the key handler before Qt's focus chain would take them.
+  // A bar with a key-down handler takes Tab, Shift+Tab and Enter for it, before Qt's focus
+  // chain would take them; a bar without one leaves Tab to move the focus as usual.
   bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  // The style draws no focus mark on a scroll bar; a keyboard user must see which bar the
+  // arrow keys move, so a bar with the focus is framed in the highlight colour.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void RunKeyDown(int key, Qt::KeyboardModifiers modifiers);

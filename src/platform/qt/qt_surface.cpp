@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_surface.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QMetaObject>
@@ -16,6 +17,7 @@ namespace vel {
 
 QtSurface::QtSurface(QWidget* parent) : QWidget(parent) {
   setObjectName("surface");
+  setAccessibleName("Screen");
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   MatchImageToWidget();
@@ -67,8 +69,16 @@ void QtSurface::DrawLine(double x1, double y1, double x2, double y2, Rgb colour)
   OnGeometryOrScreenChange();
   {
     QPainter painter(&image_);
-    painter.setPen(LinePen(colour));
-    painter.drawLine(ToDevice(x1, y1), ToDevice(x2, y2));
+    const QPen pen = LinePen(colour);
+    painter.setPen(pen);
+    QPointF from = ToDevice(x1, y1), to = ToDevice(x2, y2);
+    // A vertical or horizontal line sits on whole pixels, so that the same line drawn again
+    // in another style covers the same pixels: the marker's erase paints its dotted line over
+    // solid, and a dot rasterized a pixel aside would stay behind.
+    const double middle = pen.width() % 2 == 1 ? 0.5 : 0.0;
+    if (x1 == x2) from.rx() = to.rx() = std::floor(from.x()) + middle;
+    if (y1 == y2) from.ry() = to.ry() = std::floor(from.y()) + middle;
+    painter.drawLine(from, to);
   }
   SetCurrentPosition(x2, y2);
   Drew(QRectF(ToDevice(x1, y1), ToDevice(x2, y2)));
@@ -245,6 +255,14 @@ Place QtSurface::ToVirtualPlace(const QRect& rect) const {
 
 double QtSurface::LogicalPixelsPerUnitY() const {
   return height() / kVirtualHeight;
+}
+
+void QtSurface::SetAccessibleText(const std::string& text) {
+  if (text == accessibleText_) return;
+  accessibleText_ = text;
+  setAccessibleDescription(ToQString(text));
+  QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 }  // namespace vel

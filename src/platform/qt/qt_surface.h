@@ -53,6 +53,9 @@ class QtSurface : public QWidget, public Surface {
   void SetPersistentImage(bool on) override { persistentImage_ = on; }
   bool PersistentImage() const override { return persistentImage_; }
   void RequestRepaint() override;
+  // Given to screen readers as the surface's accessible description, announced on change.
+  void SetAccessibleText(const std::string& text) override;
+  std::string AccessibleText() const override { return accessibleText_; }
 
   // Logical pixels of a place in virtual units, for the controls laid over the surface.
   QRect ToWidgetRect(const Place& place) const;
@@ -97,6 +100,7 @@ class QtSurface : public QWidget, public Surface {
   FontSpec font_;
   bool persistentImage_ = false;
   bool repaintPending_ = false;
+  std::string accessibleText_;
 };
 
 }  // namespace vel

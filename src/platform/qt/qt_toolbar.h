@@ -35,6 +35,10 @@ class QtToolButton : public QToolButton, public ToolButton {
  public:
   QtToolButton(QtToolbar& toolbar, int index, const Place& placeTwips, const QString& picture);
   Place GetPlaceTwips() const override { return placeTwips_; }
+  void SetAccessibleName(const std::string& name) override {
+    setAccessibleName(QString::fromStdString(name));
+  }
+  std::string AccessibleName() const override { return accessibleName().toStdString(); }
   // Re-places the button from twips, after a change of the screen's dots per inch.
   void FitToToolbar();
 

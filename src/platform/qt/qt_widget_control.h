@@ -70,12 +70,25 @@ class WidgetControl : public QtWidget, public Interface, public SurfacePlaced {
   void SetAutoSize(bool) override {}
   void SetBorder(bool) override {}
 
+  void SetFocus() override { QtWidget::setFocus(Qt::OtherFocusReason); }
+  // The window's focus, also while another program's window is the active one.
+  bool HasFocus() const override {
+    return QtWidget::isVisible() && QtWidget::window()->focusWidget() == this;
+  }
+  void SetAccessibleName(const std::string& name) override {
+    ownAccessibleName_ = !name.empty();
+    QtWidget::setAccessibleName(ToQString(name));
+  }
+  std::string AccessibleName() const override { return ToStdString(QtWidget::accessibleName()); }
+
  protected:
   virtual void FontChanged() {}
   void RunClick() {
     Handler handler = this->onClick;
     if (handler) handler();
   }
+  // Whether the program named the control itself; a button otherwise takes its caption.
+  bool HasOwnAccessibleName() const { return ownAccessibleName_; }
   QtSurface& OwnSurface() { return surface_; }
   const QtSurface& OwnSurface() const { return surface_; }
   Place& StoredPlace() { return place_; }
@@ -85,6 +98,7 @@ class WidgetControl : public QtWidget, public Interface, public SurfacePlaced {
   Place place_;
   Rgb backColor_ = ToRgb(QtWidget::palette().color(QPalette::Window));
   FontSpec font_;
+  bool ownAccessibleName_ = false;
 };
 
 }  // namespace vel

@@ -49,6 +49,24 @@ class RecordingControlOf : public Interface {
   FontSpec Font() const override { return font_; }
   void SetAutoSize(bool autoSize) override { autoSize_ = autoSize; }
   void SetBorder(bool border) override { border_ = border; }
+  // One control of the window holds the focus: the window hands each control its holder.
+  void JoinFocusChain(Control** holder) { focusHolder_ = holder; }
+  void SetFocus() override {
+    if (focusHolder_ != nullptr) *focusHolder_ = this;
+  }
+  bool HasFocus() const override {
+    return visible_ && focusHolder_ != nullptr && *focusHolder_ == this;
+  }
+  void SetAccessibleName(const std::string& name) override { accessibleName_ = name; }
+  // A button without a name of its own is named by its caption, without the access key's "&".
+  std::string AccessibleName() const override {
+    if (!accessibleName_.empty() || kind_ != "button") return accessibleName_;
+    std::string name;
+    for (char letter : caption_) {
+      if (letter != '&') name += letter;
+    }
+    return name;
+  }
 
  protected:
   bool Usable() const { return visible_ && enabled_ && !(inputBlocked_ && inputBlocked_()); }
@@ -58,6 +76,8 @@ class RecordingControlOf : public Interface {
   std::function<bool()> inputBlocked_;
   bool visible_ = false, enabled_ = true, autoSize_ = false, border_ = false;
   std::string caption_;
+  std::string accessibleName_;
+  Control** focusHolder_ = nullptr;
   Place place_;
   Rgb back_{255, 255, 255}, fore_{0, 0, 0};
   FontSpec font_;
@@ -142,11 +162,14 @@ class RecordingToolButton : public ToolButton {
   RecordingToolButton(Place place, std::string picture)
       : place_(place), picture_(std::move(picture)) {}
   Place GetPlaceTwips() const override { return place_; }
+  void SetAccessibleName(const std::string& name) override { accessibleName_ = name; }
+  std::string AccessibleName() const override { return accessibleName_; }
   const std::string& Picture() const { return picture_; }
 
  private:
   Place place_;
   std::string picture_;
+  std::string accessibleName_;
 };
 
 }  // namespace vel

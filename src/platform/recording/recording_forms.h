@@ -116,6 +116,7 @@ class RecordingWindow : public Window {
   std::map<std::string, std::unique_ptr<RecordingControl>> controls_;
   std::map<std::string, std::unique_ptr<RecordingScrollBar>> bars_;
   std::vector<std::pair<std::string, Control*>> controlOrder_;
+  Control* focused_ = nullptr;  // the control that holds the keyboard focus
   std::map<std::string, std::unique_ptr<RecordingMenuItem>> menus_;
   std::map<std::string, std::unique_ptr<RecordingTimer>> timers_;
   std::vector<std::unique_ptr<RecordingToolButton>> toolButtons_;

@@ -57,6 +57,9 @@ class RecordingSurface : public Surface {
   void SetPersistentImage(bool on) override;
   bool PersistentImage() const override { return persistent_; }
   void RequestRepaint() override;
+  // Kept, not logged: it says in words what the logged drawing shows.
+  void SetAccessibleText(const std::string& text) override { accessibleText_ = text; }
+  std::string AccessibleText() const override { return accessibleText_; }
 
  private:
   std::string LineSuffix(Rgb colour) const;
@@ -67,6 +70,7 @@ class RecordingSurface : public Surface {
   LineStyle lineStyle_ = LineStyle::Solid;
   FontSpec font_;
   bool persistent_ = false;
+  std::string accessibleText_;
   bool repaintPending_ = false;
   int repaintsRun_ = 0;
 };

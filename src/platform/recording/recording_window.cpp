@@ -33,6 +33,7 @@ RecordingControl& RecordingWindow::Add(const std::string& name, int index,
   auto& slot = controls_[key];
   slot = std::make_unique<RecordingControl>(key, kind, [this] { return InputBlocked(); });
   controlOrder_.emplace_back(key, slot.get());
+  slot->JoinFocusChain(&focused_);
   return *slot;
 }
 
@@ -167,6 +168,7 @@ ScrollBar& RecordingWindow::CreateScrollBar(const std::string& name) {
   CheckNew(name);
   auto& slot = bars_[name];
   slot = std::make_unique<RecordingScrollBar>(name, [this] { return InputBlocked(); });
+  slot->JoinFocusChain(&focused_);
   controlOrder_.emplace_back(name, slot.get());
   return *slot;
 }

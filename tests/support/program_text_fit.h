@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every text the program shows, measured against the box it is shown in: the widgets' texts
+// on every screen and in the About window (their present texts and the longest each can hold),
+// and the texts drawn on the surface against the room the drawing leaves them. Used at pixel
+// ratio 1 and 2. Header-only: only the tests named qt_*_test.cpp link Qt.
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QFontMetricsF>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "app/screen_switch.h"
+#include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_main_window.h"
+#include "support/qt_app_fixture.h"
+#include "support/set_dates.h"
+#include "support/text_fit.h"
+
+namespace vel::testing {
+
+enum class Anchor { Left, Centre, Right };
+
+// A text drawn on the surface at an anchor (its left edge, centre or right edge), and the
+// stretch of the surface its ink must stay within: up to the next mark, or inside its box.
+struct DrawnText {
+  const char* text;
+  bool bold;
+  double sizeFactor;  // of the base font size
+  double anchor;
+  Anchor align;
+  double roomLeft, roomRight;
+};
+
+// The drawn texts that come nearest their room: the panel's headings and longest readout in
+// the panel 474..629, the legend words up to the next swatch, the bars' labels up to the bars,
+// the scale words from the window's edge, the Change Dates heading in its box, the warning in
+// its box, the Start and End labels and the marker's date label in the strip and plot area.
+inline const std::vector<DrawnText>& DrawnTexts() {
+  static const std::vector<DrawnText> texts = {
+      {"Intellectual Cycle", false, 1, 552, Anchor::Centre, 476, 627},
+      {"Current Date:", false, 1, 552, Anchor::Centre, 476, 627},
+      {"Wednesday", false, 1, 552, Anchor::Centre, 476, 627},
+      {"September 30, 2000", false, 1, 552, Anchor::Centre, 476, 627},
+      {"Physical", false, 1, 112, Anchor::Left, 105, 194},
+      {"Emotional", false, 1, 248, Anchor::Left, 241, 338},
+      {"Intellectual", false, 1, 384, Anchor::Left, 375, 468},
+      {"Change", false, 0.75, 480, Anchor::Left, 475, 528},
+      {"Small", false, 0.75, 480, Anchor::Left, 475, 528},
+      {"High", false, 1, 32, Anchor::Right, 0, 35},
+      {"Crit", false, 1, 32, Anchor::Right, 0, 35},
+      {"CHANGE DATES", true, 1, 316, Anchor::Centre, 242, 390},
+      {"Please adjust. ", false, 1, 456, Anchor::Left, 434, 582},
+      {"before birth ", false, 1, 456, Anchor::Left, 434, 582},
+      {"Start: Sep 30, 2024", false, 1, 64, Anchor::Left, 61, 293},
+      {"End: Sep 30, 2024", false, 1, 296, Anchor::Left, 293, 467},
+      // The marker's date label right of the marker, at its farthest column (46): 360 on.
+      {"Sep 30, 2024", false, 1, 360, Anchor::Left, 357, 467},
+  };
+  return texts;
+}
+
+// Where the ink of each drawn text lies: its start from the program's own measure (as the
+// program places it), its ink from the face's glyph bounds at the surface's scale.
+inline std::vector<std::string> DrawnTextMisfits(App& app, const QWidget& surfaceWidget) {
+  std::vector<std::string> misfits;
+  Surface& surface = app.surface;
+  const FontSpec saved = surface.Font();
+  const double pixelsPerUnit = surfaceWidget.width() / 640.0;
+  for (const DrawnText& drawn : DrawnTexts()) {
+    FontSpec font = saved;
+    font.bold = drawn.bold;
+    font.points = app.state.BaseFontSize * drawn.sizeFactor;
+    surface.SetFont(font);
+    const double width = surface.TextWidth(drawn.text);
+    const double left = drawn.align == Anchor::Left     ? drawn.anchor
+                        : drawn.align == Anchor::Centre ? drawn.anchor - width / 2
+                                                        : drawn.anchor - width;
+    const QRectF ink =
+        QFontMetricsF(ToQFont(font), &surfaceWidget).boundingRect(QString(drawn.text));
+    const double inkLeft = left + ink.left() / pixelsPerUnit;
+    const double inkRight = left + ink.right() / pixelsPerUnit;
+    if (inkLeft < drawn.roomLeft || inkRight > drawn.roomRight) {
+      misfits.push_back(std::string("drawn \"") + drawn.text + "\": ink " +
+                        std::to_string(inkLeft) + ".." + std::to_string(inkRight) + ", room " +
+                        std::to_string(drawn.roomLeft) + ".." + std::to_string(drawn.roomRight));
+    }
+  }
+  surface.SetFont(saved);
+  return misfits;
+}
+
+// The longest texts a label can be given, each given to it and measured as it shows it; the
+// label gets its own text back afterwards.
+inline std::vector<std::string> LongestTextMisfits(QtMainWindow& window, Control& control,
+                                                   const char* name,
+                                                   const std::vector<std::string>& texts) {
+  std::vector<std::string> misfits;
+  const auto* label = window.findChild<QLabel*>(name);
+  if (label == nullptr) return {std::string("no label ") + name};
+  const std::string own = control.Caption();
+  for (const std::string& text : texts) {
+    control.SetCaption(text);
+    for (const std::string& misfit : LabelMisfits(*label, label->text())) {
+      misfits.push_back(misfit);
+    }
+  }
+  control.SetCaption(own);
+  return misfits;
+}
+
+// Goes through every screen of the started program and the About window and gives what does
+// not fit; the program is back on its main screen afterwards.
+inline std::vector<std::string> AllTextMisfits(QtAppFixture& fixture) {
+  App& app = *fixture.app;
+  QtMainWindow& window = fixture.window();
+  std::vector<std::string> misfits;
+  auto add = [&misfits](const char* where, const std::vector<std::string>& more) {
+    for (const std::string& misfit : more) misfits.push_back(std::string(where) + ": " + misfit);
+  };
+  add("surface", DrawnTextMisfits(app, window.SurfaceWidget()));
+  add("main screen", ShownTextMisfits(window));
+
+  SetDates(app.state, CalendarDate{5, 12, 1990}, CalendarDate{9, 28, 2024});
+  SwitchScreen(app, kSwitchChangeDates);
+  Settle();
+  add("change dates", ShownTextMisfits(window));
+  const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  add("change dates", LongestTextMisfits(window, *app.c.nlabel[0], "nlabel_0", months));
+  add("change dates", LongestTextMisfits(window, *app.c.nlabel[4], "nlabel_4", {"28", "30"}));
+  add("change dates",
+      LongestTextMisfits(window, *app.c.nlabel[5], "nlabel_5", {"1600", "2000", "2200"}));
+  SetDates(app.state, CalendarDate{5, 12, 1990}, CalendarDate{9, 28, 1980});
+  app.c.new_done->onClick();  // the warning
+  Settle();
+  add("start warning", ShownTextMisfits(window));
+  app.c.cdate_ok->onClick();
+  SetDates(app.state, CalendarDate{5, 12, 1990}, CalendarDate{9, 28, 2024});
+  app.c.new_done->onClick();
+  Settle();
+
+  SwitchScreen(app, kSwitchPlot);
+  Settle();
+  add("plot", ShownTextMisfits(window));
+  add("plot", LongestTextMisfits(window, *app.c.plabel[0], "plabel_0",
+                                 {"Wednesday", "Thursday", "Saturday"}));
+  add("plot", LongestTextMisfits(window, *app.c.plabel[1], "plabel_1",
+                                 {"September 30, 2000", "December 31, 2200", "February 29, 2000"}));
+  add("plot", LongestTextMisfits(window, *app.c.plabel[2], "plabel_2",
+                                 {"Positive-Dropping", "Negative-Dropping", "Positive-Rising"}));
+  if (const auto* stop = window.findChild<QPushButton*>("search_stop")) {
+    add("search", ButtonMisfits(*stop));
+  }
+  app.c.plot_done[1]->onClick();
+  Settle();
+
+  SwitchScreen(app, kSwitchInformation);
+  Settle();
+  add("information", ShownTextMisfits(window));
+  app.c.instruct_done->onClick();
+  Settle();
+
+  // The About window is modal: measure it once it shows, then close it by its OK.
+  QTimer::singleShot(0, &window, [&add] {
+    QWidget* about = QApplication::activeModalWidget();
+    if (about == nullptr) {
+      add("about", {"not shown"});
+      return;
+    }
+    Settle();
+    add("about", ShownTextMisfits(*about));
+    if (auto* ok = about->findChild<QPushButton*>("Command1")) ok->click();
+  });
+  app.c.mnuHelpAbout->onClick();
+  Settle();
+  return misfits;
+}
+
+}  // namespace vel::testing
