@@ -34,7 +34,7 @@ class PlotPrintout : public ::testing::Test, public AppFixture {
     Start();
     AppState& s = state();
     testing::SetDates(s, birth, start);
-    SwitchScreen(*app, 3);
+    SwitchScreen(*app, ScreenCode::Plot);
     SampleCycles(s.Cycles, s.WindowStart, s.BirthJulian, s.PiValue);
   }
 
@@ -178,7 +178,7 @@ TEST_F(PlotPrintout, PrinterErrorsAreReportedAndCancelledFilesAreNot) {
   for (const auto& c : cases) {
     AppFixture f;
     f.Start();
-    SwitchScreen(*f.app, 3);
+    SwitchScreen(*f.app, ScreenCode::Plot);
     f.forms.printer.endResult = c.result;
     f.forms.answers.push_back(MessageResult::Ok);
     ASSERT_TRUE(f.window().Find("plot_done", 0).Click());

@@ -8,12 +8,12 @@
 #include "app/screen_switch.h"
 #include "app/settings_store.h"
 #include "calendar/date_text.h"
+#include "calendar/julian.h"
 #include "calendar/month_tables.h"
+#include "cycles/cycle_table.h"
 
 namespace vel {
 namespace {
-
-constexpr double kPiValue = 3.14159265359;
 
 void FillTables(AppState& s) {
   s.CycleColor = {0, 12, 2, 9};
@@ -30,11 +30,7 @@ void FillTables(AppState& s) {
 // clock is wrong; the birth date when today is earlier.
 void TakeTodayAsStart(App& app) {
   AppState& s = app.state;
-  CalendarDate today = app.forms.Today();
-  if (!IsValidDate(today.month, today.day, today.year)) {
-    today =
-        today.year < kFirstYear ? CalendarDate{1, 1, kFirstYear} : CalendarDate{12, 31, kLastYear};
-  }
+  const CalendarDate today = KeepWithinCalendar(app.forms.Today());
   s.StartMonth = today.month;
   s.StartDay = today.day;
   s.StartYear = today.year;
@@ -77,7 +73,7 @@ void App::Load() {
   s.AppPath = forms.ApplicationFolder();
   window.SetIcon(s.AppPath + "icon.xpm");
   ReadSettingsFile(*this);
-  s.MaxJulian = JulianDay(12, 31, 2200);
+  s.MaxJulian = kLastJulian;
   TakeTodayAsStart(*this);
   s.PiValue = kPiValue;
   s.Direction = 1;

@@ -48,8 +48,8 @@ struct Controls {
 
 // What the screens contribute. Each is optional: an empty hook does nothing.
 struct ScreenHooks {
-  Handler enterChangeDates;  // the Change Dates branch of SwitchScreen(2)
-  Handler pickRecent;        // the recent-entry branch of SwitchScreen(2)
+  Handler enterChangeDates;  // the Change Dates branch of SwitchScreen(ChangeDates)
+  Handler pickRecent;        // the recent-entry branch of SwitchScreen(ChangeDates)
   Handler drawInformation;   // repaint with ScreenMode 0
   Handler drawChangeDates;   // repaint with ScreenMode 1
   Handler drawPlot;          // repaint with ScreenMode 2
