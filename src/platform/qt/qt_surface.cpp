@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -197,14 +198,16 @@ void QtSurface::resizeEvent(QResizeEvent* event) {
 
 void QtSurface::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  WatchScreenOfWindow();
   MatchImageToWidget();
   if (!persistentImage_) RequestRepaint();
 }
 
-bool QtSurface::event(QEvent* event) {
-  const bool handled = QWidget::event(event);
-  if (event->type() == QEvent::ScreenChangeInternal) OnGeometryOrScreenChange();
-  return handled;
+void QtSurface::WatchScreenOfWindow() {
+  QWindow* shownIn = window()->windowHandle();
+  if (shownIn == nullptr || shownIn == watchedWindow_) return;
+  watchedWindow_ = shownIn;
+  connect(shownIn, &QWindow::screenChanged, this, [this] { OnGeometryOrScreenChange(); });
 }
 
 void QtSurface::paintEvent(QPaintEvent* event) {
