@@ -2,6 +2,7 @@
 #include "app/app.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/caption.h"
 #include "app/controls_setup.h"
@@ -59,11 +60,55 @@ void PlaceWindow(App& app) {
   app.window.SetFont(FontSpec{"Arial", app.state.BaseFontSize, false, false});
 }
 
+// Every handler that can reach the App: on the window, its surface and toolbar, and on each
+// control, menu item and the timer it created.
+void ForgetHandlers(App& app) {
+  Controls& c = app.c;
+  app.window.onClose = nullptr;
+  app.surface.onRepaint = nullptr;
+  app.surface.onPointerMove = nullptr;
+  if (c.Toolbar != nullptr) c.Toolbar->onPointerMove = nullptr;
+  for (ToolButton* button : c.cmdTool) {
+    if (button == nullptr) continue;
+    button->onClick = nullptr;
+    button->onPointerMove = nullptr;
+  }
+  if (c.Timer1 != nullptr) c.Timer1->onTick = nullptr;
+  for (ScrollBar* bar : {c.nscroll, c.day_scroll, c.year_scroll}) {
+    if (bar == nullptr) continue;
+    bar->onChange = nullptr;
+    bar->onKeyDown = nullptr;
+  }
+  std::vector<Control*> controls = {c.lblTip,      c.instruct,   c.instruct_done, c.instruct_print,
+                                    c.nscroll,     c.new_done,   c.cdate_ok,      c.search,
+                                    c.search_stop, c.day_scroll, c.year_scroll};
+  controls.insert(controls.end(), c.nlabel.begin(), c.nlabel.end());
+  controls.insert(controls.end(), c.plabel.begin(), c.plabel.end());
+  controls.insert(controls.end(), c.plot_done.begin(), c.plot_done.end());
+  for (Control* control : controls) {
+    if (control != nullptr) control->onClick = nullptr;
+  }
+  std::vector<MenuItem*> menus = {c.mnuView,         c.mnuViewChange, c.mnuViewPlot, c.mnuViewBio,
+                                  c.mnuFileBar3,     c.mnuViewBar,    c.mnuViewExit, c.mnuHelp,
+                                  c.mnuHelpContents, c.mnuHelpBar,    c.mnuHelpAbout};
+  menus.insert(menus.end(), c.mnuFileRecent.begin(), c.mnuFileRecent.end());
+  for (MenuItem* item : menus) {
+    if (item != nullptr) item->onClick = nullptr;
+  }
+}
+
 }  // namespace
 
 App::App(Forms& platform)
-    : forms(platform), window(platform.MainWindow()), surface(window.GetSurface()) {
+    : forms(platform),
+      window(platform.MainWindow()),
+      surface(window.GetSurface()),
+      windowLifetime_(window.Lifetime()) {
   CreateControls(*this);
+}
+
+App::~App() {
+  if (!windowLifetime_.expired()) ForgetHandlers(*this);
 }
 
 void App::Load() {

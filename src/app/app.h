@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "app/state.h"
@@ -68,6 +69,10 @@ class App {
   // Creates the window's controls and menus, hidden but for the toolbar, as designed. The
   // screens then install their handlers and hooks before Load runs.
   explicit App(Forms& forms);
+  // Takes back every handler installed on the window, its controls, menus, timer and surface
+  // (by this App or by the screens), so that no event after it can reach it. A window that is
+  // already gone is left alone.
+  ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
@@ -87,6 +92,7 @@ class App {
 
  private:
   bool ended_ = false;
+  std::weak_ptr<const void> windowLifetime_;
 };
 
 }  // namespace vel

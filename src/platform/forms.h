@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -241,6 +242,14 @@ class Window {
 
   // Run when the user closes the window; the program ends inside it.
   Handler onClose;
+
+  // Expires when the window, and with it every control, menu and timer it made, is gone. The
+  // program's logic may outlive the platform (a test may end the platform first); it then
+  // leaves the window's controls alone.
+  std::weak_ptr<const void> Lifetime() const { return lifetime_; }
+
+ private:
+  std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };
 
 // A fixed-size window of its own beside the main window (the About window). It is not
