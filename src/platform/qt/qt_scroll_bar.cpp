@@ -2,13 +2,22 @@
 #include "platform/qt/qt_scroll_bar.h"
 
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 namespace vel {
+namespace {
+
+constexpr int kThumbMargin = 4;  // pixels
+
+}  // namespace
 
 QtScrollBar::QtScrollBar(QtSurface& surface, const QString& objectName)
     : WidgetControl<QScrollBar, ScrollBar>(surface, objectName) {
   setOrientation(Qt::Horizontal);
   setFocusPolicy(Qt::StrongFocus);
+  // The bar paints every pixel of itself: the surface below need not be painted first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   connect(this, &QScrollBar::valueChanged, this, [this] {
     Handler handler = onChange;
     if (handler) handler();
@@ -35,6 +44,27 @@ bool QtScrollBar::event(QEvent* event) {
     }
   }
   return QScrollBar::event(event);
+}
+
+QRect QtScrollBar::ThumbRect() const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+}
+
+void QtScrollBar::sliderChange(SliderChange change) {
+  const QRect thumb = ThumbRect();
+  // At either end the arrow buttons change their look too.
+  const bool atEnd = value() == minimum() || value() == maximum();
+  if (change != SliderValueChange || atEnd || thumb_.isNull() || wasAtEnd_) {
+    QScrollBar::sliderChange(change);
+  } else if (thumb != thumb_) {
+    // The style draws the thumb's frame and shade a little outside its rectangle.
+    const QRect moved = thumb.united(thumb_);
+    update(QRect(moved.left() - kThumbMargin, 0, moved.width() + 2 * kThumbMargin, height()));
+  }
+  thumb_ = thumb;
+  wasAtEnd_ = atEnd;
 }
 
 void QtScrollBar::RunKeyDown(int key, Qt::KeyboardModifiers modifiers) {

@@ -31,9 +31,17 @@ class QtScrollBar : public WidgetControl<QScrollBar, ScrollBar> {
  protected:
   // Tab and Shift+Tab reach the key handler before Qt's focus chain would take them.
   bool event(QEvent* event) override;
+  // A new value repaints only where the thumb was and where it is now, and nothing when it
+  // stays on the same pixels: a marker step moves the bars by a day, and repainting a styled
+  // bar whole costs more than the step's drawing.
+  void sliderChange(SliderChange change) override;
 
  private:
   void RunKeyDown(int key, Qt::KeyboardModifiers modifiers);
+  QRect ThumbRect() const;
+
+  QRect thumb_;            // where the thumb was at the last change
+  bool wasAtEnd_ = false;  // the value was at Min or Max then
 };
 
 }  // namespace vel
