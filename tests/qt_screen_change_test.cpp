@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_surface.h"
 #include "support/qt_app_fixture.h"
 
@@ -21,12 +22,6 @@ const bool kTwoScreens = [] {
 }();
 
 class QtScreenChange : public ::testing::Test, public testing::QtAppFixture {};
-
-Rgb PixelAt(const QImage& image, double x, double y) {
-  const QColor colour = image.pixelColor(static_cast<int>(x), static_cast<int>(y));
-  return Rgb{static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
-             static_cast<std::uint8_t>(colour.blue())};
-}
 
 QScreen* ScreenOfRatio(double ratio) {
   for (QScreen* screen : QGuiApplication::screens()) {
@@ -66,9 +61,12 @@ TEST_F(QtScreenChange, ThePlotIsDrawnAgainAtTheRatioOfTheNewScreen) {
     ASSERT_EQ(image.width(), static_cast<int>(move.ratio * surface.width())) << move.ratio;
     // The plot is there again, not a blank image of the new size.
     const double sx = image.width() / 640.0, sy = image.height() / 350.0;
-    EXPECT_EQ(PixelAt(image, 170 * sx, 32 * sy), PaletteColor(0)) << move.ratio;   // legend bar
-    EXPECT_EQ(PixelAt(image, 300 * sx, 60 * sy), PaletteColor(15)) << move.ratio;  // plot area
-    EXPECT_EQ(PixelAt(image, 550 * sx, 300 * sy), PaletteColor(0)) << move.ratio;  // panel
+    auto pixel = [&image](double x, double y) {
+      return image.pixelColor(static_cast<int>(x), static_cast<int>(y));
+    };
+    EXPECT_EQ(pixel(170 * sx, 32 * sy), ToQColor(PaletteColor(0))) << move.ratio;   // legend bar
+    EXPECT_EQ(pixel(300 * sx, 60 * sy), ToQColor(PaletteColor(15))) << move.ratio;  // plot area
+    EXPECT_EQ(pixel(550 * sx, 300 * sy), ToQColor(PaletteColor(0))) << move.ratio;  // panel
   }
 }
 
