@@ -56,7 +56,9 @@ void QtScrollBar::sliderChange(SliderChange change) {
   const QRect thumb = ThumbRect();
   // At either end the arrow buttons change their look too.
   const bool atEnd = value() == minimum() || value() == maximum();
-  if (change != SliderValueChange || atEnd || thumb_.isNull() || wasAtEnd_) {
+  // A bar that changed its size since was painted whole at its new size.
+  if (change != SliderValueChange || atEnd || wasAtEnd_ || thumb_.isNull() ||
+      thumbBarSize_ != size()) {
     QScrollBar::sliderChange(change);
   } else if (thumb != thumb_) {
     // The style draws the thumb's frame and shade a little outside its rectangle.
@@ -64,6 +66,7 @@ void QtScrollBar::sliderChange(SliderChange change) {
     update(QRect(moved.left() - kThumbMargin, 0, moved.width() + 2 * kThumbMargin, height()));
   }
   thumb_ = thumb;
+  thumbBarSize_ = size();
   wasAtEnd_ = atEnd;
 }
 

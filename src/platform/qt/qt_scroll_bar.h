@@ -41,6 +41,7 @@ class QtScrollBar : public WidgetControl<QScrollBar, ScrollBar> {
   QRect ThumbRect() const;
 
   QRect thumb_;            // where the thumb was at the last change
+  QSize thumbBarSize_;     // the bar's size then
   bool wasAtEnd_ = false;  // the value was at Min or Max then
 };
 
