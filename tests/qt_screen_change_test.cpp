@@ -67,6 +67,17 @@ TEST_F(QtScreenChange, ThePlotIsDrawnAgainAtTheRatioOfTheNewScreen) {
     EXPECT_EQ(pixel(170 * sx, 32 * sy), ToQColor(PaletteColor(0))) << move.ratio;   // legend bar
     EXPECT_EQ(pixel(300 * sx, 60 * sy), ToQColor(PaletteColor(15))) << move.ratio;  // plot area
     EXPECT_EQ(pixel(550 * sx, 300 * sy), ToQColor(PaletteColor(0))) << move.ratio;  // panel
+    // The surface paints the plot area as the image holds it, pixel for pixel at the device's
+    // resolution.
+    const QRect plotArea(static_cast<int>(40 * surface.width() / 640.0),
+                         static_cast<int>(52 * surface.height() / 350.0),
+                         static_cast<int>(420 * surface.width() / 640.0),
+                         static_cast<int>(250 * surface.height() / 350.0));
+    const QImage painted =
+        window().SurfaceWidget().grab(plotArea).toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect deviceArea(plotArea.topLeft() * move.ratio, plotArea.size() * move.ratio);
+    ASSERT_EQ(painted.size(), deviceArea.size()) << move.ratio;
+    EXPECT_EQ(painted, image.copy(deviceArea)) << move.ratio;
   }
 }
 
