@@ -2,8 +2,10 @@
 #include "platform/qt/qt_scroll_bar.h"
 
 #include <QKeyEvent>
+#include <QRegion>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <algorithm>
 
 namespace vel {
 namespace {
@@ -52,6 +54,21 @@ QRect QtScrollBar::ThumbRect() const {
   return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
 }
 
+QRegion QtScrollBar::ChangedByThumbMove(const QRect& from, const QRect& to) const {
+  // The style draws the thumb's frame and shade a little outside its rectangle.
+  auto span = [this](int a, int b) {
+    const int left = std::min(a, b) - kThumbMargin, right = std::max(a, b) + kThumbMargin;
+    return QRect(left, 0, right - left + 1, height());
+  };
+  // Fusion shades the thumb across the bar only, so a thumb of the same length changes only at
+  // its two ends; another style may draw a grip in its middle.
+  const bool sameAlongItsLength = style()->name().compare("fusion", Qt::CaseInsensitive) == 0;
+  if (sameAlongItsLength && from.width() == to.width()) {
+    return QRegion(span(from.left(), to.left())) + span(from.right(), to.right());
+  }
+  return span(std::min(from.left(), to.left()), std::max(from.right(), to.right()));
+}
+
 void QtScrollBar::sliderChange(SliderChange change) {
   const QRect thumb = ThumbRect();
   // At either end the arrow buttons change their look too.
@@ -61,9 +78,7 @@ void QtScrollBar::sliderChange(SliderChange change) {
       thumbBarSize_ != size()) {
     QScrollBar::sliderChange(change);
   } else if (thumb != thumb_) {
-    // The style draws the thumb's frame and shade a little outside its rectangle.
-    const QRect moved = thumb.united(thumb_);
-    update(QRect(moved.left() - kThumbMargin, 0, moved.width() + 2 * kThumbMargin, height()));
+    update(ChangedByThumbMove(thumb_, thumb));
   }
   thumb_ = thumb;
   thumbBarSize_ = size();

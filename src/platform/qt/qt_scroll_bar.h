@@ -39,6 +39,8 @@ class QtScrollBar : public WidgetControl<QScrollBar, ScrollBar> {
  private:
   void RunKeyDown(int key, Qt::KeyboardModifiers modifiers);
   QRect ThumbRect() const;
+  // What a move of the thumb from one place to another changes on the bar.
+  QRegion ChangedByThumbMove(const QRect& from, const QRect& to) const;
 
   QRect thumb_;            // where the thumb was at the last change
   QSize thumbBarSize_;     // the bar's size then
