@@ -1,110 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up and memory of Vellanor against the floor of the toolkit: a minimal Qt 6 program that
-// shows an empty main window of the same size the same way, with a menu bar of two menus (the
-// least a desktop window shows, and what makes the toolkit load its fonts). Each run is a fresh
-// process; the time runs from starting it to its main window's first paint, and the memory is the
-// peak resident size at that moment.
+// Start-up and memory of Vellanor against the floor of the toolkit. Each run is a fresh process
+// of one of two programs beside this one: startup_vellanor, linked as Vellanor is, and
+// startup_floor, a minimal Qt 6 program linked to Qt Widgets alone. The time runs from starting
+// the process to its main window's first paint, and the memory is the peak resident size at
+// that moment.
 //
 //   startup_bench [runs]          prints both medians and their ratios
-//   startup_bench --child NAME    one run of "vellanor" or "floor" (used by the above)
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QEvent>
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QScreen>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "app/app.h"
-#include "platform/qt/qt_forms.h"
-#include "screens/install.h"
-
 extern char** environ;
 
 namespace {
-
-// Reports the first paint of the main window and ends the process at once.
-class FirstPaint : public QObject {
- public:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !reported_) {
-      reported_ = true;
-      QMetaObject::invokeMethod(
-          this,
-          [] {
-            rusage usage{};
-            getrusage(RUSAGE_SELF, &usage);
-            std::printf("painted %ld\n", usage.ru_maxrss);
-            std::fflush(stdout);
-            _exit(0);
-          },
-          Qt::QueuedConnection);
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  bool reported_ = false;
-};
-
-int RunChild(const std::string& which, int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  FirstPaint firstPaint;
-  application.installEventFilter(&firstPaint);
-  if (which == "floor") {
-    QMainWindow window;
-    window.menuBar()->addMenu("&View");
-    window.menuBar()->addMenu("&Help");
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    window.setFixedSize(screen * 0.9);
-    window.move(screen.width() / 20, screen.height() / 20);
-    window.show();
-    return QApplication::exec();
-  }
-  // With VELLANOR_BENCH_PHASES set, the run also says how long each phase of start-up took.
-  const bool phases = std::getenv("VELLANOR_BENCH_PHASES") != nullptr;
-  QElapsedTimer clock;
-  clock.start();
-  auto mark = [&](const char* phase) {
-    if (phases) std::fprintf(stderr, "%-12s %6.2f ms\n", phase, clock.nsecsElapsed() / 1e6);
-  };
-  vel::QtForms forms(application);
-  mark("platform");
-  vel::App app(forms);
-  vel::InstallScreens(app);
-  mark("controls");
-  app.Load();
-  mark("start-up");
-  return forms.Run();
-}
 
 struct Sample {
   double milliseconds;
   long peakKilobytes;
 };
 
-Sample RunOnce(const char* self, const char* which) {
+Sample RunOnce(const std::string& program) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) std::abort();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-  const char* args[] = {self, "--child", which, nullptr};
+  const char* args[] = {program.c_str(), nullptr};
   const auto start = std::chrono::steady_clock::now();
   pid_t child = 0;
-  if (posix_spawn(&child, self, &actions, nullptr, const_cast<char**>(args), environ) != 0) {
-    std::abort();
+  if (posix_spawn(&child, program.c_str(), &actions, nullptr, const_cast<char**>(args), environ) !=
+      0) {
+    std::fprintf(stderr, "startup_bench: %s could not be started\n", program.c_str());
+    std::exit(1);
   }
   close(pipeFds[1]);
   char buffer[128] = {};
@@ -122,7 +58,7 @@ Sample RunOnce(const char* self, const char* which) {
   posix_spawn_file_actions_destroy(&actions);
   long kilobytes = 0;
   if (std::sscanf(buffer, "painted %ld", &kilobytes) != 1) {
-    std::fprintf(stderr, "startup_bench: the %s run did not paint\n", which);
+    std::fprintf(stderr, "startup_bench: %s did not paint\n", program.c_str());
     std::exit(1);
   }
   return Sample{std::chrono::duration<double, std::milli>(end - start).count(), kilobytes};
@@ -134,19 +70,26 @@ T Median(std::vector<T> values) {
   return values[values.size() / 2];
 }
 
+// The folder this program lies in, with a trailing separator.
+std::string OwnFolder(const char* self) {
+  const std::string path = self;
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc == 3 && std::string(argv[1]) == "--child") return RunChild(argv[2], argc, argv);
   const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 15;
   std::vector<double> ms[2];
   std::vector<long> kb[2];
-  const char* names[2] = {"vellanor", "floor"};
-  RunOnce(argv[0], "vellanor");  // warm the file cache for both
-  RunOnce(argv[0], "floor");
+  const std::string programs[2] = {OwnFolder(argv[0]) + "startup_vellanor",
+                                   OwnFolder(argv[0]) + "startup_floor"};
+  RunOnce(programs[0]);  // warm the file cache for both
+  RunOnce(programs[1]);
   for (int run = 0; run < runs; ++run) {
     for (int which = 0; which < 2; ++which) {
-      const Sample sample = RunOnce(argv[0], names[which]);
+      const Sample sample = RunOnce(programs[which]);
       ms[which].push_back(sample.milliseconds);
       kb[which].push_back(sample.peakKilobytes);
     }
@@ -157,7 +100,7 @@ int main(int argc, char* argv[]) {
   std::printf(
       "| start-up to first paint (median of %d runs) | %.1f ms | %.1f ms | %.2f | <= 1.2 |\n", runs,
       Median(ms[0]), Median(ms[1]), timeRatio);
-  std::printf("| peak memory at first paint | %ld KiB | %ld KiB | %.2f | <= 1.3 |\n", Median(kb[0]),
+  std::printf("| peak memory at first paint | %ld KiB | %ld KiB | %.2f | <= 1.2 |\n", Median(kb[0]),
               Median(kb[1]), memoryRatio);
   return 0;
 }

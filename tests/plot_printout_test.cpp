@@ -63,7 +63,7 @@ class PlotPrintout : public ::testing::Test, public AppFixture {
     Start();
     AppState& s = state();
     testing::SetDates(s, birth, start);
-    SwitchScreen(*app, 3);
+    SwitchScreen(*app, ScreenCode::Plot);
     SampleCycles(s.Cycles, s.WindowStart, s.BirthJulian, s.PiValue);
   }
 
@@ -203,20 +203,22 @@ TEST_F(PlotPrintout, AfterPagingPrintsTheWindowOnTheScreen) {
 
 TEST_F(PlotPrintout, PrinterErrorsAreReportedAndCancelledFilesAreNot) {
   const struct {
-    const char* result;
+    PrintOutcome result;
     bool reported;
-  } cases[] = {{"", false}, {"cancelled", false}, {"The file could not be written", true}};
+  } cases[] = {{PrintOutcome::Done(), false},
+               {PrintOutcome::Cancelled(), false},
+               {PrintOutcome::Failed("The file could not be written"), true}};
   for (const auto& c : cases) {
     AppFixture f;
     f.Start();
-    SwitchScreen(*f.app, 3);
+    SwitchScreen(*f.app, ScreenCode::Plot);
     f.forms.printer.endResult = c.result;
     f.forms.answers.push_back(MessageResult::Ok);
     ASSERT_TRUE(f.window().Find("plot_done", 0).Click());
-    ASSERT_EQ(f.forms.messages.size(), c.reported ? 2u : 1u) << c.result;
+    ASSERT_EQ(f.forms.messages.size(), c.reported ? 2u : 1u) << c.result.message;
     EXPECT_FALSE(f.window().busy);
     if (c.reported) {
-      EXPECT_NE(f.forms.messages[1].text.find(c.result), std::string::npos);
+      EXPECT_NE(f.forms.messages[1].text.find(c.result.message), std::string::npos);
       EXPECT_EQ(f.forms.messages[1].icon, MessageIcon::Critical);
     }
   }

@@ -535,7 +535,7 @@ TEST_F(QtPlatformTest, PrinterWritesColumnsAndPagesToPdf) {
   printer.NewPage();
   printer.PrintLine("Second", 5);
   printer.NewPage();  // ending here adds no empty page
-  EXPECT_EQ(printer.EndDocument(), "");
+  EXPECT_EQ(printer.EndDocument(), PrintOutcome::Done());
 
   const std::optional<std::string> bytes = forms->Files().ReadFile(pdf);
   ASSERT_TRUE(bytes.has_value());
@@ -569,14 +569,14 @@ TEST_F(QtPlatformTest, PrintoutWithoutPrinterAsksForPdfNameAndCancelDropsTheDocu
   });
   Printer& printer = forms->GetPrinter();
   printer.PrintLine("Chart", 1);
-  EXPECT_EQ(printer.EndDocument(), "cancelled");
+  EXPECT_EQ(printer.EndDocument(), PrintOutcome::Cancelled());
   EXPECT_TRUE(asked);
 
   // The cancelled lines are gone: the next document holds only its own.
   const std::string pdf = folder.path().toStdString() + "/next.pdf";
   forms->SetPdfOutputForTests(pdf);
   printer.PrintLine("Next", 1);
-  EXPECT_EQ(printer.EndDocument(), "");
+  EXPECT_EQ(printer.EndDocument(), PrintOutcome::Done());
   const std::vector<PrintedWord> words = ReadPrintedWords(pdf);
   ASSERT_EQ(words.size(), 1u);
   EXPECT_EQ(words[0].text, "Next");

@@ -37,7 +37,7 @@ class QtPlot : public ::testing::Test, public testing::QtAppFixture {
   void Plot(CalendarDate birth, CalendarDate start) {
     AppState& s = app->state;
     testing::SetDates(s, birth, start);
-    SwitchScreen(*app, kSwitchPlot);
+    SwitchScreen(*app, ScreenCode::Plot);
     Settle();
   }
 

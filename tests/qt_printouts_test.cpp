@@ -64,7 +64,7 @@ TEST_F(QtPrintouts, ChartPrintsToPdfWithItsColumnsIntact) {
   AppState& s = app->state;
   s.BirthMonth = 1, s.BirthDay = 5, s.BirthYear = 1990;
   s.StartMonth = 7, s.StartDay = 8, s.StartYear = 2002;
-  SwitchScreen(*app, 3);
+  SwitchScreen(*app, ScreenCode::Plot);
   Settle();
   SampleCycles(s.Cycles, s.WindowStart, s.BirthJulian, s.PiValue);
   const OnModalShown confirm(PressOk);

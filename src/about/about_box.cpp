@@ -32,10 +32,13 @@ void AboutBox::Load() {
   d.AddPicture("Image1", Place{120, 120, 2700, 3000}, app_.state.AppPath + kLogoFileName);
   d.AddPanel("SSPanel1", Place{2880, 120, 4095, 1815}, kPromotion,
              FontSpec{"Comic Sans MS", 9.75, false, true});
-  d.AddButton("Command1", Place{4440, 2040, 975, 495}, "&OK", kButtonFont,
-              [this] { frmAbout_->Hide(); });
+  // The platform keeps the window for the whole run, so it may outlive this box: OK needs only
+  // the window, and the web button reaches the box only while it is there.
+  d.AddButton("Command1", Place{4440, 2040, 975, 495}, "&OK", kButtonFont, [&d] { d.Hide(); });
   d.AddButton("Command2", Place{120, 3180, 2715, 315}, "&Visit Quintaro's Web Site", kButtonFont,
-              [this] { VisitWebSite(); });
+              [box = weak_from_this()] {
+                if (const std::shared_ptr<AboutBox> about = box.lock()) about->VisitWebSite();
+              });
   helpPath_ = app_.state.AppPath + kHelpFileName;
 }
 
@@ -62,6 +65,7 @@ void ShowHelpContents(App& app) {
 }
 
 void InstallAbout(App& app) {
+  // The About hook owns the box; the box goes with the App's hooks.
   auto about = std::make_shared<AboutBox>(app);
   app.hooks.about = [about] { about->Show(); };
   app.hooks.helpContents = [&app] { ShowHelpContents(app); };

@@ -6,6 +6,7 @@
 // and has no close button: OK is its only way out.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/app.h"
@@ -15,7 +16,8 @@ namespace vel {
 inline constexpr double kAboutWidthTwips = 7035;
 inline constexpr double kAboutHeightTwips = 3585;
 
-class AboutBox {
+// Made shared (InstallAbout): the window's web button holds the box weakly.
+class AboutBox : public std::enable_shared_from_this<AboutBox> {
  public:
   explicit AboutBox(App& app) : app_(app) {}
 

@@ -2,18 +2,19 @@
 #include "app/app.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/caption.h"
 #include "app/controls_setup.h"
 #include "app/screen_switch.h"
 #include "app/settings_store.h"
 #include "calendar/date_text.h"
+#include "calendar/julian.h"
 #include "calendar/month_tables.h"
+#include "cycles/cycle_table.h"
 
 namespace vel {
 namespace {
-
-constexpr double kPiValue = 3.14159265359;
 
 void FillTables(AppState& s) {
   s.CycleColor = {0, 12, 2, 9};
@@ -30,11 +31,7 @@ void FillTables(AppState& s) {
 // clock is wrong; the birth date when today is earlier.
 void TakeTodayAsStart(App& app) {
   AppState& s = app.state;
-  CalendarDate today = app.forms.Today();
-  if (!IsValidDate(today.month, today.day, today.year)) {
-    today =
-        today.year < kFirstYear ? CalendarDate{1, 1, kFirstYear} : CalendarDate{12, 31, kLastYear};
-  }
+  const CalendarDate today = KeepWithinCalendar(app.forms.Today());
   s.StartMonth = today.month;
   s.StartDay = today.day;
   s.StartYear = today.year;
@@ -63,11 +60,55 @@ void PlaceWindow(App& app) {
   app.window.SetFont(FontSpec{"Arial", app.state.BaseFontSize, false, false});
 }
 
+// Every handler that can reach the App: on the window, its surface and toolbar, and on each
+// control, menu item and the timer it created.
+void ForgetHandlers(App& app) {
+  Controls& c = app.c;
+  app.window.onClose = nullptr;
+  app.surface.onRepaint = nullptr;
+  app.surface.onPointerMove = nullptr;
+  if (c.Toolbar != nullptr) c.Toolbar->onPointerMove = nullptr;
+  for (ToolButton* button : c.cmdTool) {
+    if (button == nullptr) continue;
+    button->onClick = nullptr;
+    button->onPointerMove = nullptr;
+  }
+  if (c.Timer1 != nullptr) c.Timer1->onTick = nullptr;
+  for (ScrollBar* bar : {c.nscroll, c.day_scroll, c.year_scroll}) {
+    if (bar == nullptr) continue;
+    bar->onChange = nullptr;
+    bar->onKeyDown = nullptr;
+  }
+  std::vector<Control*> controls = {c.lblTip,      c.instruct,   c.instruct_done, c.instruct_print,
+                                    c.nscroll,     c.new_done,   c.cdate_ok,      c.search,
+                                    c.search_stop, c.day_scroll, c.year_scroll};
+  controls.insert(controls.end(), c.nlabel.begin(), c.nlabel.end());
+  controls.insert(controls.end(), c.plabel.begin(), c.plabel.end());
+  controls.insert(controls.end(), c.plot_done.begin(), c.plot_done.end());
+  for (Control* control : controls) {
+    if (control != nullptr) control->onClick = nullptr;
+  }
+  std::vector<MenuItem*> menus = {c.mnuView,         c.mnuViewChange, c.mnuViewPlot, c.mnuViewBio,
+                                  c.mnuFileBar3,     c.mnuViewBar,    c.mnuViewExit, c.mnuHelp,
+                                  c.mnuHelpContents, c.mnuHelpBar,    c.mnuHelpAbout};
+  menus.insert(menus.end(), c.mnuFileRecent.begin(), c.mnuFileRecent.end());
+  for (MenuItem* item : menus) {
+    if (item != nullptr) item->onClick = nullptr;
+  }
+}
+
 }  // namespace
 
 App::App(Forms& platform)
-    : forms(platform), window(platform.MainWindow()), surface(window.GetSurface()) {
+    : forms(platform),
+      window(platform.MainWindow()),
+      surface(window.GetSurface()),
+      windowLifetime_(window.Lifetime()) {
   CreateControls(*this);
+}
+
+App::~App() {
+  if (!windowLifetime_.expired()) ForgetHandlers(*this);
 }
 
 void App::Load() {
@@ -78,7 +119,7 @@ void App::Load() {
   window.SetIcon(s.AppPath + "icon.xpm");
   // Another copy running with the same settings: this one has said so and ends here.
   if (!ReadSettingsFile(*this)) return;
-  s.MaxJulian = JulianDay(12, 31, 2200);
+  s.MaxJulian = kLastJulian;
   TakeTodayAsStart(*this);
   s.PiValue = kPiValue;
   s.Direction = 1;

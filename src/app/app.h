@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "app/state.h"
@@ -48,8 +49,8 @@ struct Controls {
 
 // What the screens contribute. Each is optional: an empty hook does nothing.
 struct ScreenHooks {
-  Handler enterChangeDates;  // the Change Dates branch of SwitchScreen(2)
-  Handler pickRecent;        // the recent-entry branch of SwitchScreen(2)
+  Handler enterChangeDates;  // the Change Dates branch of SwitchScreen(ChangeDates)
+  Handler pickRecent;        // the recent-entry branch of SwitchScreen(ChangeDates)
   Handler drawInformation;   // repaint with ScreenMode 0
   Handler drawChangeDates;   // repaint with ScreenMode 1
   Handler drawPlot;          // repaint with ScreenMode 2
@@ -69,6 +70,10 @@ class App {
   // Creates the window's controls and menus, hidden but for the toolbar, as designed. The
   // screens then install their handlers and hooks before Load runs.
   explicit App(Forms& forms);
+  // Takes back every handler installed on the window, its controls, menus, timer and surface
+  // (by this App or by the screens), so that no event after it can reach it. A window that is
+  // already gone is left alone.
+  ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
@@ -90,6 +95,7 @@ class App {
 
  private:
   bool ended_ = false;
+  std::weak_ptr<const void> windowLifetime_;
 };
 
 }  // namespace vel

@@ -40,10 +40,10 @@ void CreateMenus(App& app) {
   c.mnuFileBar3->SetVisible(false);
   for (MenuItem* item : c.mnuFileRecent) item->SetVisible(false);
 
-  c.mnuViewChange->onClick = [&app] { SwitchScreen(app, 2); };
-  c.mnuViewPlot->onClick = [&app] { SwitchScreen(app, 3); };
-  c.mnuViewBio->onClick = [&app] { SwitchScreen(app, 4); };
-  c.mnuViewExit->onClick = [&app] { SwitchScreen(app, 6); };
+  c.mnuViewChange->onClick = [&app] { SwitchScreen(app, ScreenCode::ChangeDates); };
+  c.mnuViewPlot->onClick = [&app] { SwitchScreen(app, ScreenCode::Plot); };
+  c.mnuViewBio->onClick = [&app] { SwitchScreen(app, ScreenCode::Information); };
+  c.mnuViewExit->onClick = [&app] { SwitchScreen(app, ScreenCode::Exit); };
   for (int i = 0; i < 4; ++i) {
     c.mnuFileRecent[static_cast<std::size_t>(i)]->onClick = [&app, i] {
       app.state.RecentPick = static_cast<std::int16_t>(i);

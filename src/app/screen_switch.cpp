@@ -47,12 +47,12 @@ void Exit(App& app) {
 
 }  // namespace
 
-void SwitchScreen(App& app, int code) {
+void SwitchScreen(App& app, ScreenCode code) {
   if (app.Ended()) return;
   Controls& c = app.c;
   c.lblTip->SetVisible(false);
   const bool picking = app.state.RecentPick != -1;
-  if (!picking && code != kSwitchExit) {
+  if (!picking && code != ScreenCode::Exit) {
     app.surface.SetPersistentImage(false);
     c.Toolbar->SetVisible(false);
     c.mnuView->SetVisible(false);
@@ -60,19 +60,17 @@ void SwitchScreen(App& app, int code) {
     c.Timer1->SetEnabled(false);
   }
   switch (code) {
-    case kSwitchInformation:
+    case ScreenCode::Information:
       EnterInformation(app);
       break;
-    case kSwitchChangeDates:
+    case ScreenCode::ChangeDates:
       Run(picking ? app.hooks.pickRecent : app.hooks.enterChangeDates);
       break;
-    case kSwitchPlot:
+    case ScreenCode::Plot:
       EnterPlot(app);
       break;
-    case kSwitchExit:
+    case ScreenCode::Exit:
       Exit(app);
-      return;
-    default:
       return;
   }
   // Hiding the toolbar and menus already changes the drawing area, which brings a repaint;

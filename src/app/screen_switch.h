@@ -8,16 +8,14 @@
 
 namespace vel {
 
-// Screen codes passed to SwitchScreen.
-inline constexpr int kSwitchChangeDates = 2;
-inline constexpr int kSwitchPlot = 3;
-inline constexpr int kSwitchInformation = 4;
-inline constexpr int kSwitchExit = 6;
+// What SwitchScreen is asked to do. The numbers are the program's own screen codes, kept so
+// that a code written down anywhere still means the same screen.
+enum class ScreenCode { ChangeDates = 2, Plot = 3, Information = 4, Exit = 6 };
 
 // Enters a working screen (hiding toolbar and menus), runs a recent-date pick (RecentPick set),
-// or, with code 6, writes the settings and ends the program. Draws nothing itself: the
-// working screen is drawn by the repaint that the change of drawing area brings.
-void SwitchScreen(App& app, int code);
+// or, with Exit, writes the settings and ends the program. Draws nothing itself: the working
+// screen is drawn by the repaint that the change of drawing area brings.
+void SwitchScreen(App& app, ScreenCode code);
 // The main screen: the cleared surface under the toolbar and menus, kept as a persistent image.
 void ReturnToMain(App& app);
 // The repaint handler: draws the current screen, or nothing while painting is off.

@@ -49,4 +49,9 @@ bool IsValidDate(int month, int day, int year) {
   return day >= 1 && day <= MonthLength(month, year);
 }
 
+CalendarDate KeepWithinCalendar(const CalendarDate& date) {
+  if (IsValidDate(date.month, date.day, date.year)) return date;
+  return date.year < kFirstYear ? CalendarDate{1, 1, kFirstYear} : CalendarDate{12, 31, kLastYear};
+}
+
 }  // namespace vel

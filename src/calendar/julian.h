@@ -26,5 +26,8 @@ void FebruaryDays(int year, int& days);
 int MonthLength(int month, int year);
 // Whether month, day and year name a real date from 1600 to 2200.
 bool IsValidDate(int month, int day, int year);
+// A real date as it is; any other (a system clock set outside the years the program handles)
+// becomes the nearer end, 1 January 1600 or 31 December 2200.
+CalendarDate KeepWithinCalendar(const CalendarDate& date);
 
 }  // namespace vel

@@ -16,6 +16,8 @@ namespace vel {
 inline constexpr int kCycleCount = 3;
 inline constexpr int kTableColumns = 53;
 inline constexpr double kCycleAmplitude = 20.0;
+// The value of pi the cycles are sampled with (see SampleCycles).
+inline constexpr double kPiValue = 3.14159265359;
 
 // 23, 28 and 33 days.
 constexpr int CyclePeriod(int cycle) {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -201,6 +202,18 @@ enum class MessageButtons { Ok, OkCancel };
 enum class MessageIcon { Exclamation, Critical, Information };
 enum class MessageResult { Ok, Cancel };
 
+// How a print document ended: written, dropped because the user chose not to write it (no
+// file name given), or failed, with a message that says what went wrong.
+struct PrintOutcome {
+  enum class Status { Done, Cancelled, Failed };
+  Status status = Status::Done;
+  std::string message;  // empty unless Failed
+  static PrintOutcome Done() { return {}; }
+  static PrintOutcome Cancelled() { return {Status::Cancelled, {}}; }
+  static PrintOutcome Failed(std::string why) { return {Status::Failed, why}; }
+  friend bool operator==(const PrintOutcome&, const PrintOutcome&) = default;
+};
+
 class Printer {
  public:
   virtual ~Printer() = default;
@@ -208,9 +221,8 @@ class Printer {
   // Prints text from a 1-based character column; endLine false leaves the line open.
   virtual void PrintLine(const std::string& text, int column, bool endLine = true) = 0;
   virtual void NewPage() = 0;
-  // Ends the document. Gives an empty text on success, else what went wrong; a document
-  // the user chose not to write (no file name given) gives "cancelled".
-  virtual std::string EndDocument() = 0;
+  // Ends the document and forgets its lines, whatever the outcome.
+  virtual PrintOutcome EndDocument() = 0;
 };
 
 // The main window, frmBio, and what it holds.
@@ -245,6 +257,14 @@ class Window {
 
   // Run when the user closes the window; the program ends inside it.
   Handler onClose;
+
+  // Expires when the window, and with it every control, menu and timer it made, is gone. The
+  // program's logic may outlive the platform (a test may end the platform first); it then
+  // leaves the window's controls alone.
+  std::weak_ptr<const void> Lifetime() const { return lifetime_; }
+
+ private:
+  std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };
 
 // A fixed-size window of its own beside the main window (the About window). It is not

@@ -37,13 +37,6 @@ DateOfField DateOf(AppState& s, int field) {
   return DateOfField{s.StartMonth, s.StartDay, s.StartYear, 3};
 }
 
-// The length of a month in a year, from the month table and, for February, the leap rule.
-int LengthOfMonth(const AppState& s, int month, int year) {
-  int length = s.MonthDays[static_cast<std::size_t>(month)];
-  if (month == 2) FebruaryDays(year, length);
-  return length;
-}
-
 Control& Label(App& app, int index) {
   return *app.c.nlabel[static_cast<std::size_t>(index)];
 }
@@ -55,7 +48,7 @@ void ShowDay(App& app, const DateOfField& date) {
 // A day that no longer fits its month after the month or year changed becomes the month's
 // last day: a change of month or year only ever lowers the day.
 void FitDayToMonth(App& app, const DateOfField& date) {
-  const int length = LengthOfMonth(app.state, date.month, date.year);
+  const int length = MonthLength(date.month, date.year);
   if (length < date.day) {
     date.day = static_cast<std::int16_t>(length);
     ShowDay(app, date);
@@ -107,7 +100,7 @@ void SetupFieldScroll(App& app) {
       bar.SetSmallChange(1);
       bar.SetLargeChange(5);
       const DateOfField date = DateOf(s, field);
-      const int length = LengthOfMonth(s, date.month, date.year);
+      const int length = MonthLength(date.month, date.year);
       bar.SetMax(length);
       // A stored day beyond its month cannot be shown by the bar: it becomes the last day.
       if (value > length) {

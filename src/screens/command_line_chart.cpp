@@ -12,12 +12,10 @@
 #include "calendar/julian.h"
 #include "cycles/cycle_table.h"
 #include "screens/chart_page.h"
+#include "screens/plot_window.h"
 
 namespace vel {
 namespace {
-
-constexpr double kPiValue = 3.14159265359;
-constexpr JulianDayNumber kWindowDays = 50;  // WindowEnd - WindowStart
 
 constexpr const char* kUsage =
     "Usage: vellanor [--chart [--birth YYYY-MM-DD] [--start YYYY-MM-DD]]\n"
@@ -148,12 +146,6 @@ CalendarDate RememberedBirth(FileAccess& files, std::string& warning) {
   return loaded.parsed.data.birth;
 }
 
-// Today within the years the program handles, even when the system clock is wrong.
-CalendarDate KeepInRange(CalendarDate today) {
-  if (IsValidDate(today.month, today.day, today.year)) return today;
-  return today.year < kFirstYear ? CalendarDate{1, 1, kFirstYear} : CalendarDate{12, 31, kLastYear};
-}
-
 CommandLineResult Chart(const Options& options, FileAccess& files, CalendarDate today) {
   CommandLineResult result;
   CalendarDate birth{};
@@ -178,11 +170,11 @@ CommandLineResult Chart(const Options& options, FileAccess& files, CalendarDate 
       return failed;
     }
   } else {
-    start = KeepInRange(today);
+    start = KeepWithinCalendar(today);
     if (JulianDay(start.month, start.day, start.year) < birthJulian) start = birth;
   }
-  JulianDayNumber windowStart = JulianDay(start.month, start.day, start.year);
-  if (windowStart + kWindowDays > kLastJulian) windowStart = kLastJulian - kWindowDays;
+  const JulianDayNumber windowStart =
+      WindowStartBeforeLastDay(JulianDay(start.month, start.day, start.year));
   CycleTable table;
   SampleCycles(table, windowStart, birthJulian, kPiValue);
   result.out = PlainText(ChartPage(table, birth, windowStart, kPrintBanner));

@@ -54,8 +54,7 @@ void DrawMarkerReadout(App& app) {
 
   bool labelLeft = false;
   const int a = LabelColumnForMarker(s.MarkerX, labelLeft);
-  const std::string label = s.MonthAbbrev[static_cast<std::size_t>(date.month)] +
-                            NumText(date.day) + "," + NumText(date.year);
+  const std::string label = ShortDateText(date.month, date.day, date.year);
   const int boxLeft = 8 * a - 11;
   const int boxRight = RoundHalfEven(boxLeft + surface.TextWidth(label) + 3);
   surface.FillRect(boxLeft, kBoxTop, boxRight, kBoxBottom, PaletteColor(kDarkBlue));

@@ -11,7 +11,6 @@ namespace vel {
 namespace {
 
 constexpr int kWhite = 15;
-constexpr int kWindowSpan = 50;
 
 void TurnWindow(App& app, JulianDayNumber start, JulianDayNumber marked) {
   ClearLabelStrip(app);
@@ -85,7 +84,7 @@ void YearScrollChanged(App& app) {
   JulianDayNumber marked = 0;
   if (delta > 0) {
     s.Direction = 1;
-    if (start + kWindowSpan > s.MaxJulian) start = s.MaxJulian - kWindowSpan;
+    start = WindowStartBeforeLastDay(start);
     marked = start;
   } else {
     s.Direction = -1;

@@ -13,7 +13,6 @@ namespace vel {
 namespace {
 
 constexpr int kDarkBlue = 1, kDarkRed = 4, kYellow = 14, kWhite = 15;
-constexpr int kWindowSpan = 50;  // WindowEnd - WindowStart
 constexpr double kLabelRow = 24.75;
 
 void SetWindowStart(AppState& s, JulianDayNumber start) {
@@ -28,12 +27,8 @@ void SetWindowStart(AppState& s, JulianDayNumber start) {
 // birth day lies within the last 50 days, the window that ends on 31 December 2200 begins
 // before birth; the marked day then still never goes before the birth day.
 void SettleWindow(AppState& s) {
-  SetWindowStart(s, s.WindowStart);
+  SetWindowStart(s, WindowStartBeforeLastDay(s.WindowStart));
   s.WindowEnd = s.WindowStart + kWindowSpan;
-  if (s.WindowEnd > s.MaxJulian) {
-    SetWindowStart(s, s.WindowStart - (s.WindowEnd - s.MaxJulian));
-    s.WindowEnd = s.MaxJulian;
-  }
   s.MarkedDay = std::clamp(s.MarkedDay, std::max(s.WindowStart, s.BirthJulian), s.WindowEnd);
 }
 
@@ -57,9 +52,7 @@ void DrawCurves(App& app) {
 int DrawDateLabel(App& app, const std::string& caption, double column, double boxLeft,
                   const CalendarDate& date) {
   Surface& surface = app.surface;
-  const AppState& s = app.state;
-  const std::string dateText = s.MonthAbbrev[static_cast<std::size_t>(date.month)] +
-                               NumText(date.day) + "," + NumText(date.year);
+  const std::string dateText = ShortDateText(date.month, date.day, date.year);
   const double width = surface.TextWidth(caption + dateText);
   // The text starts 3 units right of the box.
   const int right = RoundHalfEven(width + boxLeft + 3);

@@ -4,8 +4,18 @@
 #pragma once
 
 #include "app/app.h"
+#include "calendar/julian.h"
 
 namespace vel {
+
+// A window runs from its first day WindowStart to WindowEnd, 50 days later.
+inline constexpr JulianDayNumber kWindowSpan = 50;
+
+// The first day of the window that starts on start, moved back where needed so that the window
+// never runs past 31 December 2200.
+constexpr JulianDayNumber WindowStartBeforeLastDay(JulianDayNumber start) {
+  return start + kWindowSpan > kLastJulian ? kLastJulian - kWindowSpan : start;
+}
 
 // Settles the window (it never runs past 31 December 2200; the marked day is kept inside it
 // and not before the birth day), samples the cycles, paints the plot area white and draws the

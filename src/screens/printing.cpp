@@ -11,11 +11,11 @@ std::int16_t ConfirmPrinter(App& app) {
 }
 
 void FinishPrinting(App& app) {
-  const std::string result = app.forms.GetPrinter().EndDocument();
+  const PrintOutcome outcome = app.forms.GetPrinter().EndDocument();
   app.window.SetBusyPointer(false);
-  if (result.empty() || result == "cancelled") return;
-  app.forms.ShowMessage("The printout could not be completed: " + result, MessageButtons::Ok,
-                        MessageIcon::Critical, "Print");
+  if (outcome.status != PrintOutcome::Status::Failed) return;
+  app.forms.ShowMessage("The printout could not be completed: " + outcome.message,
+                        MessageButtons::Ok, MessageIcon::Critical, "Print");
 }
 
 }  // namespace vel

@@ -32,11 +32,9 @@ QtMainWindow::QtMainWindow()
   menuBar()->setObjectName("menuBar");
 }
 
-QtMainWindow::~QtMainWindow() {
-  // The menu items and timers refer to Qt objects; drop them while those still exist.
-  menuItems_.clear();
-  timers_.clear();
-}
+// The menu items and timers end their own connections and outlive their Qt objects safely,
+// so the order in which they and the widgets go does not matter.
+QtMainWindow::~QtMainWindow() = default;
 
 void QtMainWindow::SetCaption(const std::string& caption) {
   setWindowTitle(ToQString(caption));

@@ -23,10 +23,11 @@ QtTopMenu::QtTopMenu(QMenuBar& bar, const QString& objectName, const std::string
 
 void QtTopMenu::SetCaption(const std::string& caption) {
   caption_ = caption;
-  menu_->setTitle(ToQString(caption));
+  if (menu_ != nullptr) menu_->setTitle(ToQString(caption));
 }
 
 void QtTopMenu::SetVisible(bool visible) {
+  if (menu_ == nullptr) return;
   menu_->menuAction()->setVisible(visible);
   if (visibilityChanged_) visibilityChanged_();
 }
@@ -42,7 +43,7 @@ QtMenuAction::QtMenuAction(QtTopMenu& parent, QWidget& shortcutOwner, const QStr
     action_->setShortcutContext(Qt::WindowShortcut);
     shortcutOwner.addAction(action_);
   }
-  QObject::connect(action_, &QAction::triggered, action_, [this] {
+  QObject::connect(action_, &QAction::triggered, &connections_, [this] {
     if (!parent_.Visible()) return;  // a hidden menu's shortcut does nothing
     Handler handler = onClick;
     if (handler) handler();
@@ -51,6 +52,7 @@ QtMenuAction::QtMenuAction(QtTopMenu& parent, QWidget& shortcutOwner, const QStr
 
 void QtMenuAction::SetCaption(const std::string& caption) {
   caption_ = caption;
+  if (action_ == nullptr) return;
   // A separator is a plain line: given a text, some styles draw the text on it.
   const bool separator = caption == kSeparatorCaption;
   action_->setSeparator(separator);

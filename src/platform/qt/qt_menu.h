@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <functional>
 
 #include "platform/forms.h"
@@ -20,11 +21,11 @@ class QtTopMenu : public MenuItem {
   void SetCaption(const std::string& caption) override;
   std::string Caption() const override { return caption_; }
   void SetVisible(bool visible) override;
-  bool Visible() const override { return menu_->menuAction()->isVisible(); }
+  bool Visible() const override { return menu_ != nullptr && menu_->menuAction()->isVisible(); }
   QMenu& Menu() { return *menu_; }
 
  private:
-  QMenu* menu_;  // owned by the menu bar
+  QPointer<QMenu> menu_;  // owned by the menu bar, which may end it first
   std::string caption_;
   std::function<void()> visibilityChanged_;
 };
@@ -36,13 +37,18 @@ class QtMenuAction : public MenuItem {
                const std::string& caption, const std::string& shortcut);
   void SetCaption(const std::string& caption) override;
   std::string Caption() const override { return caption_; }
-  void SetVisible(bool visible) override { action_->setVisible(visible); }
-  bool Visible() const override { return action_->isVisible(); }
+  void SetVisible(bool visible) override {
+    if (action_ != nullptr) action_->setVisible(visible);
+  }
+  bool Visible() const override { return action_ != nullptr && action_->isVisible(); }
 
  private:
   QtTopMenu& parent_;
-  QAction* action_;  // owned by the parent menu
+  QPointer<QAction> action_;  // owned by the parent menu, which may end it first
   std::string caption_;
+  // The context of the action's connection: it ends with this wrapper, and the connection
+  // with it.
+  QObject connections_;
 };
 
 }  // namespace vel

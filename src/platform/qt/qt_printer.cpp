@@ -37,20 +37,20 @@ std::optional<QString> QtPrinter::ChooseOutput() {
   return askPdfPath_ ? askPdfPath_() : QString();
 }
 
-std::string QtPrinter::EndDocument() {
+PrintOutcome QtPrinter::EndDocument() {
   // A page break at the very end starts no page of its own.
   while (pages_.size() > 1 && pages_.back().empty()) pages_.pop_back();
   const std::optional<QString> output = ChooseOutput();
   if (output && output->isEmpty()) {
     Reset();
-    return "cancelled";
+    return PrintOutcome::Cancelled();
   }
-  std::string result = Render(output);
+  PrintOutcome result = Render(output);
   Reset();
   return result;
 }
 
-std::string QtPrinter::Render(const std::optional<QString>& pdfPath) {
+PrintOutcome QtPrinter::Render(const std::optional<QString>& pdfPath) {
   std::unique_ptr<QPrinter> printer;
   if (pdfPath) {
     printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -62,8 +62,9 @@ std::string QtPrinter::Render(const std::optional<QString>& pdfPath) {
   printer->setDocName("Vellanor");
   QPainter painter;
   if (!painter.begin(printer.get())) {
-    return pdfPath ? "The file " + ToStdString(*pdfPath) + " could not be written."
-                   : std::string("The printer could not be started.");
+    return PrintOutcome::Failed(pdfPath
+                                    ? "The file " + ToStdString(*pdfPath) + " could not be written."
+                                    : std::string("The printer could not be started."));
   }
   const QFont font = ToQFont(font_);
   painter.setFont(font);
@@ -75,13 +76,15 @@ std::string QtPrinter::Render(const std::optional<QString>& pdfPath) {
 
   bool firstPage = true;
   for (const Page& page : pages_) {
-    if (!firstPage && !printer->newPage()) return "The printer could not start a new page.";
+    if (!firstPage && !printer->newPage())
+      return PrintOutcome::Failed("The printer could not start a new page.");
     firstPage = false;
     double top = 0;
     for (const Line& line : page) {
       // A page that runs over continues on the next sheet.
       if (top + lineHeight > pageHeight && top > 0) {
-        if (!printer->newPage()) return "The printer could not start a new page.";
+        if (!printer->newPage())
+          return PrintOutcome::Failed("The printer could not start a new page.");
         top = 0;
       }
       for (const Piece& piece : line) {
@@ -91,8 +94,8 @@ std::string QtPrinter::Render(const std::optional<QString>& pdfPath) {
       top += lineHeight;
     }
   }
-  if (!painter.end()) return "The printout could not be finished.";
-  return {};
+  if (!painter.end()) return PrintOutcome::Failed("The printout could not be finished.");
+  return PrintOutcome::Done();
 }
 
 }  // namespace vel

@@ -31,7 +31,7 @@ class QtPrinter : public Printer {
   void SetFont(const FontSpec& font) override { font_ = font; }
   void PrintLine(const std::string& text, int column, bool endLine = true) override;
   void NewPage() override;
-  std::string EndDocument() override;
+  PrintOutcome EndDocument() override;
 
   // The next documents go to this PDF file, with no dialog and no printer.
   void SetPdfOutput(const QString& path) { pdfOutput_ = path; }
@@ -47,7 +47,7 @@ class QtPrinter : public Printer {
   // Where the document goes: nullopt to the default printer, else a PDF path; an empty
   // path means the user cancelled.
   std::optional<QString> ChooseOutput();
-  std::string Render(const std::optional<QString>& pdfPath);
+  PrintOutcome Render(const std::optional<QString>& pdfPath);
   void Reset();
 
   std::function<QString()> askPdfPath_;

@@ -3,13 +3,24 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <algorithm>
 
 namespace vel {
+namespace {
+
+constexpr int kThumbMargin = 4;  // pixels
+
+}  // namespace
 
 QtScrollBar::QtScrollBar(QtSurface& surface, const QString& objectName)
     : WidgetControl<QScrollBar, ScrollBar>(surface, objectName) {
   setOrientation(Qt::Horizontal);
   setFocusPolicy(Qt::StrongFocus);
+  // The bar paints every pixel of itself: the surface below need not be painted first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   connect(this, &QScrollBar::valueChanged, this, [this] {
     Handler handler = onChange;
     if (handler) handler();
@@ -83,6 +94,43 @@ void QtScrollBar::paintEvent(QPaintEvent* event) {
   painter.setPen(pen);
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+QRect QtScrollBar::ThumbRect() const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+}
+
+QRegion QtScrollBar::ChangedByThumbMove(const QRect& from, const QRect& to) const {
+  // The style draws the thumb's frame and shade a little outside its rectangle.
+  auto span = [this](int a, int b) {
+    const int left = std::min(a, b) - kThumbMargin, right = std::max(a, b) + kThumbMargin;
+    return QRect(left, 0, right - left + 1, height());
+  };
+  // Fusion shades the thumb across the bar only, so a thumb of the same length changes only at
+  // its two ends; another style may draw a grip in its middle.
+  const bool sameAlongItsLength = style()->name().compare("fusion", Qt::CaseInsensitive) == 0;
+  if (sameAlongItsLength && from.width() == to.width()) {
+    return QRegion(span(from.left(), to.left())) + span(from.right(), to.right());
+  }
+  return span(std::min(from.left(), to.left()), std::max(from.right(), to.right()));
+}
+
+void QtScrollBar::sliderChange(SliderChange change) {
+  const QRect thumb = ThumbRect();
+  // At either end the arrow buttons change their look too.
+  const bool atEnd = value() == minimum() || value() == maximum();
+  // A bar that changed its size since was painted whole at its new size.
+  if (change != SliderValueChange || atEnd || wasAtEnd_ || thumb_.isNull() ||
+      thumbBarSize_ != size()) {
+    QScrollBar::sliderChange(change);
+  } else if (thumb != thumb_) {
+    update(ChangedByThumbMove(thumb_, thumb));
+  }
+  thumb_ = thumb;
+  thumbBarSize_ = size();
+  wasAtEnd_ = atEnd;
 }
 
 void QtScrollBar::RunKeyDown(int key, Qt::KeyboardModifiers modifiers) {

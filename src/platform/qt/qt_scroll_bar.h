@@ -41,9 +41,20 @@ class QtScrollBar : public WidgetControl<QScrollBar, ScrollBar> {
   // The style draws no focus mark on a scroll bar; a keyboard user must see which bar the
   // arrow keys move, so a bar with the focus is framed in the highlight colour.
   void paintEvent(QPaintEvent* event) override;
+  // A new value repaints only where the thumb was and where it is now, and nothing when it
+  // stays on the same pixels: a marker step moves the bars by a day, and repainting a styled
+  // bar whole costs more than the step's drawing.
+  void sliderChange(SliderChange change) override;
 
  private:
   void RunKeyDown(int key, Qt::KeyboardModifiers modifiers);
+  QRect ThumbRect() const;
+  // What a move of the thumb from one place to another changes on the bar.
+  QRegion ChangedByThumbMove(const QRect& from, const QRect& to) const;
+
+  QRect thumb_;            // where the thumb was at the last change
+  QSize thumbBarSize_;     // the bar's size then
+  bool wasAtEnd_ = false;  // the value was at Min or Max then
 };
 
 }  // namespace vel

@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -207,14 +208,16 @@ void QtSurface::resizeEvent(QResizeEvent* event) {
 
 void QtSurface::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  WatchScreenOfWindow();
   MatchImageToWidget();
   if (!persistentImage_) RequestRepaint();
 }
 
-bool QtSurface::event(QEvent* event) {
-  const bool handled = QWidget::event(event);
-  if (event->type() == QEvent::ScreenChangeInternal) OnGeometryOrScreenChange();
-  return handled;
+void QtSurface::WatchScreenOfWindow() {
+  QWindow* shownIn = window()->windowHandle();
+  if (shownIn == nullptr || shownIn == watchedWindow_) return;
+  watchedWindow_ = shownIn;
+  connect(shownIn, &QWindow::screenChanged, this, [this] { OnGeometryOrScreenChange(); });
 }
 
 void QtSurface::paintEvent(QPaintEvent* event) {
@@ -222,11 +225,17 @@ void QtSurface::paintEvent(QPaintEvent* event) {
   OnGeometryOrScreenChange();
   QPainter painter(this);
   const double ratio = devicePixelRatioF();
-  // The parts of the region, not its bounding box: a marker step changes a few thin strips.
+  // Copied in device pixels, the image's own, and part by part of the region, not its bounding
+  // box: a marker step changes a few thin strips. Each part gets a clip of its own; a plain
+  // rectangle lets Qt copy the rows straight across, where the whole region as the clip sends
+  // every row through its general blending, which hands tall strips to worker threads.
+  painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
   for (const QRect& area : event->region()) {
-    const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio,
-                        area.height() * ratio);
-    painter.drawImage(QRectF(area), image_, source);
+    const QRect device =
+        QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio)
+            .toAlignedRect();
+    painter.setClipRect(device);
+    painter.drawImage(device.topLeft(), image_, device);
   }
 }
 

@@ -10,8 +10,10 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/forms.h"
 
@@ -70,7 +72,6 @@ class QtSurface : public QWidget, public Surface {
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
-  bool event(QEvent* event) override;
 
  private:
   // Rebuilds the image when the widget's device-pixel size differs from it; true if it did.
@@ -79,6 +80,9 @@ class QtSurface : public QWidget, public Surface {
   // without the persistent image asks the program to draw it again.
   void OnGeometryOrScreenChange();
   void RunRepaintHandler();
+  // Follows the window the surface is shown in to another screen (which may have another
+  // pixel ratio or resolution). The window exists only once it is first shown.
+  void WatchScreenOfWindow();
   void FitControls();
 
   double ScaleX() const { return image_.width() / 640.0; }
@@ -101,6 +105,7 @@ class QtSurface : public QWidget, public Surface {
   bool persistentImage_ = false;
   bool repaintPending_ = false;
   std::string accessibleText_;
+  QPointer<QWindow> watchedWindow_;
 };
 
 }  // namespace vel

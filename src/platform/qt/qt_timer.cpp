@@ -5,13 +5,14 @@ namespace vel {
 
 QtTimer::QtTimer(QObject* owner, const QString& objectName) : timer_(new QTimer(owner)) {
   timer_->setObjectName(objectName);
-  QObject::connect(timer_, &QTimer::timeout, timer_, [this] {
+  QObject::connect(timer_, &QTimer::timeout, &connections_, [this] {
     Handler handler = onTick;
     if (handler) handler();
   });
 }
 
 void QtTimer::SetInterval(int milliseconds) {
+  if (timer_ == nullptr) return;
   timer_->setInterval(milliseconds);
   Apply();
 }
@@ -23,6 +24,7 @@ void QtTimer::SetEnabled(bool enabled) {
 
 void QtTimer::Apply() {
   // Enabling restarts the count, as does a new interval while running.
+  if (timer_ == nullptr) return;
   if (enabled_ && timer_->interval() > 0) {
     timer_->start();
   } else {

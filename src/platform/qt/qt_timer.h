@@ -2,6 +2,7 @@
 // The program's timer on a QTimer. An interval of 0 keeps it from ticking.
 #pragma once
 
+#include <QPointer>
 #include <QTimer>
 
 #include "platform/forms.h"
@@ -18,8 +19,10 @@ class QtTimer : public Timer {
  private:
   void Apply();
 
-  QTimer* timer_;  // owned by the window
+  QPointer<QTimer> timer_;  // a child of its owner, which may end it first
   bool enabled_ = false;
+  // The context of the timer's connection: it ends with this wrapper, and the connection with it.
+  QObject connections_;
 };
 
 }  // namespace vel

@@ -16,7 +16,7 @@ void RecordingPrinter::NewPage() {
   log.push_back("NewPage");
 }
 
-std::string RecordingPrinter::EndDocument() {
+PrintOutcome RecordingPrinter::EndDocument() {
   log.push_back("EndDocument");
   return endResult;
 }

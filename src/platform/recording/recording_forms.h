@@ -126,14 +126,14 @@ class RecordingPrinter : public Printer {
  public:
   // "Font Courier New 12", "Line 10 <text>", "Open 10 <text>", "NewPage", "EndDocument".
   std::vector<std::string> log;
-  // What EndDocument gives: empty for success, else an error text.
-  std::string endResult;
+  // What EndDocument gives.
+  PrintOutcome endResult;
   FontSpec font;
 
   void SetFont(const FontSpec& f) override;
   void PrintLine(const std::string& text, int column, bool endLine = true) override;
   void NewPage() override;
-  std::string EndDocument() override;
+  PrintOutcome EndDocument() override;
   // The printed pages as text: a line printed from column c starts with c - 1 blanks.
   std::vector<std::vector<std::string>> Pages() const;
 };

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A scroll bar repaints only where its thumb moved. What the window shows of the bar after any
+// run of value changes must still be the bar as it would be painted afresh: thumb, track and
+// the arrows' look at either end.
+#include <gtest/gtest.h>
+
+#include <QScreen>
+#include <QScrollBar>
+#include <vector>
+
+#include "app/screen_switch.h"
+#include "support/qt_app_fixture.h"
+
+namespace vel {
+namespace {
+
+class QtScrollBarRepaint : public ::testing::Test, public testing::QtAppFixture {};
+
+// The bar as the window shows it now, read back from the window's backing store.
+QImage Shown(QtMainWindow& window, const QScrollBar& bar) {
+  const QRect place(bar.mapTo(&window, QPoint(0, 0)), bar.size());
+  return window.screen()
+      ->grabWindow(window.winId(), place.x(), place.y(), place.width(), place.height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage PaintedAfresh(QScrollBar& bar) {
+  return bar.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(QtScrollBarRepaint, TheShownBarMatchesAFreshPaintAfterEveryChange) {
+  Start();
+  SwitchScreen(*app, ScreenCode::Plot);
+  testing::Settle();
+  // Single steps, long steps, onto both ends and off them again, and steps after the bar took
+  // another size; year_scroll's thumb moves less than a pixel for most of its steps.
+  const struct {
+    const char* bar;
+    std::vector<int> values;
+    double newWidth;  // the bar's width in virtual units after the steps, 0 to keep it
+    std::vector<int> valuesAfter;
+  } cases[] = {
+      {"day_scroll", {10, 11, 12, 30, 31, 51, 52, 51, 50, 2, 1, 0, 1, 2, 25}, 110, {15, 16}},
+      {"year_scroll", {9000, 9001, 9002, 9365, 20000, 1, 2, 1000}, 0, {}}};
+  for (const auto& c : cases) {
+    auto* bar = window().SurfaceWidget().findChild<QScrollBar*>(c.bar);
+    ASSERT_NE(bar, nullptr) << c.bar;
+    ASSERT_TRUE(bar->isVisible()) << c.bar;
+    auto stepThrough = [&](const std::vector<int>& values) {
+      for (const int value : values) {
+        bar->setValue(value);
+        testing::Settle();
+        EXPECT_EQ(Shown(window(), *bar), PaintedAfresh(*bar)) << c.bar << " at " << value;
+      }
+    };
+    stepThrough(c.values);
+    if (c.newWidth == 0) continue;
+    auto* control = dynamic_cast<Control*>(bar);
+    ASSERT_NE(control, nullptr);
+    Place place = control->GetPlace();
+    place.width = c.newWidth;
+    control->SetPlace(place);
+    testing::Settle();
+    stepThrough(c.valuesAfter);
+  }
+}
+
+}  // namespace
+}  // namespace vel
