@@ -74,7 +74,7 @@ TEST_F(QtHighDpi, TheChartIsDrawnAtDeviceResolutionWithTheSameLayout) {
 TEST_F(QtHighDpi, MarkerStepsLeaveOnlyTheNewMarker) {
   Start();
   testing::SetDates(app->state, CalendarDate{5, 12, 1990}, CalendarDate{10, 29, 2028});
-  SwitchScreen(*app, kSwitchPlot);
+  SwitchScreen(*app, ScreenCode::Plot);
   testing::Settle();
   for (int step = 0; step < 5; ++step) {
     QTest::keyClick(window().windowHandle(), Qt::Key_Right);

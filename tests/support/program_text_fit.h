@@ -124,7 +124,7 @@ inline std::vector<std::string> AllTextMisfits(QtAppFixture& fixture) {
   add("main screen", ShownTextMisfits(window));
 
   SetDates(app.state, CalendarDate{5, 12, 1990}, CalendarDate{9, 28, 2024});
-  SwitchScreen(app, kSwitchChangeDates);
+  SwitchScreen(app, ScreenCode::ChangeDates);
   Settle();
   add("change dates", ShownTextMisfits(window));
   const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -142,7 +142,7 @@ inline std::vector<std::string> AllTextMisfits(QtAppFixture& fixture) {
   app.c.new_done->onClick();
   Settle();
 
-  SwitchScreen(app, kSwitchPlot);
+  SwitchScreen(app, ScreenCode::Plot);
   Settle();
   add("plot", ShownTextMisfits(window));
   add("plot", LongestTextMisfits(window, *app.c.plabel[0], "plabel_0",
@@ -157,7 +157,7 @@ inline std::vector<std::string> AllTextMisfits(QtAppFixture& fixture) {
   app.c.plot_done[1]->onClick();
   Settle();
 
-  SwitchScreen(app, kSwitchInformation);
+  SwitchScreen(app, ScreenCode::Information);
   Settle();
   add("information", ShownTextMisfits(window));
   app.c.instruct_done->onClick();
