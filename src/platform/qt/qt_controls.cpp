@@ -8,8 +8,16 @@
 namespace vel {
 
 QtLabel::QtLabel(QtSurface& surface, const QString& objectName)
-    : WidgetControl<QLabel>(surface, objectName) {
+    : WidgetControl<QLabel>(surface, objectName), baseFont_(ToQFont(Font()), this) {
   setAlignment(Qt::AlignCenter);
+}
+
+void QtLabel::FontChanged() {
+  // Resolved for this widget's screen, so that measuring it reuses one font engine.
+  baseFont_ = QFont(ToQFont(Font()), this);
+  fitted_ = false;
+  fittingSizes_.clear();
+  FitToSurface();
 }
 
 void QtLabel::SetCaption(const std::string& caption) {
@@ -50,16 +58,32 @@ bool CentredLineFits(const QFont& font, const QWidget* device, const QString& te
 }
 
 void QtLabel::FitTextToBox() {
-  QFont font = ToQFont(Font());
-  if (!autoSize_ && !caption_.empty() && !contentsRect().isEmpty()) {
-    const QString text = ToQString(caption_);
-    const QRectF box = contentsRect();
-    // Small steps down: hinting makes a font's extent not quite proportional to its size.
-    for (int step = 0; step < 20 && !CentredLineFits(font, this, text, box); ++step) {
-      font.setPointSizeF(font.pointSizeF() * 0.98);
+  const bool fixedText = !autoSize_ && !caption_.empty() && !contentsRect().isEmpty();
+  const QString text = fixedText ? ToQString(caption_) : QString();
+  const QRectF box = fixedText ? QRectF(contentsRect()) : QRectF();
+  const qreal ratio = devicePixelRatioF();
+  if (fitted_ && text == fittedText_ && box == fittedBox_ && ratio == fittedRatio_) return;
+  if (box != fittedBox_ || ratio != fittedRatio_) fittingSizes_.clear();
+  QFont font = baseFont_;
+  if (fixedText) {
+    const auto known = fittingSizes_.constFind(text);
+    if (known != fittingSizes_.constEnd()) {
+      font.setPointSizeF(known.value());
+    } else {
+      // Small steps down: hinting makes a font's extent not quite proportional to its size.
+      for (int step = 0; step < 20 && !CentredLineFits(font, this, text, box); ++step) {
+        font.setPointSizeF(font.pointSizeF() * 0.98);
+      }
+      // Dates are many; weekdays and state words few. Keep the memory small either way.
+      if (fittingSizes_.size() >= 64) fittingSizes_.clear();
+      fittingSizes_.insert(text, font.pointSizeF());
     }
   }
-  QLabel::setFont(font);
+  if (font != QLabel::font()) QLabel::setFont(font);
+  fittedText_ = text;
+  fittedBox_ = box;
+  fittedRatio_ = ratio;
+  fitted_ = true;
 }
 
 Place QtLabel::GetPlace() const {

@@ -2,6 +2,7 @@
 // The plain controls on the surface: labels, push buttons and the read-only text box.
 #pragma once
 
+#include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,7 +29,7 @@ class QtLabel : public WidgetControl<QLabel> {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void FontChanged() override { FitToSurface(); }
+  void FontChanged() override;
 
  private:
   // A label of fixed size shows its whole caption on one line: a caption whose ink its font
@@ -37,6 +38,18 @@ class QtLabel : public WidgetControl<QLabel> {
 
   std::string caption_;
   bool autoSize_ = false;
+  // The font the program asked for, resolved once: the readout's labels change their text on
+  // every marker step, and resolving a new font each time would cost more than the step.
+  QFont baseFont_;
+  // What the shown font was fitted for; the same caption in the same box on a screen of the
+  // same pixel ratio needs no new fit.
+  QString fittedText_;
+  QRectF fittedBox_;
+  qreal fittedRatio_ = 0;
+  bool fitted_ = false;
+  // The point size each caption fits at, for this box and font: the readout's labels come back
+  // to the same weekdays and state words, and measuring a text costs a shaping of it.
+  QHash<QString, qreal> fittingSizes_;
 };
 
 // A push button; "&" in its caption marks the access key.
