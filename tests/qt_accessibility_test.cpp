@@ -6,7 +6,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -39,16 +38,6 @@ class QtAccessibility : public ::testing::Test, public testing::QtAppFixture {
   }
   std::string SurfaceText() {
     return AccessibleText(&window().SurfaceWidget(), QAccessible::Description);
-  }
-  // A button clicks a moment after its access key: pumps events until done or a generous
-  // deadline.
-  static bool WaitUntil(const std::function<bool()>& done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < 10000) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return done();
   }
   void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(window().windowHandle(), key, modifiers);
@@ -128,10 +117,10 @@ TEST_F(QtAccessibility, TheStartDateWarningIsSaidWhileItShows) {
   testing::Settle();
   EXPECT_EQ(SurfaceText(), "");
   Press(Qt::Key_O, Qt::AltModifier);
-  ASSERT_TRUE(WaitUntil([this] { return app->state.StartWarning == 1; }));
+  ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning == 1; }));
   EXPECT_EQ(SurfaceText(), "Start date is before birth date. Please adjust.");
   Press(Qt::Key_O, Qt::AltModifier);
-  ASSERT_TRUE(WaitUntil([this] { return app->state.StartWarning == 0; }));
+  ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning == 0; }));
   EXPECT_EQ(SurfaceText(), "");
 }
 

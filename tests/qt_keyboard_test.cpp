@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
@@ -73,16 +72,6 @@ class QtKeyboard : public ::testing::Test, public testing::QtAppFixture {
   }
   void Press(const std::vector<Key>& keys) {
     for (const Key& key : keys) Press(key);
-  }
-  // Buttons click a moment after their access key (Qt shows them pressed first): pumps events
-  // until the condition holds or a generous deadline passes.
-  static bool WaitUntil(const std::function<bool()>& done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < 10000) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return done();
   }
 
   void SetDates(CalendarDate birth, CalendarDate start) {
@@ -234,7 +223,7 @@ TEST_F(QtKeyboard, AltOAcceptsTheDatesAndReturnsToTheMainScreen) {
   SetDates(kBirth, kStart);
   EnterChangeDatesByMenu();
   Press({kRight, kTab, kPageDown, Alt(Qt::Key_O)});
-  ASSERT_TRUE(WaitUntil([this] { return app->state.ScreenMode == kMainScreen; }));
+  ASSERT_TRUE(testing::WaitFor([this] { return app->state.ScreenMode == kMainScreen; }));
   EXPECT_EQ(Caption(), CaptionFor(kBirth, CalendarDate{4, 20, 2024}));
   EXPECT_TRUE(window().menuBar()->isVisible());
   EXPECT_FALSE(Named("nscroll")->isVisible());
@@ -245,7 +234,7 @@ TEST_F(QtKeyboard, TheWarningTakesTheKeysUntilItsOwnAltO) {
   SetDates(kBirth, kStart);
   EnterChangeDatesByMenu();
   Press({kShiftTab, kEnd, Alt(Qt::Key_O)});  // birth year 2200: after the start
-  ASSERT_TRUE(WaitUntil([this] { return app->state.StartWarning == 1; }));
+  ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning == 1; }));
   testing::Settle();
   const QColor yellow = ToQColor(PaletteColor(14));
   EXPECT_EQ(SurfaceColour(500, 105), yellow);  // the warning box right of the editor
@@ -256,13 +245,13 @@ TEST_F(QtKeyboard, TheWarningTakesTheKeysUntilItsOwnAltO) {
   EXPECT_EQ(LabelText("nlabel_2"), "2200");
 
   Press(Alt(Qt::Key_O));  // the warning's OK
-  ASSERT_TRUE(WaitUntil([this] { return app->state.StartWarning == 0; }));
+  ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning == 0; }));
   testing::Settle();
   EXPECT_NE(SurfaceColour(500, 105), yellow);
   EXPECT_FALSE(Named("cdate_ok")->isVisible());
   EXPECT_EQ(FocusName(), "nscroll");
   Press({kHome, Alt(Qt::Key_O)});  // birth year 1600
-  ASSERT_TRUE(WaitUntil([this] { return app->state.ScreenMode == kMainScreen; }));
+  ASSERT_TRUE(testing::WaitFor([this] { return app->state.ScreenMode == kMainScreen; }));
   EXPECT_EQ(Caption(), CaptionFor(CalendarDate{5, 12, 1600}, kStart));
 }
 
@@ -349,7 +338,7 @@ TEST_F(QtKeyboard, KeysRaiseTheChangesTheMouseRaises) {
     QObject::disconnect(recording);
     Outcome outcome{values, app->state.MarkedDay, app->state.WindowStart};
     Press(Alt(Qt::Key_O));
-    WaitUntil([this] { return app->state.ScreenMode == kMainScreen; });
+    testing::WaitFor([this] { return app->state.ScreenMode == kMainScreen; });
     return outcome;
   };
   for (const Case& c : cases) {
@@ -413,7 +402,7 @@ TEST_F(QtKeyboard, AltSSearchesAndTheFocusGoesBackWhereItWas) {
     Press(Alt(Qt::Key_S));
     const JulianDayNumber birth = JulianDay(kBirth.month, kBirth.day, kBirth.year);
     // The button clicks a moment after its key; the search has run once the marker moved.
-    ASSERT_TRUE(WaitUntil([this, birth] {
+    ASSERT_TRUE(testing::WaitFor([this, birth] {
       return app->state.MarkedDay != birth && app->state.SearchState != 1 &&
              Named("search")->isVisible();
     })) << c.what;
@@ -423,7 +412,8 @@ TEST_F(QtKeyboard, AltSSearchesAndTheFocusGoesBackWhereItWas) {
     EXPECT_GT(MarkerPixelsAt(MarkerXFor(birth + 5, birth)), 100) << c.what;
     EXPECT_EQ(FocusName(), c.focus) << c.what;
     Press(Alt(Qt::Key_O));
-    ASSERT_TRUE(WaitUntil([this] { return app->state.ScreenMode == kMainScreen; })) << c.what;
+    ASSERT_TRUE(testing::WaitFor([this] { return app->state.ScreenMode == kMainScreen; }))
+        << c.what;
   }
 }
 
@@ -442,7 +432,7 @@ TEST_F(QtKeyboard, AltSDuringASearchStopsIt) {
   });
   stopper.start(5);
   Press(Alt(Qt::Key_S));
-  ASSERT_TRUE(WaitUntil([&stopPressed, this] {
+  ASSERT_TRUE(testing::WaitFor([&stopPressed, this] {
     return stopPressed && app->state.SearchState != 1 && Named("search")->isVisible();
   }));
   const int walked = app->state.MarkedDay - JulianDay(start.month, start.day, start.year);
@@ -469,7 +459,7 @@ TEST_F(QtKeyboard, AltPAsksAboutThePrinterAndPrints) {
   });
   answerer.start(5);
   Press(Alt(Qt::Key_P));
-  ASSERT_TRUE(WaitUntil([&pdf] { return QFile(pdf).size() > 0; }));
+  ASSERT_TRUE(testing::WaitFor([&pdf] { return QFile(pdf).size() > 0; }));
   EXPECT_EQ(question, "Make sure printer is on-line and ready.");
   EXPECT_EQ(app->state.ScreenMode, kPlotScreen);
 }
@@ -482,7 +472,7 @@ TEST_F(QtKeyboard, AltOLeavesThePlotScreenAndTheMainScreensKeysWorkAgain) {
   Press(Key{Qt::Key_F1});
   EXPECT_EQ(helpShown, 0);  // no F1 on a working screen
   Press(Alt(Qt::Key_O));
-  ASSERT_TRUE(WaitUntil([this] { return app->state.ScreenMode == kMainScreen; }));
+  ASSERT_TRUE(testing::WaitFor([this] { return app->state.ScreenMode == kMainScreen; }));
   EXPECT_TRUE(window().menuBar()->isVisible());
   EXPECT_EQ(SurfaceColour(320, 150), ToQColor(PaletteColor(15)));
   Press(Key{Qt::Key_F1});
@@ -505,7 +495,7 @@ TEST_F(QtKeyboard, HelpAboutByMnemonicAndClosedByItsAltO) {
   });
   closer.start(5);
   Press({Alt(Qt::Key_H), Key{Qt::Key_A}});
-  ASSERT_TRUE(WaitUntil([&shownCaption] {
+  ASSERT_TRUE(testing::WaitFor([&shownCaption] {
     return !shownCaption.empty() && QApplication::activeModalWidget() == nullptr;
   }));
   EXPECT_EQ(shownCaption, "About Vellanor");
@@ -529,7 +519,7 @@ TEST_F(QtKeyboard, ARecentBirthDateIsPickedByItsNumber) {
     Press({kShiftTab, kLeft});
     EXPECT_EQ(LabelText("nlabel_2"), year);
     Press(Alt(Qt::Key_O));
-    ASSERT_TRUE(WaitUntil([this] { return app->state.ScreenMode == kMainScreen; }));
+    ASSERT_TRUE(testing::WaitFor([this] { return app->state.ScreenMode == kMainScreen; }));
   }
   auto* second = window().findChild<QAction*>("mnuFileRecent_1");
   ASSERT_NE(second, nullptr);

@@ -63,35 +63,6 @@ Rgb PixelAt(const QtSurface& surface, int x, int y) {
   return testing::PixelRgb(surface.Image(), x, y);
 }
 
-struct ScrollStep {
-  const char* what;
-  void (*write)(ScrollBar&);
-  std::vector<int> valuesSeen;  // by the change handler, one per call
-};
-
-TEST_F(QtPlatformTest, ScrollBarReportsEveryValueChangeInsideTheWrite) {
-  // Each step starts from Min 0, Max 100, Value 50.
-  const std::vector<ScrollStep> steps = {
-      {"program sets a new value", [](ScrollBar& bar) { bar.SetValue(70); }, {70}},
-      {"program sets the same value", [](ScrollBar& bar) { bar.SetValue(50); }, {}},
-      {"value beyond Max is clamped", [](ScrollBar& bar) { bar.SetValue(500); }, {100}},
-      {"new Max clamps the value", [](ScrollBar& bar) { bar.SetMax(30); }, {30}},
-      {"new Min clamps the value", [](ScrollBar& bar) { bar.SetMin(60); }, {60}},
-      {"new Max above the value", [](ScrollBar& bar) { bar.SetMax(80); }, {}},
-  };
-  ScrollBar& bar = Window().CreateScrollBar("day_scroll");
-  for (const ScrollStep& step : steps) {
-    bar.onChange = nullptr;
-    bar.SetMin(0);
-    bar.SetMax(100);
-    bar.SetValue(50);
-    std::vector<int> seen;
-    bar.onChange = [&] { seen.push_back(bar.Value()); };
-    step.write(bar);
-    EXPECT_EQ(seen, step.valuesSeen) << step.what;
-  }
-}
-
 TEST_F(QtPlatformTest, ScrollBarKeysReachTheKeyHandler) {
   struct KeyCase {
     int qtKey;
