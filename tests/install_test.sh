@@ -17,14 +17,15 @@ check() {  # check DESCRIPTION COMMAND...
 cmake --install "$build" --prefix "$prefix" >/dev/null
 check "desktop entry is valid" desktop-file-validate "$prefix/share/applications/org.vellanor.Vellanor.desktop"
 check "icon installed in the hicolor theme" test -s "$prefix/share/icons/hicolor/scalable/apps/vellanor.svg"
-check "PATH command is a link" test -L "$prefix/bin/vellanor"
-check "data files beside the executable" test -s "$prefix/lib/vellanor/info.txt"
+check "command installed in bin" test -x "$prefix/bin/vellanor"
+check "data files under share" test -s "$prefix/share/vellanor/info.txt"
+check "nothing installed under lib" test ! -e "$prefix/lib"
 
 export PATH="$prefix/bin:$PATH" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-# Started through the PATH command, the program runs with its window up until told to end;
+# Started through the PATH command, the program finds its data under share and runs with its window up until told to end;
 # ending it saves the settings as closing the window does. It is ready for that once its
 # settings lock is there: the program takes it only after its signal handling is in place.
 (cd "$work" && exec vellanor) &
@@ -46,9 +47,9 @@ check "settings written to the user's configuration folder" \
 check "shipped first-run settings were used" \
   grep -q "^1,1,1990" "$XDG_CONFIG_HOME/vellanor/bio.ini"
 check "nothing written into the installation folder" \
-  test ! -e "$prefix/lib/vellanor/bio.ini.bad" -a "$(cat "$prefix/lib/vellanor/bio.ini")" = "$(cat "$build/bio.ini")"
+  test ! -e "$prefix/share/vellanor/bio.ini.bad" -a "$(cat "$prefix/share/vellanor/bio.ini")" = "$(cat "$build/bio.ini")"
 check "no settings file left in the working folder" test ! -e "$work/bio.ini"
 check "the settings lock went with the program" test ! -e "$lock"
 
-echo "$((12 - failures)) passed, $failures failed"
+echo "$((13 - failures)) passed, $failures failed"
 test "$failures" -eq 0

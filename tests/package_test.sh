@@ -46,7 +46,7 @@ check "lintian reports no error and no warning" \
 
 contents=$work/contents.txt
 dpkg-deb -c "$deb" >"$contents"
-for path in usr/bin/vellanor usr/lib/vellanor/vellanor \
+for path in usr/bin/vellanor usr/share/vellanor/info.txt usr/share/vellanor/help.html \
             usr/share/doc/vellanor/copyright usr/share/doc/vellanor/changelog.gz \
             usr/share/man/man1/vellanor.1.gz \
             usr/share/metainfo/org.vellanor.Vellanor.metainfo.xml \
@@ -80,7 +80,7 @@ for font in fonts-liberation2 fonts-comic-neue; do
 done
 check "installed executable is stripped" \
   bash -c '! LC_ALL=C readelf -S "$1" | grep -qE "\.(symtab|debug_info)"' _ \
-  "$root/usr/lib/vellanor/vellanor"
+  "$root/usr/bin/vellanor"
 
 # One version everywhere: the package, --version, the changelog, the manual page and the
 # newest release of the AppStream metadata.

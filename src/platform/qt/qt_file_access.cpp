@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_data_folder.h"
 #include "platform/qt/qt_files.h"
 
 namespace vel {
@@ -29,7 +30,7 @@ void QtFileAccess::SetApplicationFolder(const std::string& folder) {
 
 std::string QtFileAccess::ApplicationFolder() {
   if (!applicationFolder_.empty()) return applicationFolder_;
-  return WithSeparator(QCoreApplication::applicationDirPath());
+  return QtDataFolder();
 }
 
 std::string QtFileAccess::ConfigFolder() {
