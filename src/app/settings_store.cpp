@@ -27,7 +27,7 @@ std::string KindProblem(FileKind kind) {
 // none is free.
 std::string FreeKeptName(FileAccess& files, const std::string& target) {
   for (int n = 0; n < kKeptCopyNames; ++n) {
-    const std::string name = target + ".bad" + (n == 0 ? "" : "." + std::to_string(n));
+    std::string name = target + ".bad" + (n == 0 ? "" : "." + std::to_string(n));
     if (files.KindOf(name) == FileKind::Missing) return name;
   }
   return {};
@@ -92,7 +92,7 @@ void ApplyRecentEntry(App& app, int i, const CalendarDate& entry) {
 }  // namespace
 
 std::string ChooseSettingsPath(FileAccess& files, const std::string& appPath) {
-  const std::string inConfig = files.ConfigFolder() + kSettingsName;
+  std::string inConfig = files.ConfigFolder() + kSettingsName;
   // Whatever is there (also a folder or a FIFO) is the user's: it is reported, not passed over.
   if (files.KindOf(inConfig) != FileKind::Missing) return inConfig;
   const bool portable =

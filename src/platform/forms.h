@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "calendar/calendar_date.h"
 
@@ -210,7 +211,7 @@ struct PrintOutcome {
   std::string message;  // empty unless Failed
   static PrintOutcome Done() { return {}; }
   static PrintOutcome Cancelled() { return {Status::Cancelled, {}}; }
-  static PrintOutcome Failed(std::string why) { return {Status::Failed, why}; }
+  static PrintOutcome Failed(std::string why) { return {Status::Failed, std::move(why)}; }
   friend bool operator==(const PrintOutcome&, const PrintOutcome&) = default;
 };
 
