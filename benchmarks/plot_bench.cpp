@@ -54,7 +54,7 @@ struct PlotScreen {
     AppState& s = app->state;
     s.BirthMonth = 5, s.BirthDay = 12, s.BirthYear = 1990;
     s.StartMonth = 3, s.StartDay = 15, s.StartYear = 2024;
-    SwitchScreen(*app, ScreenCode::Plot);
+    SwitchScreen(*app, Screen::Plot);
     Settle();
   }
 };

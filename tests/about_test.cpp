@@ -75,7 +75,7 @@ TEST_F(About, TheMainWindowIgnoresItsMenusAndToolbarWhileAboutIsShown) {
   };
   for (const auto& input : inputs) {
     EXPECT_FALSE(input.act()) << input.what;
-    EXPECT_EQ(state().ScreenMode, kMainScreen) << input.what;
+    EXPECT_EQ(state().ScreenMode, Screen::Main) << input.what;
   }
   EXPECT_EQ(helpCalls, 0);
   EXPECT_EQ(about.showCount, 1) << "About was not opened a second time";
@@ -84,7 +84,7 @@ TEST_F(About, TheMainWindowIgnoresItsMenusAndToolbarWhileAboutIsShown) {
   EXPECT_TRUE(window().PressShortcut("F1"));
   EXPECT_EQ(helpCalls, 1);
   EXPECT_TRUE(window().ClickToolButton(1));
-  EXPECT_EQ(state().ScreenMode, kPlotScreen);
+  EXPECT_EQ(state().ScreenMode, Screen::Plot);
 }
 
 TEST_F(About, CreatedOnceAndReusedWhereTheUserLeftIt) {

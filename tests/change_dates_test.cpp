@@ -32,7 +32,7 @@ class ChangeDates : public ::testing::Test, public AppFixture {
 
 TEST_F(ChangeDates, EnteringSelectsTheStartMonthAndHidesToolbarAndMenus) {
   Open();
-  EXPECT_EQ(state().ScreenMode, kChangeDatesScreen);
+  EXPECT_EQ(state().ScreenMode, Screen::ChangeDates);
   EXPECT_EQ(state().SelectedField, 4);
   EXPECT_EQ(LabelTexts(*this),
             (std::array<std::string, 6>{"May", "12", "1990", "Mar", "15", "2024"}));
@@ -56,10 +56,10 @@ TEST_F(ChangeDates, SelectedLabelIsDarkRedOnEntryAndRedOnceDrawn) {
   file("bio.ini") = SettingsText({5, 12, 1990});
   Start();
   ASSERT_TRUE(window().ClickMenu("mnuViewChange"));
-  EXPECT_EQ(LabelColour(3), PaletteColor(4));
+  EXPECT_EQ(LabelColour(3), PaletteColor(Palette::DarkRed));
   forms.ProcessEvents();
-  EXPECT_EQ(LabelColour(3), PaletteColor(12));
-  for (int i : {0, 1, 2, 4, 5}) EXPECT_EQ(LabelColour(i), PaletteColor(1)) << i;
+  EXPECT_EQ(LabelColour(3), PaletteColor(Palette::Red));
+  for (int i : {0, 1, 2, 4, 5}) EXPECT_EQ(LabelColour(i), PaletteColor(Palette::DarkBlue)) << i;
 }
 
 TEST_F(ChangeDates, RepaintDrawsTheBoxItsTextsAndTheCommasOnce) {
@@ -85,7 +85,7 @@ TEST_F(ChangeDates, RepaintDrawsTheBoxItsTextsAndTheCommasOnce) {
   };
   EXPECT_EQ(surface().log, expected);
   EXPECT_EQ(surface().LineWidth(), 1);
-  EXPECT_FALSE(surface().Font().bold);
+  EXPECT_FALSE(surface().DrawingFont().bold);
 }
 
 // Each field's bar: range and steps; the label click itself changes no date part.
@@ -119,9 +119,9 @@ TEST_F(ChangeDates, EachFieldConfiguresTheBar) {
     EXPECT_EQ(bar.LargeChange(), c.large);
     EXPECT_EQ(bar.Value(), c.value);
     EXPECT_EQ(DateParts(f.state()), parts);
-    EXPECT_EQ(DateLabel(f, c.field - 1).BackColor(), PaletteColor(12));
+    EXPECT_EQ(DateLabel(f, c.field - 1).BackColor(), PaletteColor(Palette::Red));
     if (c.field != 4) {
-      EXPECT_EQ(DateLabel(f, 3).BackColor(), PaletteColor(1));
+      EXPECT_EQ(DateLabel(f, 3).BackColor(), PaletteColor(Palette::DarkBlue));
     }
   }
 }
@@ -266,7 +266,9 @@ TEST_F(ChangeDates, EnterAndTabMoveForwardShiftTabBackWithWrapAround) {
     EXPECT_EQ(f.state().SelectedField, c.to);
     EXPECT_EQ(DateParts(f.state()), parts);
     for (int i = 0; i < 6; ++i) {
-      EXPECT_EQ(DateLabel(f, i).BackColor(), PaletteColor(i + 1 == c.to ? 12 : 1)) << i;
+      EXPECT_EQ(DateLabel(f, i).BackColor(),
+                PaletteColor(i + 1 == c.to ? Palette::Red : Palette::DarkBlue))
+          << i;
     }
   }
 }
@@ -287,11 +289,11 @@ TEST_F(ChangeDates, OkReturnsToTheMainScreenWithTheNewDates) {
   SetStartDate(*this, 6, 1, 2020);
   surface().log.clear();
   ASSERT_TRUE(window().Find("new_done").Click());
-  EXPECT_EQ(state().ScreenMode, kMainScreen);
+  EXPECT_EQ(state().ScreenMode, Screen::Main);
   EXPECT_EQ(window().Caption(), "Vellanor, Dates:  January 5, 1990 (Birth), June 1, 2020 (Start)");
   for (int i = 0; i < 6; ++i) {
     EXPECT_FALSE(DateLabel(*this, i).Visible()) << i;
-    EXPECT_EQ(DateLabel(*this, i).BackColor(), PaletteColor(1)) << i;
+    EXPECT_EQ(DateLabel(*this, i).BackColor(), PaletteColor(Palette::DarkBlue)) << i;
   }
   EXPECT_FALSE(FieldBar(*this).Visible());
   EXPECT_FALSE(window().Find("new_done").Visible());
@@ -316,7 +318,7 @@ TEST_F(ChangeDates, StartDateEqualToTheBirthDateIsAccepted) {
   Open();
   SetStartDate(*this, 5, 12, 1990);
   ASSERT_TRUE(window().Find("new_done").Click());
-  EXPECT_EQ(state().ScreenMode, kMainScreen);
+  EXPECT_EQ(state().ScreenMode, Screen::Main);
   EXPECT_EQ(state().StartWarning, 0);
 }
 
@@ -337,7 +339,7 @@ TEST_F(ChangeDates, StartBeforeBirthShowsTheWarningAndLocksTheEditor) {
   surface().log.clear();
   ASSERT_TRUE(window().Find("new_done").Click());
   EXPECT_EQ(state().StartWarning, 1);
-  EXPECT_EQ(state().ScreenMode, kChangeDatesScreen);
+  EXPECT_EQ(state().ScreenMode, Screen::ChangeDates);
   EXPECT_EQ(surface().log, kWarningBox);
   EXPECT_FALSE(FieldBar(*this).Enabled());
   EXPECT_FALSE(window().Find("new_done").Enabled());
@@ -363,7 +365,7 @@ TEST_F(ChangeDates, StartBeforeBirthShowsTheWarningAndLocksTheEditor) {
   // A corrected start date is then accepted.
   SetField(*this, 5, 12);
   ASSERT_TRUE(window().Find("new_done").Click());
-  EXPECT_EQ(state().ScreenMode, kMainScreen);
+  EXPECT_EQ(state().ScreenMode, Screen::Main);
   EXPECT_EQ(state().RecentCount, 1);
 }
 
@@ -382,7 +384,7 @@ TEST_F(ChangeDates, RepaintDuringTheWarningDrawsBothBoxesAndKeepsTheLock) {
   EXPECT_FALSE(window().Find("new_done").Enabled());
   EXPECT_TRUE(window().Find("cdate_ok").Visible());
   EXPECT_EQ(state().StartWarning, 1);
-  EXPECT_EQ(DateLabel(*this, 4).BackColor(), PaletteColor(12));
+  EXPECT_EQ(DateLabel(*this, 4).BackColor(), PaletteColor(Palette::Red));
 }
 
 }  // namespace

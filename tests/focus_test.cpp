@@ -21,7 +21,7 @@ class Focus : public ::testing::Test, public PlotFixture {
   // The one control that holds the focus, by its recorded name; empty when none.
   std::string Focused() {
     for (const auto& [name, control] : window().AllControls()) {
-      if (control->HasFocus()) return name;
+      if (control->HoldsFocus()) return name;
     }
     return "";
   }
@@ -64,7 +64,7 @@ TEST_F(Focus, ASearchHandsTheFocusBack) {
       {"search", "search_stop"}, {"day_scroll", "day_scroll"}, {"year_scroll", "year_scroll"}};
   for (const Case& c : cases) {
     Plot(kBirth, kBirth);
-    window().Any(c.focusedBefore).SetFocus();
+    window().Any(c.focusedBefore).TakeFocus();
     std::vector<std::string> during;
     forms.onPump = [this, &during] { during.push_back(Focused()); };
     ASSERT_TRUE(control("search").Click()) << c.focusedBefore;
@@ -102,11 +102,11 @@ TEST_F(Focus, EveryControlAndToolButtonIsNamedForAScreenReader) {
       {"instruct", -1, "Bio-Rhythms Information"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(window().Any(c.control, c.index).AccessibleName(), c.name) << c.control;
+    EXPECT_EQ(window().Any(c.control, c.index).SpokenName(), c.name) << c.control;
   }
   const char* tools[] = {"Change Dates", "Plot Bio-Rhythms", "Bio-Rhythm Information", "Help!"};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(window().ToolButtonAt(i).AccessibleName(), tools[i]) << i;
+    EXPECT_EQ(window().ToolButtonAt(i).SpokenName(), tools[i]) << i;
   }
 }
 

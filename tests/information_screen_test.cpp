@@ -54,12 +54,12 @@ TEST_F(InformationScreen, RepaintDrawsTheFrame) {
 
 TEST_F(InformationScreen, OkHidesTheScreenAndReturnsToTheMainScreen) {
   Enter();
-  EXPECT_EQ(state().ScreenMode, kInformationScreen);
+  EXPECT_EQ(state().ScreenMode, Screen::Information);
   ASSERT_TRUE(window().Find("instruct_done").Click());
   for (const char* name : {"instruct", "instruct_done", "instruct_print"}) {
     EXPECT_FALSE(window().Find(name).Visible()) << name;
   }
-  EXPECT_EQ(state().ScreenMode, kMainScreen);
+  EXPECT_EQ(state().ScreenMode, Screen::Main);
   EXPECT_TRUE(window().toolbar.Visible());
   EXPECT_TRUE(window().Menu("mnuView").Visible());
   EXPECT_TRUE(window().Menu("mnuHelp").Visible());

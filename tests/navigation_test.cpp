@@ -101,20 +101,19 @@ TEST_F(Navigation, MoveInsideTheWindowErasesOnlyTheOldMarker) {
   const std::size_t mark = Mark();
   day().ClickArrow(1);
   const auto log = LogSince(mark);
-  const auto& v = state().Cycles.CycleValue;
-  std::vector<std::string> expected = {
+  // Then the curves' two segments about the old marker, days 19 to 21 of the window (1019 to
+  // 1021 days after birth), worked out from x = 430 (d + 1) / 52 + 37 and
+  // y = 327 - 278 (v + 24) / 48 with v = 20 sin(2 pi days / period).
+  const std::vector<std::string> expected = {
       "DrawLine " + std::to_string(oldX) + " 51 " + std::to_string(oldX) + " 325 c15 w1",
-      "FillRect 37 305 467 327 c15"};
-  const int colours[] = {0, 12, 2, 9};
-  for (std::size_t c = 1; c <= 3; ++c) {
-    expected.push_back("DrawLine " + FormatNumber(DayToX(19)) + " " +
-                       FormatNumber(ValueToY(v[c][20])) + " " + FormatNumber(DayToX(20)) + " " +
-                       FormatNumber(ValueToY(v[c][21])) + " c" + std::to_string(colours[c]) +
-                       " w1");
-    expected.push_back("DrawLineTo " + FormatNumber(DayToX(21)) + " " +
-                       FormatNumber(ValueToY(v[c][22])) + " c" + std::to_string(colours[c]) +
-                       " w1");
-  }
+      "FillRect 37 305 467 327 c15",
+      "DrawLine 202.3846 78.8548 210.6538 93.3677 c12 w1",
+      "DrawLineTo 218.9231 114.899 c12 w1",
+      "DrawLine 202.3846 115.7791 210.6538 137.7418 c2 w1",
+      "DrawLineTo 218.9231 162.2247 c2 w1",
+      "DrawLine 202.3846 267.9342 210.6538 250.6242 c9 w1",
+      "DrawLineTo 218.9231 231.0509 c9 w1",
+  };
   ASSERT_GE(log.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 8), expected);
   EXPECT_EQ(state().MarkedDay - kBirthJulian, 1021);

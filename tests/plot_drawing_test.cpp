@@ -213,7 +213,7 @@ TEST_F(PlotDrawing, OkHidesThePlotControlsAndReturnsToTheMainScreen) {
   Plot(kBirth, CalendarDate{3, 15, 2024});
   const std::size_t mark = Mark();
   ASSERT_TRUE(control("plot_done", 1).Click());
-  EXPECT_EQ(state().ScreenMode, kMainScreen);
+  EXPECT_EQ(state().ScreenMode, Screen::Main);
   for (const auto& [name, c] : window().AllControls()) EXPECT_FALSE(c->Visible()) << name;
   const auto log = LogSince(mark);
   ASSERT_GE(log.size(), 2u);

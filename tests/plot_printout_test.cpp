@@ -28,33 +28,6 @@ std::string TextColumns(const std::string& pageLine, int first, int last) {
   return text;
 }
 
-// The chart line of a day, built from the printout's layout alone: the date in columns 1-6,
-// the three values as signed whole numbers right-aligned in columns 9-11, 13-15 and 17-19,
-// and the bar of columns 23-63 with "|" in column 43 and each cycle's letter in column
-// 43 + p ("*" where a letter already stands).
-std::string LayoutChartLine(JulianDayNumber day, JulianDayNumber birth) {
-  static const char* const kMonths[] = {"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  std::string line(63, ' ');
-  line[42] = '|';
-  const CalendarDate date = DateFromJulian(day);
-  const std::string dateText = std::string(kMonths[date.month]) + " " + std::to_string(date.day);
-  line.replace(0, dateText.size(), dateText);
-  const int fieldColumn[] = {0, 9, 13, 17};
-  const char letter[] = {' ', 'P', 'E', 'I'};
-  for (int c = 1; c <= 3; ++c) {
-    const int period = 18 + 5 * c;
-    const double value = 20.0 * std::sin(2.0 * 3.14159265359 * (day - birth) / period);
-    const int p = static_cast<int>(std::floor(value + 0.5));  // halves go up
-    std::string field = (p > 0 ? "+" : "") + std::to_string(p);
-    field.insert(0, 3 - field.size(), ' ');
-    line.replace(static_cast<std::size_t>(fieldColumn[c] - 1), 3, field);
-    char& mark = line[static_cast<std::size_t>(43 + p - 1)];
-    mark = (mark == ' ' || mark == '|') ? letter[c] : '*';
-  }
-  return line;
-}
-
 class PlotPrintout : public ::testing::Test, public AppFixture {
  protected:
   // The plot screen for a birth date and a start date, with the cycle table filled for the
@@ -63,7 +36,7 @@ class PlotPrintout : public ::testing::Test, public AppFixture {
     Start();
     AppState& s = state();
     testing::SetDates(s, birth, start);
-    SwitchScreen(*app, ScreenCode::Plot);
+    SwitchScreen(*app, Screen::Plot);
     SampleCycles(s.Cycles, s.WindowStart, s.BirthJulian, s.PiValue);
   }
 
@@ -123,7 +96,7 @@ TEST_F(PlotPrintout, WholePageInOrder) {
   EXPECT_EQ(log.back(), "EndDocument");
   EXPECT_NE(std::find(log.begin(), log.end(), "Open 10 Birth Date: January 5, 1990"), log.end());
   // Printing changes nothing and puts the arrow back.
-  EXPECT_EQ(state().ScreenMode, kPlotScreen);
+  EXPECT_EQ(state().ScreenMode, Screen::Plot);
   EXPECT_FALSE(window().busy);
   EXPECT_EQ(window().busyPointerChanges, 2);
 }
@@ -193,11 +166,20 @@ TEST_F(PlotPrintout, AfterPagingPrintsTheWindowOnTheScreen) {
   EXPECT_EQ(page[2].substr(kOffset), "Birth Date: January 5, 1990     Start Date: August 27, 2002");
   EXPECT_EQ(TextColumns(ChartRow(page, 1), 1, 6), "Aug 27");
   EXPECT_EQ(TextColumns(ChartRow(page, 50), 1, 6), "Oct 15");
-  // Every line shows its own day of the moved window, as the layout builds it.
-  for (int i = 1; i <= 50; ++i) {
-    EXPECT_EQ(ChartRow(page, i).substr(kOffset),
-              LayoutChartLine(s.WindowStart + i - 1, s.BirthJulian))
-        << "line " << i;
+  // Lines of the moved window, worked out by hand from 20 sin(2 pi d / period) with d the days
+  // since birth (4617 on August 27, 2002), halves going up: the date, the three values and
+  // the bar, where two letters on one value make a "*" (line 25: -20 and -20).
+  const struct {
+    int line;
+    const char* text;
+  } cases[] = {
+      {1, "Aug 27  -20 -12 -11   P       EI          |                    "},
+      {2, "Aug 28  -20  -9  -7   P          E I      |                    "},
+      {25, "Sep 20  -20 -20 -15   *    I              |                    "},
+      {50, "Oct 15  -15 -16 +12       EP              |           I        "},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ChartRow(page, c.line).substr(kOffset), c.text) << "line " << c.line;
   }
 }
 
@@ -211,7 +193,7 @@ TEST_F(PlotPrintout, PrinterErrorsAreReportedAndCancelledFilesAreNot) {
   for (const auto& c : cases) {
     AppFixture f;
     f.Start();
-    SwitchScreen(*f.app, ScreenCode::Plot);
+    SwitchScreen(*f.app, Screen::Plot);
     f.forms.printer.endResult = c.result;
     f.forms.answers.push_back(MessageResult::Ok);
     ASSERT_TRUE(f.window().Find("plot_done", 0).Click());

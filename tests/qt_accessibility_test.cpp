@@ -79,7 +79,7 @@ TEST_F(QtAccessibility, EveryControlHasAName) {
 
 TEST_F(QtAccessibility, ADateFieldSaysItsValueBesideItsName) {
   testing::SetDates(app->state, kBirth, CalendarDate{3, 15, 2024});
-  SwitchScreen(*app, ScreenCode::ChangeDates);
+  SwitchScreen(*app, Screen::ChangeDates);
   testing::Settle();
   QWidget* startMonth = window().findChild<QWidget*>("nlabel_3");
   ASSERT_NE(startMonth, nullptr);
@@ -93,7 +93,7 @@ TEST_F(QtAccessibility, ADateFieldSaysItsValueBesideItsName) {
 TEST_F(QtAccessibility, TheReadoutFollowsTheMarker) {
   EXPECT_EQ(SurfaceText(), "");
   testing::SetDates(app->state, kBirth, kBirth);
-  SwitchScreen(*app, ScreenCode::Plot);
+  SwitchScreen(*app, Screen::Plot);
   testing::Settle();
   EXPECT_EQ(SurfaceText(),
             "Saturday, May 12, 1990. Physical Cycle: Critical. Emotional Cycle: Critical. "
@@ -113,7 +113,7 @@ TEST_F(QtAccessibility, TheReadoutFollowsTheMarker) {
 
 TEST_F(QtAccessibility, TheStartDateWarningIsSaidWhileItShows) {
   testing::SetDates(app->state, kBirth, CalendarDate{3, 15, 1980});
-  SwitchScreen(*app, ScreenCode::ChangeDates);
+  SwitchScreen(*app, Screen::ChangeDates);
   testing::Settle();
   EXPECT_EQ(SurfaceText(), "");
   Press(Qt::Key_O, Qt::AltModifier);

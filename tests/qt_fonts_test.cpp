@@ -58,7 +58,7 @@ TEST_F(QtFonts, EveryControlUsesAMappedFace) {
     mapped[requested] = installed.toStdString();
   }
   const QtSurface& surface = window().SurfaceWidget();
-  const FontSpec drawing = app->surface.Font();
+  const FontSpec drawing = app->surface.DrawingFont();
   ASSERT_TRUE(mapped.count(ToQString(drawing.name))) << drawing.name;
   EXPECT_EQ(ResolvedFamily(ToQFont(drawing)), mapped[ToQString(drawing.name)]);
   int checked = 0;
@@ -78,7 +78,7 @@ TEST_F(QtFonts, EveryTextFitsItsBoxAtNinetySixDotsPerInch) {
   ASSERT_DOUBLE_EQ(window().devicePixelRatioF(), 1.0);
   const std::vector<std::string> misfits = testing::AllTextMisfits(*this);
   for (const std::string& misfit : misfits) ADD_FAILURE() << misfit;
-  EXPECT_EQ(app->state.ScreenMode, kMainScreen);
+  EXPECT_EQ(app->state.ScreenMode, Screen::Main);
 }
 
 }  // namespace

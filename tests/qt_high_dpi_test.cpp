@@ -47,10 +47,10 @@ TEST_F(QtHighDpi, TheChartIsDrawnAtDeviceResolutionWithTheSameLayout) {
 
   // Known places of the plot screen, in virtual units, land where the scale says.
   const double sx = image.width() / 640.0, sy = image.height() / 350.0;
-  EXPECT_EQ(PixelAt(image, 170 * sx, 32 * sy), PaletteColor(0));      // legend bar
-  EXPECT_EQ(PixelAt(image, 5 * sx, 150 * sy), (Rgb{255, 255, 224}));  // background
-  EXPECT_EQ(PixelAt(image, 300 * sx, 60 * sy), PaletteColor(15));     // plot area
-  EXPECT_EQ(PixelAt(image, 550 * sx, 300 * sy), PaletteColor(0));     // panel
+  EXPECT_EQ(PixelAt(image, 170 * sx, 32 * sy), PaletteColor(Palette::Black));   // legend bar
+  EXPECT_EQ(PixelAt(image, 5 * sx, 150 * sy), (Rgb{255, 255, 224}));            // background
+  EXPECT_EQ(PixelAt(image, 300 * sx, 60 * sy), PaletteColor(Palette::White));   // plot area
+  EXPECT_EQ(PixelAt(image, 550 * sx, 300 * sy), PaletteColor(Palette::Black));  // panel
   // Controls keep their virtual places.
   EXPECT_EQ(app->c.day_scroll->GetPlace(), (Place{528, 259, 96, 14}));
   const QWidget* bar = surface.findChild<QWidget*>("day_scroll");
@@ -60,7 +60,7 @@ TEST_F(QtHighDpi, TheChartIsDrawnAtDeviceResolutionWithTheSameLayout) {
   // A one-unit line is at least two device pixels thick: drawn at device resolution.
   int dark = 0;
   for (int y = static_cast<int>(40 * sy); y < static_cast<int>(54 * sy); ++y) {
-    if (PixelAt(image, 200 * sx, y) == PaletteColor(0)) ++dark;
+    if (PixelAt(image, 200 * sx, y) == PaletteColor(Palette::Black)) ++dark;
   }
   EXPECT_GE(dark, 2);
 
@@ -74,7 +74,7 @@ TEST_F(QtHighDpi, TheChartIsDrawnAtDeviceResolutionWithTheSameLayout) {
 TEST_F(QtHighDpi, MarkerStepsLeaveOnlyTheNewMarker) {
   Start();
   testing::SetDates(app->state, CalendarDate{5, 12, 1990}, CalendarDate{10, 29, 2028});
-  SwitchScreen(*app, ScreenCode::Plot);
+  SwitchScreen(*app, Screen::Plot);
   testing::Settle();
   for (int step = 0; step < 5; ++step) {
     QTest::keyClick(window().windowHandle(), Qt::Key_Right);
@@ -90,7 +90,7 @@ TEST_F(QtHighDpi, MarkerStepsLeaveOnlyTheNewMarker) {
     for (int y = static_cast<int>(50 * sy); y < static_cast<int>(300 * sy); ++y) {
       for (int x = static_cast<int>(37 * sx); x < static_cast<int>(467 * sx); ++x) {
         if (x >= markerLeft && x <= markerRight) continue;
-        stray += PixelAt(image, x, y) == PaletteColor(13) ? 1 : 0;
+        stray += PixelAt(image, x, y) == PaletteColor(Palette::Magenta) ? 1 : 0;
       }
     }
     EXPECT_EQ(stray, 0);
@@ -103,7 +103,7 @@ TEST_F(QtHighDpi, EveryTextFitsItsBoxAtPixelRatioTwo) {
   ASSERT_DOUBLE_EQ(window().devicePixelRatioF(), 2.0);
   const std::vector<std::string> misfits = testing::AllTextMisfits(*this);
   for (const std::string& misfit : misfits) ADD_FAILURE() << misfit;
-  EXPECT_EQ(app->state.ScreenMode, kMainScreen);
+  EXPECT_EQ(app->state.ScreenMode, Screen::Main);
 }
 
 TEST_F(QtHighDpi, ToolbarPicturesAreDrawnForTheScreensRatio) {

@@ -115,7 +115,7 @@ class QtKeyboard : public ::testing::Test, public testing::QtAppFixture {
   int MarkerPixelsAt(double x) {
     int count = 0;
     for (double y = 60; y < 300; y += 0.5) {
-      count += SurfaceColour(x, y) == ToQColor(PaletteColor(13)) ? 1 : 0;
+      count += SurfaceColour(x, y) == ToQColor(PaletteColor(Palette::Magenta)) ? 1 : 0;
     }
     return count;
   }
@@ -126,11 +126,11 @@ class QtKeyboard : public ::testing::Test, public testing::QtAppFixture {
 
   void EnterChangeDatesByMenu() {
     Press({Alt(Qt::Key_V), Key{Qt::Key_C}});
-    ASSERT_EQ(app->state.ScreenMode, kChangeDatesScreen);
+    ASSERT_EQ(app->state.ScreenMode, Screen::ChangeDates);
   }
   void EnterPlotByMenu() {
     Press({Alt(Qt::Key_V), Key{Qt::Key_P}});
-    ASSERT_EQ(app->state.ScreenMode, kPlotScreen);
+    ASSERT_EQ(app->state.ScreenMode, Screen::Plot);
   }
 };
 
@@ -177,7 +177,7 @@ TEST_P(QtChangeDatesKeys, StepTheSelectedFieldAndMoveBetweenFields) {
   EXPECT_EQ(app->state.SelectedField, c.field) << c.what;
   EXPECT_EQ(DateLabels(), c.labels) << c.what;
   const std::string selected = "nlabel_" + std::to_string(c.field - 1);
-  const QColor highlight = ToQColor(PaletteColor(c.field == 4 ? 4 : 12));
+  const QColor highlight = ToQColor(PaletteColor(c.field == 4 ? Palette::DarkRed : Palette::Red));
   // The bar shows the field's value; the field's label is the highlighted one.
   const int value = app->c.nscroll->Value();
   const std::string valueText = c.field % 3 == 1
@@ -186,7 +186,7 @@ TEST_P(QtChangeDatesKeys, StepTheSelectedFieldAndMoveBetweenFields) {
   EXPECT_EQ(valueText, c.labels[static_cast<std::size_t>(c.field - 1)]) << c.what;
   if (c.field != 4) {
     EXPECT_EQ(ShownColour(selected.c_str()), highlight) << c.what;
-    EXPECT_EQ(ShownColour("nlabel_3"), ToQColor(PaletteColor(1))) << c.what;
+    EXPECT_EQ(ShownColour("nlabel_3"), ToQColor(PaletteColor(Palette::DarkBlue))) << c.what;
   }
   EXPECT_EQ(FocusName(), "nscroll") << c.what;
   // Nothing is accepted by the keys alone.
@@ -223,11 +223,11 @@ TEST_F(QtKeyboard, AltOAcceptsTheDatesAndReturnsToTheMainScreen) {
   SetDates(kBirth, kStart);
   EnterChangeDatesByMenu();
   Press({kRight, kTab, kPageDown, Alt(Qt::Key_O)});
-  ASSERT_TRUE(testing::WaitFor([this] { return app->state.ScreenMode == kMainScreen; }));
+  ASSERT_TRUE(testing::WaitFor([this] { return app->state.ScreenMode == Screen::Main; }));
   EXPECT_EQ(Caption(), CaptionFor(kBirth, CalendarDate{4, 20, 2024}));
   EXPECT_TRUE(window().menuBar()->isVisible());
   EXPECT_FALSE(Named("nscroll")->isVisible());
-  EXPECT_EQ(SurfaceColour(320, 150), ToQColor(PaletteColor(15)));  // the box is gone
+  EXPECT_EQ(SurfaceColour(320, 150), ToQColor(PaletteColor(Palette::White)));  // the box is gone
 }
 
 TEST_F(QtKeyboard, TheWarningTakesTheKeysUntilItsOwnAltO) {
@@ -236,9 +236,9 @@ TEST_F(QtKeyboard, TheWarningTakesTheKeysUntilItsOwnAltO) {
   Press({kShiftTab, kEnd, Alt(Qt::Key_O)});  // birth year 2200: after the start
   ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning == 1; }));
   testing::Settle();
-  const QColor yellow = ToQColor(PaletteColor(14));
+  const QColor yellow = ToQColor(PaletteColor(Palette::Yellow));
   EXPECT_EQ(SurfaceColour(500, 105), yellow);  // the warning box right of the editor
-  EXPECT_EQ(app->state.ScreenMode, kChangeDatesScreen);
+  EXPECT_EQ(app->state.ScreenMode, Screen::ChangeDates);
   EXPECT_FALSE(Named("nscroll")->isEnabled());
   EXPECT_EQ(FocusName(), "cdate_ok");
   Press(kHome);  // the bar is locked
@@ -251,7 +251,7 @@ TEST_F(QtKeyboard, TheWarningTakesTheKeysUntilItsOwnAltO) {
   EXPECT_FALSE(Named("cdate_ok")->isVisible());
   EXPECT_EQ(FocusName(), "nscroll");
   Press({kHome, Alt(Qt::Key_O)});  // birth year 1600
-  ASSERT_TRUE(testing::WaitFor([this] { return app->state.ScreenMode == kMainScreen; }));
+  ASSERT_TRUE(testing::WaitFor([this] { return app->state.ScreenMode == Screen::Main; }));
   EXPECT_EQ(Caption(), CaptionFor(CalendarDate{5, 12, 1600}, kStart));
 }
 
@@ -338,7 +338,7 @@ TEST_F(QtKeyboard, KeysRaiseTheChangesTheMouseRaises) {
     QObject::disconnect(recording);
     Outcome outcome{values, app->state.MarkedDay, app->state.WindowStart};
     Press(Alt(Qt::Key_O));
-    testing::WaitFor([this] { return app->state.ScreenMode == kMainScreen; });
+    testing::WaitFor([this] { return app->state.ScreenMode == Screen::Main; });
     return outcome;
   };
   for (const Case& c : cases) {
@@ -412,7 +412,7 @@ TEST_F(QtKeyboard, AltSSearchesAndTheFocusGoesBackWhereItWas) {
     EXPECT_GT(MarkerPixelsAt(MarkerXFor(birth + 5, birth)), 100) << c.what;
     EXPECT_EQ(FocusName(), c.focus) << c.what;
     Press(Alt(Qt::Key_O));
-    ASSERT_TRUE(testing::WaitFor([this] { return app->state.ScreenMode == kMainScreen; }))
+    ASSERT_TRUE(testing::WaitFor([this] { return app->state.ScreenMode == Screen::Main; }))
         << c.what;
   }
 }
@@ -461,7 +461,7 @@ TEST_F(QtKeyboard, AltPAsksAboutThePrinterAndPrints) {
   Press(Alt(Qt::Key_P));
   ASSERT_TRUE(testing::WaitFor([&pdf] { return QFile(pdf).size() > 0; }));
   EXPECT_EQ(question, "Make sure printer is on-line and ready.");
-  EXPECT_EQ(app->state.ScreenMode, kPlotScreen);
+  EXPECT_EQ(app->state.ScreenMode, Screen::Plot);
 }
 
 TEST_F(QtKeyboard, AltOLeavesThePlotScreenAndTheMainScreensKeysWorkAgain) {
@@ -472,15 +472,15 @@ TEST_F(QtKeyboard, AltOLeavesThePlotScreenAndTheMainScreensKeysWorkAgain) {
   Press(Key{Qt::Key_F1});
   EXPECT_EQ(helpShown, 0);  // no F1 on a working screen
   Press(Alt(Qt::Key_O));
-  ASSERT_TRUE(testing::WaitFor([this] { return app->state.ScreenMode == kMainScreen; }));
+  ASSERT_TRUE(testing::WaitFor([this] { return app->state.ScreenMode == Screen::Main; }));
   EXPECT_TRUE(window().menuBar()->isVisible());
-  EXPECT_EQ(SurfaceColour(320, 150), ToQColor(PaletteColor(15)));
+  EXPECT_EQ(SurfaceColour(320, 150), ToQColor(PaletteColor(Palette::White)));
   Press(Key{Qt::Key_F1});
   EXPECT_EQ(helpShown, 1);
   Press({Alt(Qt::Key_H), Key{Qt::Key_C}});
   EXPECT_EQ(helpShown, 2);
   Press({Alt(Qt::Key_V), Key{Qt::Key_B}});
-  EXPECT_EQ(app->state.ScreenMode, kInformationScreen);
+  EXPECT_EQ(app->state.ScreenMode, Screen::Information);
 }
 
 TEST_F(QtKeyboard, HelpAboutByMnemonicAndClosedByItsAltO) {
@@ -499,7 +499,7 @@ TEST_F(QtKeyboard, HelpAboutByMnemonicAndClosedByItsAltO) {
     return !shownCaption.empty() && QApplication::activeModalWidget() == nullptr;
   }));
   EXPECT_EQ(shownCaption, "About Vellanor");
-  EXPECT_EQ(app->state.ScreenMode, kMainScreen);
+  EXPECT_EQ(app->state.ScreenMode, Screen::Main);
 }
 
 TEST_F(QtKeyboard, MenuSeparatorsAreLinesWithoutText) {
@@ -519,13 +519,13 @@ TEST_F(QtKeyboard, ARecentBirthDateIsPickedByItsNumber) {
     Press({kShiftTab, kLeft});
     EXPECT_EQ(LabelText("nlabel_2"), year);
     Press(Alt(Qt::Key_O));
-    ASSERT_TRUE(testing::WaitFor([this] { return app->state.ScreenMode == kMainScreen; }));
+    ASSERT_TRUE(testing::WaitFor([this] { return app->state.ScreenMode == Screen::Main; }));
   }
   auto* second = window().findChild<QAction*>("mnuFileRecent_1");
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->text().toStdString(), "&2 May 12, 1989");
   Press({Alt(Qt::Key_V), Key{Qt::Key_2}});
-  EXPECT_EQ(app->state.ScreenMode, kMainScreen);
+  EXPECT_EQ(app->state.ScreenMode, Screen::Main);
   EXPECT_EQ(Caption(), CaptionFor(CalendarDate{5, 12, 1989}, kStart));
   EXPECT_EQ(window().findChild<QAction*>("mnuFileRecent_0")->text().toStdString(),
             "&1 May 12, 1989");

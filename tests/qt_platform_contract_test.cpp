@@ -72,7 +72,7 @@ class RecordingDesktop {
   void WhileModal(Dialog& dialog, const std::function<void()>& inside) {
     dialog.ShowModal();
     inside();
-    dialog.Hide();
+    dialog.Dismiss();
   }
 
  private:
@@ -141,7 +141,7 @@ class QtDesktop : public testing::QtAppFixture {
   void WhileModal(Dialog& dialog, const std::function<void()>& inside) {
     const testing::OnModalShown act([&](QWidget*) {
       inside();
-      dialog.Hide();
+      dialog.Dismiss();
     });
     dialog.ShowModal();
     EXPECT_TRUE(act.Acted());
@@ -222,7 +222,7 @@ TYPED_TEST(PlatformContract, EveryDrawingCallLeavesTheCurrentPositionAtItsEndPoi
 TYPED_TEST(PlatformContract, TextWidthGrowsWithTheTextAndEmptyTextHasNone) {
   this->desktop.Show();
   Surface& surface = this->surface();
-  surface.SetFont(FontSpec{"Arial", 13.5, false, false});
+  surface.SetDrawingFont(FontSpec{"Arial", 13.5, false, false});
   EXPECT_DOUBLE_EQ(surface.TextWidth(""), 0);
   const double one = surface.TextWidth("M");
   const double three = surface.TextWidth("MMM");
@@ -380,7 +380,7 @@ TYPED_TEST(PlatformContract, AModalWindowKeepsInputFromTheMainWindow) {
   Dialog& about = this->desktop.forms().CreateDialog("frmAbout");
   about.SetPlacementTwips(Place{3000, 3000, 4000, 3000});
   about.AddButton("Command1", Place{120, 120, 975, 495}, "&OK", FontSpec{},
-                  [&about] { about.Hide(); });
+                  [&about] { about.Dismiss(); });
   bool tried = false;
   this->desktop.WhileModal(about, [&] {
     EXPECT_TRUE(about.Visible());

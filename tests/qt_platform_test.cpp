@@ -188,7 +188,7 @@ TEST_F(QtPlatformTest, DrawingLandsOnMappedDevicePixels) {
 
 TEST_F(QtPlatformTest, TextWidthIsInUnitsAndPrintTextMovesToItsEnd) {
   auto surface = ShownSurface(640, 350);
-  surface->SetFont(FontSpec{"Arial", 12, false, false});
+  surface->SetDrawingFont(FontSpec{"Arial", 12, false, false});
   const double narrow = surface->TextWidth("Physical 23");
   surface->resize(1280, 350);
   Settle();
@@ -267,8 +267,8 @@ TEST_F(QtPlatformTest, WindowNamesItsWidgetsAndPlacesItsOuterFrame) {
   const Toolbar& toolbar = Window().GetToolbar();
   const double unitsToPixels = Window().SurfaceWidget().height() / 350.0;
   const double dpi = Window().logicalDpiY();
-  EXPECT_NEAR(toolbar.Height() * unitsToPixels, 735 * dpi / 1440, 1.0);
-  EXPECT_EQ(toolbar.Top(), -toolbar.Height());
+  EXPECT_NEAR(toolbar.HeightUnits() * unitsToPixels, 735 * dpi / 1440, 1.0);
+  EXPECT_EQ(toolbar.Top(), -toolbar.HeightUnits());
 }
 
 TEST_F(QtPlatformTest, ToolbarButtonsSitAtTheirTwipsPlacesAndReportPointerAndClicks) {

@@ -37,7 +37,7 @@ class QtPlot : public ::testing::Test, public testing::QtAppFixture {
   void Plot(CalendarDate birth, CalendarDate start) {
     AppState& s = app->state;
     testing::SetDates(s, birth, start);
-    SwitchScreen(*app, ScreenCode::Plot);
+    SwitchScreen(*app, Screen::Plot);
     Settle();
   }
 
@@ -67,28 +67,29 @@ class QtPlot : public ::testing::Test, public testing::QtAppFixture {
 
 TEST_F(QtPlot, DrawsBackgroundLegendCurvesMarkerAndPlotArea) {
   Plot(kBirth, kBirth);
-  ASSERT_EQ(app->state.ScreenMode, kPlotScreen);
+  ASSERT_EQ(app->state.ScreenMode, Screen::Plot);
   ASSERT_GT(Image().width(), 640 / 2);
-  EXPECT_EQ(At(20, 240), kPlotBackground);    // between the scale labels, left of the frame
-  EXPECT_EQ(At(420, 320), PaletteColor(15));  // white plot area, below every curve
-  EXPECT_EQ(At(300, 58), PaletteColor(15));
-  EXPECT_EQ(At(450, 10), PaletteColor(0));  // legend bar
-  EXPECT_EQ(At(40, 31), PaletteColor(0));
-  EXPECT_EQ(At(80, 21), PaletteColor(12));  // the swatch lines, two units thick
-  EXPECT_EQ(At(220, 21), PaletteColor(2));
-  EXPECT_EQ(At(356, 21), PaletteColor(9));
+  EXPECT_EQ(At(20, 240), (Rgb{255, 255, 224}));  // between the scale labels, left of the frame
+  EXPECT_EQ(At(420, 320), PaletteColor(Palette::White));  // white plot area, below every curve
+  EXPECT_EQ(At(300, 58), PaletteColor(Palette::White));
+  EXPECT_EQ(At(450, 10), PaletteColor(Palette::Black));  // legend bar
+  EXPECT_EQ(At(40, 31), PaletteColor(Palette::Black));
+  EXPECT_EQ(At(80, 21), PaletteColor(Palette::Red));  // the swatch lines, two units thick
+  EXPECT_EQ(At(220, 21), PaletteColor(Palette::DarkGreen));
+  EXPECT_EQ(At(356, 21), PaletteColor(Palette::Blue));
 
   // Seventeen days after birth the three curves lie far apart: -19.95, -12.47, -1.90.
   const double x = DayToX(17);
-  EXPECT_TRUE(Near(x, ValueToY(-19.95), PaletteColor(12), 1.5));
-  EXPECT_TRUE(Near(x, ValueToY(-12.47), PaletteColor(2), 1.5));
-  EXPECT_TRUE(Near(x, ValueToY(-1.90), PaletteColor(9), 1.5));
-  EXPECT_FALSE(Near(x, ValueToY(-19.95), PaletteColor(2), 1.5));
-  EXPECT_FALSE(Near(x, ValueToY(-1.90), PaletteColor(12), 1.5));
+  EXPECT_TRUE(Near(x, ValueToY(-19.95), PaletteColor(Palette::Red), 1.5));
+  EXPECT_TRUE(Near(x, ValueToY(-12.47), PaletteColor(Palette::DarkGreen), 1.5));
+  EXPECT_TRUE(Near(x, ValueToY(-1.90), PaletteColor(Palette::Blue), 1.5));
+  EXPECT_FALSE(Near(x, ValueToY(-19.95), PaletteColor(Palette::DarkGreen), 1.5));
+  EXPECT_FALSE(Near(x, ValueToY(-1.90), PaletteColor(Palette::Red), 1.5));
 
   // The dotted magenta marker on window day 0, x 45, from y 51 to 325.
   int magenta = 0;
-  for (double y = 60; y < 300; y += 0.5) magenta += At(45, y) == PaletteColor(13) ? 1 : 0;
+  for (double y = 60; y < 300; y += 0.5)
+    magenta += At(45, y) == PaletteColor(Palette::Magenta) ? 1 : 0;
   EXPECT_GT(magenta, 100);
   EXPECT_LT(magenta, 480);  // dotted, not solid
 }
@@ -100,15 +101,15 @@ TEST_F(QtPlot, AMarkerStepLeavesOneMarkerAndWholeCurves) {
   int oldMarker = 0, newMarker = 0;
   const double newX = app->state.MarkerX;
   for (double y = 60; y < 300; y += 0.5) {
-    oldMarker += At(45, y) == PaletteColor(13) ? 1 : 0;
-    newMarker += At(newX, y) == PaletteColor(13) ? 1 : 0;
+    oldMarker += At(45, y) == PaletteColor(Palette::Magenta) ? 1 : 0;
+    newMarker += At(newX, y) == PaletteColor(Palette::Magenta) ? 1 : 0;
   }
   EXPECT_EQ(oldMarker, 0);
   EXPECT_GT(newMarker, 100);
   // The erase redrew the curve segments through the old marker's place: all three cross zero
   // there, the intellectual curve drawn last, and above the crossing the physical one leads.
-  EXPECT_TRUE(Near(DayToX(0), ValueToY(0), PaletteColor(9), 1));
-  EXPECT_TRUE(Near(DayToX(0.5), ValueToY(2.6), PaletteColor(12), 1.5));
+  EXPECT_TRUE(Near(DayToX(0), ValueToY(0), PaletteColor(Palette::Blue), 1));
+  EXPECT_TRUE(Near(DayToX(0.5), ValueToY(2.6), PaletteColor(Palette::Red), 1.5));
 }
 
 TEST_F(QtPlot, ClosingTheWindowDuringASearchEndsItAndSavesTheSettings) {
@@ -163,11 +164,12 @@ TEST_F(QtPlot, WindowGrabsShowThePlotScreen) {
     const QImage image = grab.toImage();
     ASSERT_GT(image.width(), 640 / 2) << shot.file;
     const auto grabbed = [&](double x, double y) { return GrabbedAt(image, x, y); };
-    EXPECT_EQ(grabbed(450, 10), PaletteColor(0)) << shot.file << ": legend bar";
-    EXPECT_EQ(grabbed(80, 21), PaletteColor(12)) << shot.file << ": physical swatch";
-    EXPECT_EQ(grabbed(20, 240), kPlotBackground) << shot.file << ": background";
-    EXPECT_EQ(grabbed(62, 345), PaletteColor(4)) << shot.file << ": Start box";
-    EXPECT_EQ(grabbed(477, 205), PaletteColor(0)) << shot.file << ": information panel";
+    EXPECT_EQ(grabbed(450, 10), PaletteColor(Palette::Black)) << shot.file << ": legend bar";
+    EXPECT_EQ(grabbed(80, 21), PaletteColor(Palette::Red)) << shot.file << ": physical swatch";
+    EXPECT_EQ(grabbed(20, 240), (Rgb{255, 255, 224})) << shot.file << ": background";
+    EXPECT_EQ(grabbed(62, 345), PaletteColor(Palette::DarkRed)) << shot.file << ": Start box";
+    EXPECT_EQ(grabbed(477, 205), PaletteColor(Palette::Black))
+        << shot.file << ": information panel";
     // The readout labels carry text: some white pixels on their black, on each of them.
     for (int label = 0; label < 5; ++label) {
       const Place place = app->c.plabel[label]->GetPlace();
@@ -175,8 +177,8 @@ TEST_F(QtPlot, WindowGrabsShowThePlotScreen) {
       for (double x = place.left + 1; x < place.left + place.width - 1; x += 0.5) {
         for (double y = place.top + 1; y < place.top + place.height - 1; y += 0.5) {
           const Rgb pixel = grabbed(x, y);
-          white += pixel == PaletteColor(15) ? 1 : 0;
-          black += pixel == PaletteColor(0) ? 1 : 0;
+          white += pixel == PaletteColor(Palette::White) ? 1 : 0;
+          black += pixel == PaletteColor(Palette::Black) ? 1 : 0;
         }
       }
       EXPECT_GT(white, 10) << shot.file << ": plabel " << label;
@@ -185,7 +187,7 @@ TEST_F(QtPlot, WindowGrabsShowThePlotScreen) {
     // The marker: dotted magenta down the marked day, in the grab as on the surface.
     int magenta = 0;
     for (double y = 60; y < 300; y += 0.5) {
-      magenta += grabbed(app->state.MarkerX, y) == PaletteColor(13) ? 1 : 0;
+      magenta += grabbed(app->state.MarkerX, y) == PaletteColor(Palette::Magenta) ? 1 : 0;
     }
     EXPECT_GT(magenta, 50) << shot.file << ": marker at x " << app->state.MarkerX;
     if (folder != nullptr) {

@@ -64,7 +64,7 @@ TEST_F(QtPrintouts, ChartPrintsToPdfWithItsColumnsIntact) {
   AppState& s = app->state;
   s.BirthMonth = 1, s.BirthDay = 5, s.BirthYear = 1990;
   s.StartMonth = 7, s.StartDay = 8, s.StartYear = 2002;
-  SwitchScreen(*app, ScreenCode::Plot);
+  SwitchScreen(*app, Screen::Plot);
   Settle();
   SampleCycles(s.Cycles, s.WindowStart, s.BirthJulian, s.PiValue);
   const OnModalShown confirm(PressOk);
@@ -122,15 +122,19 @@ TEST_F(QtPrintouts, InformationScreenShowsItsBoxAndOkErasesIt) {
   // The box covers cells (3, 10) to (23, 71): x 72 ... 568, y 28 ... 322; its shadow lies one
   // cell lower and further right, so an L-shaped band of it shows below and right of the box.
   const Rgb back = app->surface.BackColor();
-  EXPECT_EQ(GrabbedAt(shot, 80, 200), PaletteColor(1)) << "inside the box, left of the text";
-  EXPECT_EQ(GrabbedAt(shot, 300, 36), PaletteColor(1)) << "inside the box, above the text";
-  EXPECT_EQ(GrabbedAt(shot, 572, 200), PaletteColor(8)) << "shadow right of the box";
-  EXPECT_EQ(GrabbedAt(shot, 300, 330), PaletteColor(8)) << "shadow below the box";
-  EXPECT_EQ(GrabbedAt(shot, 76, 40), PaletteColor(1));
+  EXPECT_EQ(GrabbedAt(shot, 80, 200), PaletteColor(Palette::DarkBlue))
+      << "inside the box, left of the text";
+  EXPECT_EQ(GrabbedAt(shot, 300, 36), PaletteColor(Palette::DarkBlue))
+      << "inside the box, above the text";
+  EXPECT_EQ(GrabbedAt(shot, 572, 200), PaletteColor(Palette::DarkGrey))
+      << "shadow right of the box";
+  EXPECT_EQ(GrabbedAt(shot, 300, 330), PaletteColor(Palette::DarkGrey)) << "shadow below the box";
+  EXPECT_EQ(GrabbedAt(shot, 76, 40), PaletteColor(Palette::DarkBlue));
   EXPECT_EQ(GrabbedAt(shot, 76, 330), back) << "the shadow starts a cell further right";
   EXPECT_EQ(GrabbedAt(shot, 40, 200), back) << "outside the box";
   int red = 0;  // the border, two units wide, on the box's left edge
-  for (double x = 70; x <= 74; x += 0.25) red += GrabbedAt(shot, x, 200) == PaletteColor(12);
+  for (double x = 70; x <= 74; x += 0.25)
+    red += GrabbedAt(shot, x, 200) == PaletteColor(Palette::Red);
   EXPECT_GT(red, 0);
   // The text box shows the instructions: dark text on a light field inside the box.
   const QPoint textOrigin = text->mapTo(&window(), QPoint(0, 0));
@@ -147,7 +151,7 @@ TEST_F(QtPrintouts, InformationScreenShowsItsBoxAndOkErasesIt) {
   ASSERT_NE(ok, nullptr);
   ok->click();
   Settle();
-  EXPECT_EQ(app->state.ScreenMode, kMainScreen);
+  EXPECT_EQ(app->state.ScreenMode, Screen::Main);
   EXPECT_FALSE(text->isVisible());
   const QImage after = window().grab().toImage();
   for (const auto& [x, y] : {std::pair{80.0, 200.0}, {572.0, 200.0}, {300.0, 330.0}}) {
@@ -172,7 +176,7 @@ TEST_F(QtPrintouts, TheMainWindowIgnoresInputWhileAboutIsShown) {
     QTest::keyClick(main, Qt::Key_V, Qt::AltModifier);
     Settle();
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opened";
-    EXPECT_EQ(app->state.ScreenMode, kMainScreen);
+    EXPECT_EQ(app->state.ScreenMode, Screen::Main);
     EXPECT_EQ(helpCalls, 0);
     tried = true;
     about->findChild<QPushButton*>("Command1")->click();
@@ -188,7 +192,7 @@ TEST_F(QtPrintouts, TheMainWindowIgnoresInputWhileAboutIsShown) {
   EXPECT_EQ(helpCalls, 1);
   QTest::mouseClick(main, Qt::LeftButton, Qt::NoModifier, onButton);
   Settle();
-  EXPECT_EQ(app->state.ScreenMode, kChangeDatesScreen);
+  EXPECT_EQ(app->state.ScreenMode, Screen::ChangeDates);
 }
 
 TEST_F(QtPrintouts, AboutWindowIsFixedModalAndKeepsItsPlace) {

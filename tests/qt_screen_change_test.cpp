@@ -64,9 +64,12 @@ TEST_F(QtScreenChange, ThePlotIsDrawnAgainAtTheRatioOfTheNewScreen) {
     auto pixel = [&image](double x, double y) {
       return image.pixelColor(static_cast<int>(x), static_cast<int>(y));
     };
-    EXPECT_EQ(pixel(170 * sx, 32 * sy), ToQColor(PaletteColor(0))) << move.ratio;   // legend bar
-    EXPECT_EQ(pixel(300 * sx, 60 * sy), ToQColor(PaletteColor(15))) << move.ratio;  // plot area
-    EXPECT_EQ(pixel(550 * sx, 300 * sy), ToQColor(PaletteColor(0))) << move.ratio;  // panel
+    EXPECT_EQ(pixel(170 * sx, 32 * sy), ToQColor(PaletteColor(Palette::Black)))
+        << move.ratio;  // legend bar
+    EXPECT_EQ(pixel(300 * sx, 60 * sy), ToQColor(PaletteColor(Palette::White)))
+        << move.ratio;  // plot area
+    EXPECT_EQ(pixel(550 * sx, 300 * sy), ToQColor(PaletteColor(Palette::Black)))
+        << move.ratio;  // panel
     // The surface paints the plot area as the image holds it, pixel for pixel at the device's
     // resolution.
     const QRect plotArea(static_cast<int>(40 * surface.width() / 640.0),

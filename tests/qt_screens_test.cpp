@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +12,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <cstdlib>
 #include <functional>
@@ -84,13 +84,15 @@ TEST_F(QtScreens, ToolTipAppearsAboutASecondAfterEnteringAButtonUnderItsLeftEdge
   auto* button = Named("cmdTool_1");
   auto* tip = Named<QLabel>("lblTip");
   ASSERT_TRUE(button && tip);
-  QElapsedTimer elapsed;
-  elapsed.start();
   MoveOver(button);
   EXPECT_FALSE(tip->isVisible());
+  // The second's wait is Timer1's: running, one second long, started by the move; the tip
+  // comes with its tick.
+  auto* timer = Window().findChild<QTimer*>("Timer1");
+  ASSERT_NE(timer, nullptr);
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(timer->interval(), 1000);
   ASSERT_TRUE(WaitFor([tip] { return tip->isVisible(); }));
-  // Timers never fire early by more than their coarse slack; a loaded machine only delays.
-  EXPECT_GE(elapsed.elapsed(), 900);
   EXPECT_EQ(tip->text(), "Plot Bio-Rhythms");
   const QPoint tipTopLeft = tip->mapToGlobal(QPoint(0, 0));
   const QPoint buttonTopLeft = button->mapToGlobal(QPoint(0, 0));
@@ -138,7 +140,7 @@ TEST_F(QtScreens, F1WorksOnTheMainScreenOnly) {
   QTest::keyClick(Named("nscroll"), Qt::Key_F1);
   Settle();
   EXPECT_EQ(helpCalls, 1);
-  EXPECT_EQ(app->state.ScreenMode, kChangeDatesScreen);
+  EXPECT_EQ(app->state.ScreenMode, Screen::ChangeDates);
 }
 
 TEST_F(QtScreens, AltVThenXEndsTheProgramAndWritesTheSettings) {

@@ -31,7 +31,7 @@ QImage PaintedAfresh(QScrollBar& bar) {
 
 TEST_F(QtScrollBarRepaint, TheShownBarMatchesAFreshPaintAfterEveryChange) {
   Start();
-  SwitchScreen(*app, ScreenCode::Plot);
+  SwitchScreen(*app, Screen::Plot);
   testing::Settle();
   // Single steps, long steps, onto both ends and off them again, and steps after the bar took
   // another size; year_scroll's thumb moves less than a pixel for most of its steps.

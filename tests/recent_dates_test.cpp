@@ -29,7 +29,7 @@ class RecentDates : public ::testing::Test, public AppFixture {
     OpenChangeDates(*this);
     SetBirthDate(*this, birth.month, birth.day, birth.year);
     ASSERT_TRUE(window().Find("new_done").Click());
-    ASSERT_EQ(state().ScreenMode, kMainScreen);
+    ASSERT_EQ(state().ScreenMode, Screen::Main);
   }
   std::vector<std::string> ShownItems() {
     std::vector<std::string> items;
@@ -144,7 +144,7 @@ TEST_F(RecentDates, PickingALaterDateMovesTheStartDateAndTheEntryToTheTop) {
   EXPECT_EQ(Entries(), (std::array<CalendarDate, 4>{{{6, 1, 2030}, A, B, C}}));
   EXPECT_EQ(state().RecentPick, -1);
   // Nothing of the Change Dates screen shows; the main screen stays as it was.
-  EXPECT_EQ(state().ScreenMode, kMainScreen);
+  EXPECT_EQ(state().ScreenMode, Screen::Main);
   EXPECT_TRUE(window().toolbar.Visible());
   EXPECT_TRUE(window().Menu("mnuView").Visible());
   EXPECT_TRUE(window().Menu("mnuHelp").Visible());

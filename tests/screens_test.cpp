@@ -23,7 +23,7 @@ class Screens : public ::testing::Test, public AppFixture {
     app->hooks.drawInformation = [this] { surface().log.push_back("draw information"); };
     app->hooks.drawPlot = [this] { surface().log.push_back("draw plot"); };
   }
-  void ExpectWorkingScreen(std::int16_t mode) {
+  void ExpectWorkingScreen(Screen mode) {
     EXPECT_EQ(state().ScreenMode, mode);
     EXPECT_FALSE(window().toolbar.Visible());
     EXPECT_FALSE(window().Menu("mnuView").Visible());
@@ -40,7 +40,7 @@ class Screens : public ::testing::Test, public AppFixture {
 struct EntryCase {
   const char* menu;
   int button;
-  std::int16_t mode;
+  Screen mode;
   std::vector<std::string> shown;
   std::string drawn;  // a line the redraw logs
 };
@@ -51,17 +51,17 @@ void PrintTo(const EntryCase& c, std::ostream* out) {
 const EntryCase kEntries[] = {
     {"mnuViewChange",
      0,
-     kChangeDatesScreen,
+     Screen::ChangeDates,
      {"nscroll", "new_done", "nlabel_0"},
      "FillRect 248 98 400 252 c8"},
     {"mnuViewPlot",
      1,
-     kPlotScreen,
+     Screen::Plot,
      {"search", "day_scroll", "plot_done_1", "plabel_4"},
      "draw plot"},
     {"mnuViewBio",
      2,
-     kInformationScreen,
+     Screen::Information,
      {"instruct", "instruct_done", "instruct_print"},
      "draw information"},
 };
@@ -104,15 +104,15 @@ TEST_F(Screens, EnteringAScreenHidesTheTipAndStopsItsTimer) {
   window().FindTimer("Timer1").Tick();
   ASSERT_TRUE(window().Find("lblTip").Visible());
   window().ToolButtonAt(0).onClick();
-  ExpectWorkingScreen(kChangeDatesScreen);
+  ExpectWorkingScreen(Screen::ChangeDates);
 }
 
 TEST_F(Screens, EnteringThePlotScreenStartsTheWindowAtTheStartDate) {
   state().MarkedDay = 1;
   state().WindowStart = 2;
   ASSERT_TRUE(window().ClickMenu("mnuViewPlot"));
-  ExpectWorkingScreen(kPlotScreen);
-  EXPECT_EQ(surface().BackColor(), kPlotBackground);
+  ExpectWorkingScreen(Screen::Plot);
+  EXPECT_EQ(surface().BackColor(), (Rgb{255, 255, 224}));  // light yellow
   EXPECT_EQ(state().WindowStart, JulianDay(3, 15, 2024));
   EXPECT_EQ(state().MarkedDay, state().WindowStart);
   EXPECT_EQ(state().BirthJulian, JulianDay(5, 12, 1990));
@@ -126,7 +126,7 @@ TEST_F(Screens, HelpAndAboutRunFromTheMainScreenOnly) {
   EXPECT_EQ(helpCalls, 3);
   ASSERT_TRUE(window().ClickMenu("mnuHelpAbout"));
   EXPECT_EQ(aboutCalls, 1);
-  EXPECT_EQ(state().ScreenMode, kMainScreen);
+  EXPECT_EQ(state().ScreenMode, Screen::Main);
   // F1 on a working screen does nothing.
   for (const char* menu : {"mnuViewChange", "mnuViewPlot", "mnuViewBio"}) {
     AppFixture f;
@@ -153,7 +153,7 @@ TEST(ShellAlone, WithoutTheirModulesHelpAndAboutDoNothing) {
   EXPECT_TRUE(f.window().ClickMenu("mnuHelpAbout"));
   EXPECT_TRUE(f.window().PressShortcut("F1"));
   f.forms.ProcessEvents();
-  EXPECT_EQ(f.state().ScreenMode, kMainScreen);
+  EXPECT_EQ(f.state().ScreenMode, Screen::Main);
   EXPECT_TRUE(f.forms.helpShown.empty());
   EXPECT_TRUE(f.forms.dialogs.empty());
   EXPECT_TRUE(f.forms.messages.empty());
@@ -165,7 +165,7 @@ TEST_F(Screens, ExitFromTheMenuWritesTheSettingsAndEnds) {
   OpenChangeDates(*this);
   SetBirthDate(*this, 2, 29, 1996);
   ASSERT_TRUE(window().Find("new_done").Click());
-  ASSERT_EQ(state().ScreenMode, kMainScreen);
+  ASSERT_EQ(state().ScreenMode, Screen::Main);
   ASSERT_EQ(file("bio.ini"), kDefaultSettings) << "nothing written before the exit";
   ASSERT_TRUE(window().ClickMenu("mnuViewExit"));
   EXPECT_TRUE(forms.quit);
@@ -229,7 +229,7 @@ TEST_F(Screens, ReturningToMainKeepsTheLastTipAndLeavesTheTimerOff) {
   window().FindTimer("Timer1").Tick();
   OpenChangeDates(*this);
   ASSERT_TRUE(window().Find("new_done").Click());
-  EXPECT_EQ(state().ScreenMode, kMainScreen);
+  EXPECT_EQ(state().ScreenMode, Screen::Main);
   EXPECT_EQ(state().TipShown, 2);
   EXPECT_FALSE(window().FindTimer("Timer1").Enabled());
   EXPECT_FALSE(window().Find("lblTip").Visible());

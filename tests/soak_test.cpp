@@ -16,6 +16,20 @@
 namespace vel {
 namespace {
 
+std::string ScreenName(Screen screen) {
+  switch (screen) {
+    case Screen::Main:
+      return "main";
+    case Screen::Information:
+      return "information";
+    case Screen::ChangeDates:
+      return "change dates";
+    case Screen::Plot:
+      return "plot";
+  }
+  return "unknown";
+}
+
 using testing::AppFixture;
 
 class Soak {
@@ -33,7 +47,7 @@ class Soak {
       ++events_;
       fixture_.forms.ProcessEvents();
       CheckInvariants();
-      ++happened_["on screen " + std::to_string(state().ScreenMode)];
+      ++happened_["on screen " + ScreenName(state().ScreenMode)];
       if (::testing::Test::HasFatalFailure()) return;
     }
   }
@@ -209,13 +223,13 @@ class Soak {
     }
     ASSERT_TRUE(IsValidDate(s.BirthMonth, s.BirthDay, s.BirthYear));
     ASSERT_TRUE(IsValidDate(s.StartMonth, s.StartDay, s.StartYear));
-    if (s.ScreenMode != kChangeDatesScreen) {
+    if (s.ScreenMode != Screen::ChangeDates) {
       // Outside the editor the start date is never before the birth date.
       ASSERT_GE(JulianDay(s.StartMonth, s.StartDay, s.StartYear),
                 JulianDay(s.BirthMonth, s.BirthDay, s.BirthYear));
     }
     CheckScreenControls();
-    if (s.ScreenMode == kPlotScreen && s.WindowEnd != 0) {
+    if (s.ScreenMode == Screen::Plot && s.WindowEnd != 0) {
       ASSERT_LE(s.WindowStart, s.MarkedDay);
       ASSERT_LE(s.MarkedDay, s.WindowEnd);
       ASSERT_EQ(s.WindowEnd, s.WindowStart + 50);
@@ -227,7 +241,7 @@ class Soak {
 
   // The controls of screens other than the current one are hidden.
   void CheckScreenControls() {
-    const int mode = state().ScreenMode;
+    const Screen mode = state().ScreenMode;
     static const std::vector<std::pair<const char*, int>> information = {
         {"instruct", -1}, {"instruct_done", -1}, {"instruct_print", -1}};
     static const std::vector<std::pair<const char*, int>> changeDates = {
@@ -238,13 +252,13 @@ class Soak {
     const auto hidden = [this](const std::vector<std::pair<const char*, int>>& controls) {
       for (const auto& [name, index] : controls) {
         ASSERT_FALSE(window().Any(name, index).Visible())
-            << name << " shown on screen " << state().ScreenMode;
+            << name << " shown on screen " << ScreenName(state().ScreenMode);
       }
     };
-    if (mode != kInformationScreen) hidden(information);
-    if (mode != kChangeDatesScreen) hidden(changeDates);
-    if (mode != kPlotScreen) hidden(plot);
-    const bool main = mode == kMainScreen;
+    if (mode != Screen::Information) hidden(information);
+    if (mode != Screen::ChangeDates) hidden(changeDates);
+    if (mode != Screen::Plot) hidden(plot);
+    const bool main = mode == Screen::Main;
     ASSERT_EQ(window().toolbar.Visible(), main);
     ASSERT_EQ(window().Menu("mnuView").Visible(), main);
   }
@@ -273,15 +287,24 @@ TEST(Soak, RandomEventsFromFixedSeedsKeepEveryInvariant) {
     // Every kind of event must really happen, each seed, well above chance: a change that
     // keeps the soak from reaching a screen or a control shows here, not as a quiet pass.
     // (The floors are about a third of what these seeds make.)
-    const std::map<std::string, int> floors = {{"About button", 8},       {"F1", 30},
-                                               {"arrow click", 40},       {"button click", 100},
-                                               {"date label click", 120}, {"key on a bar", 40},
-                                               {"menu click", 30},        {"on screen -1", 400},
-                                               {"on screen 0", 500},      {"on screen 1", 1500},
-                                               {"on screen 2", 500},      {"pointer move", 70},
-                                               {"recent date", 25},       {"repaint", 200},
-                                               {"search step", 200},      {"thumb drag", 80},
-                                               {"timer tick", 4},         {"toolbar click", 25},
+    const std::map<std::string, int> floors = {{"About button", 8},
+                                               {"F1", 30},
+                                               {"arrow click", 40},
+                                               {"button click", 100},
+                                               {"date label click", 120},
+                                               {"key on a bar", 40},
+                                               {"menu click", 30},
+                                               {"on screen main", 400},
+                                               {"on screen information", 500},
+                                               {"on screen change dates", 1500},
+                                               {"on screen plot", 500},
+                                               {"pointer move", 70},
+                                               {"recent date", 25},
+                                               {"repaint", 200},
+                                               {"search step", 200},
+                                               {"thumb drag", 80},
+                                               {"timer tick", 4},
+                                               {"toolbar click", 25},
                                                {"trough click", 40}};
     for (const auto& [kind, floor] : floors) {
       const auto found = soak.happened().find(kind);

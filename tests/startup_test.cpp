@@ -14,7 +14,7 @@ class Startup : public ::testing::Test, public AppFixture {};
 
 TEST_F(Startup, LeavesTheMainScreenShowingWithPaintingOn) {
   Start();
-  EXPECT_EQ(state().ScreenMode, kMainScreen);
+  EXPECT_EQ(state().ScreenMode, Screen::Main);
   EXPECT_EQ(state().PaintEnabled, 1);
   EXPECT_EQ(state().TipShown, -1);
   EXPECT_EQ(state().RecentPick, -1);
@@ -37,12 +37,42 @@ TEST_F(Startup, LeavesTheMainScreenShowingWithPaintingOn) {
   EXPECT_TRUE(forms.messages.empty());
 }
 
+// The program's logic may end before the window (a test, or an error on the way out): then no
+// event of the window may reach it. A control made after start-up, as a new screen would,
+// is covered like the ones start-up made.
+TEST_F(Startup, EndingTheLogicFirstTakesBackEveryHandlerOfTheWindow) {
+  Start();
+  Control& added = window().CreateButton("added_later", -1);
+  added.onClick = [] {};
+  app.reset();
+  EXPECT_FALSE(window().onClose);
+  EXPECT_FALSE(surface().onRepaint);
+  EXPECT_FALSE(surface().onPointerMove);
+  EXPECT_FALSE(window().toolbar.onPointerMove);
+  for (const auto& [name, control] : window().AllControls()) EXPECT_FALSE(control->onClick) << name;
+  for (const char* name : {"nscroll", "day_scroll", "year_scroll"}) {
+    EXPECT_FALSE(window().Bar(name).onChange) << name;
+    EXPECT_FALSE(window().Bar(name).onKeyDown) << name;
+  }
+  for (const char* name : {"mnuViewChange", "mnuViewPlot", "mnuViewBio", "mnuViewExit",
+                           "mnuHelpContents", "mnuHelpAbout"}) {
+    EXPECT_FALSE(window().Menu(name).onClick) << name;
+  }
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_FALSE(window().Menu("mnuFileRecent", i).onClick) << i;
+    EXPECT_FALSE(window().ToolButtonAt(i).onClick) << i;
+    EXPECT_FALSE(window().ToolButtonAt(i).onPointerMove) << i;
+  }
+  EXPECT_FALSE(window().FindTimer("Timer1").onTick);
+}
+
 TEST_F(Startup, CaptionShowsBirthAndStartDates) {
   forms.today = CalendarDate{3, 3, 2024};
   Start();
   EXPECT_EQ(window().Caption(), "Vellanor, Dates:  May 12, 1990 (Birth), March 3, 2024 (Start)");
   EXPECT_EQ(state().StartMonth, 3);
-  EXPECT_EQ(state().TodayJulian, JulianDay(3, 3, 2024));
+  EXPECT_EQ(state().StartDay, 3);
+  EXPECT_EQ(state().StartYear, 2024);
 }
 
 TEST_F(Startup, StartDateIsTodayUnlessTheBirthDateIsLater) {
@@ -101,10 +131,11 @@ TEST_F(Startup, ControlsAreLaidOutOnTheVirtualGrid) {
   for (const Case& c : cases) {
     EXPECT_EQ(window().Any(c.name, c.index).GetPlace(), c.place) << c.name << c.index;
   }
-  EXPECT_EQ(window().Find("nlabel", 3).BackColor(), PaletteColor(1));
-  EXPECT_EQ(window().Find("plabel", 2).BackColor(), PaletteColor(0));
-  EXPECT_EQ(window().Find("plabel", 2).Font(), (FontSpec{"Arial", 13.5, false, false}));
-  EXPECT_EQ(window().Find("new_done").Font(), (FontSpec{"MS Sans Serif", 8.25, true, false}));
+  EXPECT_EQ(window().Find("nlabel", 3).BackColor(), PaletteColor(Palette::DarkBlue));
+  EXPECT_EQ(window().Find("plabel", 2).BackColor(), PaletteColor(Palette::Black));
+  EXPECT_EQ(window().Find("plabel", 2).CaptionFont(), (FontSpec{"Arial", 13.5, false, false}));
+  EXPECT_EQ(window().Find("new_done").CaptionFont(),
+            (FontSpec{"MS Sans Serif", 8.25, true, false}));
   const RecordingScrollBar& day = window().Bar("day_scroll");
   EXPECT_EQ(day.Min(), -1);
   EXPECT_EQ(day.Max(), 52);

@@ -24,19 +24,20 @@ class TextGrid : public ::testing::Test {
 TEST_F(TextGrid, PrintsLandOnTheirCells) {
   struct Case {
     const char* how;
-    int colour;
+    Palette colour;
     double row, col;
     const char* text;
     const char* logged;
   };
   const Case cases[] = {
-      {"at", 15, 1, 1, "abc", "PrintText 0 0 c15 \"abc\""},
-      {"right", 0, 6, 5, "High", "PrintText 6 70 c0 \"High\""},
-      {"centre", 14, 2, 70, "Birth Date:", "PrintText 522 14 c14 \"Birth Date:\""},
-      {"at", 11, 19.25, 61, "Small", "PrintText 480 255.5 c11 \"Small\""},
-      {"at", 14, 24.75, 9, "Start: ", "PrintText 64 332.5 c14 \"Start: \""},
-      {"centre", 14, 7.75, 40.5, "CHANGE DATES", "PrintText 268 94.5 c14 \"CHANGE DATES\""},
-      {"at", 15, 10, 41.5, ",", "PrintText 324 126 c15 \",\""},
+      {"at", Palette::White, 1, 1, "abc", "PrintText 0 0 c15 \"abc\""},
+      {"right", Palette::Black, 6, 5, "High", "PrintText 6 70 c0 \"High\""},
+      {"centre", Palette::Yellow, 2, 70, "Birth Date:", "PrintText 522 14 c14 \"Birth Date:\""},
+      {"at", Palette::Cyan, 19.25, 61, "Small", "PrintText 480 255.5 c11 \"Small\""},
+      {"at", Palette::Yellow, 24.75, 9, "Start: ", "PrintText 64 332.5 c14 \"Start: \""},
+      {"centre", Palette::Yellow, 7.75, 40.5, "CHANGE DATES",
+       "PrintText 268 94.5 c14 \"CHANGE DATES\""},
+      {"at", Palette::White, 10, 41.5, ",", "PrintText 324 126 c15 \",\""},
   };
   for (const Case& c : cases) {
     surface.log.clear();
@@ -50,8 +51,8 @@ TEST_F(TextGrid, PrintsLandOnTheirCells) {
 }
 
 TEST_F(TextGrid, APrintLeavesItsColourAndPositionForTheNextText) {
-  PrintAtCell(surface, 15, 1, 1, "Start: ");
-  EXPECT_EQ(surface.ForeColor(), PaletteColor(15));
+  PrintAtCell(surface, Palette::White, 1, 1, "Start: ");
+  EXPECT_EQ(surface.ForeColor(), PaletteColor(Palette::White));
   EXPECT_DOUBLE_EQ(surface.CurrentX(), 56);
   EXPECT_DOUBLE_EQ(surface.CurrentY(), 0);
   surface.PrintText("Jan 5, 1990");
@@ -60,7 +61,7 @@ TEST_F(TextGrid, APrintLeavesItsColourAndPositionForTheNextText) {
 
 TEST_F(TextGrid, ShadowBoxDrawsShadowBoxAndWideBorderThenLeavesWidthOne) {
   surface.SetLineWidth(2);
-  DrawShadowBox(surface, 4, 14, 8, 55, 9, 19);
+  DrawShadowBox(surface, Palette::DarkRed, Palette::Yellow, 8, 55, 9, 19);
   const std::vector<std::string> expected = {
       "FillRect 440 112 592 238 c8",
       "FillRect 432 98 584 224 c14",
@@ -72,14 +73,16 @@ TEST_F(TextGrid, ShadowBoxDrawsShadowBoxAndWideBorderThenLeavesWidthOne) {
 
 TEST_F(TextGrid, BoxesOfTheScreens) {
   struct Case {
-    int border, fill;
+    Palette border, fill;
     double row, col, rows, cols;
     const char* shadow;
     const char* box;
   };
   const Case cases[] = {
-      {12, 1, 3, 10, 21, 62, "FillRect 80 42 576 336 c8", "FillRect 72 28 568 322 c1"},
-      {12, 1, 7, 31, 11, 19, "FillRect 248 98 400 252 c8", "FillRect 240 84 392 238 c1"},
+      {Palette::Red, Palette::DarkBlue, 3, 10, 21, 62, "FillRect 80 42 576 336 c8",
+       "FillRect 72 28 568 322 c1"},
+      {Palette::Red, Palette::DarkBlue, 7, 31, 11, 19, "FillRect 248 98 400 252 c8",
+       "FillRect 240 84 392 238 c1"},
   };
   for (const Case& c : cases) {
     surface.log.clear();
@@ -105,7 +108,7 @@ TEST_F(TextGrid, EraseBoxUsesWhateverBackgroundTheSurfaceHas) {
     EraseBox(surface, c.row, c.col, c.rows, c.cols);
     EXPECT_EQ(surface.log, std::vector<std::string>{std::string(c.logged) + " rgb(255,255,224)"});
   }
-  surface.SetBackColor(PaletteColor(15));
+  surface.SetBackColor(PaletteColor(Palette::White));
   surface.log.clear();
   EraseBox(surface, 8, 55, 13, 19);
   EXPECT_EQ(surface.log.back(), "FillRect 430 96 602 310 c15");

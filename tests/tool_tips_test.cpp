@@ -92,7 +92,7 @@ TEST_F(ToolTips, TipLooksAsDesigned) {
   EXPECT_TRUE(Tip().AutoSize());
   EXPECT_TRUE(Tip().Border());
   EXPECT_EQ(Tip().BackColor(), (Rgb{255, 255, 192}));
-  EXPECT_EQ(Tip().Font(), (FontSpec{"MS Sans Serif", 9.75, false, false}));
+  EXPECT_EQ(Tip().CaptionFont(), (FontSpec{"MS Sans Serif", 9.75, false, false}));
   EXPECT_EQ(window().FindTimer("Timer1").Interval(), 1000);
 }
 

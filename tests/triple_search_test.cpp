@@ -334,7 +334,7 @@ TEST_F(TripleSearch, OkRightAfterASearchReturnsToMainAndThePlotDrawsAgainNextTim
   ASSERT_EQ(state().PaintEnabled, 0);
   ASSERT_TRUE(control("plot_done", 1).Click());
   forms.ProcessEvents();
-  EXPECT_EQ(state().ScreenMode, kMainScreen);
+  EXPECT_EQ(state().ScreenMode, Screen::Main);
   for (const char* name : {"search", "search_stop", "plot_done"}) {
     EXPECT_FALSE(window().Any(name, std::string(name) == "plot_done" ? 1 : -1).Visible()) << name;
   }
@@ -346,7 +346,7 @@ TEST_F(TripleSearch, OkRightAfterASearchReturnsToMainAndThePlotDrawsAgainNextTim
   const std::size_t mark = Mark();
   ASSERT_TRUE(window().ClickMenu("mnuViewPlot"));
   forms.ProcessEvents();
-  EXPECT_EQ(state().ScreenMode, kPlotScreen);
+  EXPECT_EQ(state().ScreenMode, Screen::Plot);
   EXPECT_EQ(Count(LogSince(mark), "FillRect 36 7 468 35 c0"), 1) << "the plot is drawn";
   EXPECT_EQ(Count(LogSince(mark), "FillRect 37 49 467 327 c15"), 1);
   EXPECT_EQ(state().PaintEnabled, 1);

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "app/controls_setup.h"
 #include "app/fixed_settings.h"
 
 namespace vel {
@@ -14,8 +15,6 @@ constexpr const char* kPromotion =
     "Vellanor charts your physical, emotional and intellectual biorhythms, reads out any "
     "day in plain words and finds the days on which all three cycles meet.\n\n"
     "Made by Quintaro, makers of small, friendly desktop programs. Visit our web site!";
-
-const FontSpec kButtonFont{"MS Sans Serif", 8.25, true, false};
 
 }  // namespace
 
@@ -34,12 +33,11 @@ void AboutBox::Load() {
              FontSpec{"Comic Sans MS", 9.75, false, true});
   // The platform keeps the window for the whole run, so it may outlive this box: OK needs only
   // the window, and the web button reaches the box only while it is there.
-  d.AddButton("Command1", Place{4440, 2040, 975, 495}, "&OK", kButtonFont, [&d] { d.Hide(); });
+  d.AddButton("Command1", Place{4440, 2040, 975, 495}, "&OK", kButtonFont, [&d] { d.Dismiss(); });
   d.AddButton("Command2", Place{120, 3180, 2715, 315}, "&Visit Quintaro's Web Site", kButtonFont,
               [box = weak_from_this()] {
                 if (const std::shared_ptr<AboutBox> about = box.lock()) about->VisitWebSite();
               });
-  helpPath_ = app_.state.AppPath + kHelpFileName;
 }
 
 void AboutBox::Show() {

@@ -25,15 +25,12 @@ class AboutBox : public std::enable_shared_from_this<AboutBox> {
   void Show();
   // The web button: opens the maker's address; a failure of the call shows a message.
   void VisitWebSite();
-  // The help file the window names (the help page in the application folder).
-  const std::string& HelpPath() const { return helpPath_; }
 
  private:
   void Load();
 
   App& app_;
   Dialog* frmAbout_ = nullptr;
-  std::string helpPath_;
 };
 
 // Help > Contents, F1 and toolbar button 3: the help page in the help window, at its top.

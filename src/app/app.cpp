@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/app.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "app/caption.h"
 #include "app/controls_setup.h"
 #include "app/screen_switch.h"
@@ -17,30 +14,20 @@ namespace vel {
 namespace {
 
 void FillTables(AppState& s) {
-  s.CycleColor = {0, 12, 2, 9};
-  s.CycleLetter = {"", "P", "E", "I"};
-  for (std::size_t m = 1; m <= 12; ++m) {
-    s.MonthName[m] = kMonthName[m];
-    s.MonthAbbrev[m] = kMonthAbbrev[m];
-    s.MonthDays[m] = static_cast<std::int16_t>(kMonthDays[m]);
-  }
+  s.CycleColor = {Palette::Black, Palette::Red, Palette::DarkGreen, Palette::Blue};
+  for (std::size_t m = 1; m <= 12; ++m) s.MonthAbbrev[m] = kMonthAbbrev[m];
   for (std::size_t d = 1; d <= 7; ++d) s.DayName[d] = kDayName[d];
 }
 
-// Today as the start date, kept within the years the program handles even when the system
-// clock is wrong; the birth date when today is earlier.
+// Today as the start date (the birth date when today is earlier), even when the system clock
+// is wrong.
 void TakeTodayAsStart(App& app) {
   AppState& s = app.state;
-  const CalendarDate today = KeepWithinCalendar(app.forms.Today());
-  s.StartMonth = today.month;
-  s.StartDay = today.day;
-  s.StartYear = today.year;
-  s.TodayJulian = JulianDay(s.StartMonth, s.StartDay, s.StartYear);
-  if (s.TodayJulian < JulianDay(s.BirthMonth, s.BirthDay, s.BirthYear)) {
-    s.StartMonth = s.BirthMonth;
-    s.StartDay = s.BirthDay;
-    s.StartYear = s.BirthYear;
-  }
+  const CalendarDate start =
+      DefaultStartDate(app.forms.Today(), CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear});
+  s.StartMonth = start.month;
+  s.StartDay = start.day;
+  s.StartYear = start.year;
 }
 
 void LoadInstructions(App& app) {
@@ -57,44 +44,7 @@ void PlaceWindow(App& app) {
   app.window.SetPlacementTwips(
       Place{0.05 * screenWidth, 0.05 * screenHeight, 0.9 * screenWidth, 0.9 * screenHeight});
   app.state.BaseFontSize = (0.1 * app.window.PlacementTwips().width) / 80.0;
-  app.window.SetFont(FontSpec{"Arial", app.state.BaseFontSize, false, false});
-}
-
-// Every handler that can reach the App: on the window, its surface and toolbar, and on each
-// control, menu item and the timer it created.
-void ForgetHandlers(App& app) {
-  Controls& c = app.c;
-  app.window.onClose = nullptr;
-  app.surface.onRepaint = nullptr;
-  app.surface.onPointerMove = nullptr;
-  if (c.Toolbar != nullptr) c.Toolbar->onPointerMove = nullptr;
-  for (ToolButton* button : c.cmdTool) {
-    if (button == nullptr) continue;
-    button->onClick = nullptr;
-    button->onPointerMove = nullptr;
-  }
-  if (c.Timer1 != nullptr) c.Timer1->onTick = nullptr;
-  for (ScrollBar* bar : {c.nscroll, c.day_scroll, c.year_scroll}) {
-    if (bar == nullptr) continue;
-    bar->onChange = nullptr;
-    bar->onKeyDown = nullptr;
-  }
-  std::vector<Control*> controls = {c.lblTip,      c.instruct,   c.instruct_done, c.instruct_print,
-                                    c.nscroll,     c.new_done,   c.cdate_ok,      c.search,
-                                    c.search_stop, c.day_scroll, c.year_scroll};
-  controls.insert(controls.end(), c.nlabel.begin(), c.nlabel.end());
-  controls.insert(controls.end(), c.plabel.begin(), c.plabel.end());
-  controls.insert(controls.end(), c.plot_done.begin(), c.plot_done.end());
-  for (Control* control : controls) {
-    if (control != nullptr) control->onClick = nullptr;
-  }
-  std::vector<MenuItem*> menus = {c.mnuView,         c.mnuViewChange, c.mnuViewPlot, c.mnuViewBio,
-                                  c.mnuFileBar3,     c.mnuViewBar,    c.mnuViewExit, c.mnuHelp,
-                                  c.mnuHelpContents, c.mnuHelpBar,    c.mnuHelpAbout};
-  menus.insert(menus.end(), c.mnuFileRecent.begin(), c.mnuFileRecent.end());
-  for (MenuItem* item : menus) {
-    if (item != nullptr) item->onClick = nullptr;
-  }
+  app.window.SetBaseFont(FontSpec{"Arial", app.state.BaseFontSize, false, false});
 }
 
 }  // namespace
@@ -108,7 +58,7 @@ App::App(Forms& platform)
 }
 
 App::~App() {
-  if (!windowLifetime_.expired()) ForgetHandlers(*this);
+  if (!windowLifetime_.expired()) window.ForgetHandlers();
 }
 
 void App::Load() {
@@ -126,7 +76,7 @@ void App::Load() {
   LoadInstructions(*this);
   forms.GetPrinter().SetFont(FontSpec{"Courier New", 12, false, false});
   PlaceWindow(*this);
-  surface.SetBackColor(PaletteColor(15));
+  surface.SetBackColor(PaletteColor(Palette::White));
   LayOutControls(*this);
   UpdateCaption(*this);
   s.TipShown = -1;

@@ -38,7 +38,7 @@ struct Controls {
   MenuItem* mnuViewPlot = nullptr;
   MenuItem* mnuViewBio = nullptr;
   MenuItem* mnuFileBar3 = nullptr;
-  std::array<MenuItem*, 4> mnuFileRecent{};
+  std::array<MenuItem*, kRecentEntries> mnuFileRecent{};
   MenuItem* mnuViewBar = nullptr;
   MenuItem* mnuViewExit = nullptr;
   MenuItem* mnuHelp = nullptr;
@@ -51,9 +51,11 @@ struct Controls {
 struct ScreenHooks {
   Handler enterChangeDates;  // the Change Dates branch of SwitchScreen(ChangeDates)
   Handler pickRecent;        // the recent-entry branch of SwitchScreen(ChangeDates)
-  Handler drawInformation;   // repaint with ScreenMode 0
-  Handler drawChangeDates;   // repaint with ScreenMode 1
-  Handler drawPlot;          // repaint with ScreenMode 2
+  Handler enterPlot;         // SwitchScreen(Plot): the plot screen's controls and window
+  Handler enterInformation;  // SwitchScreen(Information): the instruction text and buttons
+  Handler drawInformation;   // repaint of the Information screen
+  Handler drawChangeDates;   // repaint of the Change Dates screen
+  Handler drawPlot;          // repaint of the plot screen
   Handler helpContents;      // Help > Contents, F1, toolbar button 3
   Handler about;             // Help > About
 };
@@ -70,9 +72,9 @@ class App {
   // Creates the window's controls and menus, hidden but for the toolbar, as designed. The
   // screens then install their handlers and hooks before Load runs.
   explicit App(Forms& forms);
-  // Takes back every handler installed on the window, its controls, menus, timer and surface
-  // (by this App or by the screens), so that no event after it can reach it. A window that is
-  // already gone is left alone.
+  // Takes back every handler installed on the window and everything it made (by this App or
+  // by the screens), so that no event after it can reach it. A window that is already gone is
+  // left alone.
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;

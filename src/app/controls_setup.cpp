@@ -12,10 +12,10 @@ namespace {
 constexpr double kToolbarHeightTwips = 735;
 constexpr double kToolButtonSizeTwips = 495;
 constexpr double kToolButtonTopTwips = 120;
-constexpr std::array<double, 4> kToolButtonLeftTwips = {120, 600, 1080, 2040};
-constexpr std::array<const char*, 4> kToolButtonPictures = {"calendar", "chart", "info", "help"};
-
-const FontSpec kSansBold{"MS Sans Serif", 8.25, true, false};
+constexpr int kToolButtons = 4;
+constexpr std::array<double, kToolButtons> kToolButtonLeftTwips = {120, 600, 1080, 2040};
+constexpr std::array<const char*, kToolButtons> kToolButtonPictures = {"calendar", "chart", "info",
+                                                                       "help"};
 
 void CreateMenus(App& app) {
   Window& w = app.window;
@@ -25,7 +25,7 @@ void CreateMenus(App& app) {
   c.mnuViewPlot = &w.CreateMenuItem("mnuViewPlot", -1, "mnuView", "&Plot Bio-Rhythms", "");
   c.mnuViewBio = &w.CreateMenuItem("mnuViewBio", -1, "mnuView", "&Bio-Rhythms Information", "");
   c.mnuFileBar3 = &w.CreateMenuItem("mnuFileBar3", -1, "mnuView", "-", "");
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < kRecentEntries; ++i) {
     c.mnuFileRecent[static_cast<std::size_t>(i)] =
         &w.CreateMenuItem("mnuFileRecent", i, "mnuView", "", "");
   }
@@ -40,11 +40,11 @@ void CreateMenus(App& app) {
   c.mnuFileBar3->SetVisible(false);
   for (MenuItem* item : c.mnuFileRecent) item->SetVisible(false);
 
-  c.mnuViewChange->onClick = [&app] { SwitchScreen(app, ScreenCode::ChangeDates); };
-  c.mnuViewPlot->onClick = [&app] { SwitchScreen(app, ScreenCode::Plot); };
-  c.mnuViewBio->onClick = [&app] { SwitchScreen(app, ScreenCode::Information); };
-  c.mnuViewExit->onClick = [&app] { SwitchScreen(app, ScreenCode::Exit); };
-  for (int i = 0; i < 4; ++i) {
+  c.mnuViewChange->onClick = [&app] { SwitchScreen(app, Screen::ChangeDates); };
+  c.mnuViewPlot->onClick = [&app] { SwitchScreen(app, Screen::Plot); };
+  c.mnuViewBio->onClick = [&app] { SwitchScreen(app, Screen::Information); };
+  c.mnuViewExit->onClick = [&app] { ExitProgram(app); };
+  for (int i = 0; i < kRecentEntries; ++i) {
     c.mnuFileRecent[static_cast<std::size_t>(i)]->onClick = [&app, i] {
       app.state.RecentPick = static_cast<std::int16_t>(i);
       app.c.mnuViewChange->onClick();
@@ -62,14 +62,14 @@ void CreateToolbar(App& app) {
   Controls& c = app.c;
   c.Toolbar = &app.window.GetToolbar();
   c.Toolbar->SetHeightTwips(kToolbarHeightTwips);
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < kToolButtons; ++i) {
     const auto index = static_cast<std::size_t>(i);
     c.cmdTool[index] =
         &app.window.CreateToolButton(i,
                                      Place{kToolButtonLeftTwips[index], kToolButtonTopTwips,
                                            kToolButtonSizeTwips, kToolButtonSizeTwips},
                                      kToolButtonPictures[index]);
-    c.cmdTool[index]->SetAccessibleName(ToolTipText(i));  // what its tip says
+    c.cmdTool[index]->SetSpokenName(ToolTipText(i));  // what its tip says
   }
   c.cmdTool[0]->onClick = [&app] { app.c.mnuViewChange->onClick(); };
   c.cmdTool[1]->onClick = [&app] { app.c.mnuViewPlot->onClick(); };
@@ -107,16 +107,16 @@ void DesignControls(App& app) {
   c.lblTip->SetBorder(true);
   c.lblTip->SetBackColor(Rgb{255, 255, 192});
   c.lblTip->SetForeColor(Rgb{0, 0, 0});
-  c.lblTip->SetFont(FontSpec{"MS Sans Serif", 9.75, false, false});
+  c.lblTip->SetCaptionFont(FontSpec{"MS Sans Serif", 9.75, false, false});
   c.Timer1->SetEnabled(false);
   c.Timer1->SetInterval(1000);
-  c.instruct->SetAccessibleName("Bio-Rhythms Information");
+  c.instruct->SetSpokenName("Bio-Rhythms Information");
   c.instruct->SetBackColor(Rgb{255, 255, 255});
   c.instruct->SetForeColor(Rgb{0, 0, 0});
   c.instruct_done->SetCaption("&OK");
   c.instruct_print->SetCaption("&Print");
-  c.instruct_done->SetFont(FontSpec{"Arial", 9, true, false});
-  c.instruct_print->SetFont(FontSpec{"Arial", 9, true, false});
+  c.instruct_done->SetCaptionFont(FontSpec{"Arial", 9, true, false});
+  c.instruct_print->SetCaptionFont(FontSpec{"Arial", 9, true, false});
   c.new_done->SetCaption("&OK");
   c.cdate_ok->SetCaption("&OK");
   c.search->SetCaption("Triple &Search");
@@ -125,7 +125,7 @@ void DesignControls(App& app) {
   c.plot_done[1]->SetCaption("&OK");
   for (Control* button :
        {c.new_done, c.cdate_ok, c.search, c.search_stop, c.plot_done[0], c.plot_done[1]}) {
-    button->SetFont(kSansBold);
+    button->SetCaptionFont(kButtonFont);
   }
   c.day_scroll->SetMin(-1);
   c.day_scroll->SetMax(52);
@@ -155,7 +155,7 @@ void LayOutControls(App& app) {
   const FontSpec baseFont{"Arial", app.state.BaseFontSize, false, false};
 
   c.instruct->SetPlace(Place{88, 49, 464, 238});
-  c.instruct->SetFont(baseFont);
+  c.instruct->SetCaptionFont(baseFont);
   c.instruct_done->SetPlace(Place{248, 294, 64, 21});
   c.instruct_print->SetPlace(Place{336, 294, 64, 21});
 
@@ -166,9 +166,9 @@ void LayOutControls(App& app) {
   for (std::size_t i = 0; i < 6; ++i) {
     Control* label = c.nlabel[i];
     label->SetPlace(Place{left[i % 3], i < 3 ? 126.0 : 154.0, width[i % 3], 14});
-    label->SetBackColor(PaletteColor(1));
-    label->SetForeColor(PaletteColor(15));
-    label->SetFont(baseFont);
+    label->SetBackColor(PaletteColor(Palette::DarkBlue));
+    label->SetForeColor(PaletteColor(Palette::White));
+    label->SetCaptionFont(baseFont);
   }
   c.nscroll->SetPlace(Place{264, 192.5, 104, 14});
   c.new_done->SetPlace(Place{288, 213.5, 64, 21});
@@ -178,9 +178,9 @@ void LayOutControls(App& app) {
   for (std::size_t i = 0; i < 5; ++i) {
     Control* label = c.plabel[i];
     label->SetPlace(Place{480, readoutTop[i], 144, 14});
-    label->SetBackColor(PaletteColor(0));
-    label->SetForeColor(PaletteColor(15));
-    label->SetFont(baseFont);
+    label->SetBackColor(PaletteColor(Palette::Black));
+    label->SetForeColor(PaletteColor(Palette::White));
+    label->SetCaptionFont(baseFont);
     label->SetCaption("");
   }
   c.search->SetPlace(Place{488, 210, 128, 21});

@@ -7,10 +7,14 @@
 
 namespace vel {
 
+// Every push button's caption, on the main window and in the About window.
+inline const FontSpec kButtonFont{"MS Sans Serif", 8.25, true, false};
+
 // Creates every control and menu item and wires the menu and toolbar clicks and the window's
 // close and repaint events to the program.
 void CreateControls(App& app);
-// Start-up step 16: the place, size and look of every control, in virtual units.
+// The place, size and look of every control, in virtual units; run once the window has its
+// size and base font.
 void LayOutControls(App& app);
 
 }  // namespace vel

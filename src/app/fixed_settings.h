@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Texts and addresses fixed when the program is built: the line that heads every printout,
-// the maker's web address, the shipped help page and the program's version.
+// Texts and addresses fixed when the program is built: the line that heads every printout and
+// the column its lines start at, the maker's web address, the shipped help page and the
+// program's version.
 #pragma once
 
 #include "vellanor_version.h"  // kProgramVersion, from the version in CMakeLists.txt
@@ -9,6 +10,8 @@ namespace vel {
 
 // Heads both printouts, the chart and the instruction pages.
 inline constexpr const char* kPrintBanner = "Vellanor Bio-Rhythm Chart";
+// The printed column where the lines of both printouts start (the chart's legend aside).
+inline constexpr int kPrintMargin = 10;
 // Opened by the About window's web button.
 inline constexpr const char* kMakerWebAddress = "https://www.quintaro.example/vellanor";
 // The help page, in the application folder.

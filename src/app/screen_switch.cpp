@@ -11,67 +11,44 @@ void Run(const Handler& hook) {
   if (hook) hook();
 }
 
-void EnterInformation(App& app) {
-  app.state.ScreenMode = kInformationScreen;
-  app.c.instruct->SetVisible(true);
-  app.c.instruct_done->SetVisible(true);
-  app.c.instruct_print->SetVisible(true);
-}
+}  // namespace
 
-void EnterPlot(App& app) {
-  AppState& s = app.state;
-  Controls& c = app.c;
-  app.surface.SetBackColor(kPlotBackground);
-  s.ScreenMode = kPlotScreen;
-  s.SearchState = 0;
-  for (Control* control : {c.search, static_cast<Control*>(c.day_scroll),
-                           static_cast<Control*>(c.year_scroll), c.plot_done[1], c.plot_done[0]}) {
-    control->SetVisible(true);
-  }
-  for (Control* label : c.plabel) label->SetVisible(true);
-  c.day_scroll->SetFocus();  // the arrow keys move the marker at once
-  s.BirthJulian = JulianDay(s.BirthMonth, s.BirthDay, s.BirthYear);
-  s.WindowStartMonth = s.StartMonth;
-  s.WindowStartDay = s.StartDay;
-  s.WindowStartYear = s.StartYear;
-  s.WindowStart = JulianDay(s.StartMonth, s.StartDay, s.StartYear);
-  s.MarkedDay = s.WindowStart;
-}
-
-void Exit(App& app) {
+void ExitProgram(App& app) {
   if (app.Ended()) return;
+  app.c.lblTip->SetVisible(false);
   WriteSettingsFile(app);
   app.MarkEnded();
   app.forms.Quit();
 }
 
-}  // namespace
-
-void SwitchScreen(App& app, ScreenCode code) {
+void SwitchScreen(App& app, Screen screen) {
   if (app.Ended()) return;
+  if (screen == Screen::Main) {
+    ReturnToMain(app);
+    return;
+  }
   Controls& c = app.c;
   c.lblTip->SetVisible(false);
   const bool picking = app.state.RecentPick != -1;
-  if (!picking && code != ScreenCode::Exit) {
+  if (!picking) {
     app.surface.SetPersistentImage(false);
     c.Toolbar->SetVisible(false);
     c.mnuView->SetVisible(false);
     c.mnuHelp->SetVisible(false);
     c.Timer1->SetEnabled(false);
   }
-  switch (code) {
-    case ScreenCode::Information:
-      EnterInformation(app);
+  switch (screen) {
+    case Screen::Information:
+      Run(app.hooks.enterInformation);
       break;
-    case ScreenCode::ChangeDates:
+    case Screen::ChangeDates:
       Run(picking ? app.hooks.pickRecent : app.hooks.enterChangeDates);
       break;
-    case ScreenCode::Plot:
-      EnterPlot(app);
+    case Screen::Plot:
+      Run(app.hooks.enterPlot);
       break;
-    case ScreenCode::Exit:
-      Exit(app);
-      return;
+    case Screen::Main:
+      break;
   }
   // Hiding the toolbar and menus already changes the drawing area, which brings a repaint;
   // asking once more is coalesced with it and covers a switch that did not resize anything.
@@ -85,7 +62,7 @@ void ReturnToMain(App& app) {
     app.state.SearchState = 0;
     app.state.PaintEnabled = 1;
   }
-  app.state.ScreenMode = kMainScreen;
+  app.state.ScreenMode = Screen::Main;
   app.surface.ClearSurface();
   app.c.Toolbar->SetVisible(true);
   app.c.mnuView->SetVisible(true);
@@ -103,19 +80,17 @@ void Repaint(App& app) {
   }
   if (s.PaintEnabled == 0) return;
   switch (s.ScreenMode) {
-    case kMainScreen:
+    case Screen::Main:
       EraseBox(app.surface, 1, 5, 25, 70);
       break;
-    case kInformationScreen:
+    case Screen::Information:
       Run(app.hooks.drawInformation);
       break;
-    case kChangeDatesScreen:
+    case Screen::ChangeDates:
       Run(app.hooks.drawChangeDates);
       break;
-    case kPlotScreen:
+    case Screen::Plot:
       Run(app.hooks.drawPlot);
-      break;
-    default:
       break;
   }
 }

@@ -69,6 +69,7 @@ std::optional<CalendarDate> Usable(CalendarDate date) {
   return date;
 }
 
+// A date as the file writes it, "m,d,y"; messages quote it the same way.
 std::string Describe(const CalendarDate& date) {
   return std::to_string(date.month) + "," + std::to_string(date.day) + "," +
          std::to_string(date.year);
@@ -102,8 +103,8 @@ ParsedSettings ParseSettings(std::string_view text) {
     result.data.birth = *usable;
     result.kept = SettingsKept::AllButBadEntries;
   } else {
-    result.problems.push_back("the birth date " + Describe(birth) +
-                              " is not a date from 1600 to 2200");
+    result.problems.push_back("the birth date " + Describe(birth) + " is not a date from " +
+                              CalendarYearsText());
     result.kept = SettingsKept::RecentDates;
   }
 
@@ -117,8 +118,8 @@ ParsedSettings ParseSettings(std::string_view text) {
     }
     const auto usable = Usable(entry);
     if (!usable) {
-      result.problems.push_back("the recent date " + Describe(entry) +
-                                " is not a date from 1600 to 2200");
+      result.problems.push_back("the recent date " + Describe(entry) + " is not a date from " +
+                                CalendarYearsText());
       continue;
     }
     const auto begin = result.data.recent.begin();
@@ -136,10 +137,7 @@ ParsedSettings ParseSettings(std::string_view text) {
 
 std::string FormatSettings(const SettingsData& data) {
   std::string text;
-  const auto line = [&text](const CalendarDate& date) {
-    text += std::to_string(date.month) + "," + std::to_string(date.day) + "," +
-            std::to_string(date.year) + "\r\n";
-  };
+  const auto line = [&text](const CalendarDate& date) { text += Describe(date) + "\r\n"; };
   line(data.birth);
   for (const CalendarDate& entry : data.recent) line(entry);
   return text;

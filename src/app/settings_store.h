@@ -58,7 +58,7 @@ OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,
 // as a whole. Gives "" when saved, else what to tell the user.
 std::string SaveSettings(FileAccess& files, SettingsLocation& location, const SettingsData& data);
 
-// Start-up steps 3 to 5: the birth date and the recent list, whose menu items are shown at once.
+// Reads the birth date and the recent list at start-up; the recent menu items are shown at once.
 // False when another copy of the program runs with these settings: that was said, and this run
 // has ended.
 bool ReadSettingsFile(App& app);

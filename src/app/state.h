@@ -10,22 +10,21 @@
 
 #include "calendar/julian.h"
 #include "cycles/cycle_table.h"
+#include "platform/forms.h"  // Palette
 
 namespace vel {
 
 inline constexpr int kRecentEntries = 4;
 
-// Screen modes.
-inline constexpr std::int16_t kMainScreen = -1;
-inline constexpr std::int16_t kInformationScreen = 0;
-inline constexpr std::int16_t kChangeDatesScreen = 1;
-inline constexpr std::int16_t kPlotScreen = 2;
+// The screens of the main window: the main screen (the empty surface under the toolbar and
+// menus) and the three working screens.
+enum class Screen : std::int16_t { Main, ChangeDates, Plot, Information };
 
 struct AppState {
   // Shell and screens.
   std::string AppPath;  // application folder with a trailing separator
   std::int16_t PaintEnabled = 0;
-  std::int16_t ScreenMode = 0;
+  Screen ScreenMode = Screen::Main;
   std::int16_t SearchState = 0;  // 1 running, 0 idle or stop asked, -1 just ended
   std::int16_t TipPending = 0;
   std::int16_t TipShown = 0;
@@ -39,7 +38,6 @@ struct AppState {
   JulianDayNumber BirthJulian = 0;
   std::int16_t StartMonth = 0, StartDay = 0, StartYear = 0;
   JulianDayNumber StartJulian = 0;
-  JulianDayNumber TodayJulian = 0;
   JulianDayNumber MaxJulian = 0;
 
   // Plot window.
@@ -53,12 +51,9 @@ struct AppState {
   double PiValue = 0;
 
   // Tables, filled at start-up.
-  std::array<std::string, 13> MonthName;
   std::array<std::string, 13> MonthAbbrev;
-  std::array<std::int16_t, 13> MonthDays{};
   std::array<std::string, 8> DayName;
-  std::array<std::int16_t, 4> CycleColor{};
-  std::array<std::string, 4> CycleLetter;
+  std::array<Palette, 4> CycleColor{};
   CycleTable Cycles;
 
   // Recent birth dates; entry 0 is the most recent.

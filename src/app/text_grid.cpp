@@ -4,14 +4,14 @@
 namespace vel {
 namespace {
 
-constexpr int kShadowColour = 8;
+constexpr Palette kShadowColour = Palette::DarkGrey;
 
 // Coordinates are worked out in double precision and handed over as single precision.
 double Single(double value) {
   return static_cast<float>(value);
 }
 
-void PrintAt(Surface& surface, int colour, double x, double y, const std::string& text) {
+void PrintAt(Surface& surface, Palette colour, double x, double y, const std::string& text) {
   surface.SetCurrentPosition(Single(x), Single(y));
   surface.SetForeColor(PaletteColor(colour));
   surface.PrintText(text);
@@ -19,17 +19,18 @@ void PrintAt(Surface& surface, int colour, double x, double y, const std::string
 
 }  // namespace
 
-void PrintAtCell(Surface& surface, int colour, double row, double col, const std::string& text) {
+void PrintAtCell(Surface& surface, Palette colour, double row, double col,
+                 const std::string& text) {
   PrintAt(surface, colour, CellX(col), CellY(row), text);
 }
 
-void PrintRightAtCell(Surface& surface, int colour, double row, double col,
+void PrintRightAtCell(Surface& surface, Palette colour, double row, double col,
                       const std::string& text) {
   const double width = surface.TextWidth(text);
   PrintAt(surface, colour, CellX(col) - width, CellY(row), text);
 }
 
-void PrintCentredAtCell(Surface& surface, int colour, double row, double col,
+void PrintCentredAtCell(Surface& surface, Palette colour, double row, double col,
                         const std::string& text) {
   const double width = surface.TextWidth(text);
   PrintAt(surface, colour, CellX(col) - width / 2, CellY(row), text);
@@ -41,8 +42,8 @@ void EraseBox(Surface& surface, double row, double col, double rows, double cols
                    Single(kCellHeight * (row + rows + 1) + 2), surface.BackColor());
 }
 
-void DrawShadowBox(Surface& surface, int border, int fill, double row, double col, double rows,
-                   double cols) {
+void DrawShadowBox(Surface& surface, Palette border, Palette fill, double row, double col,
+                   double rows, double cols) {
   surface.FillRect(Single(kCellWidth * col), Single(kCellHeight * row),
                    Single(kCellWidth * (col + cols)), Single(kCellHeight * (row + rows)),
                    PaletteColor(kShadowColour));

@@ -24,19 +24,19 @@ constexpr double CellY(double row) {
 }
 
 // The text with its top-left corner at the cell's top-left corner.
-void PrintAtCell(Surface& surface, int colour, double row, double col, const std::string& text);
+void PrintAtCell(Surface& surface, Palette colour, double row, double col, const std::string& text);
 // The text ending exactly at the cell's left edge.
-void PrintRightAtCell(Surface& surface, int colour, double row, double col,
+void PrintRightAtCell(Surface& surface, Palette colour, double row, double col,
                       const std::string& text);
 // The text centred on the cell's left edge (not on the cell's middle).
-void PrintCentredAtCell(Surface& surface, int colour, double row, double col,
+void PrintCentredAtCell(Surface& surface, Palette colour, double row, double col,
                         const std::string& text);
 // Fills a box of rows x cols cells at (row, col), its shadow, one more row and column and a
 // margin of 2 units with the surface's current background colour.
 void EraseBox(Surface& surface, double row, double col, double rows, double cols);
 // A dark-grey shadow one cell lower and further right, the filled box over it and a border of
 // line width 2.
-void DrawShadowBox(Surface& surface, int border, int fill, double row, double col, double rows,
-                   double cols);
+void DrawShadowBox(Surface& surface, Palette border, Palette fill, double row, double col,
+                   double rows, double cols);
 
 }  // namespace vel

@@ -41,8 +41,8 @@ void Timer1Tick(App& app) {
   // The button's left offset in twips as a share of the window's outer width: the tip
   // starts under the button's left edge, one unit below the toolbar.
   const double left =
-      c.cmdTool[button]->GetPlaceTwips().left * 640.0 / app.window.PlacementTwips().width;
-  const double top = c.Toolbar->Top() + c.Toolbar->Height() + 1;
+      c.cmdTool[button]->GetPlaceTwips().left * kVirtualWidth / app.window.PlacementTwips().width;
+  const double top = c.Toolbar->Top() + c.Toolbar->HeightUnits() + 1;
   c.lblTip->SetPlace(Place{left, top, 0, 0});
   c.lblTip->SetVisible(true);
 }

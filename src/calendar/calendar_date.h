@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace vel {
 
@@ -16,5 +17,9 @@ struct CalendarDate {
 
 inline constexpr int kFirstYear = 1600;
 inline constexpr int kLastYear = 2200;
+// "1600 to 2200", as messages name the years the program handles.
+inline std::string CalendarYearsText() {
+  return std::to_string(kFirstYear) + " to " + std::to_string(kLastYear);
+}
 
 }  // namespace vel

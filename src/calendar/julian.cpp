@@ -54,4 +54,12 @@ CalendarDate KeepWithinCalendar(const CalendarDate& date) {
   return date.year < kFirstYear ? CalendarDate{1, 1, kFirstYear} : CalendarDate{12, 31, kLastYear};
 }
 
+CalendarDate DefaultStartDate(const CalendarDate& today, const CalendarDate& birth) {
+  const CalendarDate start = KeepWithinCalendar(today);
+  return JulianDay(start.month, start.day, start.year) <
+                 JulianDay(birth.month, birth.day, birth.year)
+             ? birth
+             : start;
+}
+
 }  // namespace vel

@@ -29,5 +29,8 @@ bool IsValidDate(int month, int day, int year);
 // A real date as it is; any other (a system clock set outside the years the program handles)
 // becomes the nearer end, 1 January 1600 or 31 December 2200.
 CalendarDate KeepWithinCalendar(const CalendarDate& date);
+// The start date a chart takes when none is given: today, kept within the calendar, or the birth
+// date when that is later.
+CalendarDate DefaultStartDate(const CalendarDate& today, const CalendarDate& birth);
 
 }  // namespace vel

@@ -2,19 +2,38 @@
 #include "cycles/cycle_state.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "cycles/rounding.h"
 
 namespace vel {
+namespace {
+
+// The bands of a rounded cycle value (-20..20): high from 16, low to -16, critical within 4 of
+// zero; between them positive or negative.
+constexpr int kHighFrom = 16;
+constexpr int kPositiveFrom = 5;
+constexpr int kCriticalFrom = -4;
+constexpr int kNegativeFrom = -15;
+
+bool IsHigh(int r) {
+  return r >= kHighFrom;
+}
+bool IsLow(int r) {
+  return r < kNegativeFrom;
+}
+bool IsCritical(int r) {
+  return r >= kCriticalFrom && r < kPositiveFrom;
+}
+
+}  // namespace
 
 std::string CycleStateWord(double value, double trend) {
   const int r = RoundHalfEven(value);
   const bool rising = RoundHalfEven(trend) == 1;
-  if (r >= 16) return "High";
-  if (r >= 5) return rising ? "Positive-Rising" : "Positive-Dropping";
-  if (r >= -4) return "Critical";
-  if (r >= -15) return rising ? "Negative-Rising" : "Negative-Dropping";
+  if (IsHigh(r)) return "High";
+  if (r >= kPositiveFrom) return rising ? "Positive-Rising" : "Positive-Dropping";
+  if (IsCritical(r)) return "Critical";
+  if (!IsLow(r)) return rising ? "Negative-Rising" : "Negative-Dropping";
   return "Low";
 }
 
@@ -22,10 +41,8 @@ bool IsTripleDay(const CycleTable& table, int k) {
   const int r1 = RoundHalfEven(table.CycleValue[1][k]);
   const int r2 = RoundHalfEven(table.CycleValue[2][k]);
   const int r3 = RoundHalfEven(table.CycleValue[3][k]);
-  const bool high = r1 > 15 && r2 > 15 && r3 > 15;
-  const bool low = r1 < -15 && r2 < -15 && r3 < -15;
-  const bool critical = std::abs(r1) < 5 && std::abs(r2) < 5 && std::abs(r3) < 5;
-  return high || low || critical;
+  const auto all = [r1, r2, r3](bool (*band)(int)) { return band(r1) && band(r2) && band(r3); };
+  return all(IsHigh) || all(IsLow) || all(IsCritical);
 }
 
 int PrintedCycleValue(double value) {

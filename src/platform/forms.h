@@ -16,20 +16,43 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "calendar/calendar_date.h"
 
 namespace vel {
+
+// The surface's virtual space, whatever the window's size in pixels.
+inline constexpr double kVirtualWidth = 640.0;
+inline constexpr double kVirtualHeight = 350.0;
 
 struct Rgb {
   std::uint8_t r = 0, g = 0, b = 0;
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-// The fixed 16-colour palette; index 0..15.
-Rgb PaletteColor(int index);
-// The palette index of a colour, or -1 when it is not a palette colour.
-int PaletteIndexOf(Rgb colour);
+// The fixed 16-colour palette, in the order of its indices 0..15.
+enum class Palette : std::uint8_t {
+  Black,
+  DarkBlue,
+  DarkGreen,
+  DarkCyan,
+  DarkRed,
+  DarkMagenta,
+  DarkYellow,
+  LightGrey,
+  DarkGrey,
+  Blue,
+  Green,
+  Cyan,
+  Red,
+  Magenta,
+  Yellow,
+  White,
+};
+Rgb PaletteColor(Palette colour);
+// The palette colour that is exactly this colour, if any.
+std::optional<Palette> PaletteOf(Rgb colour);
 
 enum class LineStyle { Solid, Dotted };
 
@@ -49,9 +72,42 @@ struct Place {
 
 using Handler = std::function<void()>;
 
+// The name a platform gives a control: element 3 of "nlabel" is "nlabel_3"; a single control
+// (index -1) keeps its plain name.
+inline std::string ControlName(const std::string& name, int index) {
+  return index < 0 ? name : name + "_" + std::to_string(index);
+}
+// What a screen reader says for a button's caption: the caption without the "&" that marks its
+// access key.
+inline std::string SpokenCaption(const std::string& caption) {
+  std::string spoken;
+  for (char letter : caption) {
+    if (letter != '&') spoken += letter;
+  }
+  return spoken;
+}
+
+// Runs a handler through a copy of it: while it runs, the handler may replace or clear the one
+// it was reached through (a screen change installs others, the end of the run clears them).
+template <class Function, class... Args>
+void CallHandler(const Function& handler, Args&&... args) {
+  const Function copy = handler;
+  if (copy) copy(std::forward<Args>(args)...);
+}
+
+// A part of the window that holds handlers the program installed. The window takes them all
+// back at once (Window::ForgetHandlers) when the program's logic ends before the window.
+class HandlerHolder {
+ public:
+  virtual void ForgetHandlers() = 0;
+
+ protected:
+  ~HandlerHolder() = default;
+};
+
 // The main window's drawing surface. The drawing state (current position, colours, line
 // width and style, font) persists between calls; callers rely on what the last call left.
-class Surface {
+class Surface : public HandlerHolder {
  public:
   virtual ~Surface() = default;
 
@@ -65,8 +121,8 @@ class Surface {
   virtual void SetLineWidth(int width) = 0;
   virtual int LineWidth() const = 0;
   virtual void SetLineStyle(LineStyle style) = 0;
-  virtual void SetFont(const FontSpec& font) = 0;
-  virtual FontSpec Font() const = 0;
+  virtual void SetDrawingFont(const FontSpec& font) = 0;
+  virtual FontSpec DrawingFont() const = 0;
 
   // Lines and rectangles leave the current position at their end point (x2, y2).
   virtual void DrawLine(double x1, double y1, double x2, double y2, Rgb colour) = 0;
@@ -94,9 +150,13 @@ class Surface {
 
   Handler onRepaint;
   Handler onPointerMove;
+  void ForgetHandlers() override {
+    onRepaint = nullptr;
+    onPointerMove = nullptr;
+  }
 };
 
-class Control {
+class Control : public HandlerHolder {
  public:
   virtual ~Control() = default;
   virtual void SetVisible(bool visible) = 0;
@@ -110,21 +170,22 @@ class Control {
   virtual void SetBackColor(Rgb colour) = 0;
   virtual Rgb BackColor() const = 0;
   virtual void SetForeColor(Rgb colour) = 0;
-  virtual void SetFont(const FontSpec& font) = 0;
-  virtual FontSpec Font() const = 0;
+  virtual void SetCaptionFont(const FontSpec& font) = 0;
+  virtual FontSpec CaptionFont() const = 0;
   // Labels: an auto-size label fits its caption (its place keeps only left and top);
   // a bordered one has a single-line frame. Labels centre their text unless auto-size.
   virtual void SetAutoSize(bool autoSize) = 0;
   virtual void SetBorder(bool border) = 0;
   // Keyboard focus. A hidden control asked for it takes it when it is shown.
-  virtual void SetFocus() = 0;
-  virtual bool HasFocus() const = 0;
+  virtual void TakeFocus() = 0;
+  virtual bool HoldsFocus() const = 0;
   // The name a screen reader gives the control. Buttons are named by their caption
   // without the "&" unless given a name of their own.
-  virtual void SetAccessibleName(const std::string& name) = 0;
-  virtual std::string AccessibleName() const = 0;
+  virtual void SetSpokenName(const std::string& name) = 0;
+  virtual std::string SpokenName() const = 0;
 
   Handler onClick;
+  void ForgetHandlers() override { onClick = nullptr; }
 };
 
 // Key codes delivered to key-down handlers.
@@ -152,18 +213,24 @@ class ScrollBar : public Control {
 
   Handler onChange;
   std::function<void(int key, int shift)> onKeyDown;
+  void ForgetHandlers() override {
+    Control::ForgetHandlers();
+    onChange = nullptr;
+    onKeyDown = nullptr;
+  }
 };
 
-class Timer {
+class Timer : public HandlerHolder {
  public:
   virtual ~Timer() = default;
   virtual void SetInterval(int milliseconds) = 0;
   virtual void SetEnabled(bool enabled) = 0;
   virtual bool Enabled() const = 0;
   Handler onTick;
+  void ForgetHandlers() override { onTick = nullptr; }
 };
 
-class MenuItem {
+class MenuItem : public HandlerHolder {
  public:
   virtual ~MenuItem() = default;
   virtual void SetCaption(const std::string& caption) = 0;
@@ -171,32 +238,38 @@ class MenuItem {
   virtual void SetVisible(bool visible) = 0;
   virtual bool Visible() const = 0;
   Handler onClick;
+  void ForgetHandlers() override { onClick = nullptr; }
 };
 
 // A picture button of the toolbar.
-class ToolButton {
+class ToolButton : public HandlerHolder {
  public:
   virtual ~ToolButton() = default;
   virtual Place GetPlaceTwips() const = 0;  // within the toolbar
   // The name a screen reader gives the button, which shows only a picture.
-  virtual void SetAccessibleName(const std::string& name) = 0;
-  virtual std::string AccessibleName() const = 0;
+  virtual void SetSpokenName(const std::string& name) = 0;
+  virtual std::string SpokenName() const = 0;
   Handler onClick;
   Handler onPointerMove;
+  void ForgetHandlers() override {
+    onClick = nullptr;
+    onPointerMove = nullptr;
+  }
 };
 
 // The toolbar panel along the top of the window, above the surface. In virtual units of
-// the surface it lies just above it: Top() is minus its height, so Top() + Height() is the
+// the surface it lies just above it: Top() is minus its height, so Top() + HeightUnits() is the
 // surface's top edge.
-class Toolbar {
+class Toolbar : public HandlerHolder {
  public:
   virtual ~Toolbar() = default;
   virtual void SetVisible(bool visible) = 0;
   virtual bool Visible() const = 0;
   virtual void SetHeightTwips(double height) = 0;  // keeps its physical size whatever the window
   virtual double Top() const = 0;
-  virtual double Height() const = 0;
+  virtual double HeightUnits() const = 0;
   Handler onPointerMove;
+  void ForgetHandlers() override { onPointerMove = nullptr; }
 };
 
 enum class MessageButtons { Ok, OkCancel };
@@ -235,7 +308,7 @@ class Window {
   virtual void ScreenSizeTwips(double& width, double& height) const = 0;
   virtual void SetPlacementTwips(const Place& place) = 0;  // outer frame
   virtual Place PlacementTwips() const = 0;
-  virtual void SetFont(const FontSpec& font) = 0;  // also the surface's drawing font
+  virtual void SetBaseFont(const FontSpec& font) = 0;  // also the surface's drawing font
   virtual void SetBusyPointer(bool busy) = 0;
   // The window's icon, from a picture file; a file that cannot be read leaves the default.
   virtual void SetIcon(const std::string& picturePath) = 0;
@@ -243,28 +316,64 @@ class Window {
   virtual Toolbar& GetToolbar() = 0;
 
   // Controls and menus are created once, hidden, and named as the program names them.
-  // index is the element of a control array, -1 for a single control.
-  virtual ToolButton& CreateToolButton(int index, const Place& placeTwips,
-                                       const std::string& picture) = 0;
-  virtual Control& CreateLabel(const std::string& name, int index) = 0;
-  virtual Control& CreateButton(const std::string& name, int index) = 0;
-  virtual Control& CreateTextBox(const std::string& name) = 0;
-  virtual ScrollBar& CreateScrollBar(const std::string& name) = 0;
-  virtual Timer& CreateTimer(const std::string& name) = 0;
+  // index is the element of a control array, -1 for a single control. The window remembers
+  // each part it made, so that ForgetHandlers reaches them all.
+  ToolButton& CreateToolButton(int index, const Place& placeTwips, const std::string& picture) {
+    return Remember(MakeToolButton(index, placeTwips, picture));
+  }
+  Control& CreateLabel(const std::string& name, int index) {
+    return Remember(MakeLabel(name, index));
+  }
+  Control& CreateButton(const std::string& name, int index) {
+    return Remember(MakeButton(name, index));
+  }
+  Control& CreateTextBox(const std::string& name) { return Remember(MakeTextBox(name)); }
+  ScrollBar& CreateScrollBar(const std::string& name) { return Remember(MakeScrollBar(name)); }
+  Timer& CreateTimer(const std::string& name) { return Remember(MakeTimer(name)); }
   // A top-level menu (parent empty) or an item of one; caption "-" makes a separator.
   // shortcut is a key name such as "F1", empty for none.
-  virtual MenuItem& CreateMenuItem(const std::string& name, int index, const std::string& parent,
-                                   const std::string& caption, const std::string& shortcut) = 0;
+  MenuItem& CreateMenuItem(const std::string& name, int index, const std::string& parent,
+                           const std::string& caption, const std::string& shortcut) {
+    return Remember(MakeMenuItem(name, index, parent, caption, shortcut));
+  }
 
   // Run when the user closes the window; the program ends inside it.
   Handler onClose;
+
+  // Takes back every handler installed on the window, its surface and toolbar and every part
+  // created through it, so that no later event reaches the program's logic.
+  void ForgetHandlers() {
+    onClose = nullptr;
+    GetSurface().ForgetHandlers();
+    GetToolbar().ForgetHandlers();
+    for (HandlerHolder* part : parts_) part->ForgetHandlers();
+  }
 
   // Expires when the window, and with it every control, menu and timer it made, is gone. The
   // program's logic may outlive the platform (a test may end the platform first); it then
   // leaves the window's controls alone.
   std::weak_ptr<const void> Lifetime() const { return lifetime_; }
 
+ protected:
+  // What the platform makes for the Create functions above; it owns what it makes.
+  virtual ToolButton& MakeToolButton(int index, const Place& placeTwips,
+                                     const std::string& picture) = 0;
+  virtual Control& MakeLabel(const std::string& name, int index) = 0;
+  virtual Control& MakeButton(const std::string& name, int index) = 0;
+  virtual Control& MakeTextBox(const std::string& name) = 0;
+  virtual ScrollBar& MakeScrollBar(const std::string& name) = 0;
+  virtual Timer& MakeTimer(const std::string& name) = 0;
+  virtual MenuItem& MakeMenuItem(const std::string& name, int index, const std::string& parent,
+                                 const std::string& caption, const std::string& shortcut) = 0;
+
  private:
+  template <class Part>
+  Part& Remember(Part& part) {
+    parts_.push_back(&part);
+    return part;
+  }
+
+  std::vector<HandlerHolder*> parts_;
   std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };
 
@@ -293,7 +402,7 @@ class Dialog {
   // Shows the window modally: the main window takes no input until it is hidden. Returns
   // once it is hidden (at once on a platform without an event loop of its own).
   virtual void ShowModal() = 0;
-  virtual void Hide() = 0;
+  virtual void Dismiss() = 0;
   virtual bool Visible() const = 0;
 };
 

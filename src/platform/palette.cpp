@@ -25,15 +25,15 @@ constexpr std::array<Rgb, 16> kPalette = {{{0, 0, 0},
 
 }  // namespace
 
-Rgb PaletteColor(int index) {
-  return kPalette.at(static_cast<std::size_t>(index));
+Rgb PaletteColor(Palette colour) {
+  return kPalette.at(static_cast<std::size_t>(colour));
 }
 
-int PaletteIndexOf(Rgb colour) {
+std::optional<Palette> PaletteOf(Rgb colour) {
   for (std::size_t i = 0; i < kPalette.size(); ++i) {
-    if (kPalette[i] == colour) return static_cast<int>(i);
+    if (kPalette[i] == colour) return static_cast<Palette>(i);
   }
-  return -1;
+  return std::nullopt;
 }
 
 }  // namespace vel

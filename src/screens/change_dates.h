@@ -15,10 +15,13 @@
 namespace vel {
 
 // Label colours (palette indices).
-inline constexpr int kFieldNormal = 1;
-inline constexpr int kFieldSelectedOnEntry = 4;
-inline constexpr int kFieldSelected = 12;
+inline constexpr Palette kFieldNormal = Palette::DarkBlue;
+inline constexpr Palette kFieldSelectedOnEntry = Palette::DarkRed;
+inline constexpr Palette kFieldSelected = Palette::Red;
 
+inline constexpr int kFieldCount = 6;
+// Whether field names one of the six fields (1..6); SelectedField is 0 before any is chosen.
+bool IsField(int field);
 // The date part that field 1..6 edits.
 std::int16_t& FieldPart(AppState& s, int field);
 
@@ -32,7 +35,7 @@ void DrawChangeDates(App& app);
 // its month's length (only possible from an edited settings file) becomes the month's last.
 void SetupFieldScroll(App& app);
 // Back colour of the label of field (1..6).
-void HighlightField(App& app, int field, int colour);
+void HighlightField(App& app, int field, Palette colour);
 
 // The user's actions.
 void ClickFieldLabel(App& app, int index);  // nlabel(index), index 0..5

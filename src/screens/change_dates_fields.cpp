@@ -20,10 +20,6 @@ FieldKind KindOf(int field) {
   }
 }
 
-bool IsField(int field) {
-  return field >= 1 && field <= 6;
-}
-
 // The three parts of the date that field belongs to: the birth date for 1..3, else the start.
 struct DateOfField {
   std::int16_t& month;
@@ -57,6 +53,10 @@ void FitDayToMonth(App& app, const DateOfField& date) {
 
 }  // namespace
 
+bool IsField(int field) {
+  return field >= 1 && field <= kFieldCount;
+}
+
 std::int16_t& FieldPart(AppState& s, int field) {
   const DateOfField date = DateOf(s, field);
   switch (KindOf(field)) {
@@ -69,7 +69,7 @@ std::int16_t& FieldPart(AppState& s, int field) {
   }
 }
 
-void HighlightField(App& app, int field, int colour) {
+void HighlightField(App& app, int field, Palette colour) {
   if (!IsField(field)) return;
   Label(app, field - 1).SetBackColor(PaletteColor(colour));
 }

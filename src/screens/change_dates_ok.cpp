@@ -14,14 +14,18 @@ namespace {
 // The warning box, right of the editor box: row 8, column 55, 9 rows by 19 columns.
 constexpr double kWarnRow = 8, kWarnCol = 55, kWarnRows = 9, kWarnCols = 19;
 constexpr double kWarnTextCol = kWarnCol + 3;
+// Closing the warning clears 13 rows from its top: the box, its shadow and the rows below them,
+// so that nothing the warning drew is left whatever the font.
+constexpr double kWarnEraseRows = 13;
 
 void DrawStartWarning(App& app) {
   Surface& surface = app.surface;
-  DrawShadowBox(surface, 4, 14, kWarnRow, kWarnCol, kWarnRows, kWarnCols);
-  PrintAtCell(surface, 1, kWarnRow + 1, kWarnTextCol, "Start date is");
-  PrintAtCell(surface, 1, kWarnRow + 2, kWarnTextCol, "before birth ");
-  PrintAtCell(surface, 1, kWarnRow + 3, kWarnTextCol, "date.");
-  PrintAtCell(surface, 1, kWarnRow + 4.5, kWarnTextCol, "Please adjust. ");
+  DrawShadowBox(surface, Palette::DarkRed, Palette::Yellow, kWarnRow, kWarnCol, kWarnRows,
+                kWarnCols);
+  PrintAtCell(surface, Palette::DarkBlue, kWarnRow + 1, kWarnTextCol, "Start date is");
+  PrintAtCell(surface, Palette::DarkBlue, kWarnRow + 2, kWarnTextCol, "before birth ");
+  PrintAtCell(surface, Palette::DarkBlue, kWarnRow + 3, kWarnTextCol, "date.");
+  PrintAtCell(surface, Palette::DarkBlue, kWarnRow + 4.5, kWarnTextCol, "Please adjust. ");
   surface.SetAccessibleText("Start date is before birth date. Please adjust.");
 }
 
@@ -42,7 +46,7 @@ int CheckStartDate(App& app) {
   app.c.new_done->SetEnabled(false);
   app.c.cdate_ok->SetVisible(true);
   // The warning's OK is what the keyboard can reach now.
-  app.c.cdate_ok->SetFocus();
+  app.c.cdate_ok->TakeFocus();
   return 0;
 }
 
@@ -68,8 +72,8 @@ void CloseStartWarning(App& app) {
   app.c.cdate_ok->SetVisible(false);
   app.c.nscroll->SetEnabled(true);
   app.c.new_done->SetEnabled(true);
-  app.c.nscroll->SetFocus();
-  EraseBox(app.surface, kWarnRow, kWarnCol, 13, kWarnCols);
+  app.c.nscroll->TakeFocus();
+  EraseBox(app.surface, kWarnRow, kWarnCol, kWarnEraseRows, kWarnCols);
   app.surface.SetAccessibleText("");
   app.state.StartWarning = 0;
 }

@@ -14,9 +14,9 @@ constexpr double kBoxRow = 7, kBoxCol = 31, kBoxRows = 11, kBoxCols = 19;
 constexpr double kBoxMiddle = kBoxCol + kBoxCols / 2;  // 40.5
 
 void SetBold(Surface& surface, bool bold) {
-  FontSpec font = surface.Font();
+  FontSpec font = surface.DrawingFont();
   font.bold = bold;
-  surface.SetFont(font);
+  surface.SetDrawingFont(font);
 }
 
 void ShowDateLabels(App& app) {
@@ -32,7 +32,7 @@ void ShowDateLabels(App& app) {
 
 void EnterChangeDates(App& app) {
   AppState& s = app.state;
-  s.ScreenMode = kChangeDatesScreen;
+  s.ScreenMode = Screen::ChangeDates;
   s.SelectedField = 4;  // the start month is what users change most
   ShowDateLabels(app);
   app.c.nscroll->SetVisible(true);
@@ -41,21 +41,21 @@ void EnterChangeDates(App& app) {
   SetupFieldScroll(app);
   HighlightField(app, s.SelectedField, kFieldSelectedOnEntry);
   // The first key already edits the selected field.
-  app.c.nscroll->SetFocus();
+  app.c.nscroll->TakeFocus();
 }
 
 void DrawChangeDates(App& app) {
   Surface& surface = app.surface;
-  DrawShadowBox(surface, 12, 1, kBoxRow, kBoxCol, kBoxRows, kBoxCols);
+  DrawShadowBox(surface, Palette::Red, Palette::DarkBlue, kBoxRow, kBoxCol, kBoxRows, kBoxCols);
   SetBold(surface, true);
-  PrintCentredAtCell(surface, 14, kBoxRow + 0.75, kBoxMiddle, "CHANGE DATES");
+  PrintCentredAtCell(surface, Palette::Yellow, kBoxRow + 0.75, kBoxMiddle, "CHANGE DATES");
   SetBold(surface, false);
-  PrintCentredAtCell(surface, 11, kBoxRow + 2, kBoxMiddle, "Birth:");
-  PrintCentredAtCell(surface, 11, kBoxRow + 4, kBoxMiddle, "Start:");
-  PrintCentredAtCell(surface, 14, kBoxRow + 6.5, kBoxMiddle, "Change:");
+  PrintCentredAtCell(surface, Palette::Cyan, kBoxRow + 2, kBoxMiddle, "Birth:");
+  PrintCentredAtCell(surface, Palette::Cyan, kBoxRow + 4, kBoxMiddle, "Start:");
+  PrintCentredAtCell(surface, Palette::Yellow, kBoxRow + 6.5, kBoxMiddle, "Change:");
   // The commas between day and year of each date line.
-  PrintAtCell(surface, 15, kBoxRow + 3, kBoxCol + 10.5, ",");
-  PrintAtCell(surface, 15, kBoxRow + 5, kBoxCol + 10.5, ",");
+  PrintAtCell(surface, Palette::White, kBoxRow + 3, kBoxCol + 10.5, ",");
+  PrintAtCell(surface, Palette::White, kBoxRow + 5, kBoxCol + 10.5, ",");
   SetupFieldScroll(app);
   HighlightField(app, app.state.SelectedField, kFieldSelected);
   // The dates cannot change while the warning is up, so the check fails again and redraws it.
@@ -65,7 +65,7 @@ void DrawChangeDates(App& app) {
 void ClickFieldLabel(App& app, int index) {
   AppState& s = app.state;
   HighlightField(app, s.SelectedField, kFieldNormal);
-  if (s.SelectedField >= 1 && s.SelectedField <= 6) {
+  if (IsField(s.SelectedField)) {
     FieldPart(s, s.SelectedField) = static_cast<std::int16_t>(app.c.nscroll->Value());
   }
   s.SelectedField = static_cast<std::int16_t>(index + 1);
@@ -97,9 +97,9 @@ void InstallChangeDates(App& app) {
   for (int i = 0; i < 6; ++i) {
     Control& label = *c.nlabel[static_cast<std::size_t>(i)];
     label.onClick = [&app, i] { ClickFieldLabel(app, i); };
-    label.SetAccessibleName(kFieldNames[static_cast<std::size_t>(i)]);
+    label.SetSpokenName(kFieldNames[static_cast<std::size_t>(i)]);
   }
-  c.nscroll->SetAccessibleName("Change");
+  c.nscroll->SetSpokenName("Change");
   c.nscroll->onChange = [&app] { FieldScrollChanged(app); };
   c.nscroll->onKeyDown = [&app](int key, int shift) { FieldScrollKeyDown(app, key, shift); };
   c.new_done->onClick = [&app] { AcceptDates(app); };

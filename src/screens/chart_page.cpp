@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "app/fixed_settings.h"
 #include "calendar/date_text.h"
 #include "calendar/month_tables.h"
 #include "cycles/cycle_state.h"
@@ -52,17 +53,17 @@ std::vector<PrintedPiece> ChartPage(const CycleTable& table, const CalendarDate&
   const CalendarDate start = DateFromJulian(windowStart);
   const std::string birthPiece = "Birth Date: " + DateText(birth.month, birth.day, birth.year);
   std::vector<PrintedPiece> page;
-  page.push_back({"", kChartMargin});
-  page.push_back({banner, kChartMargin});
+  page.push_back({"", kPrintMargin});
+  page.push_back({banner, kPrintMargin});
   // The dates line is printed in two pieces; the second goes on where the first ended.
-  page.push_back({birthPiece, kChartMargin, false});
+  page.push_back({birthPiece, kPrintMargin, false});
   page.push_back({"     Start Date: " + DateText(start.month, start.day, start.year),
-                  kChartMargin + static_cast<int>(birthPiece.size())});
-  page.push_back({"", kChartMargin});
-  page.push_back({kHeading, kChartMargin});
-  page.push_back({kDashes, kChartMargin});
+                  kPrintMargin + static_cast<int>(birthPiece.size())});
+  page.push_back({"", kPrintMargin});
+  page.push_back({kHeading, kPrintMargin});
+  page.push_back({kDashes, kPrintMargin});
   for (int i = 1; i <= kChartDays; ++i) {
-    page.push_back({ChartLine(table, i, windowStart + i - 1), kChartMargin});
+    page.push_back({ChartLine(table, i, windowStart + i - 1), kPrintMargin});
   }
   page.push_back({kLegend, kChartLegendColumn});
   return page;

@@ -18,7 +18,6 @@
 
 namespace vel {
 
-inline constexpr int kChartMargin = 10;        // every line but the legend starts here
 inline constexpr int kChartLegendColumn = 32;  // the printed column of the bar's value -20
 inline constexpr int kChartDays = 50;          // the window's 51st day is not printed
 inline constexpr int kChartLineWidth = 63;

@@ -118,7 +118,7 @@ std::string ParseDate(const std::string& name, const std::string& text, Calendar
   const int month = std::stoi(text.substr(5, 2));
   const int day = std::stoi(text.substr(8, 2));
   if (year < kFirstYear || year > kLastYear) {
-    return quoted + " lies outside the years 1600 to 2200";
+    return quoted + " lies outside the years " + CalendarYearsText();
   }
   if (month < 1 || month > 12 || day < 1 || day > MonthLength(month, year)) {
     return quoted + " is not a real date";
@@ -170,8 +170,7 @@ CommandLineResult Chart(const Options& options, FileAccess& files, CalendarDate 
       return failed;
     }
   } else {
-    start = KeepWithinCalendar(today);
-    if (JulianDay(start.month, start.day, start.year) < birthJulian) start = birth;
+    start = DefaultStartDate(today, birth);
   }
   const JulianDayNumber windowStart =
       WindowStartBeforeLastDay(JulianDay(start.month, start.day, start.year));

@@ -2,6 +2,7 @@
 #include "screens/information_screen.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/fixed_settings.h"
 #include "app/screen_switch.h"
@@ -12,13 +13,30 @@
 namespace vel {
 namespace {
 
-constexpr int kMargin = 10;
-
 void PrintPageHead(Printer& printer, int page) {
-  for (int i = 0; i < 4; ++i) printer.PrintLine("", kMargin);
-  printer.PrintLine(kPrintBanner, kMargin);
-  printer.PrintLine("Page" + NumText(page), kMargin);
-  for (int i = 0; i < 2; ++i) printer.PrintLine("", kMargin);
+  for (int i = 0; i < 4; ++i) printer.PrintLine("", kPrintMargin);
+  printer.PrintLine(kPrintBanner, kPrintMargin);
+  printer.PrintLine("Page" + NumText(page), kPrintMargin);
+  for (int i = 0; i < 2; ++i) printer.PrintLine("", kPrintMargin);
+}
+
+// Pages are cut only between lines that exist, so a file whose length is a multiple of 46
+// ends on a full page with no empty page after it; an empty file prints the head of page 1
+// alone.
+PrintOutcome PrintPages(App& app, const std::string& text) {
+  const std::vector<std::string> lines = SplitLines(text);
+  Printer& printer = app.forms.GetPrinter();
+  std::size_t next = 0;
+  int page = 1;
+  do {
+    if (page > 1) printer.NewPage();
+    PrintPageHead(printer, page);
+    const std::size_t end =
+        std::min(lines.size(), next + static_cast<std::size_t>(kInstructionLinesPerPage));
+    for (; next < end; ++next) printer.PrintLine(lines[next], kPrintMargin);
+    ++page;
+  } while (next < lines.size());
+  return printer.EndDocument();
 }
 
 }  // namespace
@@ -37,7 +55,14 @@ std::vector<std::string> SplitLines(std::string_view text) {
 }
 
 void DrawInformation(App& app) {
-  DrawShadowBox(app.surface, 12, 1, 3, 10, 21, 62);
+  DrawShadowBox(app.surface, Palette::Red, Palette::DarkBlue, 3, 10, 21, 62);
+}
+
+void EnterInformation(App& app) {
+  app.state.ScreenMode = Screen::Information;
+  app.c.instruct->SetVisible(true);
+  app.c.instruct_done->SetVisible(true);
+  app.c.instruct_print->SetVisible(true);
 }
 
 void InstructDone(App& app) {
@@ -50,35 +75,23 @@ void InstructDone(App& app) {
 
 void InstructPrint(App& app) {
   if (ConfirmPrinter(app) == 0) return;
-  app.window.SetBusyPointer(true);
   const std::string path = app.state.AppPath + kInstructionPrintFile;
-  const auto text = app.forms.Files().ReadFile(path);
-  if (!text) {
-    app.window.SetBusyPointer(false);
-    app.forms.ShowMessage("The printable instructions " + path +
-                              " are missing or cannot be read; nothing was printed.",
-                          MessageButtons::Ok, MessageIcon::Critical, "Print");
+  std::optional<PrintOutcome> outcome;  // none: nothing to print
+  {
+    const BusyPointer busy(app.window);
+    if (const auto text = app.forms.Files().ReadFile(path)) outcome = PrintPages(app, *text);
+  }
+  if (outcome) {
+    ReportPrintOutcome(app, *outcome);
     return;
   }
-  // Pages are cut only between lines that exist, so a file whose length is a multiple of 46
-  // ends on a full page with no empty page after it; an empty file prints the head of
-  // page 1 alone.
-  const std::vector<std::string> lines = SplitLines(*text);
-  Printer& printer = app.forms.GetPrinter();
-  std::size_t next = 0;
-  int page = 1;
-  do {
-    if (page > 1) printer.NewPage();
-    PrintPageHead(printer, page);
-    const std::size_t end =
-        std::min(lines.size(), next + static_cast<std::size_t>(kInstructionLinesPerPage));
-    for (; next < end; ++next) printer.PrintLine(lines[next], kMargin);
-    ++page;
-  } while (next < lines.size());
-  FinishPrinting(app);
+  app.forms.ShowMessage(
+      "The printable instructions " + path + " are missing or cannot be read; nothing was printed.",
+      MessageButtons::Ok, MessageIcon::Critical, "Print");
 }
 
 void InstallInformationScreen(App& app) {
+  app.hooks.enterInformation = [&app] { EnterInformation(app); };
   app.hooks.drawInformation = [&app] { DrawInformation(app); };
   app.c.instruct_done->onClick = [&app] { InstructDone(app); };
   app.c.instruct_print->onClick = [&app] { InstructPrint(app); };

@@ -20,6 +20,8 @@ inline constexpr int kInstructionLinesPerPage = 46;
 // return before a line feed is not part of the line.
 std::vector<std::string> SplitLines(std::string_view text);
 
+// SwitchScreen(Information): the instruction text box and its two buttons.
+void EnterInformation(App& app);
 // The frame drawn on every repaint of the screen.
 void DrawInformation(App& app);
 // OK: hides the screen's controls, erases its box and returns to the main screen.

@@ -11,7 +11,6 @@
 namespace vel {
 namespace {
 
-constexpr int kBlack = 0, kDarkBlue = 1, kMagenta = 13, kWhite = 15;
 constexpr double kLabelRow = 23;  // top at y 308, inside the marker band
 constexpr double kBoxTop = 308, kBoxBottom = 321, kLeaderY = 315;
 // From this column on, a label right of the marker would run past the plot area.
@@ -34,7 +33,7 @@ std::string ReadoutInWords(const App& app) {
 
 int MarkerXForColumn(int k, float daysPerUnit) {
   // Double division by the single-precision value: never exactly on a half.
-  return RoundHalfEven(static_cast<double>(k) / static_cast<double>(daysPerUnit) + 37.0);
+  return RoundHalfEven(static_cast<double>(k) / static_cast<double>(daysPerUnit) + kPlotLeft);
 }
 
 int LabelColumnForMarker(int markerX, bool& left) {
@@ -57,15 +56,15 @@ void DrawMarkerReadout(App& app) {
   const std::string label = ShortDateText(date.month, date.day, date.year);
   const int boxLeft = 8 * a - 11;
   const int boxRight = RoundHalfEven(boxLeft + surface.TextWidth(label) + 3);
-  surface.FillRect(boxLeft, kBoxTop, boxRight, kBoxBottom, PaletteColor(kDarkBlue));
-  PrintAtCell(surface, kWhite, kLabelRow, a, label);
+  surface.FillRect(boxLeft, kBoxTop, boxRight, kBoxBottom, PaletteColor(Palette::DarkBlue));
+  PrintAtCell(surface, Palette::White, kLabelRow, a, label);
   surface.DrawLine(s.MarkerX, kLeaderY, labelLeft ? boxRight : boxLeft, kLeaderY,
-                   PaletteColor(kBlack));
+                   PaletteColor(Palette::Black));
 
   // Every readout draws the zero line whole again: a marker erase may have cut it.
   surface.SetLineStyle(LineStyle::Dotted);
-  surface.DrawLine(kPlotLeft, kZeroY, kPlotRight, kZeroY, PaletteColor(kBlack));
-  surface.DrawLine(s.MarkerX, kMarkerTop, s.MarkerX, kMarkerBottom, PaletteColor(kMagenta));
+  surface.DrawLine(kPlotLeft, kZeroY, kPlotRight, kZeroY, PaletteColor(Palette::Black));
+  surface.DrawLine(s.MarkerX, kMarkerTop, s.MarkerX, kMarkerBottom, PaletteColor(Palette::Magenta));
   surface.SetLineStyle(LineStyle::Solid);
 
   const int weekday = WeekdayOf(date.month, date.day, date.year);

@@ -10,8 +10,6 @@
 namespace vel {
 namespace {
 
-constexpr int kWhite = 15;
-
 void TurnWindow(App& app, JulianDayNumber start, JulianDayNumber marked) {
   ClearLabelStrip(app);
   app.state.WindowStart = start;
@@ -24,7 +22,7 @@ void TurnWindow(App& app, JulianDayNumber start, JulianDayNumber marked) {
 void EraseMarker(App& app) {
   Surface& surface = app.surface;
   const AppState& s = app.state;
-  const Rgb white = PaletteColor(kWhite);
+  const Rgb white = PaletteColor(Palette::White);
   surface.SetLineStyle(LineStyle::Solid);
   surface.DrawLine(s.MarkerX, kMarkerTop, s.MarkerX, kMarkerBottom, white);
   surface.FillRect(kPlotLeft, kMarkerBandTop, kPlotRight, kPlotBottom, white);

@@ -10,20 +10,19 @@
 namespace vel {
 namespace {
 
-constexpr int kBlack = 0, kCyan = 11, kRed = 12, kYellow = 14, kWhite = 15;
 constexpr double kPanelColumn = 70;  // the panel's texts are centred on x 552
 
 void DrawLegend(App& app) {
   Surface& surface = app.surface;
   const auto& colour = app.state.CycleColor;
-  surface.FillRect(36, 7, 468, 35, PaletteColor(kBlack));
-  surface.DrawRect(36, 7, 468, 35, PaletteColor(kRed));
-  PrintAtCell(surface, kWhite, 2, 15, "Physical");
-  PrintAtCell(surface, kWhite, 2, 32, "Emotional");
-  PrintAtCell(surface, kWhite, 2, 49, "Intellectual");
-  surface.FillRect(58, 12, 105, 29, PaletteColor(kWhite));
-  surface.FillRect(194, 12, 241, 29, PaletteColor(kWhite));
-  surface.FillRect(338, 12, 375, 29, PaletteColor(kWhite));
+  surface.FillRect(36, 7, 468, 35, PaletteColor(Palette::Black));
+  surface.DrawRect(36, 7, 468, 35, PaletteColor(Palette::Red));
+  PrintAtCell(surface, Palette::White, 2, 15, "Physical");
+  PrintAtCell(surface, Palette::White, 2, 32, "Emotional");
+  PrintAtCell(surface, Palette::White, 2, 49, "Intellectual");
+  surface.FillRect(58, 12, 105, 29, PaletteColor(Palette::White));
+  surface.FillRect(194, 12, 241, 29, PaletteColor(Palette::White));
+  surface.FillRect(338, 12, 375, 29, PaletteColor(Palette::White));
   surface.SetLineWidth(2);
   surface.DrawLine(60, 21, 103, 21, PaletteColor(colour[1]));
   surface.DrawLine(196, 21, 239, 21, PaletteColor(colour[2]));
@@ -34,21 +33,22 @@ void DrawLegend(App& app) {
 void DrawPanel(App& app) {
   Surface& surface = app.surface;
   const AppState& s = app.state;
-  surface.FillRect(474, 7, 629, 342, PaletteColor(kBlack));
-  surface.DrawRect(474, 7, 629, 342, PaletteColor(kRed));
-  for (double y : {63.0, 203.0, 301.0}) surface.DrawLine(474, y, 629, y, PaletteColor(kRed));
+  surface.FillRect(474, 7, 629, 342, PaletteColor(Palette::Black));
+  surface.DrawRect(474, 7, 629, 342, PaletteColor(Palette::Red));
+  for (double y : {63.0, 203.0, 301.0})
+    surface.DrawLine(474, y, 629, y, PaletteColor(Palette::Red));
 
   const int weekday = WeekdayOf(s.BirthMonth, s.BirthDay, s.BirthYear);
-  PrintCentredAtCell(surface, kYellow, 2, kPanelColumn, "Birth Date:");
-  PrintCentredAtCell(surface, kWhite, 3, kPanelColumn,
+  PrintCentredAtCell(surface, Palette::Yellow, 2, kPanelColumn, "Birth Date:");
+  PrintCentredAtCell(surface, Palette::White, 3, kPanelColumn,
                      s.DayName[static_cast<std::size_t>(weekday)]);
-  PrintCentredAtCell(surface, kWhite, 4, kPanelColumn,
+  PrintCentredAtCell(surface, Palette::White, 4, kPanelColumn,
                      DateText(s.BirthMonth, s.BirthDay, s.BirthYear));
-  PrintCentredAtCell(surface, kYellow, 6, kPanelColumn, "Current Date:");
-  PrintCentredAtCell(surface, kCyan, 9, kPanelColumn, "Physical Cycle");
-  PrintCentredAtCell(surface, kCyan, 11, kPanelColumn, "Emotional Cycle");
-  PrintCentredAtCell(surface, kCyan, 13, kPanelColumn, "Intellectual Cycle");
-  PrintCentredAtCell(surface, kYellow, 18, kPanelColumn, "Change Date");
+  PrintCentredAtCell(surface, Palette::Yellow, 6, kPanelColumn, "Current Date:");
+  PrintCentredAtCell(surface, Palette::Cyan, 9, kPanelColumn, "Physical Cycle");
+  PrintCentredAtCell(surface, Palette::Cyan, 11, kPanelColumn, "Emotional Cycle");
+  PrintCentredAtCell(surface, Palette::Cyan, 13, kPanelColumn, "Intellectual Cycle");
+  PrintCentredAtCell(surface, Palette::Yellow, 18, kPanelColumn, "Change Date");
 }
 
 // "Small Change" and "Large Change" left of the two scroll bars, in a smaller font.
@@ -56,33 +56,33 @@ void DrawBarCaptions(App& app, const FontSpec& base) {
   Surface& surface = app.surface;
   FontSpec small = base;
   small.points = 0.75 * base.points;
-  surface.SetFont(small);
-  PrintAtCell(surface, kCyan, 19.25, 61, "Small");
-  PrintAtCell(surface, kCyan, 20, 61, "Change");
-  PrintAtCell(surface, kCyan, 20.75, 61, "Large");
-  PrintAtCell(surface, kCyan, 21.5, 61, "Change");
-  surface.SetFont(base);
+  surface.SetDrawingFont(small);
+  PrintAtCell(surface, Palette::Cyan, 19.25, 61, "Small");
+  PrintAtCell(surface, Palette::Cyan, 20, 61, "Change");
+  PrintAtCell(surface, Palette::Cyan, 20.75, 61, "Large");
+  PrintAtCell(surface, Palette::Cyan, 21.5, 61, "Change");
+  surface.SetDrawingFont(base);
 }
 
 }  // namespace
 
 void DrawPlotFrame(App& app) {
   Surface& surface = app.surface;
-  FontSpec base = surface.Font();
+  FontSpec base = surface.DrawingFont();
   base.points = app.state.BaseFontSize;
   base.bold = false;
-  surface.SetFont(base);
+  surface.SetDrawingFont(base);
   surface.SetLineStyle(LineStyle::Solid);
 
   DrawLegend(app);
   DrawPanel(app);
   DrawBarCaptions(app, base);
   app.state.DaysPerUnit = kDaysPerUnit;
-  PrintRightAtCell(surface, kBlack, 6, 5, "High");
-  PrintRightAtCell(surface, kBlack, 14, 5, "Crit");
-  PrintRightAtCell(surface, kBlack, 22, 5, "Low");
+  PrintRightAtCell(surface, Palette::Black, 6, 5, "High");
+  PrintRightAtCell(surface, Palette::Black, 14, 5, "Crit");
+  PrintRightAtCell(surface, Palette::Black, 22, 5, "Low");
   surface.SetLineWidth(2);
-  surface.DrawRect(35, 47, 469, 329, PaletteColor(kBlack));
+  surface.DrawRect(35, 47, 469, 329, PaletteColor(Palette::Black));
   surface.SetLineWidth(1);
   DrawPlotWindow(app);
 }

@@ -13,20 +13,21 @@ namespace vel {
 // the rounding of the marker on window days 12 and 38.
 inline constexpr float kDaysPerUnit = 52.0f / 430.0f;
 
+// The plot area's white inside, the band under the curves that holds the marker's date box,
+// and the strip under the frame with the Start and End labels.
+inline constexpr double kPlotLeft = 37, kPlotTop = 49, kPlotRight = 467, kPlotBottom = 327;
+
 constexpr double DayToX(double d) {
-  return 430.0 * (d + 1) / 52.0 + 37.0;
+  return 430.0 * (d + 1) / 52.0 + kPlotLeft;
 }
 constexpr double ValueToY(double v) {
   return 327.0 - 278.0 * (v + 24.0) / 48.0;
 }
 
-// The plot area's white inside, the band under the curves that holds the marker's date box,
-// and the strip under the frame with the Start and End labels.
-inline constexpr double kPlotLeft = 37, kPlotTop = 49, kPlotRight = 467, kPlotBottom = 327;
 inline constexpr double kMarkerBandTop = 305;
 inline constexpr double kLabelStripTop = 330, kLabelStripBottom = 349;
 // The marker line runs from y 51 to 325; the zero line lies at ValueToY(0).
 inline constexpr double kMarkerTop = 51, kMarkerBottom = 325;
-inline constexpr double kZeroY = 188;
+inline constexpr double kZeroY = ValueToY(0);
 
 }  // namespace vel

@@ -9,14 +9,18 @@ namespace vel {
 
 void PrintPlot(App& app) {
   if (ConfirmPrinter(app) == 0) return;
-  app.window.SetBusyPointer(true);
-  const AppState& s = app.state;
-  Printer& printer = app.forms.GetPrinter();
-  PrintPieces(printer, ChartPage(s.Cycles, CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear},
-                                 s.WindowStart, kPrintBanner));
-  // Ending the document right after the page break adds no empty page.
-  printer.NewPage();
-  FinishPrinting(app);
+  PrintOutcome outcome;
+  {
+    const BusyPointer busy(app.window);
+    const AppState& s = app.state;
+    Printer& printer = app.forms.GetPrinter();
+    PrintPieces(printer, ChartPage(s.Cycles, CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear},
+                                   s.WindowStart, kPrintBanner));
+    // Ending the document right after the page break adds no empty page.
+    printer.NewPage();
+    outcome = printer.EndDocument();
+  }
+  ReportPrintOutcome(app, outcome);
 }
 
 void InstallPlotPrintout(App& app) {

@@ -2,11 +2,32 @@
 #include "screens/plot_screen.h"
 
 #include "app/screen_switch.h"
+#include "calendar/julian.h"
 #include "screens/navigation.h"
 #include "screens/plot_frame.h"
 #include "screens/triple_search.h"
 
 namespace vel {
+
+void EnterPlotScreen(App& app) {
+  AppState& s = app.state;
+  Controls& c = app.c;
+  app.surface.SetBackColor(kPlotBackground);
+  s.ScreenMode = Screen::Plot;
+  s.SearchState = 0;
+  for (Control* control : {c.search, static_cast<Control*>(c.day_scroll),
+                           static_cast<Control*>(c.year_scroll), c.plot_done[1], c.plot_done[0]}) {
+    control->SetVisible(true);
+  }
+  for (Control* label : c.plabel) label->SetVisible(true);
+  c.day_scroll->TakeFocus();  // the arrow keys move the marker at once
+  s.BirthJulian = JulianDay(s.BirthMonth, s.BirthDay, s.BirthYear);
+  s.WindowStartMonth = s.StartMonth;
+  s.WindowStartDay = s.StartDay;
+  s.WindowStartYear = s.StartYear;
+  s.WindowStart = JulianDay(s.StartMonth, s.StartDay, s.StartYear);
+  s.MarkedDay = s.WindowStart;
+}
 
 void LeavePlotScreen(App& app) {
   Controls& c = app.c;
@@ -16,7 +37,7 @@ void LeavePlotScreen(App& app) {
     control->SetVisible(false);
   }
   for (Control* label : c.plabel) label->SetVisible(false);
-  app.surface.SetBackColor(PaletteColor(15));
+  app.surface.SetBackColor(PaletteColor(Palette::White));
   app.surface.ClearSurface();
   app.surface.SetAccessibleText("");
   ReturnToMain(app);
@@ -24,6 +45,7 @@ void LeavePlotScreen(App& app) {
 
 void InstallPlotScreen(App& app) {
   Controls& c = app.c;
+  app.hooks.enterPlot = [&app] { EnterPlotScreen(app); };
   app.hooks.drawPlot = [&app] { DrawPlotFrame(app); };
   c.day_scroll->onChange = [&app] { DayScrollChanged(app); };
   c.year_scroll->onChange = [&app] { YearScrollChanged(app); };
@@ -31,8 +53,8 @@ void InstallPlotScreen(App& app) {
   c.search_stop->onClick = [&app] { StopTripleSearch(app); };
   c.plot_done[1]->onClick = [&app] { LeavePlotScreen(app); };
   // The bars are named as the labels drawn beside them.
-  c.day_scroll->SetAccessibleName("Small Change");
-  c.year_scroll->SetAccessibleName("Large Change");
+  c.day_scroll->SetSpokenName("Small Change");
+  c.year_scroll->SetSpokenName("Large Change");
 }
 
 }  // namespace vel

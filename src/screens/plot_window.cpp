@@ -12,7 +12,6 @@
 namespace vel {
 namespace {
 
-constexpr int kDarkBlue = 1, kDarkRed = 4, kYellow = 14, kWhite = 15;
 constexpr double kLabelRow = 24.75;
 
 void SetWindowStart(AppState& s, JulianDayNumber start) {
@@ -56,9 +55,9 @@ int DrawDateLabel(App& app, const std::string& caption, double column, double bo
   const double width = surface.TextWidth(caption + dateText);
   // The text starts 3 units right of the box.
   const int right = RoundHalfEven(width + boxLeft + 3);
-  surface.FillRect(boxLeft, 333, right, 346, PaletteColor(kDarkRed));
-  PrintAtCell(surface, kYellow, kLabelRow, column, caption);
-  surface.SetForeColor(PaletteColor(kWhite));
+  surface.FillRect(boxLeft, 333, right, 346, PaletteColor(Palette::DarkRed));
+  PrintAtCell(surface, Palette::Yellow, kLabelRow, column, caption);
+  surface.SetForeColor(PaletteColor(Palette::White));
   surface.PrintText(dateText);
   return right;
 }
@@ -91,7 +90,7 @@ void DrawPlotWindow(App& app) {
   Surface& surface = app.surface;
   AppState& s = app.state;
   s.PlotBusy = 1;
-  surface.FillRect(kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, PaletteColor(kWhite));
+  surface.FillRect(kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, PaletteColor(Palette::White));
   SettleWindow(s);
   const CalendarDate endDate = DateFromJulian(s.WindowEnd);
   SampleCycles(s.Cycles, s.WindowStart, s.BirthJulian, s.PiValue);
@@ -102,10 +101,10 @@ void DrawPlotWindow(App& app) {
   const int endRight = DrawDateLabel(app, "End: ", 38, 293, endDate);
   // From the frame's foot at window days 0 and 50 to the near ends of the two boxes.
   const double daysPerUnit = s.DaysPerUnit;
-  const double firstDayX = RoundHalfEven(1 / daysPerUnit + 37.0);
-  const double lastDayX = RoundHalfEven((kWindowSpan + 1) / daysPerUnit + 37.0);
-  surface.DrawLine(firstDayX, 329, 61, 339, PaletteColor(kDarkBlue));
-  surface.DrawLine(lastDayX, 329, endRight, 339, PaletteColor(kDarkBlue));
+  const double firstDayX = RoundHalfEven(1 / daysPerUnit + kPlotLeft);
+  const double lastDayX = RoundHalfEven((kWindowSpan + 1) / daysPerUnit + kPlotLeft);
+  surface.DrawLine(firstDayX, 329, 61, 339, PaletteColor(Palette::DarkBlue));
+  surface.DrawLine(lastDayX, 329, endRight, 339, PaletteColor(Palette::DarkBlue));
 
   app.c.day_scroll->SetValue(s.MarkedDay - s.WindowStart + 1);
   PutYearScrollInStep(app);

@@ -10,9 +10,7 @@ std::int16_t ConfirmPrinter(App& app) {
   return answer == MessageResult::Ok ? 1 : 0;
 }
 
-void FinishPrinting(App& app) {
-  const PrintOutcome outcome = app.forms.GetPrinter().EndDocument();
-  app.window.SetBusyPointer(false);
+void ReportPrintOutcome(App& app, const PrintOutcome& outcome) {
   if (outcome.status != PrintOutcome::Status::Failed) return;
   app.forms.ShowMessage("The printout could not be completed: " + outcome.message,
                         MessageButtons::Ok, MessageIcon::Critical, "Print");

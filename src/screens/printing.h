@@ -12,8 +12,21 @@ namespace vel {
 // A result of 0 means: print nothing.
 std::int16_t ConfirmPrinter(App& app);
 
-// Ends the print document, puts the arrow pointer back and reports a printer or file error
-// in a message box; a document the user chose not to write is not an error.
-void FinishPrinting(App& app);
+// The busy pointer for as long as the guard lives: shown when it is made, the arrow back when
+// it goes, on every way out of the work it covers.
+class BusyPointer {
+ public:
+  explicit BusyPointer(Window& window) : window_(window) { window_.SetBusyPointer(true); }
+  ~BusyPointer() { window_.SetBusyPointer(false); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+
+ private:
+  Window& window_;
+};
+
+// Reports how a print document ended: a printer or file error in a message box; a document
+// the user chose not to write is not an error.
+void ReportPrintOutcome(App& app, const PrintOutcome& outcome);
 
 }  // namespace vel

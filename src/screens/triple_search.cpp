@@ -10,7 +10,7 @@ namespace {
 Control* FocusedPlotControl(const Controls& c) {
   for (Control* control : {c.search, c.search_stop, static_cast<Control*>(c.day_scroll),
                            static_cast<Control*>(c.year_scroll), c.plot_done[1], c.plot_done[0]}) {
-    if (control->HasFocus()) return control;
+    if (control->HoldsFocus()) return control;
   }
   return nullptr;
 }
@@ -39,7 +39,7 @@ void RunTripleSearch(App& app) {
   Control* focused = FocusedPlotControl(app.c);
   ShowSearching(app, true);
   // The button that started the search hides; its stand-in takes the keys meanwhile.
-  if (focused == app.c.search) app.c.search_stop->SetFocus();
+  if (focused == app.c.search) app.c.search_stop->TakeFocus();
   s.PaintEnabled = 0;
   do {
     Pause(app.forms);
@@ -56,7 +56,7 @@ void RunTripleSearch(App& app) {
   s.SearchState = -1;
   ShowSearching(app, false);
   // The keyboard goes on where it was before the search.
-  if (focused != nullptr) focused->SetFocus();
+  if (focused != nullptr) focused->TakeFocus();
   // The first repaint after a search only turns painting back on, leaving the picture as the
   // last step drew it. Hiding search_stop does not bring one on every platform: ask for it.
   app.surface.RequestRepaint();

@@ -20,7 +20,7 @@ struct PlotFixture : AppFixture {
     if (!app) Start();
     AppState& s = state();
     testing::SetDates(s, birth, start);
-    SwitchScreen(*app, ScreenCode::Plot);
+    SwitchScreen(*app, Screen::Plot);
     forms.ProcessEvents();
   }
   // The plot screen with its window starting on a day given relative to the birth day.

@@ -67,13 +67,13 @@ inline const std::vector<DrawnText>& DrawnTexts() {
 inline std::vector<std::string> DrawnTextMisfits(App& app, const QWidget& surfaceWidget) {
   std::vector<std::string> misfits;
   Surface& surface = app.surface;
-  const FontSpec saved = surface.Font();
+  const FontSpec saved = surface.DrawingFont();
   const double pixelsPerUnit = surfaceWidget.width() / 640.0;
   for (const DrawnText& drawn : DrawnTexts()) {
     FontSpec font = saved;
     font.bold = drawn.bold;
     font.points = app.state.BaseFontSize * drawn.sizeFactor;
-    surface.SetFont(font);
+    surface.SetDrawingFont(font);
     const double width = surface.TextWidth(drawn.text);
     const double left = drawn.align == Anchor::Left     ? drawn.anchor
                         : drawn.align == Anchor::Centre ? drawn.anchor - width / 2
@@ -88,7 +88,7 @@ inline std::vector<std::string> DrawnTextMisfits(App& app, const QWidget& surfac
                         std::to_string(drawn.roomLeft) + ".." + std::to_string(drawn.roomRight));
     }
   }
-  surface.SetFont(saved);
+  surface.SetDrawingFont(saved);
   return misfits;
 }
 
@@ -124,7 +124,7 @@ inline std::vector<std::string> AllTextMisfits(QtAppFixture& fixture) {
   add("main screen", ShownTextMisfits(window));
 
   SetDates(app.state, CalendarDate{5, 12, 1990}, CalendarDate{9, 28, 2024});
-  SwitchScreen(app, ScreenCode::ChangeDates);
+  SwitchScreen(app, Screen::ChangeDates);
   Settle();
   add("change dates", ShownTextMisfits(window));
   const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -142,7 +142,7 @@ inline std::vector<std::string> AllTextMisfits(QtAppFixture& fixture) {
   app.c.new_done->onClick();
   Settle();
 
-  SwitchScreen(app, ScreenCode::Plot);
+  SwitchScreen(app, Screen::Plot);
   Settle();
   add("plot", ShownTextMisfits(window));
   add("plot", LongestTextMisfits(window, *app.c.plabel[0], "plabel_0",
@@ -157,7 +157,7 @@ inline std::vector<std::string> AllTextMisfits(QtAppFixture& fixture) {
   app.c.plot_done[1]->onClick();
   Settle();
 
-  SwitchScreen(app, ScreenCode::Information);
+  SwitchScreen(app, Screen::Information);
   Settle();
   add("information", ShownTextMisfits(window));
   app.c.instruct_done->onClick();

@@ -8,13 +8,13 @@
 namespace vel {
 
 QtLabel::QtLabel(QtSurface& surface, const QString& objectName)
-    : WidgetControl<QLabel>(surface, objectName), baseFont_(ToQFont(Font()), this) {
+    : WidgetControl<QLabel>(surface, objectName), baseFont_(ToQFont(CaptionFont()), this) {
   setAlignment(Qt::AlignCenter);
 }
 
 void QtLabel::FontChanged() {
   // Resolved for this widget's screen, so that measuring it reuses one font engine.
-  baseFont_ = QFont(ToQFont(Font()), this);
+  baseFont_ = QFont(ToQFont(CaptionFont()), this);
   fitted_ = false;
   fittingSizes_.clear();
   FitToSurface();
@@ -112,8 +112,7 @@ QtButton::QtButton(QtSurface& surface, const QString& objectName)
 void QtButton::SetCaption(const std::string& caption) {
   caption_ = caption;
   setText(ToQString(caption));
-  // A screen reader says the caption, not the "&" that marks its access key.
-  if (!HasOwnAccessibleName()) setAccessibleName(ToQString(caption).remove(QLatin1Char('&')));
+  if (!HasOwnAccessibleName()) setAccessibleName(ToQString(SpokenCaption(caption)));
 }
 
 QtTextBox::QtTextBox(QtSurface& surface, const QString& objectName)

@@ -41,8 +41,7 @@ std::string QtDialog::Caption() const {
 }
 
 double QtDialog::Dpi() const {
-  const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-  return shown != nullptr ? shown->logicalDotsPerInch() : 96.0;
+  return WindowDpi(*this);
 }
 
 int QtDialog::Pixels(double twips) const {
@@ -71,10 +70,7 @@ void QtDialog::ApplySize() {
 }
 
 Place QtDialog::PlacementTwips() const {
-  const double dpi = Dpi();
-  const QRect outer = frameGeometry();
-  return Place{PixelsToTwips(outer.x(), dpi), PixelsToTwips(outer.y(), dpi),
-               PixelsToTwips(outer.width(), dpi), PixelsToTwips(outer.height(), dpi)};
+  return FrameTwips(*this);
 }
 
 void QtDialog::SetColors(Rgb back, Rgb fore) {
@@ -139,7 +135,7 @@ void QtDialog::ShowModal() {
   exec();
 }
 
-void QtDialog::Hide() {
+void QtDialog::Dismiss() {
   hide();
 }
 

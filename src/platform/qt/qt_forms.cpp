@@ -128,8 +128,9 @@ bool QtForms::OpenUrl(const std::string& url) {
 }
 
 Dialog& QtForms::CreateDialog(const std::string& name) {
-  dialogs_.push_back(std::make_unique<QtDialog>(name, window_.get()));
-  return *dialogs_.back();
+  // Owned by the main window, its Qt parent, and gone with it: one owner, whatever the order
+  // in which this object's members go.
+  return *new QtDialog(name, window_.get());
 }
 
 }  // namespace vel

@@ -61,7 +61,6 @@ class QtForms : public Forms {
   QElapsedTimer clock_;
   bool quitRequested_ = false;
   QtFileAccess files_;
-  std::vector<std::unique_ptr<QtDialog>> dialogs_;
 };
 
 }  // namespace vel

@@ -45,8 +45,7 @@ std::string QtMainWindow::Caption() const {
 }
 
 double QtMainWindow::Dpi() const {
-  const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-  return shown != nullptr ? shown->logicalDotsPerInch() : 96.0;
+  return WindowDpi(*this);
 }
 
 void QtMainWindow::ScreenSizeTwips(double& width, double& height) const {
@@ -81,14 +80,11 @@ void QtMainWindow::ApplyPlacement() {
 }
 
 Place QtMainWindow::PlacementTwips() const {
-  const double dpi = Dpi();
-  const QRect outer = frameGeometry();
-  return Place{PixelsToTwips(outer.x(), dpi), PixelsToTwips(outer.y(), dpi),
-               PixelsToTwips(outer.width(), dpi), PixelsToTwips(outer.height(), dpi)};
+  return FrameTwips(*this);
 }
 
-void QtMainWindow::SetFont(const FontSpec& font) {
-  surface_->SetFont(font);
+void QtMainWindow::SetBaseFont(const FontSpec& font) {
+  surface_->SetDrawingFont(font);
 }
 
 void QtMainWindow::SetIcon(const std::string& picturePath) {
@@ -108,35 +104,34 @@ void QtMainWindow::SetBusyPointer(bool busy) {
   }
 }
 
-ToolButton& QtMainWindow::CreateToolButton(int index, const Place& placeTwips,
-                                           const std::string& picture) {
+ToolButton& QtMainWindow::MakeToolButton(int index, const Place& placeTwips,
+                                         const std::string& picture) {
   return *new QtToolButton(*toolbar_, index, placeTwips, ToQString(picture));
 }
 
-Control& QtMainWindow::CreateLabel(const std::string& name, int index) {
+Control& QtMainWindow::MakeLabel(const std::string& name, int index) {
   return *new QtLabel(*surface_, ControlObjectName(name, index));
 }
 
-Control& QtMainWindow::CreateButton(const std::string& name, int index) {
+Control& QtMainWindow::MakeButton(const std::string& name, int index) {
   return *new QtButton(*surface_, ControlObjectName(name, index));
 }
 
-Control& QtMainWindow::CreateTextBox(const std::string& name) {
+Control& QtMainWindow::MakeTextBox(const std::string& name) {
   return *new QtTextBox(*surface_, ControlObjectName(name, -1));
 }
 
-ScrollBar& QtMainWindow::CreateScrollBar(const std::string& name) {
+ScrollBar& QtMainWindow::MakeScrollBar(const std::string& name) {
   return *new QtScrollBar(*surface_, ControlObjectName(name, -1));
 }
 
-Timer& QtMainWindow::CreateTimer(const std::string& name) {
+Timer& QtMainWindow::MakeTimer(const std::string& name) {
   timers_.push_back(std::make_unique<QtTimer>(this, ControlObjectName(name, -1)));
   return *timers_.back();
 }
 
-MenuItem& QtMainWindow::CreateMenuItem(const std::string& name, int index,
-                                       const std::string& parent, const std::string& caption,
-                                       const std::string& shortcut) {
+MenuItem& QtMainWindow::MakeMenuItem(const std::string& name, int index, const std::string& parent,
+                                     const std::string& caption, const std::string& shortcut) {
   const QString objectName = ControlObjectName(name, index);
   if (parent.empty()) {
     auto menu = std::make_unique<QtTopMenu>(*menuBar(), objectName, caption,
@@ -157,8 +152,7 @@ void QtMainWindow::UpdateMenuBarVisibility() {
 }
 
 void QtMainWindow::closeEvent(QCloseEvent* event) {
-  Handler handler = onClose;
-  if (handler) handler();
+  CallHandler(onClose);
   event->accept();
 }
 

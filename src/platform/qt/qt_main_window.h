@@ -26,21 +26,21 @@ class QtMainWindow : public QMainWindow, public Window {
   void ScreenSizeTwips(double& width, double& height) const override;
   void SetPlacementTwips(const Place& place) override;
   Place PlacementTwips() const override;
-  void SetFont(const FontSpec& font) override;
+  void SetBaseFont(const FontSpec& font) override;
   void SetBusyPointer(bool busy) override;
   void SetIcon(const std::string& picturePath) override;
   Surface& GetSurface() override { return *surface_; }
   Toolbar& GetToolbar() override { return *toolbar_; }
 
-  ToolButton& CreateToolButton(int index, const Place& placeTwips,
-                               const std::string& picture) override;
-  Control& CreateLabel(const std::string& name, int index) override;
-  Control& CreateButton(const std::string& name, int index) override;
-  Control& CreateTextBox(const std::string& name) override;
-  ScrollBar& CreateScrollBar(const std::string& name) override;
-  Timer& CreateTimer(const std::string& name) override;
-  MenuItem& CreateMenuItem(const std::string& name, int index, const std::string& parent,
-                           const std::string& caption, const std::string& shortcut) override;
+  ToolButton& MakeToolButton(int index, const Place& placeTwips,
+                             const std::string& picture) override;
+  Control& MakeLabel(const std::string& name, int index) override;
+  Control& MakeButton(const std::string& name, int index) override;
+  Control& MakeTextBox(const std::string& name) override;
+  ScrollBar& MakeScrollBar(const std::string& name) override;
+  Timer& MakeTimer(const std::string& name) override;
+  MenuItem& MakeMenuItem(const std::string& name, int index, const std::string& parent,
+                         const std::string& caption, const std::string& shortcut) override;
 
   QtSurface& SurfaceWidget() { return *surface_; }
 

@@ -45,8 +45,7 @@ QtMenuAction::QtMenuAction(QtTopMenu& parent, QWidget& shortcutOwner, const QStr
   }
   QObject::connect(action_, &QAction::triggered, &connections_, [this] {
     if (!parent_.Visible()) return;  // a hidden menu's shortcut does nothing
-    Handler handler = onClick;
-    if (handler) handler();
+    CallHandler(onClick);
   });
 }
 

@@ -21,10 +21,7 @@ QtScrollBar::QtScrollBar(QtSurface& surface, const QString& objectName)
   setFocusPolicy(Qt::StrongFocus);
   // The bar paints every pixel of itself: the surface below need not be painted first.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  connect(this, &QScrollBar::valueChanged, this, [this] {
-    Handler handler = onChange;
-    if (handler) handler();
-  });
+  connect(this, &QScrollBar::valueChanged, this, [this] { CallHandler(onChange); });
 }
 
 bool QtScrollBar::event(QEvent* event) {
@@ -139,8 +136,7 @@ void QtScrollBar::RunKeyDown(int key, Qt::KeyboardModifiers modifiers) {
   const int shift = relevant == Qt::NoModifier      ? kShiftNone
                     : relevant == Qt::ShiftModifier ? kShiftOnly
                                                     : kShiftOther;
-  auto handler = onKeyDown;
-  if (handler) handler(key, shift);
+  CallHandler(onKeyDown, key, shift);
 }
 
 }  // namespace vel

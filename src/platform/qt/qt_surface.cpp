@@ -168,8 +168,7 @@ void QtSurface::RequestRepaint() {
 void QtSurface::RunRepaintHandler() {
   repaintPending_ = false;
   if (persistentImage_) return;
-  Handler handler = onRepaint;
-  if (handler) handler();
+  CallHandler(onRepaint);
 }
 
 bool QtSurface::MatchImageToWidget() {
@@ -243,8 +242,7 @@ void QtSurface::mouseMoveEvent(QMouseEvent* event) {
   QWidget::mouseMoveEvent(event);
   // Moves over a control laid on the surface belong to that control, not to the surface.
   if (childAt(event->position().toPoint()) != nullptr) return;
-  Handler handler = onPointerMove;
-  if (handler) handler();
+  CallHandler(onPointerMove);
 }
 
 QRect QtSurface::ToWidgetRect(const Place& place) const {

@@ -40,8 +40,8 @@ class QtSurface : public QWidget, public Surface {
   void SetLineWidth(int width) override { lineWidth_ = width; }
   int LineWidth() const override { return lineWidth_; }
   void SetLineStyle(LineStyle style) override { lineStyle_ = style; }
-  void SetFont(const FontSpec& font) override { font_ = font; }
-  FontSpec Font() const override { return font_; }
+  void SetDrawingFont(const FontSpec& font) override { font_ = font; }
+  FontSpec DrawingFont() const override { return font_; }
 
   void DrawLine(double x1, double y1, double x2, double y2, Rgb colour) override;
   void DrawLineTo(double x, double y, Rgb colour) override;
@@ -85,8 +85,8 @@ class QtSurface : public QWidget, public Surface {
   void WatchScreenOfWindow();
   void FitControls();
 
-  double ScaleX() const { return image_.width() / 640.0; }
-  double ScaleY() const { return image_.height() / 350.0; }
+  double ScaleX() const { return image_.width() / kVirtualWidth; }
+  double ScaleY() const { return image_.height() / kVirtualHeight; }
   QPointF ToDevice(double x, double y) const;
   // The device-pixel rectangle that covers both corner units completely.
   QRect CoveringRect(double x1, double y1, double x2, double y2) const;

@@ -5,10 +5,7 @@ namespace vel {
 
 QtTimer::QtTimer(QObject* owner, const QString& objectName) : timer_(new QTimer(owner)) {
   timer_->setObjectName(objectName);
-  QObject::connect(timer_, &QTimer::timeout, &connections_, [this] {
-    Handler handler = onTick;
-    if (handler) handler();
-  });
+  QObject::connect(timer_, &QTimer::timeout, &connections_, [this] { CallHandler(onTick); });
 }
 
 void QtTimer::SetInterval(int milliseconds) {

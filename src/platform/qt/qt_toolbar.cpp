@@ -30,7 +30,7 @@ void QtToolbar::SetHeightTwips(double height) {
   setFixedHeight(ToPixels(height, *this));
 }
 
-double QtToolbar::Height() const {
+double QtToolbar::HeightUnits() const {
   const double perUnit = surface_.LogicalPixelsPerUnitY();
   return perUnit > 0 ? height() / perUnit : 0.0;
 }
@@ -39,8 +39,7 @@ void QtToolbar::mouseMoveEvent(QMouseEvent* event) {
   QToolBar::mouseMoveEvent(event);
   // Moves over a button are the button's alone, even when Qt passes them up to us.
   if (childAt(event->position().toPoint()) != nullptr) return;
-  Handler handler = onPointerMove;
-  if (handler) handler();
+  CallHandler(onPointerMove);
 }
 
 QtToolButton::QtToolButton(QtToolbar& toolbar, int index, const Place& placeTwips,
@@ -52,10 +51,7 @@ QtToolButton::QtToolButton(QtToolbar& toolbar, int index, const Place& placeTwip
   setAutoRaise(false);
   setFocusPolicy(Qt::NoFocus);
   setMouseTracking(true);
-  connect(this, &QToolButton::clicked, this, [this] {
-    Handler handler = onClick;
-    if (handler) handler();
-  });
+  connect(this, &QToolButton::clicked, this, [this] { CallHandler(onClick); });
   FitToToolbar();
   show();
 }
@@ -71,8 +67,7 @@ void QtToolButton::FitToToolbar() {
 void QtToolButton::mouseMoveEvent(QMouseEvent* event) {
   QToolButton::mouseMoveEvent(event);
   event->accept();  // the toolbar under the button does not see this move
-  Handler handler = onPointerMove;
-  if (handler) handler();
+  CallHandler(onPointerMove);
 }
 
 }  // namespace vel

@@ -21,8 +21,8 @@ class QtToolbar : public QToolBar, public Toolbar {
   void SetVisible(bool visible) override { setVisible(visible); }
   bool Visible() const override { return !isHidden(); }
   void SetHeightTwips(double height) override;
-  double Top() const override { return -Height(); }
-  double Height() const override;
+  double Top() const override { return -HeightUnits(); }
+  double HeightUnits() const override;
 
  protected:
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -35,10 +35,10 @@ class QtToolButton : public QToolButton, public ToolButton {
  public:
   QtToolButton(QtToolbar& toolbar, int index, const Place& placeTwips, const QString& picture);
   Place GetPlaceTwips() const override { return placeTwips_; }
-  void SetAccessibleName(const std::string& name) override {
+  void SetSpokenName(const std::string& name) override {
     setAccessibleName(QString::fromStdString(name));
   }
-  std::string AccessibleName() const override { return accessibleName().toStdString(); }
+  std::string SpokenName() const override { return accessibleName().toStdString(); }
   // Re-places the button from twips, after a change of the screen's dots per inch.
   void FitToToolbar();
 

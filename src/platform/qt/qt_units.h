@@ -2,11 +2,16 @@
 // Twips (1/1440 inch) and the 640 x 350 virtual space of the drawing surface.
 #pragma once
 
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+
+#include "platform/forms.h"  // kVirtualWidth, kVirtualHeight, Place
+
 namespace vel {
 
 inline constexpr double kTwipsPerInch = 1440.0;
-inline constexpr double kVirtualWidth = 640.0;
-inline constexpr double kVirtualHeight = 350.0;
 
 // dpi is the screen's logical dots per inch, so twips keep their physical size.
 inline double TwipsToPixels(double twips, double dpi) {
@@ -14,6 +19,22 @@ inline double TwipsToPixels(double twips, double dpi) {
 }
 inline double PixelsToTwips(double pixels, double dpi) {
   return pixels * kTwipsPerInch / dpi;
+}
+
+// The logical dots per inch of the screen a window is on (the primary screen's before it is
+// shown anywhere).
+inline double WindowDpi(const QWidget& window) {
+  const QScreen* shown =
+      window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+  return shown != nullptr ? shown->logicalDotsPerInch() : 96.0;
+}
+
+// A top-level window's outer frame, title bar included, in twips.
+inline Place FrameTwips(const QWidget& window) {
+  const double dpi = WindowDpi(window);
+  const QRect outer = window.frameGeometry();
+  return Place{PixelsToTwips(outer.x(), dpi), PixelsToTwips(outer.y(), dpi),
+               PixelsToTwips(outer.width(), dpi), PixelsToTwips(outer.height(), dpi)};
 }
 
 }  // namespace vel

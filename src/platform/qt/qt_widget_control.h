@@ -14,9 +14,8 @@
 
 namespace vel {
 
-// "nlabel" element 3 is "nlabel_3"; a single control keeps its plain name.
 inline QString ControlObjectName(const std::string& name, int index) {
-  return index < 0 ? ToQString(name) : ToQString(name + "_" + std::to_string(index));
+  return ToQString(ControlName(name, index));
 }
 
 template <class QtWidget, class Interface = Control>
@@ -26,7 +25,7 @@ class WidgetControl : public QtWidget, public Interface, public SurfacePlaced {
       : QtWidget(&surface), surface_(surface) {
     QtWidget::setObjectName(objectName);
     QtWidget::hide();  // every control starts hidden
-    SetFont(FontSpec{});
+    SetCaptionFont(FontSpec{});
   }
 
   void SetVisible(bool visible) override { QtWidget::setVisible(visible); }
@@ -59,34 +58,31 @@ class WidgetControl : public QtWidget, public Interface, public SurfacePlaced {
     }
     QtWidget::setPalette(palette);
   }
-  void SetFont(const FontSpec& font) override {
+  void SetCaptionFont(const FontSpec& font) override {
     font_ = font;
     QtWidget::setFont(ToQFont(font));
     FontChanged();
   }
-  FontSpec Font() const override { return font_; }
+  FontSpec CaptionFont() const override { return font_; }
 
   // Only labels size themselves to their caption or draw a frame.
   void SetAutoSize(bool) override {}
   void SetBorder(bool) override {}
 
-  void SetFocus() override { QtWidget::setFocus(Qt::OtherFocusReason); }
+  void TakeFocus() override { QtWidget::setFocus(Qt::OtherFocusReason); }
   // The window's focus, also while another program's window is the active one.
-  bool HasFocus() const override {
+  bool HoldsFocus() const override {
     return QtWidget::isVisible() && QtWidget::window()->focusWidget() == this;
   }
-  void SetAccessibleName(const std::string& name) override {
+  void SetSpokenName(const std::string& name) override {
     ownAccessibleName_ = !name.empty();
     QtWidget::setAccessibleName(ToQString(name));
   }
-  std::string AccessibleName() const override { return ToStdString(QtWidget::accessibleName()); }
+  std::string SpokenName() const override { return ToStdString(QtWidget::accessibleName()); }
 
  protected:
   virtual void FontChanged() {}
-  void RunClick() {
-    Handler handler = this->onClick;
-    if (handler) handler();
-  }
+  void RunClick() { CallHandler(this->onClick); }
   // Whether the program named the control itself; a button otherwise takes its caption.
   bool HasOwnAccessibleName() const { return ownAccessibleName_; }
   QtSurface& OwnSurface() { return surface_; }

@@ -25,7 +25,7 @@ bool RecordingScrollBar::Drag(int value) {
 
 bool RecordingScrollBar::PressKey(int key, int shift) {
   if (!Usable()) return false;
-  if (onKeyDown) onKeyDown(key, shift);
+  CallHandler(onKeyDown, key, shift);
   return true;
 }
 
@@ -47,12 +47,12 @@ void RecordingScrollBar::SetValue(int value) {
   const int clamped = std::clamp(value, min_, max_);
   if (clamped == value_) return;
   value_ = clamped;
-  if (onChange) onChange();
+  CallHandler(onChange);
 }
 
 bool RecordingTimer::Tick() {
   if (!Running() || !onTick) return false;
-  onTick();
+  CallHandler(onTick);
   return true;
 }
 

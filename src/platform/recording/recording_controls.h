@@ -30,7 +30,7 @@ class RecordingControlOf : public Interface {
   // modal window keeps input from the main window, as on screen.
   bool Click() {
     if (!Usable() || !this->onClick) return false;
-    this->onClick();
+    CallHandler(this->onClick);
     return true;
   }
 
@@ -45,27 +45,23 @@ class RecordingControlOf : public Interface {
   void SetBackColor(Rgb colour) override { back_ = colour; }
   Rgb BackColor() const override { return back_; }
   void SetForeColor(Rgb colour) override { fore_ = colour; }
-  void SetFont(const FontSpec& font) override { font_ = font; }
-  FontSpec Font() const override { return font_; }
+  void SetCaptionFont(const FontSpec& font) override { font_ = font; }
+  FontSpec CaptionFont() const override { return font_; }
   void SetAutoSize(bool autoSize) override { autoSize_ = autoSize; }
   void SetBorder(bool border) override { border_ = border; }
   // One control of the window holds the focus: the window hands each control its holder.
   void JoinFocusChain(Control** holder) { focusHolder_ = holder; }
-  void SetFocus() override {
+  void TakeFocus() override {
     if (focusHolder_ != nullptr) *focusHolder_ = this;
   }
-  bool HasFocus() const override {
+  bool HoldsFocus() const override {
     return visible_ && focusHolder_ != nullptr && *focusHolder_ == this;
   }
-  void SetAccessibleName(const std::string& name) override { accessibleName_ = name; }
+  void SetSpokenName(const std::string& name) override { accessibleName_ = name; }
   // A button without a name of its own is named by its caption, without the access key's "&".
-  std::string AccessibleName() const override {
+  std::string SpokenName() const override {
     if (!accessibleName_.empty() || kind_ != "button") return accessibleName_;
-    std::string name;
-    for (char letter : caption_) {
-      if (letter != '&') name += letter;
-    }
-    return name;
+    return SpokenCaption(caption_);
   }
 
  protected:
@@ -162,8 +158,8 @@ class RecordingToolButton : public ToolButton {
   RecordingToolButton(Place place, std::string picture)
       : place_(place), picture_(std::move(picture)) {}
   Place GetPlaceTwips() const override { return place_; }
-  void SetAccessibleName(const std::string& name) override { accessibleName_ = name; }
-  std::string AccessibleName() const override { return accessibleName_; }
+  void SetSpokenName(const std::string& name) override { accessibleName_ = name; }
+  std::string SpokenName() const override { return accessibleName_; }
   const std::string& Picture() const { return picture_; }
 
  private:

@@ -14,8 +14,7 @@ bool RecordingDialog::ClickButton(const std::string& name) {
   if (!visible_) return false;
   for (const Part& part : parts_) {
     if (part.kind == "button" && part.name == name) {
-      const Handler handler = part.onClick;  // the handler may change the window
-      if (handler) handler();
+      CallHandler(part.onClick);
       return true;
     }
   }
@@ -48,7 +47,7 @@ void RecordingDialog::ShowModal() {
   modal = true;
 }
 
-void RecordingDialog::Hide() {
+void RecordingDialog::Dismiss() {
   visible_ = false;
   modal = false;
 }

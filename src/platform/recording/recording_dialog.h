@@ -49,7 +49,7 @@ class RecordingDialog : public Dialog {
   void AddButton(const std::string& name, const Place& placeTwips, const std::string& caption,
                  const FontSpec& font, Handler onClick) override;
   void ShowModal() override;
-  void Hide() override;
+  void Dismiss() override;
   bool Visible() const override { return visible_; }
 
  private:

@@ -31,8 +31,8 @@ class RecordingToolbar : public Toolbar {
   bool Visible() const override { return visible_; }
   void SetHeightTwips(double height) override { heightTwips_ = height; }
   double HeightTwips() const { return heightTwips_; }
-  double Top() const override { return -Height(); }
-  double Height() const override;
+  double Top() const override { return -HeightUnits(); }
+  double HeightUnits() const override;
   // Virtual units per twip in y, set by the window from its surface's size.
   double yUnitsPerTwip = 0;
 
@@ -86,21 +86,21 @@ class RecordingWindow : public Window {
     AreaChanged();
   }
   Place PlacementTwips() const override { return placement_; }
-  void SetFont(const FontSpec& f) override;
+  void SetBaseFont(const FontSpec& f) override;
   void SetBusyPointer(bool isBusy) override;
   void SetIcon(const std::string& picturePath) override { iconPath = picturePath; }
   std::string iconPath;
   Surface& GetSurface() override { return surface; }
   Toolbar& GetToolbar() override { return toolbar; }
-  ToolButton& CreateToolButton(int index, const Place& placeTwips,
-                               const std::string& picture) override;
-  Control& CreateLabel(const std::string& name, int index) override;
-  Control& CreateButton(const std::string& name, int index) override;
-  Control& CreateTextBox(const std::string& name) override;
-  ScrollBar& CreateScrollBar(const std::string& name) override;
-  Timer& CreateTimer(const std::string& name) override;
-  MenuItem& CreateMenuItem(const std::string& name, int index, const std::string& parent,
-                           const std::string& caption, const std::string& shortcut) override;
+  ToolButton& MakeToolButton(int index, const Place& placeTwips,
+                             const std::string& picture) override;
+  Control& MakeLabel(const std::string& name, int index) override;
+  Control& MakeButton(const std::string& name, int index) override;
+  Control& MakeTextBox(const std::string& name) override;
+  ScrollBar& MakeScrollBar(const std::string& name) override;
+  Timer& MakeTimer(const std::string& name) override;
+  MenuItem& MakeMenuItem(const std::string& name, int index, const std::string& parent,
+                         const std::string& caption, const std::string& shortcut) override;
 
  private:
   // The name as on the Qt platform: "name", or "name_3" for element 3 of a control array.

@@ -17,8 +17,9 @@ std::string FormatNumber(double value) {
 }
 
 std::string FormatColour(Rgb colour) {
-  const int index = PaletteIndexOf(colour);
-  if (index >= 0) return "c" + std::to_string(index);
+  if (const std::optional<Palette> known = PaletteOf(colour)) {
+    return "c" + std::to_string(static_cast<int>(*known));
+  }
   return "rgb(" + std::to_string(colour.r) + "," + std::to_string(colour.g) + "," +
          std::to_string(colour.b) + ")";
 }
@@ -34,7 +35,7 @@ bool RecordingSurface::DeliverRepaint() {
   repaintPending_ = false;
   if (persistent_) return false;
   ++repaintsRun_;
-  if (onRepaint) onRepaint();
+  CallHandler(onRepaint);
   return true;
 }
 

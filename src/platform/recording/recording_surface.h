@@ -42,8 +42,8 @@ class RecordingSurface : public Surface {
   int LineWidth() const override { return lineWidth_; }
   void SetLineStyle(LineStyle style) override { lineStyle_ = style; }
   LineStyle GetLineStyle() const { return lineStyle_; }
-  void SetFont(const FontSpec& font) override { font_ = font; }
-  FontSpec Font() const override { return font_; }
+  void SetDrawingFont(const FontSpec& font) override { font_ = font; }
+  FontSpec DrawingFont() const override { return font_; }
 
   void DrawLine(double x1, double y1, double x2, double y2, Rgb colour) override;
   void DrawLineTo(double x, double y, Rgb colour) override;

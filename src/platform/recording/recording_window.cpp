@@ -16,14 +16,14 @@ void RecordingToolbar::SetVisible(bool visible) {
   resized_();
 }
 
-double RecordingToolbar::Height() const {
+double RecordingToolbar::HeightUnits() const {
   return heightTwips_ * yUnitsPerTwip;
 }
 
 RecordingWindow::RecordingWindow() : toolbar([this] { AreaChanged(); }) {}
 
 std::string RecordingWindow::Key(const std::string& name, int index) {
-  return index < 0 ? name : name + "_" + std::to_string(index);
+  return ControlName(name, index);
 }
 
 RecordingControl& RecordingWindow::Add(const std::string& name, int index,
@@ -85,7 +85,7 @@ bool RecordingWindow::ClickMenu(const std::string& name, int index) {
   RecordingMenuItem& item = Menu(name, index);
   if (InputBlocked() || !item.Visible() || !item.onClick) return false;
   if (!item.Parent().empty() && !Menu(item.Parent()).Visible()) return false;
-  item.onClick();
+  CallHandler(item.onClick);
   return true;
 }
 
@@ -95,7 +95,7 @@ bool RecordingWindow::PressShortcut(const std::string& key) {
     if (item->Shortcut() != key) continue;
     const std::string parent = item->Parent();
     if (!item->Visible() || (!parent.empty() && !Menu(parent).Visible())) return false;
-    if (item->onClick) item->onClick();
+    CallHandler(item->onClick);
     return true;
   }
   return false;
@@ -104,7 +104,7 @@ bool RecordingWindow::PressShortcut(const std::string& key) {
 bool RecordingWindow::ClickToolButton(int index) {
   RecordingToolButton& button = ToolButtonAt(index);
   if (InputBlocked() || !toolbar.Visible() || !button.onClick) return false;
-  button.onClick();
+  CallHandler(button.onClick);
   return true;
 }
 
@@ -124,9 +124,9 @@ void RecordingWindow::ScreenSizeTwips(double& width, double& height) const {
   height = screenHeightTwips;
 }
 
-void RecordingWindow::SetFont(const FontSpec& f) {
+void RecordingWindow::SetBaseFont(const FontSpec& f) {
   font = f;
-  surface.SetFont(f);
+  surface.SetDrawingFont(f);
 }
 
 void RecordingWindow::SetBusyPointer(bool isBusy) {
@@ -140,31 +140,31 @@ void RecordingWindow::AreaChanged() {
   double height = placement_.height > 0 ? placement_.height : 8100;
   if (MenuBarVisible()) height -= kMenuBarHeightTwips;
   if (toolbar.Visible()) height -= toolbar.HeightTwips();
-  toolbar.yUnitsPerTwip = 350.0 / height;
+  toolbar.yUnitsPerTwip = kVirtualHeight / height;
   surface.Resized();
 }
 
-ToolButton& RecordingWindow::CreateToolButton(int index, const Place& placeTwips,
-                                              const std::string& picture) {
+ToolButton& RecordingWindow::MakeToolButton(int index, const Place& placeTwips,
+                                            const std::string& picture) {
   if (index != static_cast<int>(toolButtons_.size())) throw std::logic_error("tool button order");
   toolButtons_.push_back(std::make_unique<RecordingToolButton>(placeTwips, picture));
   AreaChanged();
   return *toolButtons_.back();
 }
 
-Control& RecordingWindow::CreateLabel(const std::string& name, int index) {
+Control& RecordingWindow::MakeLabel(const std::string& name, int index) {
   return Add(name, index, "label");
 }
 
-Control& RecordingWindow::CreateButton(const std::string& name, int index) {
+Control& RecordingWindow::MakeButton(const std::string& name, int index) {
   return Add(name, index, "button");
 }
 
-Control& RecordingWindow::CreateTextBox(const std::string& name) {
+Control& RecordingWindow::MakeTextBox(const std::string& name) {
   return Add(name, -1, "text");
 }
 
-ScrollBar& RecordingWindow::CreateScrollBar(const std::string& name) {
+ScrollBar& RecordingWindow::MakeScrollBar(const std::string& name) {
   CheckNew(name);
   auto& slot = bars_[name];
   slot = std::make_unique<RecordingScrollBar>(name, [this] { return InputBlocked(); });
@@ -173,15 +173,15 @@ ScrollBar& RecordingWindow::CreateScrollBar(const std::string& name) {
   return *slot;
 }
 
-Timer& RecordingWindow::CreateTimer(const std::string& name) {
+Timer& RecordingWindow::MakeTimer(const std::string& name) {
   auto& slot = timers_[name];
   slot = std::make_unique<RecordingTimer>();
   return *slot;
 }
 
-MenuItem& RecordingWindow::CreateMenuItem(const std::string& name, int index,
-                                          const std::string& parent, const std::string& caption,
-                                          const std::string& shortcut) {
+MenuItem& RecordingWindow::MakeMenuItem(const std::string& name, int index,
+                                        const std::string& parent, const std::string& caption,
+                                        const std::string& shortcut) {
   auto& slot = menus_[Key(name, index)];
   if (slot) throw std::logic_error("menu item created twice: " + Key(name, index));
   slot = std::make_unique<RecordingMenuItem>(parent, shortcut);
