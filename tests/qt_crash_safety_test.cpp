@@ -19,12 +19,14 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <thread>
 #include <vector>
 
 #include "app/settings_file.h"
+#include "support/child_process.h"
 
 namespace vel {
 namespace {
@@ -39,68 +41,16 @@ std::string ReadAll(const fs::path& path) {
   return text.str();
 }
 
-// The writer, started with its standard output on a pipe.
-struct Writer {
-  pid_t pid = -1;
-  int out = -1;
-
-  Writer(const fs::path& appFolder, const fs::path& configHome, int year) {
-    int pipeFds[2];
-    if (pipe2(pipeFds, O_CLOEXEC) != 0) return;
-    pid = fork();
-    if (pid == 0) {
-      dup2(pipeFds[1], STDOUT_FILENO);
-      setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
-      const std::string writer = std::string(VELLANOR_BINARY_DIR) + "settings_writer";
-      const std::string birthYear = std::to_string(year);
-      execl(writer.c_str(), writer.c_str(), appFolder.c_str(), birthYear.c_str(),
-            static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(pipeFds[1]);
-    out = pipeFds[0];
-  }
-  ~Writer() {
-    if (out >= 0) close(out);
-    if (pid > 0) {
-      kill(pid, SIGKILL);
-      waitpid(pid, nullptr, 0);
-    }
-  }
-
-  // Reads until a line equal to expected arrives (true) or the writer ends (false).
-  bool WaitForLine(const std::string& expected) {
-    std::string line;
-    char c = 0;
-    while (read(out, &c, 1) == 1) {
-      if (c != '\n') {
-        line += c;
-        continue;
-      }
-      if (line == expected) return true;
-      line.clear();
-    }
-    return false;
-  }
-  // Whether the line arrived already, without waiting.
-  bool SaidAlready(const std::string& expected) {
-    std::string text;
-    pollfd ready{out, POLLIN, 0};
-    char buffer[256];
-    while (poll(&ready, 1, 0) == 1) {
-      const ssize_t got = read(out, buffer, sizeof buffer);
-      if (got <= 0) break;
-      text.append(buffer, static_cast<std::size_t>(got));
-    }
-    return text.find(expected + "\n") != std::string::npos;
-  }
-  int Wait() {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    pid = -1;
-    return status;
-  }
-};
+// The writer, saying on standard output when it is about to save and when it has saved.
+std::unique_ptr<testing::ChildProcess> StartWriter(const fs::path& appFolder,
+                                                   const fs::path& configHome, int year) {
+  testing::ChildOptions options;
+  options.args = {appFolder.string(), std::to_string(year)};
+  options.env = {"XDG_CONFIG_HOME=" + configHome.string()};
+  options.watchOutput = true;
+  return std::make_unique<testing::ChildProcess>(
+      std::string(VELLANOR_BINARY_DIR) + "settings_writer", options);
+}
 
 // A temporary file of the save: still open in the writer (an unnamed one shows as "#..." or
 // "(deleted)") or already named beside the settings file, rename not yet done.
@@ -149,12 +99,12 @@ TEST(CrashSafety, TheProgramsSaveKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole)
   std::vector<double> durations;
   for (int run = 0; run < 11; ++run) {
     std::ofstream(settings, std::ios::binary | std::ios::trunc) << (run % 2 ? unusable : old);
-    Writer writer(folder, configHome, kNewYear);
-    ASSERT_TRUE(writer.WaitForLine("saving"));
+    const auto writer = StartWriter(folder, configHome, kNewYear);
+    ASSERT_TRUE(writer->WaitForLine("saving"));
     const auto start = Clock::now();
-    ASSERT_TRUE(writer.WaitForLine("saved"));
+    ASSERT_TRUE(writer->WaitForLine("saved"));
     durations.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-    ASSERT_EQ(writer.Wait(), 0);
+    ASSERT_TRUE(testing::EndedWith(writer->Wait(), 0));
     ASSERT_EQ(ReadAll(settings), fresh);
     RemoveLeftovers(folder);
   }
@@ -169,19 +119,19 @@ TEST(CrashSafety, TheProgramsSaveKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole)
     const bool startsBad = kill % 2 == 1;
     const std::string& first = startsBad ? unusable : old;
     std::ofstream(settings, std::ios::binary | std::ios::trunc) << first;
-    Writer writer(folder, configHome, kNewYear);
-    ASSERT_TRUE(writer.WaitForLine("saving")) << "kill " << kill << ": the writer did not start "
-                                              << "(a lock left by the killed one not taken over?)";
+    const auto writer = StartWriter(folder, configHome, kNewYear);
+    ASSERT_TRUE(writer->WaitForLine("saving")) << "kill " << kill << ": the writer did not start "
+                                               << "(a lock left by the killed one not taken over?)";
     std::this_thread::sleep_for(std::chrono::duration<double>(offset(random)));
-    ::kill(writer.pid, SIGSTOP);
+    writer->Signal(SIGSTOP);
     int status = 0;
-    waitpid(writer.pid, &status, WUNTRACED);
+    waitpid(writer->Pid(), &status, WUNTRACED);
     const bool stopped = WIFSTOPPED(status);
     const bool renamed = ReadAll(settings) == fresh;
-    const bool temporary = stopped && SaveTemporaryPresent(writer.pid, folder);
-    const bool finished = !stopped || writer.SaidAlready("saved");
-    ::kill(writer.pid, SIGKILL);
-    writer.Wait();
+    const bool temporary = stopped && SaveTemporaryPresent(writer->Pid(), folder);
+    const bool finished = !stopped || writer->SaidAlready("saved");
+    writer->Signal(SIGKILL);
+    writer->Wait();
 
     if (temporary && !renamed) {
       ++inside;

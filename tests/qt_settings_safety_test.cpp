@@ -34,14 +34,17 @@
 #include <thread>
 #include <vector>
 
+#include "support/child_process.h"
+
 namespace vel {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// A safety net only, for a program that hangs: every wait ends on a sign long before.
-constexpr auto kHangLimit = 60s;
+using testing::ChildOptions;
+using testing::ChildProcess;
+using testing::EndedWith;
+using testing::KilledBy;
 
 const std::string kSettings = "5,12,1990\r\n7,4,1985\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
 const std::string kUnusable = "5,12,1990\r\nthis is not a date\r\n";
@@ -65,127 +68,12 @@ std::string ProgramUnderTest() {
 // Polls a condition of the file system until it holds or the program is clearly hung.
 template <typename Condition>
 bool Eventually(Condition condition) {
-  const auto end = std::chrono::steady_clock::now() + kHangLimit;
+  const auto end = std::chrono::steady_clock::now() + testing::kChildHangLimit;
   while (!condition()) {
     if (std::chrono::steady_clock::now() > end) return false;
     std::this_thread::sleep_for(5ms);
   }
   return true;
-}
-
-struct ChildOptions {
-  std::vector<std::string> args;
-  std::optional<rlim_t> fileSizeLimit;  // RLIMIT_FSIZE, with SIGXFSZ ignored
-  bool display = true;
-  int stdoutFd = -1;  // given as standard output; -1: /dev/null read-only (writes fail)
-  bool closeStdout = false;
-};
-
-// One run of the program, its standard error on a pipe.
-class Child {
- public:
-  Child(const std::string& program, const std::vector<std::string>& env,
-        const ChildOptions& options) {
-    int errPipe[2];
-    if (pipe2(errPipe, O_CLOEXEC) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(errPipe[1], STDERR_FILENO);
-      if (options.closeStdout) {
-        close(STDOUT_FILENO);
-      } else if (options.stdoutFd >= 0) {
-        dup2(options.stdoutFd, STDOUT_FILENO);
-      } else {
-        const int sink = open("/dev/null", O_RDONLY);
-        dup2(sink, STDOUT_FILENO);
-      }
-      for (const std::string& entry : env) putenv(const_cast<char*>(entry.c_str()));
-      if (!options.display) {
-        unsetenv("QT_QPA_PLATFORM");
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-      }
-      if (options.fileSizeLimit) {
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{*options.fileSizeLimit, *options.fileSizeLimit};
-        setrlimit(RLIMIT_FSIZE, &limit);
-      }
-      std::vector<char*> argv{const_cast<char*>(program.c_str())};
-      for (const std::string& arg : options.args) argv.push_back(const_cast<char*>(arg.c_str()));
-      argv.push_back(nullptr);
-      execv(program.c_str(), argv.data());
-      _exit(127);
-    }
-    close(errPipe[1]);
-    err_ = errPipe[0];
-  }
-  ~Child() {
-    if (err_ >= 0) close(err_);
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-
-  pid_t Pid() const { return pid_; }
-  void Signal(int signal) const { kill(pid_, signal); }
-
-  // Reads standard error until a line holding text arrives; false when the program ends (or
-  // hangs) first.
-  bool WaitForError(const std::string& text) {
-    for (;;) {
-      for (std::size_t end; (end = pending_.find('\n')) != std::string::npos;) {
-        const std::string line = pending_.substr(0, end);
-        pending_.erase(0, end + 1);
-        lines_.push_back(line);
-        if (line.find(text) != std::string::npos) return true;
-      }
-      if (!ReadSome()) return false;
-    }
-  }
-  // What the program has written to standard error so far; all of it once it has ended.
-  std::string AllErrors() {
-    while (ReadSome(pid_ > 0 ? 0 : static_cast<int>(kHangLimit / 1ms))) {
-    }
-    std::string all;
-    for (const std::string& line : lines_) all += line + "\n";
-    return all + pending_;
-  }
-  // The exit status as waitpid gives it; nothing when the program hangs.
-  std::optional<int> Wait() {
-    const auto end = std::chrono::steady_clock::now() + kHangLimit;
-    int status = 0;
-    while (waitpid(pid_, &status, WNOHANG) == 0) {
-      if (std::chrono::steady_clock::now() > end) return std::nullopt;
-      pollfd ready{err_, POLLIN, 0};
-      if (poll(&ready, 1, 5) == 1) ReadSome(0);
-    }
-    pid_ = -1;
-    return status;
-  }
-
- private:
-  bool ReadSome(int timeoutMs = static_cast<int>(kHangLimit / 1ms)) {
-    pollfd ready{err_, POLLIN, 0};
-    if (poll(&ready, 1, timeoutMs) != 1) return false;
-    char buffer[4096];
-    const ssize_t got = read(err_, buffer, sizeof buffer);
-    if (got <= 0) return false;
-    pending_.append(buffer, static_cast<std::size_t>(got));
-    return true;
-  }
-
-  pid_t pid_ = -1;
-  int err_ = -1;
-  std::string pending_;
-  std::vector<std::string> lines_;
-};
-
-bool EndedWith(const std::optional<int>& status, int code) {
-  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == code;
-}
-bool KilledBy(const std::optional<int>& status, int signal) {
-  return status && WIFSIGNALED(*status) && WTERMSIG(*status) == signal;
 }
 
 class SettingsSafety : public ::testing::Test {
@@ -217,8 +105,9 @@ class SettingsSafety : public ::testing::Test {
 
   fs::path Settings() const { return root_ / "config" / "vellanor" / "bio.ini"; }
   fs::path Lock() const { return root_ / "config" / "vellanor" / "bio.ini.lock"; }
-  std::unique_ptr<Child> Start(ChildOptions options = {}) {
-    return std::make_unique<Child>(program_, env_, options);
+  std::unique_ptr<ChildProcess> Start(ChildOptions options = {}) {
+    options.env.insert(options.env.begin(), env_.begin(), env_.end());
+    return std::make_unique<ChildProcess>(program_, options);
   }
   // The names in the settings folder.
   std::vector<std::string> SettingsFolder() const {
@@ -245,11 +134,11 @@ TEST_F(SettingsSafety, AFullDiskLeavesTheOldFileWholeAndIsToldAndSignalsEndTheBo
   ChildOptions options;
   options.fileSizeLimit = 20;  // smaller than any settings file
   auto program = Start(options);
-  ASSERT_TRUE(program->WaitForError("could not be used")) << program->AllErrors();
+  ASSERT_TRUE(program->WaitForLine("could not be used")) << program->AllText();
   program->Signal(SIGTERM);
   ASSERT_TRUE(
-      program->WaitForError("could not be saved to " + Settings().string() + ": File too large"))
-      << program->AllErrors();
+      program->WaitForLine("could not be saved to " + Settings().string() + ": File too large"))
+      << program->AllText();
   program->Signal(SIGTERM);
   EXPECT_TRUE(KilledBy(program->Wait(), SIGTERM)) << "a second signal ends the program at once";
   EXPECT_EQ(ReadAll(Settings()), kUnusable) << "the old file is whole";
@@ -280,13 +169,13 @@ TEST_F(SettingsSafety, ARealFullFileSystemLeavesTheOldFileWhole) {
   }
   env_[0] = "XDG_CONFIG_HOME=" + config.string();
   auto program = Start();
-  ASSERT_TRUE(program->WaitForError("could not be used")) << program->AllErrors();
+  ASSERT_TRUE(program->WaitForLine("could not be used")) << program->AllText();
   program->Signal(SIGTERM);
   const bool told =
-      program->WaitForError("could not be saved to " + settings.string() + ": No space left");
+      program->WaitForLine("could not be saved to " + settings.string() + ": No space left");
   program->Signal(SIGTERM);
   program->Wait();
-  EXPECT_TRUE(told) << program->AllErrors();
+  EXPECT_TRUE(told) << program->AllText();
   EXPECT_EQ(ReadAll(settings), kUnusable) << "the old file is whole";
 }
 
@@ -319,13 +208,13 @@ TEST_F(SettingsSafety, ABioIniThatIsNoRegularFileIsReportedAndNeverReplaced) {
     const fs::file_status before = fs::symlink_status(Settings());
     const fs::path target = fs::is_symlink(before) ? fs::read_symlink(Settings()) : fs::path();
     auto program = Start();
-    ASSERT_TRUE(program->WaitForError("cannot be used")) << program->AllErrors();
+    ASSERT_TRUE(program->WaitForLine("cannot be used")) << program->AllText();
     program->Signal(SIGTERM);
-    ASSERT_TRUE(program->WaitForError("could not be saved: " + Settings().string()))
-        << program->AllErrors();
+    ASSERT_TRUE(program->WaitForLine("could not be saved: " + Settings().string()))
+        << program->AllText();
     program->Signal(SIGTERM);
     program->Wait();
-    const std::string errors = program->AllErrors();
+    const std::string errors = program->AllText();
     std::size_t reports = 0;
     for (std::size_t at = 0; (at = errors.find("cannot be used", at)) != std::string::npos; ++at) {
       ++reports;
@@ -351,7 +240,7 @@ TEST_F(SettingsSafety, ALinkToARegularFileStaysALinkAndTheSaveGoesToItsTarget) {
   auto program = Start();
   ASSERT_TRUE(Eventually([&] { return fs::exists(dotfiles / "bio.ini.lock"); }));
   program->Signal(SIGTERM);
-  EXPECT_TRUE(EndedWith(program->Wait(), 0)) << program->AllErrors();
+  EXPECT_TRUE(EndedWith(program->Wait(), 0)) << program->AllText();
   ASSERT_TRUE(fs::is_symlink(Settings()));
   EXPECT_EQ(fs::read_symlink(Settings()), dotfiles / "bio.ini");
   EXPECT_EQ(ReadAll(dotfiles / "bio.ini"), kSettings) << "written back in the written form";
@@ -364,10 +253,10 @@ TEST_F(SettingsSafety, AKeptBadCopyTakesTheNextFreeNameAndIsNamed) {
   WriteAll(Settings().string() + ".bad", "the first bad file\r\n");
   WriteAll(Settings().string() + ".bad.1", "the second bad file\r\n");
   auto program = Start();
-  ASSERT_TRUE(program->WaitForError("will be kept as " + Settings().string() + ".bad.2."))
-      << program->AllErrors();
+  ASSERT_TRUE(program->WaitForLine("will be kept as " + Settings().string() + ".bad.2."))
+      << program->AllText();
   program->Signal(SIGTERM);  // closes the report; the window then closes and saves
-  EXPECT_TRUE(EndedWith(program->Wait(), 0)) << program->AllErrors();
+  EXPECT_TRUE(EndedWith(program->Wait(), 0)) << program->AllText();
   EXPECT_EQ(ReadAll(Settings().string() + ".bad"), "the first bad file\r\n");
   EXPECT_EQ(ReadAll(Settings().string() + ".bad.1"), "the second bad file\r\n");
   EXPECT_EQ(ReadAll(Settings().string() + ".bad.2"), kUnusable);
@@ -386,10 +275,10 @@ TEST_F(SettingsSafety, ASecondCopyEndsWithoutChangingAnythingAndAStaleLockIsTake
   const auto modified = fs::last_write_time(Settings());
 
   auto second = Start();
-  ASSERT_TRUE(second->WaitForError("already running with the settings in " + Settings().string()))
-      << second->AllErrors();
+  ASSERT_TRUE(second->WaitForLine("already running with the settings in " + Settings().string()))
+      << second->AllText();
   second->Signal(SIGTERM);  // closes the box, as OK would
-  EXPECT_TRUE(EndedWith(second->Wait(), 1)) << second->AllErrors();
+  EXPECT_TRUE(EndedWith(second->Wait(), 1)) << second->AllText();
   EXPECT_EQ(SettingsFolder(), before);
   EXPECT_EQ(ReadAll(Settings()), kSettings);
   EXPECT_EQ(fs::last_write_time(Settings()), modified);
@@ -408,7 +297,7 @@ TEST_F(SettingsSafety, ASecondCopyEndsWithoutChangingAnythingAndAStaleLockIsTake
     text.append(buffer, static_cast<std::size_t>(got));
   }
   close(out[0]);
-  EXPECT_TRUE(EndedWith(reader->Wait(), 0)) << reader->AllErrors();
+  EXPECT_TRUE(EndedWith(reader->Wait(), 0)) << reader->AllText();
   EXPECT_NE(text.find("Birth Date: May 12, 1990"), std::string::npos);
 
   // Killed, the first copy leaves its lock; the next start takes it over.
@@ -420,9 +309,9 @@ TEST_F(SettingsSafety, ASecondCopyEndsWithoutChangingAnythingAndAStaleLockIsTake
     std::ifstream lock(Lock());
     long pid = 0;
     return (lock >> pid) && pid == third->Pid();
-  })) << third->AllErrors();
+  })) << third->AllText();
   third->Signal(SIGTERM);
-  EXPECT_TRUE(EndedWith(third->Wait(), 0)) << third->AllErrors();
+  EXPECT_TRUE(EndedWith(third->Wait(), 0)) << third->AllText();
   EXPECT_EQ(ReadAll(Settings()), kSettings);
   EXPECT_FALSE(fs::exists(Lock())) << "the lock goes with the program";
 }
@@ -444,15 +333,15 @@ TEST_F(SettingsSafety, OutputThatCannotBeWrittenIsSaidAndAClosedPipeIsQuiet) {
     auto onFull = Start(full);
     close(file);
     EXPECT_TRUE(EndedWith(onFull->Wait(), 1));
-    EXPECT_NE(onFull->AllErrors().find("vellanor: the output could not be written: "),
+    EXPECT_NE(onFull->AllText().find("vellanor: the output could not be written: "),
               std::string::npos)
-        << onFull->AllErrors();
+        << onFull->AllText();
     ChildOptions closed;
     closed.args = args;
     closed.closeStdout = true;
     auto onClosed = Start(closed);
     EXPECT_TRUE(EndedWith(onClosed->Wait(), 1));
-    const std::string said = onClosed->AllErrors();
+    const std::string said = onClosed->AllText();
     EXPECT_NE(said.find("vellanor: the output could not be written: "), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 
@@ -466,7 +355,7 @@ TEST_F(SettingsSafety, OutputThatCannotBeWrittenIsSaidAndAClosedPipeIsQuiet) {
     close(pipeFds[1]);
     const auto status = toGone->Wait();
     EXPECT_TRUE(EndedWith(status, 0)) << "no SIGPIPE, no core";
-    EXPECT_EQ(toGone->AllErrors(), "");
+    EXPECT_EQ(toGone->AllText(), "");
   }
 }
 
@@ -482,7 +371,7 @@ TEST_F(SettingsSafety, AnUnknownOptionGivesTheUsageAndStatusTwoWithOrWithoutADis
       options.display = display;
       auto program = Start(options);
       const auto status = program->Wait();
-      const std::string said = program->AllErrors();
+      const std::string said = program->AllText();
       EXPECT_TRUE(EndedWith(status, 2)) << said;
       EXPECT_NE(said.find("unknown option '" + std::string(arg) + "'"), std::string::npos) << said;
       EXPECT_NE(said.find("Usage: vellanor "), std::string::npos) << said;
