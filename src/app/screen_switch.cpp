@@ -40,8 +40,10 @@ void EnterPlot(App& app) {
 
 void Exit(App& app) {
   if (app.Ended()) return;
-  WriteSettingsFile(app);
+  // Ended before the save: a close that arrives while its message box is open (a signal closes
+  // the box and the window) finds the exit already under way and does not run it twice.
   app.MarkEnded();
+  WriteSettingsFile(app);
   app.forms.Quit();
 }
 
