@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings survive a bad day, on the real program and the real file system: a full disk,
 // a bio.ini that is no regular file, an unusable file with kept copies already beside it, two
-// copies of the program at once, a lock left by a killed copy, signals while the box saying
-// that the settings could not be saved is open, and output that cannot be written.
+// copies of the program at once, a lock left by a killed copy, signals while a box is open, and
+// output that cannot be written. Then one table per theme: paths (a folder name that is not
+// UTF-8, odd XDG_CONFIG_HOME values, no HOME), kept copies, locks, links, file size limits and
+// signals. Cases that need a second user run the program as nobody when the tests run as root,
+// and are skipped, saying why, otherwise.
 //
 // The program runs as a child process (offscreen) from a temporary application folder holding
 // a copy of it and its data files, marked as installed, so its settings live in a temporary
@@ -28,6 +31,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -1028,6 +1032,34 @@ class BoxCounter : public QObject {
   }
 };
 
+// Standard error of this process goes to a file while one lives.
+class CapturedErrors {
+ public:
+  explicit CapturedErrors(fs::path file) : file_(std::move(file)) {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int into = open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    dup2(into, STDERR_FILENO);
+    close(into);
+  }
+  ~CapturedErrors() { Restore(); }
+  std::string Text() {
+    Restore();
+    return ReadAll(file_);
+  }
+
+ private:
+  void Restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+    saved_ = -1;
+  }
+  fs::path file_;
+  int saved_ = -1;
+};
+
 // View > Exit with a save that cannot be done opens the box saying so; one SIGTERM then closes
 // that box and ends the program: the close the signal asks for finds the exit under way, and no
 // second box and no second save follow.
@@ -1045,6 +1077,7 @@ TEST(SettingsSafetyInProcess, ASignalWhileTheExitBoxIsOpenEndsTheProgramWithNoSe
     ASSERT_TRUE(closeReport.Acted()) << "the start-up report about the folder";
   }
   ASSERT_EQ(boxes.shown, 1);
+  CapturedErrors errors(fixture.configHome.filePath("errors").toStdString());
   testing::OnModalShown signal([](QWidget*) { raise(SIGTERM); });
   fixture.window().activateWindow();
   QTest::keyClick(&fixture.window(), Qt::Key_V, Qt::AltModifier);
@@ -1055,6 +1088,14 @@ TEST(SettingsSafetyInProcess, ASignalWhileTheExitBoxIsOpenEndsTheProgramWithNoSe
   testing::Settle();
   EXPECT_TRUE(signal.Acted()) << "the exit's box was shown";
   EXPECT_EQ(boxes.shown, 2) << "one box at exit, and no second one";
+  const std::string said = errors.Text();
+  std::size_t saves = 0;
+  for (std::size_t at = 0;
+       (at = said.find("vellanor: The settings could not be saved", at)) != std::string::npos;
+       ++at) {
+    ++saves;
+  }
+  EXPECT_EQ(saves, 1u) << "the exit ran once: " << said;
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(fixture.app->Ended());
   EXPECT_FALSE(fixture.window().isVisible());
