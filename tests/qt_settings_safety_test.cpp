@@ -350,7 +350,15 @@ TEST_F(SettingsSafety, ABioIniThatIsNoRegularFileIsReportedAndNeverReplaced) {
       {"a link that leads nowhere",
        [](const fs::path& s, const fs::path& e) { fs::create_symlink(e / "missing", s); }},
   };
-  const bool deviceLockBefore = fs::exists("/dev/null.lock");
+  // A program that makes a lock beside a link's target would leave /dev/null.lock; it is not left
+  // on the machine, even when a check below ends the test early.
+  struct DeviceLock {
+    bool before = fs::exists("/dev/null.lock");
+    ~DeviceLock() {
+      std::error_code ignored;
+      if (!before) fs::remove("/dev/null.lock", ignored);
+    }
+  } deviceLock;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(Settings());
@@ -368,7 +376,7 @@ TEST_F(SettingsSafety, ABioIniThatIsNoRegularFileIsReportedAndNeverReplaced) {
     if (!target.empty()) {
       EXPECT_FALSE(fs::exists(target.string() + ".lock"));
     }
-    if (!deviceLockBefore) {
+    if (!deviceLock.before) {
       EXPECT_FALSE(fs::exists("/dev/null.lock"));
     }
     std::size_t reports = 0;
@@ -567,7 +575,18 @@ TEST_F(SettingsSafety, PathsTheProgramsFolderByItsBytesAndTheConfigurationFolder
       {"a relative XDG_CONFIG_HOME", "XDG_CONFIG_HOME=cfg", false, inHome, ""},
       {"an XDG_CONFIG_HOME starting with ~", "XDG_CONFIG_HOME=~/cfg", false, inHome, ""},
   };
-  const bool rootFileBefore = fs::exists("/bio.ini") || fs::exists("/bio.ini.lock");
+  // A program that takes / for its folder leaves traces there; they are not left on the machine,
+  // even when a check below ends the test early.
+  struct RootTraces {
+    bool before = fs::exists("/bio.ini") || fs::exists("/bio.ini.lock");
+    ~RootTraces() {
+      if (before) return;
+      std::error_code ignored;
+      for (const char* trace : {"/bio.ini", "/bio.ini.lock", "/bio.ini.bad"}) {
+        fs::remove(trace, ignored);
+      }
+    }
+  } rootTraces;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(root_ / "config" / "vellanor");
@@ -606,13 +625,9 @@ TEST_F(SettingsSafety, PathsTheProgramsFolderByItsBytesAndTheConfigurationFolder
       EXPECT_FALSE(fs::exists(root_ / "caf\xe9" / "bio.ini.lock"));
       EXPECT_EQ(ReadAll(root_ / "caf\xe9" / "bio.ini"), firstRun);
     }
-    if (!rootFileBefore) {
+    if (!rootTraces.before) {
       EXPECT_FALSE(fs::exists("/bio.ini")) << "nothing is made in /";
       EXPECT_FALSE(fs::exists("/bio.ini.lock"));
-      std::error_code ignored;  // a faulty program's traces, not left on the machine
-      fs::remove("/bio.ini", ignored);
-      fs::remove("/bio.ini.lock", ignored);
-      fs::remove("/bio.ini.bad", ignored);
     }
   }
 }
