@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any byte string to the program as its settings file: through the reader alone, and
 // through a whole start-up and exit on the recording platform. Whatever the bytes, the program
-// must come up with real dates, report a bad file once, keep it as bio.ini.bad and write a
-// clean file back.
+// must come up with real dates, report a bad file (or one larger than a settings file can be)
+// once, keep it whole as bio.ini.bad and write a clean file back.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -70,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data), size);
   const vel::ParsedSettings parsed = vel::ParseSettings(text);
   CheckParsed(parsed);
-  CheckStartUpAndExit(text, !parsed.problems.empty());
+  // Start-up does not read a file larger than a settings file can be: that is reported too.
+  CheckStartUpAndExit(text, !parsed.problems.empty() || text.size() > vel::kMostSettingsBytes);
   return 0;
 }

@@ -22,8 +22,13 @@
 
 namespace {
 
-// Without a display Qt would abort with a long message; say plainly what to do instead.
-bool DisplayAvailable() {
+// Without a display Qt would abort with a long message; say plainly what to do instead. Qt's
+// own -platform and -display options name one as well.
+bool DisplayAvailable(const std::vector<std::string>& args) {
+  for (const std::string& arg : args) {
+    const std::string name = arg.rfind("--", 0) == 0 ? arg.substr(1) : arg;
+    if (name == "-platform" || name == "-display") return true;
+  }
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   if (platform != nullptr && *platform != '\0') return true;
   const char* x11 = std::getenv("DISPLAY");
@@ -67,8 +72,9 @@ void HoldClosedStandardStreams() {
   }
 }
 
-// Another copy of the program runs with the same settings; this one said so and wrote nothing.
-constexpr int kExitAlreadyRunning = 1;
+// The settings of this run were not saved: the save failed, or another copy of the program runs
+// with them (or their lock is in the way) and this one said so and wrote nothing.
+constexpr int kExitNotSaved = 1;
 
 }  // namespace
 
@@ -77,14 +83,17 @@ int main(int argc, char* argv[]) {
   // A reader that closes the pipe early gives EPIPE on the next write, handled there, not a
   // signal that would end the program with a message or a core.
   std::signal(SIGPIPE, SIG_IGN);
+  // A write past the file size limit (ulimit -f) then fails with EFBIG, and is reported like a
+  // full disk, instead of killing the program halfway through a file or a lock.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (vel::WantsCommandLine(args)) return RunCommandLine(argc, argv, args);
-  if (!DisplayAvailable()) {
+  if (!DisplayAvailable(args)) {
     std::fprintf(stderr,
                  "vellanor: no display found (DISPLAY is not set); on a machine without one, "
                  "start it as: xvfb-run -a %s\n",
                  argv[0]);
-    return 1;
+    return kExitNotSaved;
   }
   QApplication application(argc, argv);
   SetNames();
@@ -95,6 +104,7 @@ int main(int argc, char* argv[]) {
   // the program the ordinary way.
   vel::CloseOnTerminationSignals(forms.MainWindowWidget());
   app.Load();
-  if (app.Ended()) return kExitAlreadyRunning;
-  return forms.Run();
+  if (app.Ended()) return kExitNotSaved;
+  const int status = forms.Run();
+  return app.settings.saved ? status : kExitNotSaved;
 }

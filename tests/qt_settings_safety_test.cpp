@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings survive a bad day, on the real program and the real file system: a full disk,
 // a bio.ini that is no regular file, an unusable file with kept copies already beside it, two
-// copies of the program at once, a lock left by a killed copy, signals while the box saying
-// that the settings could not be saved is open, and output that cannot be written.
+// copies of the program at once, a lock left by a killed copy, signals while a box is open, and
+// output that cannot be written. Then one table per theme: paths (a folder name that is not
+// UTF-8, odd XDG_CONFIG_HOME values, no HOME), kept copies, locks, links, file size limits and
+// signals. Cases that need a second user run the program as nobody when the tests run as root,
+// and are skipped, saying why, otherwise.
 //
 // The program runs as a child process (offscreen) from a temporary application folder holding
 // a copy of it and its data files, marked as installed, so its settings live in a temporary
@@ -10,23 +13,30 @@
 // the tests wait for those lines, for files to appear, or for the child to end, never for a
 // guessed time. (VELLANOR_PROGRAM_UNDER_TEST runs another build of the program instead.)
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QMessageBox>
+#include <QTest>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -34,7 +44,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/qt/qt_termination.h"
 #include "support/child_process.h"
+#include "support/qt_app_fixture.h"
 
 namespace vel {
 namespace {
@@ -48,6 +60,8 @@ using testing::KilledBy;
 
 const std::string kSettings = "5,12,1990\r\n7,4,1985\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
 const std::string kUnusable = "5,12,1990\r\nthis is not a date\r\n";
+// Fits under a file size limit of 20 bytes, which no settings file written back does.
+const std::string kSmallUnusable = "x\r\n";
 
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -74,6 +88,13 @@ bool Eventually(Condition condition) {
     std::this_thread::sleep_for(5ms);
   }
   return true;
+}
+
+// A second user for the cases that need one: nobody.
+std::optional<testing::ChildUser> Nobody() {
+  const passwd* user = getpwnam("nobody");
+  if (user == nullptr) return std::nullopt;
+  return testing::ChildUser{user->pw_uid, user->pw_gid};
 }
 
 class SettingsSafety : public ::testing::Test {
@@ -126,23 +147,25 @@ class SettingsSafety : public ::testing::Test {
 };
 
 // A full disk at exit: the save fails, the old file stays whole, the user is told why. The
-// unusable start-up file makes the program speak at once (its report), which is also its sign
-// of being ready; the first SIGTERM closes that report, and the window then closes as on
-// logout. The second SIGTERM, while the box about the failed save is open, ends it at once.
-TEST_F(SettingsSafety, AFullDiskLeavesTheOldFileWholeAndIsToldAndSignalsEndTheBox) {
-  WriteAll(Settings(), kUnusable);
+// unusable start-up file makes the program speak at once (its report; its copy is small enough
+// to be kept), which is also its sign of being ready. One SIGTERM closes that report, and the
+// window then closes as on logout: the failed save is said on standard error, no box waits for
+// an answer, and the exit status says that the settings were not saved.
+TEST_F(SettingsSafety, AFullDiskLeavesTheOldFileWholeAndIsToldAndOneSignalEndsTheProgram) {
+  WriteAll(Settings(), kSmallUnusable);
   ChildOptions options;
   options.fileSizeLimit = 20;  // smaller than any settings file
   auto program = Start(options);
   ASSERT_TRUE(program->WaitForLine("could not be used")) << program->AllText();
   program->Signal(SIGTERM);
-  ASSERT_TRUE(
-      program->WaitForLine("could not be saved to " + Settings().string() + ": File too large"))
+  EXPECT_TRUE(EndedWith(program->Wait(), 1)) << program->AllText();
+  EXPECT_NE(
+      program->AllText().find("could not be saved to " + Settings().string() + ": File too large"),
+      std::string::npos)
       << program->AllText();
-  program->Signal(SIGTERM);
-  EXPECT_TRUE(KilledBy(program->Wait(), SIGTERM)) << "a second signal ends the program at once";
-  EXPECT_EQ(ReadAll(Settings()), kUnusable) << "the old file is whole";
-  EXPECT_EQ(ReadAll(Settings().string() + ".bad"), kUnusable);
+  EXPECT_EQ(ReadAll(Settings()), kSmallUnusable) << "the old file is whole";
+  EXPECT_EQ(ReadAll(Settings().string() + ".bad"), kSmallUnusable);
+  EXPECT_FALSE(fs::exists(Lock()));
 }
 
 // The same on a real full file system: a small tmpfs, mounted in a mount namespace of this test
@@ -171,16 +194,17 @@ TEST_F(SettingsSafety, ARealFullFileSystemLeavesTheOldFileWhole) {
   auto program = Start();
   ASSERT_TRUE(program->WaitForLine("could not be used")) << program->AllText();
   program->Signal(SIGTERM);
-  const bool told =
-      program->WaitForLine("could not be saved to " + settings.string() + ": No space left");
-  program->Signal(SIGTERM);
-  program->Wait();
-  EXPECT_TRUE(told) << program->AllText();
+  // Whether the full disk stopped the kept copy or the save itself, nothing was saved over it.
+  EXPECT_TRUE(EndedWith(program->Wait(), 1)) << program->AllText();
+  EXPECT_NE(program->AllText().find("No space left on device"), std::string::npos)
+      << program->AllText();
   EXPECT_EQ(ReadAll(settings), kUnusable) << "the old file is whole";
 }
 
 // bio.ini that is no regular file: reported once at start-up, never written through or
-// replaced at exit, and the exit says where the settings could not go.
+// replaced at exit, and the exit says where the settings could not go. Nothing is made for it:
+// no lock beside it or beside where its link leads (the program's tests once left
+// /dev/null.lock behind). One signal ends the program, and its status says nothing was saved.
 TEST_F(SettingsSafety, ABioIniThatIsNoRegularFileIsReportedAndNeverReplaced) {
   const fs::path elsewhere = root_ / "elsewhere";
   fs::create_directories(elsewhere);
@@ -201,6 +225,15 @@ TEST_F(SettingsSafety, ABioIniThatIsNoRegularFileIsReportedAndNeverReplaced) {
       {"a link that leads nowhere",
        [](const fs::path& s, const fs::path& e) { fs::create_symlink(e / "missing", s); }},
   };
+  // A program that makes a lock beside a link's target would leave /dev/null.lock; it is not left
+  // on the machine, even when a check below ends the test early.
+  struct DeviceLock {
+    bool before = fs::exists("/dev/null.lock");
+    ~DeviceLock() {
+      std::error_code ignored;
+      if (!before) fs::remove("/dev/null.lock", ignored);
+    }
+  } deviceLock;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(Settings());
@@ -210,11 +243,17 @@ TEST_F(SettingsSafety, ABioIniThatIsNoRegularFileIsReportedAndNeverReplaced) {
     auto program = Start();
     ASSERT_TRUE(program->WaitForLine("cannot be used")) << program->AllText();
     program->Signal(SIGTERM);
-    ASSERT_TRUE(program->WaitForLine("could not be saved: " + Settings().string()))
-        << program->AllText();
-    program->Signal(SIGTERM);
-    program->Wait();
+    EXPECT_TRUE(EndedWith(program->Wait(), 1)) << program->AllText();
     const std::string errors = program->AllText();
+    EXPECT_NE(errors.find("could not be saved: " + Settings().string()), std::string::npos)
+        << errors;
+    EXPECT_EQ(SettingsFolder(), std::vector<std::string>{"bio.ini"}) << "no lock, no kept copy";
+    if (!target.empty()) {
+      EXPECT_FALSE(fs::exists(target.string() + ".lock"));
+    }
+    if (!deviceLock.before) {
+      EXPECT_FALSE(fs::exists("/dev/null.lock"));
+    }
     std::size_t reports = 0;
     for (std::size_t at = 0; (at = errors.find("cannot be used", at)) != std::string::npos; ++at) {
       ++reports;
@@ -246,14 +285,14 @@ TEST_F(SettingsSafety, ALinkToARegularFileStaysALinkAndTheSaveGoesToItsTarget) {
   EXPECT_EQ(ReadAll(dotfiles / "bio.ini"), kSettings) << "written back in the written form";
 }
 
-// The kept copy of an unusable file never replaces an earlier one: the next free name is used
-// and named.
+// The kept copy of an unusable file never replaces an earlier one: the next free name is used,
+// and the name said is the name it has.
 TEST_F(SettingsSafety, AKeptBadCopyTakesTheNextFreeNameAndIsNamed) {
   WriteAll(Settings(), kUnusable);
   WriteAll(Settings().string() + ".bad", "the first bad file\r\n");
   WriteAll(Settings().string() + ".bad.1", "the second bad file\r\n");
   auto program = Start();
-  ASSERT_TRUE(program->WaitForLine("will be kept as " + Settings().string() + ".bad.2."))
+  ASSERT_TRUE(program->WaitForLine("is kept as " + Settings().string() + ".bad.2."))
       << program->AllText();
   program->Signal(SIGTERM);  // closes the report; the window then closes and saves
   EXPECT_TRUE(EndedWith(program->Wait(), 0)) << program->AllText();
@@ -379,6 +418,579 @@ TEST_F(SettingsSafety, AnUnknownOptionGivesTheUsageAndStatusTwoWithOrWithoutADis
   }
   EXPECT_FALSE(fs::exists(Lock()));
   EXPECT_EQ(ReadAll(Settings()), kSettings);
+}
+
+// The identity of a file on disk.
+std::pair<dev_t, ino_t> Inode(const fs::path& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return {0, 0};
+  return {status.st_dev, status.st_ino};
+}
+
+// The program's folder, found by its path's bytes: a copy in a folder whose name is not UTF-8
+// reads the first-run file beside it (not one in /) and, since Qt cannot save under such a
+// name, says so and keeps its settings in the configuration folder. A relative XDG_CONFIG_HOME
+// is ignored, as the XDG rules ask: the settings go to ~/.config/vellanor, nothing is made in the
+// working folder.
+TEST_F(SettingsSafety, PathsTheProgramsFolderByItsBytesAndTheConfigurationFolder) {
+  const fs::path home = root_ / "home";
+  const fs::path work = root_ / "work";
+  fs::create_directories(work);
+  const fs::path inHome = home / ".config" / "vellanor" / "bio.ini";
+  struct Case {
+    const char* what;
+    std::string xdgConfigHome;  // empty: as the fixture sets it
+    bool oddFolder;             // the program in a folder named caf\xe9
+    fs::path expected;          // where the settings are saved
+    const char* said;           // a start-up line; empty: the lock is the sign of being ready
+  };
+  const std::string firstRun = "3,4,1977\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
+  const Case cases[] = {
+      {"a folder name that is not valid UTF-8", "", true, Settings(), "not valid UTF-8"},
+      {"a relative XDG_CONFIG_HOME", "XDG_CONFIG_HOME=cfg", false, inHome, ""},
+      {"an XDG_CONFIG_HOME starting with ~", "XDG_CONFIG_HOME=~/cfg", false, inHome, ""},
+  };
+  // A program that takes / for its folder leaves traces there; they are not left on the machine,
+  // even when a check below ends the test early.
+  struct RootTraces {
+    bool before = fs::exists("/bio.ini") || fs::exists("/bio.ini.lock");
+    ~RootTraces() {
+      if (before) return;
+      std::error_code ignored;
+      for (const char* trace : {"/bio.ini", "/bio.ini.lock", "/bio.ini.bad"}) {
+        fs::remove(trace, ignored);
+      }
+    }
+  } rootTraces;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(root_ / "config" / "vellanor");
+    fs::remove_all(home / ".config");
+    std::string program = program_;
+    if (c.oddFolder) {
+      const fs::path odd = root_ / "caf\xe9";
+      fs::create_directories(odd);
+      for (const auto& entry : fs::directory_iterator(root_ / "app")) {
+        if (entry.path().filename() != "installed") {
+          fs::copy_file(entry.path(), odd / entry.path().filename(),
+                        fs::copy_options::overwrite_existing);
+        }
+      }
+      WriteAll(odd / "bio.ini", firstRun);
+      program = (odd / "vellanor").string();
+    } else {
+      WriteAll(root_ / "app" / "bio.ini", firstRun);
+    }
+    std::vector<std::string> env = env_;
+    if (!c.xdgConfigHome.empty()) env[0] = c.xdgConfigHome;
+    ChildOptions options;
+    options.env = env;
+    options.folder = work.string();
+    ChildProcess child(program, options);
+    if (*c.said != '\0') {
+      ASSERT_TRUE(child.WaitForLine(c.said)) << child.AllText();
+    } else {
+      ASSERT_TRUE(Eventually([&] { return fs::exists(c.expected.string() + ".lock"); }))
+          << child.AllText();
+    }
+    child.Signal(SIGTERM);
+    EXPECT_TRUE(EndedWith(child.Wait(), 0)) << child.AllText();
+    EXPECT_EQ(ReadAll(c.expected), firstRun) << "the first-run file beside the program was read";
+    EXPECT_TRUE(fs::is_empty(work)) << "nothing is made in the working folder";
+    if (c.oddFolder) {
+      EXPECT_FALSE(fs::exists(root_ / "caf\xe9" / "bio.ini.lock"));
+      EXPECT_EQ(ReadAll(root_ / "caf\xe9" / "bio.ini"), firstRun);
+    }
+    if (!rootTraces.before) {
+      EXPECT_FALSE(fs::exists("/bio.ini")) << "nothing is made in /";
+      EXPECT_FALSE(fs::exists("/bio.ini.lock"));
+    }
+  }
+}
+
+// Without HOME the settings go to the home folder the system has for the user, and every
+// message names a real path: for nobody that is /nonexistent, where nothing can be saved.
+TEST_F(SettingsSafety, PathsWithoutHomeTheUsersOwnHomeFolderIsNamed) {
+  const std::optional<testing::ChildUser> nobody = Nobody();
+  if (geteuid() != 0 || !nobody) GTEST_SKIP() << "needs root, to run the program as nobody";
+  const passwd* entry = getpwuid(nobody->uid);
+  ASSERT_NE(entry, nullptr);
+  const std::string home = entry->pw_dir;
+  if (fs::exists(home)) GTEST_SKIP() << "nobody's home folder " << home << " exists here";
+  fs::permissions(root_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+  const fs::path runtime = root_ / "runtime-nobody";
+  fs::create_directories(runtime);
+  ASSERT_EQ(chown(runtime.c_str(), nobody->uid, nobody->gid), 0);
+  fs::permissions(runtime, fs::perms::owner_all);
+  WriteAll(root_ / "app" / "bio.ini", kSmallUnusable);  // speaks at start-up: the sign of ready
+  env_[2] = "XDG_RUNTIME_DIR=" + runtime.string();
+  ChildOptions options;
+  options.unset = {"HOME", "XDG_CONFIG_HOME"};
+  options.user = nobody;
+  options.folder = root_.string();
+  auto program = Start(options);
+  ASSERT_TRUE(program->WaitForLine("could not be used")) << program->AllText();
+  program->Signal(SIGTERM);
+  EXPECT_TRUE(EndedWith(program->Wait(), 1)) << program->AllText();
+  // The program's own lines, not the toolkit's.
+  std::string errors;
+  std::istringstream all(program->AllText());
+  for (std::string line; std::getline(all, line);) {
+    if (line.rfind("vellanor: ", 0) == 0) errors += line + '\n';
+  }
+  EXPECT_NE(errors.find("could not be saved to " + home + "/.config/vellanor/bio.ini: "),
+            std::string::npos)
+      << errors;
+  EXPECT_EQ(errors.find("//"), std::string::npos) << errors;
+  EXPECT_EQ(errors.find(".."), std::string::npos) << "no doubled full stop: " << errors;
+  EXPECT_EQ(errors.find("The file there was left as it was"), std::string::npos)
+      << "there was no file: " << errors;
+  EXPECT_FALSE(fs::exists(home));
+}
+
+// A kept copy is a file of its own, holding the whole original: also when the save after it
+// fails (a file size limit), and when the file held more than the program uses or a value it
+// changes. Each is said at start-up, with the name the copy has.
+TEST_F(SettingsSafety, KeptCopiesAreWholeIndependentFilesOfEverythingNotUsed) {
+  const std::string big = kSettings + std::string(1 << 20, 'x') + "\r\n";
+  struct Case {
+    const char* what;
+    std::string original;
+    std::optional<rlim_t> fileSizeLimit;
+    const char* said;     // at start-up
+    std::string written;  // bio.ini afterwards
+  };
+  const std::string clamped = "2,28,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
+  const std::string defaults = "1,1,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
+  const Case cases[] = {
+      {"a save that fails after the copy", kSmallUnusable, 20, "is kept as", kSmallUnusable},
+      {"a sixth line", kSettings + "my notes: keep me\r\n", {}, "from line 6 on", kSettings},
+      {"a sixteenth number",
+       kSettings.substr(0, kSettings.size() - 2) + ",5\r\n",
+       {},
+       "more than the fifteen numbers",
+       kSettings},
+      {"two files run together", kSettings + kSettings, {}, "from line 6 on", kSettings},
+      {"a day past the end of its month",
+       "2,30,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n",
+       {},
+       "lies past the end of its month, so 2,28,1990 is used",
+       clamped},
+      {"a recent date that is left out",
+       "5,12,1990\r\n13,1,1990\r\n7,4,1985\r\n0,0,0\r\n0,0,0\r\n",
+       {},
+       "13,1,1990 is not a date from 1600 to 2200 and is left out",
+       kSettings},
+      {"a file larger than 64 KiB", big, {}, "larger than 64 KiB", defaults},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(Settings().parent_path());
+    fs::create_directories(Settings().parent_path());
+    WriteAll(Settings(), c.original);
+    ChildOptions options;
+    options.fileSizeLimit = c.fileSizeLimit;
+    auto program = Start(options);
+    ASSERT_TRUE(program->WaitForLine(c.said)) << program->AllText();
+    const std::string errors = program->AllText();
+    EXPECT_NE(errors.find("is kept as " + Settings().string() + ".bad."), std::string::npos)
+        << errors;
+    EXPECT_EQ(errors.find("birth dates in the file are kept"), std::string::npos) << errors;
+    program->Signal(SIGTERM);
+    EXPECT_TRUE(EndedWith(program->Wait(), c.fileSizeLimit ? 1 : 0)) << program->AllText();
+    const fs::path kept = Settings().string() + ".bad";
+    EXPECT_TRUE(ReadAll(kept) == c.original) << "the whole original is kept";
+    EXPECT_TRUE(ReadAll(Settings()) == c.written);
+    EXPECT_NE(Inode(kept), Inode(Settings())) << "a file of its own";
+    // Repaired in place, as with an editor: the kept copy stays as it was.
+    std::ofstream(Settings(), std::ios::binary | std::ios::app) << "repaired";
+    EXPECT_TRUE(ReadAll(kept) == c.original);
+    EXPECT_FALSE(fs::exists(Lock()));
+  }
+}
+
+// A lock that names no program (empty, cut off, garbage) is taken over once it is a few seconds
+// old, and refused while it is young (a copy may be starting). Anything at the lock's place that
+// is no regular file is in the way: said with what to do, status 1, never a hang.
+TEST_F(SettingsSafety, LocksThatNameNoProgramAreTakenOverAndOthersAreSaidPromptly) {
+  const fs::path elsewhere = root_ / "elsewhere";
+  fs::create_directories(elsewhere);
+  WriteAll(elsewhere / "regular", "1\n");
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    bool old;
+    const char* said;  // empty: taken over
+  };
+  const auto text = [](std::string content) {
+    return [content](const fs::path& lock) { WriteAll(lock, content); };
+  };
+  const Case cases[] = {
+      {"an empty lock", text(""), true, ""},
+      {"a cut-off lock", text("12"), true, ""},
+      {"a garbage lock", text("\x01garbage\n"), true, ""},
+      {"a young empty lock", text(""), false, "already running"},
+      {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }, false, "in the way"},
+      {"a FIFO", [](const fs::path& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }, false,
+       "in the way"},
+      {"a link", [&](const fs::path& lock) { fs::create_symlink(elsewhere / "regular", lock); },
+       false, "in the way"},
+  };
+  WriteAll(Settings(), kSettings);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make(Lock());
+    if (c.old) fs::last_write_time(Lock(), fs::file_time_type::clock::now() - 1min);
+    const fs::file_type type = fs::symlink_status(Lock()).type();
+    auto program = Start();
+    if (*c.said == '\0') {
+      ASSERT_TRUE(Eventually([&] {
+        std::ifstream lock(Lock());
+        long pid = 0;
+        return (lock >> pid) && pid == program->Pid();
+      })) << program->AllText();
+      program->Signal(SIGTERM);
+      EXPECT_TRUE(EndedWith(program->Wait(), 0)) << program->AllText();
+      EXPECT_FALSE(fs::exists(Lock()));
+    } else {
+      ASSERT_TRUE(program->WaitForLine(c.said)) << program->AllText();
+      program->Signal(SIGTERM);  // closes the box, as OK would
+      EXPECT_TRUE(EndedWith(program->Wait(), 1)) << program->AllText();
+      EXPECT_EQ(fs::symlink_status(Lock()).type(), type) << "left as it was";
+      if (type != fs::file_type::regular) {
+        EXPECT_NE(program->AllText().find("remove " + Lock().string()), std::string::npos)
+            << program->AllText();
+      }
+      fs::remove_all(Lock());
+    }
+    EXPECT_EQ(ReadAll(Settings()), kSettings);
+    EXPECT_EQ(ReadAll(elsewhere / "regular"), "1\n");
+  }
+}
+
+// A lock nobody can read, left by another user: taken over once it is old, as one that names
+// no program (the program runs as nobody, the lock is root's and private).
+TEST_F(SettingsSafety, LocksAnUnreadableOldLockOfAnotherUserIsTakenOver) {
+  const std::optional<testing::ChildUser> nobody = Nobody();
+  if (geteuid() != 0 || !nobody) GTEST_SKIP() << "needs root, to run the program as nobody";
+  fs::permissions(root_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+  WriteAll(Settings(), kSettings);
+  for (const fs::path& path : {root_ / "config", Settings().parent_path(), Settings()}) {
+    ASSERT_EQ(chown(path.c_str(), nobody->uid, nobody->gid), 0);
+  }
+  WriteAll(Lock(), "1\nvellanor\nanother-host\n");
+  fs::permissions(Lock(), fs::perms::owner_read | fs::perms::owner_write);
+  fs::last_write_time(Lock(), fs::file_time_type::clock::now() - 1min);
+  const fs::path runtime = root_ / "runtime-nobody";
+  fs::create_directories(runtime);
+  ASSERT_EQ(chown(runtime.c_str(), nobody->uid, nobody->gid), 0);
+  fs::permissions(runtime, fs::perms::owner_all);
+  env_[2] = "XDG_RUNTIME_DIR=" + runtime.string();
+  ChildOptions options;
+  options.user = nobody;
+  options.folder = root_.string();
+  auto program = Start(options);
+  ASSERT_TRUE(Eventually([&] {
+    struct stat status {};
+    return stat(Lock().c_str(), &status) == 0 && status.st_uid == nobody->uid;
+  })) << program->AllText();
+  program->Signal(SIGTERM);
+  EXPECT_TRUE(EndedWith(program->Wait(), 0)) << program->AllText();
+  EXPECT_FALSE(fs::exists(Lock()));
+  EXPECT_EQ(ReadAll(Settings()), kSettings);
+}
+
+// Links: nothing is made through a link that leads nowhere, nor beside a special file it leads
+// to; a link another user planted in a folder everyone may write to (sticky, as /tmp) is not
+// followed, as the kernel would not follow it, while the user's own link there is.
+TEST_F(SettingsSafety, LinksMakeNothingThroughThemAndForeignOnesInSharedFoldersAreRefused) {
+  const bool root = geteuid() == 0;
+  const std::optional<testing::ChildUser> nobody = Nobody();
+  const fs::path victim = root_ / "victim";
+  const fs::path made = root_ / "x";
+  struct Case {
+    const char* what;
+    fs::path target;
+    bool shared;    // the settings folder is sticky and writable by everyone
+    bool foreign;   // the link belongs to nobody
+    bool followed;  // the target is read and saved
+  };
+  std::vector<Case> cases = {
+      {"a link into folders that do not exist", made / "made" / "by" / "it" / "target", false,
+       false, false},
+  };
+  if (root && nobody) {
+    cases.push_back({"another user's link in a shared folder", victim, true, true, false});
+    cases.push_back({"the user's own link in a shared folder", victim, true, false, true});
+  } else {
+    std::printf("skipped the shared-folder cases: they need root, to give a link to nobody\n");
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(Settings().parent_path());
+    fs::create_directories(Settings().parent_path());
+    WriteAll(victim, kUnusable);
+    if (c.shared) {
+      fs::permissions(Settings().parent_path(), fs::perms::all | fs::perms::sticky_bit);
+    }
+    fs::create_symlink(c.target, Settings());
+    if (c.foreign) {
+      ASSERT_EQ(lchown(Settings().c_str(), nobody->uid, nobody->gid), 0);
+    }
+    auto program = Start();
+    ASSERT_TRUE(program->WaitForLine(c.followed ? "could not be used" : "cannot be used"))
+        << program->AllText();
+    program->Signal(SIGTERM);
+    EXPECT_TRUE(EndedWith(program->Wait(), c.followed ? 0 : 1)) << program->AllText();
+    EXPECT_TRUE(fs::is_symlink(Settings()));
+    EXPECT_FALSE(fs::exists(made)) << "no folder made through the link";
+    EXPECT_FALSE(fs::exists(c.target.string() + ".lock"));
+    EXPECT_EQ(SettingsFolder(), std::vector<std::string>{"bio.ini"});
+    if (c.followed) {
+      EXPECT_EQ(ReadAll(victim.string() + ".bad"), kUnusable);
+      EXPECT_EQ(ReadAll(victim).substr(0, 10), "1,1,1990\r\n");
+    } else {
+      EXPECT_EQ(ReadAll(victim), kUnusable) << "the file the link leads to is untouched";
+      EXPECT_FALSE(fs::exists(victim.string() + ".bad"));
+    }
+    if (c.foreign) {
+      EXPECT_NE(program->AllText().find("another user"), std::string::npos) << program->AllText();
+    }
+    fs::remove(victim.string() + ".bad");
+  }
+}
+
+// A file size limit (ulimit -f) never kills the program: the window says that the save failed
+// and leaves no lock; the chart says it in one line. Both end with status 1.
+TEST_F(SettingsSafety, LimitsAFileSizeLimitIsAReportedErrorNeverAKill) {
+  struct Case {
+    const char* what;
+    rlim_t limit;
+    const char* said;  // at exit
+  };
+  const Case cases[] = {
+      {"a limit the kept copy fits under", 20, ": File too large"},
+      {"no file may grow at all", 0, "could not be kept as it was (File too large)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(Settings().parent_path());
+    fs::create_directories(Settings().parent_path());
+    WriteAll(Settings(), kSmallUnusable);
+    ChildOptions options;
+    options.fileSizeLimit = c.limit;
+    auto program = Start(options);
+    ASSERT_TRUE(program->WaitForLine("could not be used")) << program->AllText();
+    program->Signal(SIGTERM);
+    EXPECT_TRUE(EndedWith(program->Wait(), 1)) << program->AllText();
+    EXPECT_NE(program->AllText().find(c.said), std::string::npos) << program->AllText();
+    EXPECT_EQ(ReadAll(Settings()), kSmallUnusable);
+    EXPECT_FALSE(fs::exists(Lock())) << "no lock, and no empty one";
+  }
+
+  WriteAll(Settings(), kSettings);
+  const fs::path output = root_ / "chart.txt";
+  const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ChildOptions chart;
+  chart.args = {"--chart"};
+  chart.stdoutFd = file;
+  chart.fileSizeLimit = 100;
+  auto program = Start(chart);
+  close(file);
+  EXPECT_TRUE(EndedWith(program->Wait(), 1));
+  const std::string said = program->AllText();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("File too large"), std::string::npos) << said;
+}
+
+// One signal ends the program promptly, whatever box is open or would open: the exit it starts
+// says a failed save on standard error only, once, and the status says that nothing was saved.
+// A second signal right behind it ends the program too, and leaves no lock and no temporary file.
+TEST_F(SettingsSafety, SignalsOneSignalAlwaysEndsTheProgram) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::optional<rlim_t> fileSizeLimit;
+    const char* sign;  // a start-up line; empty: the lock
+    int signalCount;
+    const char* saved;  // the failed save's line; empty: saved
+  };
+  const Case cases[] = {
+      {"bio.ini is a folder, its box open",
+       [this] { fs::create_directory(Settings()); },
+       {},
+       "cannot be used",
+       1,
+       "could not be saved: "},
+      {"the save fails, the start-up box open", [this] { WriteAll(Settings(), kSmallUnusable); },
+       20, "could not be used", 1, "File too large"},
+      {"two signals at once", [this] { WriteAll(Settings(), kSettings); }, {}, "", 2, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(Settings().parent_path());
+    fs::create_directories(Settings().parent_path());
+    c.make();
+    ChildOptions options;
+    options.fileSizeLimit = c.fileSizeLimit;
+    auto program = Start(options);
+    if (*c.sign != '\0') {
+      ASSERT_TRUE(program->WaitForLine(c.sign)) << program->AllText();
+    } else {
+      ASSERT_TRUE(Eventually([&] { return fs::exists(Lock()); })) << program->AllText();
+    }
+    for (int i = 0; i < c.signalCount; ++i) program->Signal(SIGTERM);
+    const std::optional<int> status = program->Wait();
+    const std::string errors = program->AllText();
+    if (c.signalCount == 1) {
+      EXPECT_TRUE(EndedWith(status, 1)) << errors;
+      std::size_t lines = 0;
+      for (std::size_t at = 0; (at = errors.find(c.saved, at)) != std::string::npos; ++at) {
+        ++lines;
+      }
+      EXPECT_EQ(lines, 1u) << errors;
+    } else {
+      EXPECT_TRUE(EndedWith(status, 0) || KilledBy(status, SIGTERM)) << errors;
+      EXPECT_EQ(ReadAll(Settings()), kSettings);
+    }
+    EXPECT_FALSE(fs::exists(Lock()));
+    for (const std::string& name : SettingsFolder()) {
+      EXPECT_TRUE(name == "bio.ini" || name == "bio.ini.bad") << name << " was left behind";
+    }
+  }
+}
+
+// The smaller ones: a save by root keeps the file's owner and group, so the user's own later
+// saves work; --chart creates nothing, not even for a moment; Qt's -platform option works
+// without DISPLAY.
+TEST_F(SettingsSafety, SmallerOnesOwnerKeptChartMakesNothingPlatformOptionWithoutDisplay) {
+  const std::optional<testing::ChildUser> nobody = Nobody();
+  if (geteuid() == 0 && nobody) {
+    WriteAll(Settings(), kSettings);
+    ASSERT_EQ(chown(Settings().c_str(), nobody->uid, nobody->gid), 0);
+    auto program = Start();
+    ASSERT_TRUE(Eventually([&] { return fs::exists(Lock()); }));
+    program->Signal(SIGTERM);
+    EXPECT_TRUE(EndedWith(program->Wait(), 0)) << program->AllText();
+    struct stat status {};
+    ASSERT_EQ(stat(Settings().c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, nobody->uid);
+    EXPECT_EQ(status.st_gid, nobody->gid);
+  } else {
+    std::printf("skipped the owner case: it needs root, to save a file of nobody's\n");
+  }
+
+  // A portable copy (its folder writable): the chart only reads, and makes no file there.
+  fs::remove(root_ / "app" / "installed");
+  fs::remove_all(Settings().parent_path());
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, (root_ / "app").c_str(), IN_CREATE | IN_MOVED_TO), 0);
+  ChildOptions chart;
+  chart.args = {"--chart"};
+  chart.stdoutFd = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  auto reader = Start(chart);
+  close(chart.stdoutFd);
+  EXPECT_TRUE(EndedWith(reader->Wait(), 0)) << reader->AllText();
+  char events[4096];
+  EXPECT_LE(read(watch, events, sizeof events), 0) << "a file was made in the program's folder";
+  close(watch);
+  EXPECT_FALSE(fs::exists(Settings().parent_path()));
+
+  ChildOptions window;
+  window.display = false;
+  window.args = {"-platform", "offscreen"};
+  auto program = Start(window);
+  ASSERT_TRUE(Eventually([&] { return fs::exists(root_ / "app" / "bio.ini.lock"); }))
+      << program->AllText();
+  program->Signal(SIGTERM);
+  EXPECT_TRUE(EndedWith(program->Wait(), 0)) << program->AllText();
+}
+
+// Counts the message boxes shown.
+class BoxCounter : public QObject {
+ public:
+  BoxCounter() { qApp->installEventFilter(this); }
+  int shown = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched) != nullptr) ++shown;
+    return false;
+  }
+};
+
+// Standard error of this process goes to a file while one lives.
+class CapturedErrors {
+ public:
+  explicit CapturedErrors(fs::path file) : file_(std::move(file)) {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int into = open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    dup2(into, STDERR_FILENO);
+    close(into);
+  }
+  ~CapturedErrors() { Restore(); }
+  std::string Text() {
+    Restore();
+    return ReadAll(file_);
+  }
+
+ private:
+  void Restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+    saved_ = -1;
+  }
+  fs::path file_;
+  int saved_ = -1;
+};
+
+// View > Exit with a save that cannot be done opens the box saying so; one SIGTERM then closes
+// that box and ends the program: the close the signal asks for finds the exit under way, and no
+// second box and no second save follow.
+TEST(SettingsSafetyInProcess, ASignalWhileTheExitBoxIsOpenEndsTheProgramWithNoSecondBox) {
+  testing::QtAppFixture fixture;
+  QtForms& forms = fixture.CreateForms();
+  const std::string settings = fixture.AppFile("bio.ini");
+  fs::remove(settings);
+  fs::create_directory(settings);  // a portable copy whose bio.ini is a folder
+  CloseOnTerminationSignals(forms.MainWindowWidget());
+  BoxCounter boxes;
+  {
+    testing::OnModalShown closeReport([](QWidget* box) { box->close(); });
+    fixture.Start();
+    ASSERT_TRUE(closeReport.Acted()) << "the start-up report about the folder";
+  }
+  ASSERT_EQ(boxes.shown, 1);
+  CapturedErrors errors(fixture.configHome.filePath("errors").toStdString());
+  testing::OnModalShown signal([](QWidget*) { raise(SIGTERM); });
+  fixture.window().activateWindow();
+  QTest::keyClick(&fixture.window(), Qt::Key_V, Qt::AltModifier);
+  testing::Settle();
+  QWidget* popup = QApplication::activePopupWidget();
+  ASSERT_NE(popup, nullptr) << "Alt+V opens the View menu";
+  QTest::keyClick(popup, Qt::Key_X);
+  testing::Settle();
+  EXPECT_TRUE(signal.Acted()) << "the exit's box was shown";
+  EXPECT_EQ(boxes.shown, 2) << "one box at exit, and no second one";
+  const std::string said = errors.Text();
+  std::size_t saves = 0;
+  for (std::size_t at = 0;
+       (at = said.find("vellanor: The settings could not be saved", at)) != std::string::npos;
+       ++at) {
+    ++saves;
+  }
+  EXPECT_EQ(saves, 1u) << "the exit ran once: " << said;
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(fixture.app->Ended());
+  EXPECT_FALSE(fixture.window().isVisible());
+  EXPECT_FALSE(fixture.app->settings.saved);
+  EXPECT_TRUE(fs::is_directory(settings));
 }
 
 }  // namespace

@@ -68,13 +68,54 @@ TEST(SettingsFile, BadDatesAreReplacedOrDroppedAndNamed) {
   EXPECT_EQ(parsed.data.recent[3].month, 0);
 }
 
-TEST(SettingsFile, ADayPastTheMonthsEndIsLoweredNotRejected) {
+// The day is lowered, not rejected, but the file is then not what will be written back: that
+// is said, with the date used.
+TEST(SettingsFile, ADayPastTheMonthsEndIsLoweredAndSaid) {
   const ParsedSettings parsed =
       ParseSettings("2,29,1997\r\n4,31,2001\r\n2,29,1996\r\n0,0,0\r\n0,0,0\r\n");
-  EXPECT_TRUE(parsed.problems.empty());
+  ASSERT_EQ(parsed.problems.size(), 2u);
+  EXPECT_NE(parsed.problems[0].find("2,29,1997 lies past the end of its month, so 2,28,1997"),
+            std::string::npos)
+      << parsed.problems[0];
+  EXPECT_NE(parsed.problems[1].find("4,31,2001 lies past the end of its month, so 4,30,2001"),
+            std::string::npos)
+      << parsed.problems[1];
+  EXPECT_EQ(parsed.kept, SettingsKept::AllButBadEntries);
   EXPECT_EQ(parsed.data.birth, D(2, 28, 1997));
   EXPECT_EQ(parsed.data.recent[0], D(4, 30, 2001));
   EXPECT_EQ(parsed.data.recent[1], D(2, 29, 1996));
+}
+
+// Whatever follows the fifteen numbers is not used, and that is said with the line it starts
+// on; blanks and line ends after them are nothing.
+TEST(SettingsFile, ContentAfterTheFifteenNumbersIsSaidNotDropped) {
+  const std::string five = "5,12,1990\r\n7,4,1985\r\n0,0,0\r\n0,0,0\r\n0,0,0";
+  struct Case {
+    std::string text;
+    const char* problem;  // empty: none
+  };
+  const Case cases[] = {
+      {five + "\r\n", ""},
+      {five + "\r\n\r\n  \n\t", ""},
+      {five + "\r\nmy notes: keep me\r\n", "from line 6 on"},
+      {five + ",5\r\n", "from line 5 on"},
+      {five + "\r\n" + five + "\r\n", "from line 6 on"},
+      {five + "\r\n" + std::string(1000, 'x'), "from line 6 on"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 80));
+    const ParsedSettings parsed = ParseSettings(c.text);
+    EXPECT_EQ(parsed.data.birth, D(5, 12, 1990));
+    EXPECT_EQ(parsed.data.recent[0], D(7, 4, 1985));
+    if (*c.problem == '\0') {
+      EXPECT_TRUE(parsed.problems.empty());
+      continue;
+    }
+    ASSERT_EQ(parsed.problems.size(), 1u);
+    EXPECT_NE(parsed.problems[0].find("more than the fifteen numbers"), std::string::npos);
+    EXPECT_NE(parsed.problems[0].find(c.problem), std::string::npos) << parsed.problems[0];
+    EXPECT_EQ(parsed.kept, SettingsKept::AllButBadEntries);
+  }
 }
 
 TEST(SettingsFile, GapsAndRepeatsInTheRecentListAreClosedUp) {

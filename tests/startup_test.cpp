@@ -323,9 +323,13 @@ TEST_F(SettingsPlace, TheReportSaysWhatOfABadFileIsKept) {
   } cases[] = {
       {"garbage", "Default settings are used", 1990, 0},
       {"5,12,2201\r\n7,4,1985\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n",
-       "The default birth date is used; the recent birth dates in the file are kept", 1990, 1},
+       "5,12,2201 is not a date from 1600 to 2200, so the default one is used.\r\n\r\n"
+       "Everything else in the file is used",
+       1990, 1},
       {"5,12,1980\r\n5,12,1599\r\n7,4,1985\r\n0,0,0\r\n0,0,0\r\n",
-       "The birth date and the other recent birth dates in the file are kept", 1980, 1},
+       "5,12,1599 is not a date from 1600 to 2200 and is left out.\r\n\r\n"
+       "Everything else in the file is used",
+       1980, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);

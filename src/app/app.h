@@ -60,11 +60,11 @@ struct ScreenHooks {
   Handler about;             // Help > About
 };
 
-// Where the settings live and what start-up found wrong with them.
+// Where the settings live, whether they may be written there, and whether they were.
 struct SettingsLocation {
-  std::string path;          // the bio.ini that is read and written
-  bool keepBadFile = false;  // the file at path was unusable: keep a copy of it first
-  bool notAFile = false;     // a folder, a device, a FIFO, ... is at path: never written
+  std::string path;    // the bio.ini that is read and written
+  std::string noSave;  // why the settings must not be written there, said at exit; empty: they may
+  bool saved = false;  // the exit wrote them
 };
 
 class App {

@@ -16,8 +16,10 @@ void Run(const Handler& hook) {
 void ExitProgram(App& app) {
   if (app.Ended()) return;
   app.c.lblTip->SetVisible(false);
-  WriteSettingsFile(app);
+  // Ended before the save: a close that arrives while its message box is open (a signal closes
+  // the box and the window) finds the exit already under way and does not run it twice.
   app.MarkEnded();
+  WriteSettingsFile(app);
   app.forms.Quit();
 }
 

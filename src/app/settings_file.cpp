@@ -59,20 +59,33 @@ CalendarDate ToDate(const std::array<long, 3>& parts) {
                       static_cast<std::int16_t>(parts[2])};
 }
 
-// A real date from 1600 to 2200, with a day past the month's end lowered to its last day.
-std::optional<CalendarDate> Usable(CalendarDate date) {
-  if (date.month < 1 || date.month > 12 || date.year < kFirstYear || date.year > kLastYear ||
-      date.day < 1 || date.day > 31) {
-    return std::nullopt;
-  }
-  date.day = static_cast<std::int16_t>(std::min<int>(date.day, MonthLength(date.month, date.year)));
-  return date;
-}
-
 // A date as the file writes it, "m,d,y"; messages quote it the same way.
 std::string Describe(const CalendarDate& date) {
   return std::to_string(date.month) + "," + std::to_string(date.day) + "," +
          std::to_string(date.year);
+}
+
+// A real date from 1600 to 2200, with a day past the month's end lowered to its last day; that
+// change is told in problems.
+std::optional<CalendarDate> Usable(CalendarDate date, std::vector<std::string>& problems) {
+  if (date.month < 1 || date.month > 12 || date.year < kFirstYear || date.year > kLastYear ||
+      date.day < 1 || date.day > 31) {
+    return std::nullopt;
+  }
+  const CalendarDate read = date;
+  date.day = static_cast<std::int16_t>(std::min<int>(date.day, MonthLength(date.month, date.year)));
+  if (!(date == read)) {
+    problems.push_back("the day of " + Describe(read) + " lies past the end of its month, so " +
+                       Describe(date) + " is used");
+  }
+  return date;
+}
+
+// The line (from 1) on which the byte at pos lies.
+std::size_t LineAt(std::string_view text, std::size_t pos) {
+  return static_cast<std::size_t>(
+             std::count(text.begin(), text.begin() + static_cast<long>(pos), '\n')) +
+         1;
 }
 
 }  // namespace
@@ -97,14 +110,25 @@ ParsedSettings ParseSettings(std::string_view text) {
     }
     records[static_cast<std::size_t>(i / 3)][static_cast<std::size_t>(i % 3)] = *number;
   }
+  std::size_t rest = reader.pos;
+  while (rest < text.size() &&
+         (text[rest] == ' ' || text[rest] == '\t' || text[rest] == '\r' || text[rest] == '\n')) {
+    ++rest;
+  }
+  if (rest < text.size()) {
+    result.problems.push_back(
+        "it holds more than the fifteen numbers Vellanor uses; what follows "
+        "them (from line " +
+        std::to_string(LineAt(text, rest)) + " on) is not used");
+  }
 
   const CalendarDate birth = ToDate(records[0]);
-  if (const auto usable = Usable(birth)) {
+  if (const auto usable = Usable(birth, result.problems)) {
     result.data.birth = *usable;
     result.kept = SettingsKept::AllButBadEntries;
   } else {
     result.problems.push_back("the birth date " + Describe(birth) + " is not a date from " +
-                              CalendarYearsText());
+                              CalendarYearsText() + ", so the default one is used");
     result.kept = SettingsKept::RecentDates;
   }
 
@@ -116,10 +140,10 @@ ParsedSettings ParseSettings(std::string_view text) {
       empty.push_back(entry);
       continue;
     }
-    const auto usable = Usable(entry);
+    const auto usable = Usable(entry, result.problems);
     if (!usable) {
       result.problems.push_back("the recent date " + Describe(entry) + " is not a date from " +
-                                CalendarYearsText());
+                                CalendarYearsText() + " and is left out");
       continue;
     }
     const auto begin = result.data.recent.begin();

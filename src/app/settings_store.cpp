@@ -17,10 +17,22 @@ constexpr const char* kInstalledMarker = "installed";
 constexpr int kKeptCopyNames = 1000;
 
 std::string KindProblem(FileKind kind) {
-  return kind == FileKind::Folder
-             ? "it is a folder"
-             : "it is not a regular file (a device, a pipe, a socket or a link that leads "
-               "nowhere)";
+  switch (kind) {
+    case FileKind::Folder:
+      return "it is a folder";
+    case FileKind::Foreign:
+      return "it is a link that another user made in a folder that everyone may write to, and "
+             "Vellanor does not follow such a link";
+    case FileKind::Missing:
+    case FileKind::Regular:
+    case FileKind::Other:
+      break;
+  }
+  return "it is not a regular file (a device, a pipe, a socket or a link that leads nowhere)";
+}
+
+bool IsFile(FileKind kind) {
+  return kind == FileKind::Missing || kind == FileKind::Regular;
 }
 
 // The first name of bio.ini.bad, bio.ini.bad.1, ... that nothing is using yet; empty when
@@ -33,45 +45,34 @@ std::string FreeKeptName(FileAccess& files, const std::string& target) {
   return {};
 }
 
-std::string WhatIsKept(SettingsKept kept) {
-  switch (kept) {
-    case SettingsKept::Nothing:
-      break;
-    case SettingsKept::RecentDates:
-      return "The default birth date is used; the recent birth dates in the file are kept";
-    case SettingsKept::AllButBadEntries:
-      return "The birth date and the other recent birth dates in the file are kept";
-  }
-  return "Default settings are used";
+std::string WhatIsUsed(SettingsKept kept) {
+  return kept == SettingsKept::Nothing ? "Default settings are used"
+                                       : "Everything else in the file is used";
 }
 
-std::string StartUpMessage(FileAccess& files, const SettingsLocation& location,
-                           const LoadedSettings& loaded) {
-  const std::string& path = location.path;
-  if (location.notAFile) {
-    return "The settings file " + path +
-           " cannot be used: " + JoinProblems(loaded.parsed.problems) +
-           ".\r\n\r\nDefault settings are used. They will not be saved there when Vellanor "
-           "ends: move " +
-           path + " away to keep the settings of this run.";
-  }
-  std::string message = "The settings file " + loaded.source +
-                        " could not be used: " + JoinProblems(loaded.parsed.problems) +
-                        ".\r\n\r\n" + WhatIsKept(loaded.parsed.kept);
-  if (!location.keepBadFile) return message + ".";
-  const std::string kept = FreeKeptName(files, files.FinalPath(path));
-  return message + "; the file as it was will be kept as " + kept + ".";
+// A copy would be portable, but its folder's name cannot be given to the file services.
+bool PortableButUnusable(FileAccess& files, const std::string& appPath) {
+  return !files.FileExists(appPath + kInstalledMarker) && files.FolderWritable(appPath) &&
+         !files.NameUsable(appPath + kSettingsName + ".lock");
 }
 
-// Keeps a copy of the unusable file under a free name. Gives "" or what to tell the user.
-std::string KeepBadFile(FileAccess& files, const std::string& path) {
-  const std::string target = files.FinalPath(path);
+// Keeps the file as it was under a free name beside its real place, before anything is written.
+// Gives the end of the start-up message; when no copy could be made, the location is marked so
+// that the exit does not save over the file.
+std::string KeepUnusedFile(FileAccess& files, SettingsLocation& location) {
+  const std::string target = files.FinalPath(location.path);
   const std::string kept = FreeKeptName(files, target);
-  const std::string error = kept.empty() ? "every name from " + target + ".bad on is taken"
-                                         : files.KeepCopy(target, kept);
-  if (error.empty()) return {};
-  return "The unusable settings file " + path + " could not be kept (" + error +
-         "); it was left as it is and the settings were not saved.";
+  const std::string error = kept.empty()
+                                ? "every name from " + target + ".bad to " + target + ".bad." +
+                                      std::to_string(kKeptCopyNames - 1) + " is taken"
+                                : files.KeepCopy(target, kept);
+  if (error.empty()) return "; the file as it was is kept as " + kept + ".";
+  location.noSave = "The settings were not saved: the settings file " + location.path +
+                    " could not be kept as it was (" + error +
+                    "), and saving would have lost it.\r\n\r\nThe file was left as it is; the "
+                    "birth date and the recent birth dates of this run were not kept.";
+  return ". The file as it was could not be kept (" + error +
+         "), so Vellanor will not save over it: move it away to keep the settings of this run.";
 }
 
 void ApplyRecentEntry(App& app, int i, const CalendarDate& entry) {
@@ -92,27 +93,38 @@ void ApplyRecentEntry(App& app, int i, const CalendarDate& entry) {
 }  // namespace
 
 std::string ChooseSettingsPath(FileAccess& files, const std::string& appPath) {
-  std::string inConfig = files.ConfigFolder() + kSettingsName;
+  // Empty when the user has no home folder at all.
+  const std::string config = files.ConfigFolder();
+  const std::string inConfig = config.empty() ? "" : config + kSettingsName;
   // Whatever is there (also a folder or a FIFO) is the user's: it is reported, not passed over.
-  if (files.KindOf(inConfig) != FileKind::Missing) return inConfig;
-  const bool portable =
-      !files.FileExists(appPath + kInstalledMarker) && files.FolderWritable(appPath);
+  if (!inConfig.empty() && files.KindOf(inConfig) != FileKind::Missing) return inConfig;
+  const bool portable = !files.FileExists(appPath + kInstalledMarker) &&
+                        files.FolderWritable(appPath) &&
+                        files.NameUsable(appPath + kSettingsName + ".lock");
   return portable ? appPath + kSettingsName : inConfig;
 }
 
 LoadedSettings ReadSettingsFrom(FileAccess& files, const std::string& path,
                                 const std::string& appPath) {
   const FileKind kind = files.KindOf(path);
-  if (kind == FileKind::Folder || kind == FileKind::Other) {
+  if (!IsFile(kind))
     return LoadedSettings{ParsedSettings{DefaultSettings(), {KindProblem(kind)}}, path};
-  }
   std::string source = path;
   if (kind == FileKind::Missing) {
     source = appPath + kSettingsName;
     if (!files.FileExists(source)) return LoadedSettings{ParsedSettings{DefaultSettings(), {}}, ""};
   }
-  if (const auto text = files.ReadFile(source)) return LoadedSettings{ParseSettings(*text), source};
-  return LoadedSettings{ParsedSettings{DefaultSettings(), {"it could not be read"}}, source};
+  const auto text = files.ReadFileStart(source, kMostSettingsBytes + 1);
+  if (!text) {
+    return LoadedSettings{ParsedSettings{DefaultSettings(), {"it could not be read"}}, source};
+  }
+  if (text->size() > kMostSettingsBytes) {
+    return LoadedSettings{ParsedSettings{DefaultSettings(),
+                                         {"it is larger than 64 KiB, far more than a settings "
+                                          "file holds, so it was not read"}},
+                          source};
+  }
+  return LoadedSettings{ParseSettings(*text), source};
 }
 
 std::string JoinProblems(const std::vector<std::string>& problems) {
@@ -127,46 +139,93 @@ std::string JoinProblems(const std::vector<std::string>& problems) {
 OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,
                             SettingsLocation& location) {
   OpenedSettings opened;
-  location = SettingsLocation{ChooseSettingsPath(files, appPath)};
+  location = SettingsLocation{};
+  location.path = ChooseSettingsPath(files, appPath);
   const std::string& path = location.path;
-  // The lock comes before the first read, so that what is read is what this run will replace.
-  // A lock that cannot be made (a folder that cannot be written) does not stop the program:
-  // the save at exit will say what went wrong there.
-  if (files.Lock(files.FinalPath(path)) == LockResult::HeldElsewhere) {
-    opened.alreadyRunning = true;
-    opened.message = "Vellanor is already running with the settings in " + path +
-                     ".\r\n\r\nThis copy ends without changing them; please use the window "
-                     "that is open.";
+  if (path.empty() || path.front() != '/') {
+    location.noSave = "The settings were not saved: there is no home folder to keep them in.";
+    opened.message =
+        "Vellanor found no home folder (HOME is not set and the user has none), so "
+        "it can neither read nor save its settings.\r\n\r\nDefault settings are "
+        "used.";
+    opened.parsed = ParsedSettings{DefaultSettings(), {}};
     return opened;
   }
-  LoadedSettings loaded = ReadSettingsFrom(files, path, appPath);
+  const std::string portableNote =
+      PortableButUnusable(files, appPath)
+          ? "The folder of Vellanor, " + appPath +
+                ", has a name that is not valid UTF-8 text, so the settings cannot be kept "
+                "there. They are kept in " +
+                path + " instead.\r\n\r\n"
+          : "";
   const FileKind kind = files.KindOf(path);
-  location.notAFile = kind == FileKind::Folder || kind == FileKind::Other;
-  location.keepBadFile =
-      !location.notAFile && !loaded.parsed.problems.empty() && loaded.source == path;
-  if (!loaded.parsed.problems.empty()) opened.message = StartUpMessage(files, location, loaded);
+  // Nothing is written where no file may be: no lock is made then either, here or beside
+  // wherever a link leads.
+  if (IsFile(kind)) {
+    // The lock comes before the first read, so that what is read is what this run will
+    // replace. A lock that cannot be made (a folder that cannot be written) does not stop the
+    // program: the save at exit will say what went wrong there.
+    const std::string lock = files.FinalPath(path) + ".lock";
+    switch (files.Lock(files.FinalPath(path))) {
+      case LockResult::HeldElsewhere:
+        opened.mustEnd = true;
+        opened.message = "Vellanor is already running with the settings in " + path +
+                         ".\r\n\r\nThis copy ends without changing them; please use the window "
+                         "that is open.";
+        return opened;
+      case LockResult::InTheWay:
+        opened.mustEnd = true;
+        opened.message = "Vellanor cannot lock its settings in " + path + ": " + lock +
+                         " is in the way (it is no regular file, or it cannot be "
+                         "removed).\r\n\r\nThis copy ends without changing anything. If no "
+                         "other copy of Vellanor is running, remove " +
+                         lock + " and start Vellanor again.";
+        return opened;
+      case LockResult::Taken:
+      case LockResult::Failed:
+        break;
+    }
+  }
+  LoadedSettings loaded = ReadSettingsFrom(files, path, appPath);
+  if (!IsFile(kind)) {
+    location.noSave = "The settings could not be saved: " + path +
+                      " is not a file that Vellanor may write (" + KindProblem(kind) +
+                      "), so it was left as it is. The birth date and the recent birth dates of "
+                      "this run were not kept.";
+    opened.message = "The settings file " + path +
+                     " cannot be used: " + JoinProblems(loaded.parsed.problems) +
+                     ".\r\n\r\nDefault settings are used. They will not be saved there when "
+                     "Vellanor ends: move " +
+                     path + " away to keep the settings of this run.";
+  } else if (!loaded.parsed.problems.empty()) {
+    opened.message = "The settings file " + loaded.source +
+                     " could not be used as it is: " + JoinProblems(loaded.parsed.problems) +
+                     ".\r\n\r\n" + WhatIsUsed(loaded.parsed.kept);
+    // The shipped default is no file of the user's: nothing of it needs keeping.
+    opened.message += loaded.source == path ? KeepUnusedFile(files, location) : ".";
+  }
+  if (!portableNote.empty()) opened.message = portableNote + opened.message;
   opened.parsed = std::move(loaded.parsed);
   return opened;
 }
 
 std::string SaveSettings(FileAccess& files, SettingsLocation& location, const SettingsData& data) {
+  if (!location.noSave.empty()) return location.noSave;
   const std::string& path = location.path;
   const FileKind kind = files.KindOf(path);
-  if (location.notAFile || kind == FileKind::Folder || kind == FileKind::Other) {
+  if (!IsFile(kind)) {
     return "The settings could not be saved: " + path + " is not a file that Vellanor may " +
-           "write (" + KindProblem(kind == FileKind::Folder ? kind : FileKind::Other) +
-           "), so it was left as it is. The birth date and the recent birth dates of this run " +
-           "were not kept.";
-  }
-  if (location.keepBadFile && kind == FileKind::Regular) {
-    if (std::string problem = KeepBadFile(files, path); !problem.empty()) return problem;
-    location.keepBadFile = false;
+           "write (" + KindProblem(kind) + "), so it was left as it is. The birth date and the " +
+           "recent birth dates of this run were not kept.";
   }
   const std::string error = files.WriteFileAtomically(path, FormatSettings(data));
-  if (error.empty()) return {};
-  return "The settings could not be saved to " + path + ": " + error +
-         ".\r\n\r\nThe file there was left as it was; the birth date and the recent birth dates "
-         "of this run were not kept.";
+  if (error.empty()) {
+    location.saved = true;
+    return {};
+  }
+  return "The settings could not be saved to " + path + ": " + error + ".\r\n\r\n" +
+         (kind == FileKind::Regular ? "The file there was left as it was; the" : "The") +
+         " birth date and the recent birth dates of this run were not kept.";
 }
 
 bool ReadSettingsFile(App& app) {
@@ -175,7 +234,7 @@ bool ReadSettingsFile(App& app) {
   if (!opened.message.empty()) {
     app.forms.ShowMessage(opened.message, MessageButtons::Ok, MessageIcon::Exclamation, "Vellanor");
   }
-  if (opened.alreadyRunning) {
+  if (opened.mustEnd) {
     app.MarkEnded();
     app.forms.Quit();
     return false;

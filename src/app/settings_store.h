@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading bio.ini at start-up and writing it at exit.
 //
-// The settings live beside the executable when that folder is writable (a portable copy),
-// otherwise, and always for an installed copy, in the user's configuration folder; a bio.ini
-// already in the configuration folder is read first. With no settings file yet, the first-run
-// default shipped beside the executable is used without a message.
+// The settings live beside the executable when that folder is writable and its name can be
+// used (a portable copy), otherwise, and always for an installed copy, in the user's
+// configuration folder; a bio.ini already in the configuration folder is read first. With no
+// settings file yet, the first-run default shipped beside the executable is used without a
+// message.
 //
 // Nothing the user had is ever lost or overwritten unasked:
 // - one running copy of the program per settings file (a lock beside it); a second one says so
-//   and ends without touching anything;
-// - a file that cannot be used is reported once, and before the settings are next written a copy
-//   of it is kept under the first free name of bio.ini.bad, bio.ini.bad.1, ...;
-// - a bio.ini that is no regular file (a folder, a device, a FIFO, ...) is reported, the
-//   defaults are used, and it is never written through or replaced;
+//   and ends without touching anything, and so does a copy that finds something at the lock's
+//   place that it cannot use;
+// - a file that cannot be used as it is (also one holding more than the program uses, or a value
+//   it changes) is reported once with what is used, and at once a copy of it is kept under the
+//   first free name of bio.ini.bad, bio.ini.bad.1, ...; when no copy can be made, the settings
+//   are not saved over it;
+// - a bio.ini that is no regular file (a folder, a device, a FIFO, a link that leads nowhere or
+//   one planted by another user in a shared folder) is reported, the defaults are used, and
+//   nothing is made, written through or replaced: no lock, no folder, no file;
 // - a symbolic link to a regular file stays a link: its target is read and replaced;
 // - a save that fails leaves the old file whole, and the user is told why.
 #pragma once
@@ -26,13 +31,14 @@
 namespace vel {
 
 // Where bio.ini is read and written: the user's configuration folder when something is already
-// there, else the application folder of a portable copy (writable and not installed), else the
-// configuration folder.
+// there, else the application folder of a portable copy (writable, not installed, and a name the
+// file services can take), else the configuration folder.
 std::string ChooseSettingsPath(FileAccess& files, const std::string& appPath);
 
 // The settings as start-up finds them: the file at path or, when there is none yet, the
 // shipped default in the application folder; source names the file read (empty when none
-// was, and the defaults are used). Problems are given, not shown.
+// was, and the defaults are used). Only the first kMostSettingsBytes are read. Problems are
+// given, not shown.
 struct LoadedSettings {
   ParsedSettings parsed;
   std::string source;
@@ -43,24 +49,24 @@ LoadedSettings ReadSettingsFrom(FileAccess& files, const std::string& path,
 // The problems found in a settings file, as one text.
 std::string JoinProblems(const std::vector<std::string>& problems);
 
-// Start-up without a window: chooses the file, takes its lock and reads it. message is what to
-// tell the user (empty when all was well); alreadyRunning when another copy of the program uses
-// this settings file, and this one must end without writing anything.
+// Start-up without a window: chooses the file, takes its lock, reads it and keeps a copy of a
+// file that cannot be used as it is. message is what to tell the user (empty when all was well);
+// mustEnd when this run must end without writing anything: another copy of the program uses
+// this settings file, or something is in the way of its lock.
 struct OpenedSettings {
   ParsedSettings parsed;
   std::string message;
-  bool alreadyRunning = false;
+  bool mustEnd = false;
 };
 OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,
                             SettingsLocation& location);
 
-// The exit's save without a window: keeps a copy of an unusable file, then replaces the file
-// as a whole. Gives "" when saved, else what to tell the user.
+// The exit's save without a window: replaces the file as a whole. Gives "" when saved (and
+// marks the location saved), else what to tell the user.
 std::string SaveSettings(FileAccess& files, SettingsLocation& location, const SettingsData& data);
 
 // Reads the birth date and the recent list at start-up; the recent menu items are shown at once.
-// False when another copy of the program runs with these settings: that was said, and this run
-// has ended.
+// False when this run must end (see OpenSettings): that was said, and this run has ended.
 bool ReadSettingsFile(App& app);
 // The birth date and the four recent entries (never the start date). A failure is reported in
 // a message box; the program ends all the same.

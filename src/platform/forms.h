@@ -10,6 +10,7 @@
 // (origin top-left, y down); window places and the toolbar are in twips (1/1440 inch).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -407,23 +408,35 @@ class Dialog {
 };
 
 // What a path names, following symbolic links. Other is a device, a FIFO, a socket or a
-// symbolic link that leads nowhere: nothing the program may read or write as a file.
-enum class FileKind { Missing, Regular, Folder, Other };
+// symbolic link that leads nowhere: nothing the program may read or write as a file. Foreign is a
+// symbolic link in a shared folder (sticky and writable by everyone) made by someone who is
+// neither the user nor the folder's owner: it is never followed, as the kernel would not follow
+// it either.
+enum class FileKind { Missing, Regular, Folder, Other, Foreign };
 
 enum class LockResult {
   Taken,          // held by this run until it ends
-  HeldElsewhere,  // another running program holds it
+  HeldElsewhere,  // another running program holds it (or may be just starting with it)
+  InTheWay,       // something that is no usable lock is at its place and cannot be taken over
   Failed,         // could not be made (a folder that cannot be written): the run goes on without
 };
 
-// Files. Paths are plain folder + name texts. A part of the desktop services of its own, so
-// that the command-line chart can read the settings without a window.
+// Files. Paths are plain folder + name texts of bytes, as the system gives them. A part of the
+// desktop services of its own, so that the command-line chart can read the settings without a
+// window.
 class FileAccess {
  public:
   virtual ~FileAccess() = default;
-  virtual std::string ApplicationFolder() = 0;  // with a trailing separator
-  virtual std::string ConfigFolder() = 0;       // the user's, with a trailing separator
+  // With a trailing separator. Found from the path's bytes, whatever they are.
+  virtual std::string ApplicationFolder() = 0;
+  // The user's, with a trailing separator: $XDG_CONFIG_HOME/vellanor/ when that is an absolute
+  // path, else ~/.config/vellanor/.
+  virtual std::string ConfigFolder() = 0;
+  // Files can be made in the folder; asks without creating anything.
   virtual bool FolderWritable(const std::string& folder) = 0;
+  // Whether files can be saved and locked under this path: a name that is not valid UTF-8
+  // cannot be handed to the toolkit's file classes without changing it.
+  virtual bool NameUsable(const std::string& path) = 0;
   // A regular file (also through a symbolic link) is at path.
   virtual bool FileExists(const std::string& path) = 0;
   virtual FileKind KindOf(const std::string& path) = 0;
@@ -431,16 +444,20 @@ class FileAccess {
   virtual std::string FinalPath(const std::string& path) = 0;
   // The bytes of a regular file; nothing for anything else, without waiting on a FIFO or device.
   virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
+  // The same, but at most the first bytes of it: a huge file is never read whole.
+  virtual std::optional<std::string> ReadFileStart(const std::string& path, std::size_t bytes) = 0;
   // Replaces the file as a whole or not at all, creating its folder when needed: a failed write,
   // flush or sync leaves the old file as it was. Writes only a regular file or a new one; a
-  // symbolic link stays and its target is replaced. Gives an empty text on success or what went
-  // wrong.
+  // symbolic link stays and its target is replaced, keeping its owner and group where the
+  // process may. Gives an empty text on success or what went wrong (no full stop at its end).
   virtual std::string WriteFileAtomically(const std::string& path, const std::string& text) = 0;
-  // Keeps the regular file at from also under the name to, which must not exist: an existing
-  // file is never replaced. Gives an empty text on success or what went wrong.
+  // Copies the regular file at from, whole, to a new file named to, which must not exist: the
+  // copy is a file of its own, written and synced in full before it gets its name, and an
+  // existing file is never replaced. Gives an empty text on success or what went wrong.
   virtual std::string KeepCopy(const std::string& from, const std::string& to) = 0;
   // Takes the lock that lets one program at a time use the file at path; kept until the run
-  // ends. A lock left by a program that no longer runs is taken over.
+  // ends, however it ends. A lock left by a program that no longer runs is taken over, and so is
+  // one that cannot be read or is empty once it is a few seconds old.
   virtual LockResult Lock(const std::string& path) = 0;
 };
 

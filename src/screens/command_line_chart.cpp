@@ -30,7 +30,13 @@ constexpr const char* kUsage =
     "  --help                show this help and exit\n"
     "  --version             show the version and exit\n"
     "\n"
-    "Dates run from 1600-01-01 to 2200-12-31. Exit status: 0 done, 2 bad arguments.\n";
+    "Dates run from 1600-01-01 to 2200-12-31.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  done; for the window: the settings were saved\n"
+    "  1  the output could not be written; for the window: the settings were not saved (a\n"
+    "     failed save, another copy running with them, their lock in the way, no display)\n"
+    "  2  bad arguments\n";
 
 struct Options {
   bool chart = false, help = false, version = false;
@@ -141,7 +147,10 @@ CalendarDate RememberedBirth(FileAccess& files, std::string& warning) {
   const LoadedSettings loaded = ReadSettingsFrom(files, path, appPath);
   if (!loaded.parsed.problems.empty()) {
     warning = "vellanor: the settings file " + loaded.source + " could not be used (" +
-              JoinProblems(loaded.parsed.problems) + "); the default birth date is used.\n";
+              JoinProblems(loaded.parsed.problems) + "); " +
+              (loaded.parsed.kept == SettingsKept::AllButBadEntries ? "its birth date"
+                                                                    : "the default birth date") +
+              " is used.\n";
   }
   return loaded.parsed.data.birth;
 }

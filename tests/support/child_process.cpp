@@ -2,6 +2,7 @@
 #include "support/child_process.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -30,13 +31,19 @@ void SetUpChild(const ChildOptions& options, int pipeEnd) {
     }
   }
   for (const std::string& entry : options.env) putenv(const_cast<char*>(entry.c_str()));
+  for (const std::string& name : options.unset) unsetenv(name.c_str());
+  if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) _exit(126);
+  if (options.user && (setgroups(0, nullptr) != 0 || setgid(options.user->gid) != 0 ||
+                       setuid(options.user->uid) != 0)) {
+    _exit(126);
+  }
   if (!options.display) {
     unsetenv("QT_QPA_PLATFORM");
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
   }
   if (options.fileSizeLimit) {
-    signal(SIGXFSZ, SIG_IGN);
+    signal(SIGXFSZ, SIG_DFL);
     const rlimit limit{*options.fileSizeLimit, *options.fileSizeLimit};
     setrlimit(RLIMIT_FSIZE, &limit);
   }

@@ -17,13 +17,23 @@ namespace vel::testing {
 // A safety net only, for a child that hangs: every wait ends on a sign long before.
 inline constexpr std::chrono::seconds kChildHangLimit{60};
 
+// Another user to run the child as (the test then runs as root).
+struct ChildUser {
+  uid_t uid = 0;
+  gid_t gid = 0;
+};
+
 struct ChildOptions {
   std::vector<std::string> args;
-  std::vector<std::string> env;  // NAME=value entries set in the child
+  std::vector<std::string> env;    // NAME=value entries set in the child
+  std::vector<std::string> unset;  // environment variables taken away
+  std::string folder;              // the working folder; empty: the test's
+  std::optional<ChildUser> user;
   // The stream the test reads: standard error (the other goes to stdoutFd) or standard output.
   bool watchOutput = false;
-  bool display = true;                  // false: no QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY
-  std::optional<rlim_t> fileSizeLimit;  // RLIMIT_FSIZE, with SIGXFSZ ignored
+  bool display = true;  // false: no QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY
+  // RLIMIT_FSIZE; SIGXFSZ keeps its default action (a program must ignore it itself).
+  std::optional<rlim_t> fileSizeLimit;
   int stdoutFd = -1;  // standard output when not watched; -1: /dev/null read-only (writes fail)
   bool closeStdout = false;
 };

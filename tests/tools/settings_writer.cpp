@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
   vel::SettingsLocation location;
   const vel::OpenedSettings opened = vel::OpenSettings(files, files.ApplicationFolder(), location);
   if (!opened.message.empty()) Say("message: " + opened.message);
-  if (opened.alreadyRunning) return 3;
+  if (opened.mustEnd) return 3;
   if (argc > 3 && std::string(argv[3]) == "--hold") {
     Say("holding");
     char byte = 0;

@@ -1,25 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_data_folder.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-
-#include "platform/qt/qt_convert.h"
+#include <unistd.h>
 
 namespace vel {
+namespace {
 
-std::string QtDataFolder() {
-  const QDir binary(QCoreApplication::applicationDirPath());
-  // The instruction text is the one data file every copy has.
-  const QString marker = QStringLiteral("info.txt");
-  QString folder = binary.path();
-  if (!QFileInfo::exists(binary.filePath(marker))) {
-    const QString installed =
-        QDir::cleanPath(binary.filePath(QStringLiteral(VELLANOR_DATA_FROM_BINARY)));
-    if (QFileInfo::exists(QDir(installed).filePath(marker))) folder = installed;
-  }
-  return ToStdString(folder.endsWith('/') ? folder : folder + '/');
+// The instruction text is the one data file every copy has.
+constexpr const char* kMarker = "info.txt";
+
+bool HasData(const std::string& folder) {
+  return ::access((folder + kMarker).c_str(), F_OK) == 0;
+}
+
+}  // namespace
+
+std::string DataFolderBeside(const std::string& executableFolder) {
+  if (HasData(executableFolder)) return executableFolder;
+  // Kept as bytes: a folder name that is not UTF-8 must not turn into another folder.
+  const std::string installed = executableFolder + VELLANOR_DATA_FROM_BINARY + "/";
+  return HasData(installed) ? installed : executableFolder;
 }
 
 }  // namespace vel

@@ -6,9 +6,10 @@
 
 namespace vel {
 
-// The executable's own folder when the data files lie beside it (the build tree, a portable
-// copy); otherwise the installed data folder, share/vellanor seen from the executable's bin
-// folder. With a trailing separator. Needs a QCoreApplication.
-std::string QtDataFolder();
+// Given the executable's own folder (its path's bytes, with a trailing separator): that folder
+// when the data files lie beside it (the build tree, a portable copy); otherwise the installed
+// data folder, share/vellanor seen from the executable's bin folder, when the data is there.
+// With a trailing separator.
+std::string DataFolderBeside(const std::string& executableFolder);
 
 }  // namespace vel

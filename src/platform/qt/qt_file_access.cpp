@@ -1,28 +1,98 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_file_access.h"
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLockFile>
-#include <QStandardPaths>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
 
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_data_folder.h"
 #include "platform/qt/qt_files.h"
+#include "platform/qt/qt_termination.h"
 
 namespace vel {
 namespace {
 
-std::string WithSeparator(const QString& folder) {
-  return ToStdString(folder.endsWith('/') ? folder : folder + '/');
+// A lock that names no program may belong to a copy that is writing it just now; one older
+// than this was left by a copy that ended while writing it.
+constexpr auto kUnnamedLockAge = std::chrono::seconds(5);
+
+std::string WithSeparator(std::string folder) {
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder == "/" ? folder : folder + '/';
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// An absolute path from the environment; empty when unset, empty or relative.
+std::string AbsoluteFromEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && value[0] == '/' ? value : "";
+}
+
+// The home folder: $HOME, else the user's entry in the system's user list.
+std::string HomeFolder() {
+  if (std::string home = AbsoluteFromEnvironment("HOME"); !home.empty()) return home;
+  const passwd* user = ::getpwuid(::geteuid());
+  return user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] == '/' ? user->pw_dir : "";
+}
+
+// Whether a regular lock file names the program that holds it: a first line that is a process
+// number, as QLockFile writes it.
+bool NamesItsProgram(const std::string& lock) {
+  const int fd = ::open(lock.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  char buffer[32];
+  const ssize_t got = ::read(fd, buffer, sizeof buffer);
+  ::close(fd);
+  if (got <= 0) return false;
+  ssize_t digits = 0;
+  while (digits < got && buffer[digits] >= '0' && buffer[digits] <= '9') ++digits;
+  return digits > 0 && digits < got && buffer[digits] == '\n';
+}
+
+enum class Found { Nothing, Usable, InTheWay, Young };
+
+// Looks at what is at the lock's place before Qt opens it: Qt would block on a FIFO, and gives
+// up on a lock it cannot read. One that names no program and is old enough is removed here.
+Found LookAtLock(const std::string& lock) {
+  struct stat status {};
+  if (::lstat(lock.c_str(), &status) != 0) return Found::Nothing;
+  if (!S_ISREG(status.st_mode)) return Found::InTheWay;
+  if (NamesItsProgram(lock)) return Found::Usable;
+  const auto modified = std::chrono::system_clock::time_point(
+      std::chrono::seconds(status.st_mtim.tv_sec) +
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(
+          std::chrono::nanoseconds(status.st_mtim.tv_nsec)));
+  const auto age = std::chrono::system_clock::now() - modified;
+  if (age >= -kUnnamedLockAge && age < kUnnamedLockAge) return Found::Young;
+  // Still the same file that was judged (not one that a copy starting just now made)?
+  struct stat again {};
+  if (::lstat(lock.c_str(), &again) != 0) return Found::Nothing;
+  if (again.st_ino != status.st_ino || again.st_dev != status.st_dev) return Found::Usable;
+  return ::unlink(lock.c_str()) == 0 ? Found::Nothing : Found::InTheWay;
 }
 
 }  // namespace
 
 QtFileAccess::QtFileAccess() = default;
 
-QtFileAccess::~QtFileAccess() = default;
+QtFileAccess::~QtFileAccess() {
+  if (lock_) RemoveAtForcedEnd("");
+}
 
 void QtFileAccess::SetApplicationFolder(const std::string& folder) {
   applicationFolder_ = folder.empty() || folder.back() == '/' ? folder : folder + '/';
@@ -30,15 +100,34 @@ void QtFileAccess::SetApplicationFolder(const std::string& folder) {
 
 std::string QtFileAccess::ApplicationFolder() {
   if (!applicationFolder_.empty()) return applicationFolder_;
-  return QtDataFolder();
+  // The path's own bytes: Qt's text form of it loses any byte that is not UTF-8.
+  std::string executable(PATH_MAX, '\0');
+  const ssize_t length = ::readlink("/proc/self/exe", executable.data(), executable.size());
+  if (length > 0 && static_cast<std::size_t>(length) < executable.size()) {
+    executable.resize(static_cast<std::size_t>(length));
+    return DataFolderBeside(WithSeparator(FolderOf(executable)));
+  }
+  return DataFolderBeside(WithSeparator(ToStdString(QCoreApplication::applicationDirPath())));
 }
 
 std::string QtFileAccess::ConfigFolder() {
-  return WithSeparator(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+  // The XDG base-directory rules: a relative XDG_CONFIG_HOME is ignored (Qt would use it,
+  // relative to whatever folder the program was started in).
+  std::string base = AbsoluteFromEnvironment("XDG_CONFIG_HOME");
+  if (base.empty()) {
+    const std::string home = HomeFolder();
+    if (home.empty()) return {};
+    base = WithSeparator(home) + ".config";
+  }
+  return WithSeparator(base) + "vellanor/";
 }
 
 bool QtFileAccess::FolderWritable(const std::string& folder) {
   return QtFolderWritable(folder);
+}
+
+bool QtFileAccess::NameUsable(const std::string& path) {
+  return QtNameUsable(path);
 }
 
 bool QtFileAccess::FileExists(const std::string& path) {
@@ -54,7 +143,11 @@ std::string QtFileAccess::FinalPath(const std::string& path) {
 }
 
 std::optional<std::string> QtFileAccess::ReadFile(const std::string& path) {
-  return QtReadFile(path);
+  return QtReadFile(path, std::string().max_size());
+}
+
+std::optional<std::string> QtFileAccess::ReadFileStart(const std::string& path, std::size_t bytes) {
+  return QtReadFile(path, bytes);
 }
 
 std::string QtFileAccess::WriteFileAtomically(const std::string& path, const std::string& text) {
@@ -66,12 +159,24 @@ std::string QtFileAccess::KeepCopy(const std::string& from, const std::string& t
 }
 
 LockResult QtFileAccess::Lock(const std::string& path) {
-  const QString name = ToQString(path + ".lock");
-  if (!QDir().mkpath(QFileInfo(name).absolutePath())) return LockResult::Failed;
-  auto lock = std::make_unique<QLockFile>(name);
+  const std::string name = path + ".lock";
+  if (!QtNameUsable(name)) return LockResult::Failed;
+  switch (LookAtLock(name)) {
+    case Found::InTheWay:
+      return LockResult::InTheWay;
+    case Found::Young:
+      return LockResult::HeldElsewhere;
+    case Found::Nothing:
+    case Found::Usable:
+      break;
+  }
+  if (!QDir().mkpath(ToQString(FolderOf(name)))) return LockResult::Failed;
+  auto lock = std::make_unique<QLockFile>(ToQString(name));
+  // Never stale by age: Qt would then take over a lock whose program still runs.
   lock->setStaleLockTime(0);
   if (lock->tryLock(0)) {
     lock_ = std::move(lock);
+    RemoveAtForcedEnd(name);
     return LockResult::Taken;
   }
   return lock->error() == QLockFile::LockFailedError ? LockResult::HeldElsewhere

@@ -24,14 +24,18 @@ class QtFileAccess : public FileAccess {
   std::string ApplicationFolder() override;
   std::string ConfigFolder() override;
   bool FolderWritable(const std::string& folder) override;
+  bool NameUsable(const std::string& path) override;
   bool FileExists(const std::string& path) override;
   FileKind KindOf(const std::string& path) override;
   std::string FinalPath(const std::string& path) override;
   std::optional<std::string> ReadFile(const std::string& path) override;
+  std::optional<std::string> ReadFileStart(const std::string& path, std::size_t bytes) override;
   std::string WriteFileAtomically(const std::string& path, const std::string& text) override;
   std::string KeepCopy(const std::string& from, const std::string& to) override;
-  // A QLockFile named path + ".lock". It never goes stale by age (a window may stay open for
-  // days), only when the program that holds it no longer runs.
+  // A QLockFile named path + ".lock". A lock that names its program never goes stale by age (a
+  // window may stay open for days), only when that program no longer runs. One that names none
+  // (empty, cut off, unreadable) is taken over once it is a few seconds old; anything at its
+  // place that is no regular file is in the way, and never opened.
   LockResult Lock(const std::string& path) override;
 
  private:

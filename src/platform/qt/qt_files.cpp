@@ -6,17 +6,22 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSaveFile>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_termination.h"
 
 namespace vel {
 namespace {
+
+// A loop of links ends here as it would end in the system.
+constexpr int kMostLinksFollowed = 40;
 
 std::string SystemError(int error) {
   return std::strerror(error);
@@ -30,10 +35,10 @@ struct Descriptor {
   }
 };
 
-bool WriteAll(int fd, const std::string& text) {
+bool WriteAll(int fd, const char* data, std::size_t size) {
   std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
+  while (done < size) {
+    const ssize_t written = ::write(fd, data + done, size - done);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return false;
     done += static_cast<std::size_t>(written);
@@ -41,35 +46,87 @@ bool WriteAll(int fd, const std::string& text) {
   return true;
 }
 
-// Copies the bytes into a new file to. Gives "" or what went wrong.
-std::string CopyInto(const std::string& from, const std::string& to) {
-  const std::optional<std::string> bytes = QtReadFile(from);
-  if (!bytes) return "the file " + from + " could not be read";
-  struct stat status {};
-  const mode_t mode = ::stat(from.c_str(), &status) == 0 ? (status.st_mode & 07777) : 0600;
-  Descriptor out{::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode)};
-  if (out.fd < 0) return SystemError(errno);
-  if (!WriteAll(out.fd, *bytes) || ::fsync(out.fd) != 0) {
-    const std::string error = SystemError(errno);
-    ::unlink(to.c_str());
-    return error;
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The kernel refuses to follow a link in a folder that is sticky and writable by everyone
+// (/tmp) unless the link belongs to the one following it or to the folder's owner: anyone may
+// plant a link there. The program follows links itself, so it applies the same rule.
+bool MayFollow(const std::string& link, const struct stat& linkStatus) {
+  struct stat folder {};
+  if (::stat(FolderOf(link).c_str(), &folder) != 0) return false;
+  const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+  return !shared || linkStatus.st_uid == ::geteuid() || linkStatus.st_uid == folder.st_uid;
+}
+
+struct Resolved {
+  std::string path;      // where the links lead, or the link that may not be followed
+  bool foreign = false;  // a link that may not be followed
+};
+
+Resolved Resolve(const std::string& path) {
+  Resolved resolved{path};
+  for (int step = 0; step < kMostLinksFollowed; ++step) {
+    struct stat link {};
+    if (::lstat(resolved.path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) break;
+    if (!MayFollow(resolved.path, link)) {
+      resolved.foreign = true;
+      break;
+    }
+    std::string target(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(resolved.path.c_str(), target.data(), target.size());
+    if (length <= 0) break;
+    target.resize(static_cast<std::size_t>(length));
+    const std::string joined =
+        target.front() == '/' ? target : FolderOf(resolved.path) + "/" + target;
+    resolved.path = std::filesystem::path(joined).lexically_normal().string();
   }
-  return {};
+  return resolved;
 }
 
 // After the rename, the folder's entry is made durable too; a failure here loses nothing that
 // was there before, so it is not reported.
-void SyncFolder(const QString& folder) {
-  Descriptor dir{::open(ToStdString(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+void SyncFolder(const std::string& folder) {
+  Descriptor dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
   if (dir.fd >= 0) ::fsync(dir.fd);
+}
+
+// Gives a file the owner and group of the one it stands for. Only root may give a file away;
+// anyone else keeps what the system gave, which loses nothing.
+void KeepOwner(int fd, const struct stat& original) {
+  if (::fchown(fd, original.st_uid, original.st_gid) != 0) return;
+}
+
+std::string KindProblem(const std::string& path, FileKind kind) {
+  switch (kind) {
+    case FileKind::Missing:
+    case FileKind::Regular:
+      break;
+    case FileKind::Folder:
+      return path + " is a folder";
+    case FileKind::Other:
+      return path +
+             " is not a regular file (a device, a pipe, a socket or a link that leads nowhere)";
+    case FileKind::Foreign:
+      return path + " is a link that another user made in a shared folder";
+  }
+  return {};
 }
 
 }  // namespace
 
 bool QtFolderWritable(const std::string& folder) {
-  // Permissions alone do not tell (read-only mounts, quotas): try to create a file there.
-  QTemporaryFile probe(QDir(ToQString(folder)).filePath("vellanor_probe_XXXXXX"));
-  return probe.open();
+  // The system answers for the effective user, a read-only mount included.
+  struct stat status {};
+  return ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+         ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+bool QtNameUsable(const std::string& path) {
+  return ToStdString(ToQString(path)) == path;
 }
 
 bool QtFileExists(const std::string& path) {
@@ -77,8 +134,10 @@ bool QtFileExists(const std::string& path) {
 }
 
 FileKind QtKindOf(const std::string& path) {
+  const Resolved resolved = Resolve(path);
+  if (resolved.foreign) return FileKind::Foreign;
   struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) {
+  if (::stat(resolved.path.c_str(), &status) != 0) {
     // A link whose target is missing is there all the same, and it must not be written through.
     struct stat link {};
     return ::lstat(path.c_str(), &link) == 0 ? FileKind::Other : FileKind::Missing;
@@ -89,17 +148,10 @@ FileKind QtKindOf(const std::string& path) {
 }
 
 std::string QtFinalPath(const std::string& path) {
-  QString current = ToQString(path);
-  // A loop of links ends here as it would end in the system: after 40 steps.
-  for (int step = 0; step < 40; ++step) {
-    const QFileInfo info(current);
-    if (!info.isSymLink()) break;
-    current = info.symLinkTarget();
-  }
-  return ToStdString(current);
+  return Resolve(path).path;
 }
 
-std::optional<std::string> QtReadFile(const std::string& path) {
+std::optional<std::string> QtReadFile(const std::string& path, std::size_t limit) {
   // Opened without waiting (a FIFO would block until a writer came), then checked for what it
   // really is.
   Descriptor in{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
@@ -108,30 +160,29 @@ std::optional<std::string> QtReadFile(const std::string& path) {
   if (::fstat(in.fd, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   std::string bytes;
   char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(in.fd, buffer, sizeof buffer);
+  while (bytes.size() < limit) {
+    const ssize_t got = ::read(in.fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return std::nullopt;
-    if (got == 0) return bytes;
+    if (got == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
+  return bytes;
 }
 
 std::string QtWriteFileAtomically(const std::string& path, const std::string& text) {
-  const QString target = ToQString(QtFinalPath(path));
-  switch (QtKindOf(ToStdString(target))) {
-    case FileKind::Missing:
-    case FileKind::Regular:
-      break;
-    case FileKind::Folder:
-      return ToStdString(target) + " is a folder";
-    case FileKind::Other:
-      return ToStdString(target) +
-             " is not a regular file (a device, a pipe, a socket or a link that leads nowhere)";
+  const FileKind kind = QtKindOf(path);
+  const std::string target = QtFinalPath(path);
+  if (std::string problem = KindProblem(target, kind); !problem.empty()) return problem;
+  if (!QtNameUsable(target)) return "the name " + target + " is not valid UTF-8 text";
+  const TerminationDeferred deferred;
+  const std::string folder = FolderOf(target);
+  struct stat old {};
+  const bool existed = ::stat(target.c_str(), &old) == 0;
+  if (!existed && !QDir().mkpath(ToQString(folder))) {
+    return "the folder " + folder + " could not be created";
   }
-  const QString folder = QFileInfo(target).absolutePath();
-  if (!QDir().mkpath(folder)) return "The folder " + ToStdString(folder) + " could not be created.";
-  QSaveFile file(target);
+  QSaveFile file(ToQString(target));
   // Unbuffered: a buffered write only fills memory, and a full disk would then be seen only
   // inside commit(), which still renames the short file over the old one.
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
@@ -148,8 +199,9 @@ std::string QtWriteFileAtomically(const std::string& path, const std::string& te
     error = again < 0 && errno != 0 ? SystemError(errno) : ToStdString(file.errorString());
   } else if (!file.flush()) {
     error = ToStdString(file.errorString());
-  } else if (::fsync(file.handle()) != 0) {
-    error = SystemError(errno);
+  } else {
+    if (existed) KeepOwner(file.handle(), old);
+    if (::fsync(file.handle()) != 0) error = SystemError(errno);
   }
   if (!error.empty()) {
     file.cancelWriting();
@@ -161,11 +213,52 @@ std::string QtWriteFileAtomically(const std::string& path, const std::string& te
 }
 
 std::string QtKeepCopy(const std::string& from, const std::string& to) {
-  // A hard link keeps the very bytes without copying them, and like an exclusive create it
-  // fails when the name is taken.
-  if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW) == 0) return {};
-  if (errno == EEXIST) return to + " already exists";
-  return CopyInto(from, to);
+  const TerminationDeferred deferred;
+  Descriptor in{::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  struct stat status {};
+  if (in.fd < 0 || ::fstat(in.fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    return "the file " + from + " could not be read";
+  }
+  const std::string folder = FolderOf(to);
+  const mode_t mode = status.st_mode & 0777;
+  // An unnamed file cannot be seen, and vanishes if the program is killed, until it is linked.
+  Descriptor out{::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode)};
+  std::string named;  // a file system without unnamed files: a temporary name, removed after
+  if (out.fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+    named = to + ".XXXXXX";
+    out.fd = ::mkostemp(named.data(), O_CLOEXEC);
+    if (out.fd < 0) named.clear();
+  }
+  if (out.fd < 0) return SystemError(errno);
+  const auto fail = [&named](int error) {
+    if (!named.empty()) ::unlink(named.c_str());
+    return SystemError(error);
+  };
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(in.fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return fail(errno);
+    if (got == 0) break;
+    if (!WriteAll(out.fd, buffer, static_cast<std::size_t>(got))) return fail(errno);
+  }
+  KeepOwner(out.fd, status);
+  if (::fchmod(out.fd, mode) != 0 || ::fsync(out.fd) != 0) return fail(errno);
+  // Linking fails when the name is taken: an existing file is never replaced.
+  const int linked = named.empty()
+                         ? ::linkat(AT_FDCWD, ("/proc/self/fd/" + std::to_string(out.fd)).c_str(),
+                                    AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW)
+                         : ::link(named.c_str(), to.c_str());
+  if (linked != 0) {
+    if (errno == EEXIST) {
+      fail(errno);
+      return to + " already exists";
+    }
+    return fail(errno);
+  }
+  if (!named.empty()) ::unlink(named.c_str());
+  SyncFolder(folder);
+  return {};
 }
 
 }  // namespace vel

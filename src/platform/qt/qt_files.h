@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Files of the program: whole-file reads, atomic whole-file writes, kept copies.
+// Files of the program: whole-file reads, atomic whole-file writes, kept copies. Paths are the
+// system's bytes; only names that are valid UTF-8 are handed to Qt's file classes.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -9,18 +11,24 @@
 
 namespace vel {
 
+// Files can be made in the folder (asked of the system, nothing is created to find out).
 bool QtFolderWritable(const std::string& folder);
+// The name survives the way to a QString and back unchanged.
+bool QtNameUsable(const std::string& path);
 bool QtFileExists(const std::string& path);
 FileKind QtKindOf(const std::string& path);
 std::string QtFinalPath(const std::string& path);
-// Reads a regular file only: a FIFO or a device is never opened for a blocking read.
-std::optional<std::string> QtReadFile(const std::string& path);
+// Reads a regular file only, at most limit bytes of it: a FIFO or a device is never opened for a
+// blocking read.
+std::optional<std::string> QtReadFile(const std::string& path, std::size_t limit);
 // Writes a temporary file beside the target, unbuffered so that every failed write is seen,
-// syncs it and renames it over, so a crash or a full disk never leaves half a file and a failure
-// never replaces the old one. Gives "" or what went wrong.
+// gives it the old file's owner and group where the process may, syncs it and renames it over,
+// so a crash or a full disk never leaves half a file and a failure never replaces the old one.
+// A second termination signal waits until it is done. Gives "" or what went wrong.
 std::string QtWriteFileAtomically(const std::string& path, const std::string& text);
-// A second name for the file (a hard link) where the file system has them, else a copy; never
-// replaces an existing to. Gives "" or what went wrong.
+// A copy of from under the new name to: an unnamed file in to's folder is filled, synced and
+// only then linked to its name, which fails rather than replace a file. Gives "" or what went
+// wrong.
 std::string QtKeepCopy(const std::string& from, const std::string& to);
 
 }  // namespace vel

@@ -17,6 +17,7 @@
 #include "platform/qt/qt_help_viewer.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/qt/qt_termination.h"
 
 namespace vel {
 namespace {
@@ -73,6 +74,8 @@ MessageResult QtForms::ShowMessage(const std::string& text, MessageButtons butto
     std::fprintf(stderr, "vellanor: %s\n", line.c_str());
     std::fflush(stderr);
   }
+  // The program is ending by a signal (a logout, a kill): nobody may be there to answer.
+  if (TerminationRequested()) return MessageResult::Cancel;
   QMessageBox box(
       ToQtIcon(icon), ToQString(title), ToQString(text),
       buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_termination.h"
 
+#include <limits.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -8,30 +9,51 @@
 #include <QEvent>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QWidget>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 
 namespace vel {
 namespace {
 
 int signalPipe[2] = {-1, -1};
 std::atomic<int> signalsReceived{0};
+// Saves under way, and a second signal that waits for them to end.
+std::atomic<int> deferrals{0};
+std::atomic<int> deferredSignal{0};
+// The settings lock, removed by a forced end: a path written before lockPathSet is raised.
+char lockPath[PATH_MAX];
+std::atomic<bool> lockPathSet{false};
 static_assert(std::atomic<int>::is_always_lock_free, "used inside a signal handler");
+static_assert(std::atomic<bool>::is_always_lock_free, "used inside a signal handler");
+
+// Async-signal-safe: removes the lock and ends the process by the signal's default action.
+void EndAtOnce(int signal) {
+  if (lockPathSet.load()) ::unlink(lockPath);
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  sigaction(signal, &fallback, nullptr);
+  raise(signal);
+}
 
 // A signal handler may only do async-signal-safe work: the first signal writes one byte, and the
-// event loop reads it and closes the window. A later one takes the signal's default action,
-// which ends the process as soon as the handler returns.
+// event loop reads it and closes the window. A later one ends the process, once no save is under
+// way. errno is the interrupted code's, and stays so.
 void OnSignal(int signal) {
+  const int savedErrno = errno;
   if (signalsReceived.fetch_add(1) > 0) {
-    struct sigaction fallback {};
-    fallback.sa_handler = SIG_DFL;
-    sigemptyset(&fallback.sa_mask);
-    sigaction(signal, &fallback, nullptr);
-    raise(signal);
-    return;
+    deferredSignal.store(signal);
+    // Whoever takes the signal back ends the process: this handler, or the last deferral.
+    if (deferrals.load() == 0 && deferredSignal.exchange(0) != 0) EndAtOnce(signal);
+  } else {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
   }
-  const char byte = 1;
-  [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
+  errno = savedErrno;
 }
 
 // Closes a window that start-up has not shown yet as soon as it is shown, so that a signal
@@ -66,7 +88,13 @@ void CloseOnce(QWidget* window) {
 }  // namespace
 
 void CloseOnTerminationSignals(QWidget& window) {
-  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) {
+    std::fprintf(stderr,
+                 "vellanor: termination signals cannot be caught (%s); logging out or kill will "
+                 "end Vellanor without saving its settings\n",
+                 std::strerror(errno));
+    return;
+  }
   auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &window);
   QPointer<QWidget> target(&window);
   QObject::connect(notifier, &QSocketNotifier::activated, notifier, [target, notifier] {
@@ -80,6 +108,26 @@ void CloseOnTerminationSignals(QWidget& window) {
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+bool TerminationRequested() {
+  return signalsReceived.load() > 0;
+}
+
+TerminationDeferred::TerminationDeferred() {
+  deferrals.fetch_add(1);
+}
+
+TerminationDeferred::~TerminationDeferred() {
+  if (deferrals.fetch_sub(1) != 1) return;
+  if (const int signal = deferredSignal.exchange(0); signal != 0) EndAtOnce(signal);
+}
+
+void RemoveAtForcedEnd(const std::string& path) {
+  lockPathSet.store(false);
+  if (path.empty() || path.size() >= sizeof lockPath) return;
+  std::memcpy(lockPath, path.c_str(), path.size() + 1);
+  lockPathSet.store(true);
 }
 
 }  // namespace vel

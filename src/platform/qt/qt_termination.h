@@ -3,17 +3,37 @@
 // window the ordinary way, so the settings are saved as on View > Exit.
 #pragma once
 
-#include <QWidget>
+#include <string>
+
+class QWidget;
 
 namespace vel {
 
 // Turns SIGTERM, SIGINT and SIGHUP into a close of window, delivered on the event loop. A
-// message box or dialog that is open then is closed as by Escape first, so a box waiting for
-// OK (the one saying the settings could not be saved, too) never keeps the program from ending;
-// a window not shown yet is closed once it is. A second signal ends the program at once: by then
-// the save has run or is running, and it never leaves half a file.
+// message box or dialog that is open then is closed as by Escape first, so a box never keeps the
+// program from ending; a window not shown yet is closed once it is. From then on no box is shown
+// (nobody may be there to answer it): what it would say goes to standard error only. A second
+// signal ends the program at once, but never in the middle of a save, and takes the settings
+// lock with it. When the signals cannot be caught, standard error says so.
 // Called before start-up reads the settings, so that whatever start-up leaves behind (the
 // settings lock) shows that the program can already be ended cleanly.
 void CloseOnTerminationSignals(QWidget& window);
+
+// A termination signal has arrived: the program is ending, and no box may wait for an answer.
+bool TerminationRequested();
+
+// While one lives, a second termination signal waits for it: a save or a kept copy is finished
+// or given up whole, and leaves no temporary file behind. Any thread may receive the signal, so
+// this is a flag the signal handler reads, not a signal mask.
+class TerminationDeferred {
+ public:
+  TerminationDeferred();
+  ~TerminationDeferred();
+  TerminationDeferred(const TerminationDeferred&) = delete;
+  TerminationDeferred& operator=(const TerminationDeferred&) = delete;
+};
+
+// The lock file that a forced end removes; empty: none.
+void RemoveAtForcedEnd(const std::string& lockPath);
 
 }  // namespace vel

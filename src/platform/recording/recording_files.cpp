@@ -11,6 +11,13 @@ bool RecordingFiles::FolderWritable(const std::string& folder) {
   return writableFolders.count(folder) != 0;
 }
 
+bool RecordingFiles::NameUsable(const std::string& path) {
+  for (const std::string& name : unusableNames) {
+    if (path.rfind(name, 0) == 0) return false;
+  }
+  return true;
+}
+
 bool RecordingFiles::FileExists(const std::string& path) {
   return KindOf(path) == FileKind::Regular;
 }
@@ -35,6 +42,13 @@ std::optional<std::string> RecordingFiles::ReadFile(const std::string& path) {
   const auto found = files.find(target);
   if (found == files.end() || unreadableFiles.count(target) != 0) return std::nullopt;
   return found->second;
+}
+
+std::optional<std::string> RecordingFiles::ReadFileStart(const std::string& path,
+                                                         std::size_t bytes) {
+  std::optional<std::string> text = ReadFile(path);
+  if (text && text->size() > bytes) text->resize(bytes);
+  return text;
 }
 
 std::string RecordingFiles::WriteFileAtomically(const std::string& path, const std::string& text) {
@@ -62,6 +76,7 @@ std::string RecordingFiles::KeepCopy(const std::string& from, const std::string&
 LockResult RecordingFiles::Lock(const std::string& path) {
   if (lockFails) return LockResult::Failed;
   if (lockedElsewhere.count(path) != 0) return LockResult::HeldElsewhere;
+  if (locksInTheWay.count(path) != 0) return LockResult::InTheWay;
   locks.insert(path);
   return LockResult::Taken;
 }

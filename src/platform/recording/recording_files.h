@@ -26,16 +26,21 @@ class RecordingFiles : public FileAccess {
   std::map<std::string, FileKind> otherKinds;
   // Symbolic links: path -> where it points.
   std::map<std::string, std::string> links;
-  // Files locked by another running program; the locks this run took.
+  // Paths whose names the file services cannot take (not valid text).
+  std::set<std::string> unusableNames;
+  // Files locked by another running program; locks that are in the way; the locks this run took.
   std::set<std::string> lockedElsewhere;
+  std::set<std::string> locksInTheWay;
   std::set<std::string> locks;
   bool lockFails = false;
 
   std::string ApplicationFolder() override { return appFolder; }
   std::string ConfigFolder() override { return configFolder; }
   bool FolderWritable(const std::string& folder) override;
+  bool NameUsable(const std::string& path) override;
   bool FileExists(const std::string& path) override;
   std::optional<std::string> ReadFile(const std::string& path) override;
+  std::optional<std::string> ReadFileStart(const std::string& path, std::size_t bytes) override;
   std::string WriteFileAtomically(const std::string& path, const std::string& text) override;
   FileKind KindOf(const std::string& path) override;
   std::string FinalPath(const std::string& path) override;
