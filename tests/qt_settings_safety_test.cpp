@@ -1007,12 +1007,14 @@ TEST_F(SettingsSafety, SmallerOnesOwnerKeptChartMakesNothingPlatformOptionWithou
     std::printf("skipped the owner case: it needs root, to save a file of nobody's\n");
   }
 
-  // A portable copy (its folder writable): the chart only reads, and makes no file there.
+  // A portable copy (its folder writable): the chart only reads, and makes no file there, not
+  // even an unnamed one (which opens the folder itself).
   fs::remove(root_ / "app" / "installed");
   fs::remove_all(Settings().parent_path());
   const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   ASSERT_GE(watch, 0);
-  ASSERT_GE(inotify_add_watch(watch, (root_ / "app").c_str(), IN_CREATE | IN_MOVED_TO), 0);
+  ASSERT_GE(inotify_add_watch(watch, (root_ / "app").c_str(), IN_CREATE | IN_MOVED_TO | IN_OPEN),
+            0);
   ChildOptions chart;
   chart.args = {"--chart"};
   chart.stdoutFd = open("/dev/null", O_WRONLY | O_CLOEXEC);
@@ -1020,7 +1022,20 @@ TEST_F(SettingsSafety, SmallerOnesOwnerKeptChartMakesNothingPlatformOptionWithou
   close(chart.stdoutFd);
   EXPECT_TRUE(EndedWith(reader->Wait(), 0)) << reader->AllErrors();
   char events[4096];
-  EXPECT_LE(read(watch, events, sizeof events), 0) << "a file was made in the program's folder";
+  // Starting the program and reading bio.ini open those files: any other event here is a file
+  // made (an unnamed one shows as #number) or the folder opened.
+  std::string made;
+  const ssize_t got = read(watch, events, sizeof events);
+  for (ssize_t at = 0; at < got;) {
+    const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+    if ((event->mask & IN_OPEN) == 0 || (event->mask & IN_ISDIR) != 0 ||
+        (event->len > 0 && std::string(event->name) != "bio.ini" &&
+         std::string(event->name) != "vellanor")) {
+      made += (event->len > 0 ? std::string(event->name) : std::string("(the folder)")) + " ";
+    }
+    at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+  }
+  EXPECT_EQ(made, "") << "made or opened in the program's folder";
   close(watch);
   EXPECT_FALSE(fs::exists(Settings().parent_path()));
 
