@@ -365,6 +365,12 @@ TEST_F(SettingsSafety, ABioIniThatIsNoRegularFileIsReportedAndNeverReplaced) {
     c.make(Settings(), elsewhere);
     const fs::file_status before = fs::symlink_status(Settings());
     const fs::path target = fs::is_symlink(before) ? fs::read_symlink(Settings()) : fs::path();
+    // A lock someone else left beside the target (another program's /dev/null.lock) stays as
+    // it was; none is made.
+    const fs::path targetLock = target.string() + ".lock";
+    std::error_code none;
+    const auto lockTime = fs::last_write_time(targetLock, none);
+    const bool lockBefore = !target.empty() && !none;
     auto program = Start();
     ASSERT_TRUE(program->WaitForError("cannot be used")) << program->AllErrors();
     program->Signal(SIGTERM);
@@ -373,11 +379,10 @@ TEST_F(SettingsSafety, ABioIniThatIsNoRegularFileIsReportedAndNeverReplaced) {
     EXPECT_NE(errors.find("could not be saved: " + Settings().string()), std::string::npos)
         << errors;
     EXPECT_EQ(SettingsFolder(), std::vector<std::string>{"bio.ini"}) << "no lock, no kept copy";
-    if (!target.empty()) {
-      EXPECT_FALSE(fs::exists(target.string() + ".lock"));
-    }
-    if (!deviceLock.before) {
-      EXPECT_FALSE(fs::exists("/dev/null.lock"));
+    if (lockBefore) {
+      EXPECT_EQ(fs::last_write_time(targetLock, none), lockTime);
+    } else if (!target.empty()) {
+      EXPECT_FALSE(fs::exists(targetLock));
     }
     std::size_t reports = 0;
     for (std::size_t at = 0; (at = errors.find("cannot be used", at)) != std::string::npos; ++at) {
