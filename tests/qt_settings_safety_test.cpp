@@ -240,6 +240,12 @@ TEST_F(SettingsSafety, ABioIniThatIsNoRegularFileIsReportedAndNeverReplaced) {
     c.make(Settings(), elsewhere);
     const fs::file_status before = fs::symlink_status(Settings());
     const fs::path target = fs::is_symlink(before) ? fs::read_symlink(Settings()) : fs::path();
+    // A lock someone else left beside the target (another program's /dev/null.lock) stays as
+    // it was; none is made.
+    const fs::path targetLock = target.string() + ".lock";
+    std::error_code none;
+    const auto lockTime = fs::last_write_time(targetLock, none);
+    const bool lockBefore = !target.empty() && !none;
     auto program = Start();
     ASSERT_TRUE(program->WaitForLine("cannot be used")) << program->AllText();
     program->Signal(SIGTERM);
@@ -248,11 +254,10 @@ TEST_F(SettingsSafety, ABioIniThatIsNoRegularFileIsReportedAndNeverReplaced) {
     EXPECT_NE(errors.find("could not be saved: " + Settings().string()), std::string::npos)
         << errors;
     EXPECT_EQ(SettingsFolder(), std::vector<std::string>{"bio.ini"}) << "no lock, no kept copy";
-    if (!target.empty()) {
-      EXPECT_FALSE(fs::exists(target.string() + ".lock"));
-    }
-    if (!deviceLock.before) {
-      EXPECT_FALSE(fs::exists("/dev/null.lock"));
+    if (lockBefore) {
+      EXPECT_EQ(fs::last_write_time(targetLock, none), lockTime);
+    } else if (!target.empty()) {
+      EXPECT_FALSE(fs::exists(targetLock));
     }
     std::size_t reports = 0;
     for (std::size_t at = 0; (at = errors.find("cannot be used", at)) != std::string::npos; ++at) {
@@ -882,12 +887,14 @@ TEST_F(SettingsSafety, SmallerOnesOwnerKeptChartMakesNothingPlatformOptionWithou
     std::printf("skipped the owner case: it needs root, to save a file of nobody's\n");
   }
 
-  // A portable copy (its folder writable): the chart only reads, and makes no file there.
+  // A portable copy (its folder writable): the chart only reads, and makes no file there, not
+  // even an unnamed one (which opens the folder itself).
   fs::remove(root_ / "app" / "installed");
   fs::remove_all(Settings().parent_path());
   const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   ASSERT_GE(watch, 0);
-  ASSERT_GE(inotify_add_watch(watch, (root_ / "app").c_str(), IN_CREATE | IN_MOVED_TO), 0);
+  ASSERT_GE(inotify_add_watch(watch, (root_ / "app").c_str(), IN_CREATE | IN_MOVED_TO | IN_OPEN),
+            0);
   ChildOptions chart;
   chart.args = {"--chart"};
   chart.stdoutFd = open("/dev/null", O_WRONLY | O_CLOEXEC);
@@ -895,7 +902,20 @@ TEST_F(SettingsSafety, SmallerOnesOwnerKeptChartMakesNothingPlatformOptionWithou
   close(chart.stdoutFd);
   EXPECT_TRUE(EndedWith(reader->Wait(), 0)) << reader->AllText();
   char events[4096];
-  EXPECT_LE(read(watch, events, sizeof events), 0) << "a file was made in the program's folder";
+  // Starting the program and reading bio.ini open those files: any other event here is a file
+  // made (an unnamed one shows as #number) or the folder opened.
+  std::string made;
+  const ssize_t got = read(watch, events, sizeof events);
+  for (ssize_t at = 0; at < got;) {
+    const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+    if ((event->mask & IN_OPEN) == 0 || (event->mask & IN_ISDIR) != 0 ||
+        (event->len > 0 && std::string(event->name) != "bio.ini" &&
+         std::string(event->name) != "vellanor")) {
+      made += (event->len > 0 ? std::string(event->name) : std::string("(the folder)")) + " ";
+    }
+    at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+  }
+  EXPECT_EQ(made, "") << "made or opened in the program's folder";
   close(watch);
   EXPECT_FALSE(fs::exists(Settings().parent_path()));
 
