@@ -18,14 +18,18 @@ std::string CycleStateWord(double value, double trend) {
   return "Low";
 }
 
-bool IsTripleDay(const CycleTable& table, int k) {
+TripleKind TripleKindOf(const CycleTable& table, int k) {
   const int r1 = RoundHalfEven(table.CycleValue[1][k]);
   const int r2 = RoundHalfEven(table.CycleValue[2][k]);
   const int r3 = RoundHalfEven(table.CycleValue[3][k]);
-  const bool high = r1 > 15 && r2 > 15 && r3 > 15;
-  const bool low = r1 < -15 && r2 < -15 && r3 < -15;
-  const bool critical = std::abs(r1) < 5 && std::abs(r2) < 5 && std::abs(r3) < 5;
-  return high || low || critical;
+  if (r1 > 15 && r2 > 15 && r3 > 15) return TripleKind::High;
+  if (r1 < -15 && r2 < -15 && r3 < -15) return TripleKind::Low;
+  if (std::abs(r1) < 5 && std::abs(r2) < 5 && std::abs(r3) < 5) return TripleKind::Critical;
+  return TripleKind::None;
+}
+
+bool IsTripleDay(const CycleTable& table, int k) {
+  return TripleKindOf(table, k) != TripleKind::None;
 }
 
 int PrintedCycleValue(double value) {
