@@ -39,6 +39,9 @@ def events_of(data):
         expect(prop in calendar, f"the calendar has {prop}")
     expect(str(calendar["VERSION"]) == "2.0", "iCalendar version 2.0")
     events = calendar.walk("VEVENT")
+    # icalendar notes every property it could not parse in the component's errors.
+    for component in calendar.walk():
+        expect(not component.errors, f"{component.name}: {component.errors}")
     for event in events:
         # RFC 5545: UID and DTSTAMP are required, DTSTART with METHOD; all-day events are dates.
         for prop in ("UID", "DTSTAMP", "DTSTART", "DTEND", "SUMMARY"):
