@@ -16,10 +16,12 @@
 #include "app/app.h"
 #include "platform/qt/ical_writer.h"
 #include "platform/qt/qt_chart_image.h"
+#include "platform/qt/qt_chart_menu.h"
 #include "platform/qt/qt_file_access.h"
 #include "platform/qt/qt_forms.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_termination.h"
+#include "screens/chart_menu.h"
 #include "screens/chart_picture.h"
 #include "screens/command_line_chart.h"
 #include "screens/install.h"
@@ -143,6 +145,9 @@ int main(int argc, char* argv[]) {
   vel::QtForms forms(application);
   vel::App app(forms);
   vel::InstallScreens(app);
+  const vel::ICalWriter calendar;
+  vel::QtChartMenu chartMenu(forms.MainWindowWidget());
+  vel::InstallChartMenu(app, chartMenu, calendar);
   // Before start-up, so that the settings lock it takes also shows that a signal now ends
   // the program the ordinary way.
   vel::CloseOnTerminationSignals(forms.MainWindowWidget());
