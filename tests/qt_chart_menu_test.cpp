@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -138,6 +141,51 @@ TEST_F(QtChartMenuTest, SaveAndCalendarByKeyboardWriteTheirFiles) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.file;
     EXPECT_TRUE(file.readAll().startsWith(c.starts)) << c.file;
   }
+}
+
+// A folder that cannot take the file: said in a message box, as a failed printout is, and no
+// file is left behind; the folder a dialog last used is offered next time.
+TEST_F(QtChartMenuTest, AFailedSaveIsSaidAndLeavesNothing) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  // A picture into a folder that does not exist; a calendar file where a folder has its name.
+  ASSERT_TRUE(QDir(folder.path()).mkdir("taken.ics"));
+  for (const char* name : {"none/chart.png", "taken.ics"}) {
+    const bool calendarFile = QString(name).endsWith(".ics");
+    menu->SetNextSaveNameForTests(folder.filePath(name));
+    QString said;
+    const testing::OnModalShown read([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      if (box != nullptr) said = box->text();
+      modal->close();
+    });
+    WithMenu([&] { Key(window().windowHandle(), Qt::Key_Menu); },
+             [&](QMenu& popup) {
+               QTest::keyClick(popup.windowHandle(), calendarFile ? Qt::Key_A : Qt::Key_S);
+             });
+    ASSERT_TRUE(WaitFor([&] { return read.Acted(); })) << name;
+    Settle();
+    EXPECT_TRUE(said.startsWith(calendarFile ? "The calendar file could not be saved: "
+                                             : "The chart could not be saved: "))
+        << said.toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({"taken.ics"}))
+        << name;
+    EXPECT_TRUE(QDir(folder.filePath("taken.ics")).isEmpty()) << name;
+  }
+}
+
+TEST_F(QtChartMenuTest, ScreenReadersNameEachItem) {
+  QStringList names;
+  WithMenu([&] { Key(window().windowHandle(), Qt::Key_Menu); },
+           [&](QMenu& popup) {
+             QAccessibleInterface* menuInterface = QAccessible::queryAccessibleInterface(&popup);
+             for (int i = 0; menuInterface != nullptr && i < menuInterface->childCount(); ++i) {
+               names << menuInterface->child(i)->text(QAccessible::Name);
+             }
+             QTest::keyClick(popup.windowHandle(), Qt::Key_Escape);
+           });
+  EXPECT_EQ(names, QStringList({"Copy Chart", "Save Chart As…", "Add Critical Days to Calendar…"}));
 }
 
 }  // namespace
