@@ -9,14 +9,20 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "platform/qt/ical_writer.h"
+#include "platform/qt/qt_chart_image.h"
+#include "platform/qt/qt_chart_menu.h"
 #include "platform/qt/qt_file_access.h"
 #include "platform/qt/qt_forms.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_termination.h"
+#include "screens/chart_menu.h"
+#include "screens/chart_picture.h"
 #include "screens/command_line_chart.h"
 #include "screens/install.h"
 
@@ -43,18 +49,66 @@ void SetNames() {
   QGuiApplication::setDesktopFileName(VELLANOR_DESKTOP_ID);
 }
 
+// Pictures of the plot screen, drawn by a main window of their own that is never on a display
+// (the offscreen platform), placed so that its client area has the picture's size.
+class QtPictureWriter : public vel::PictureWriter {
+ public:
+  explicit QtPictureWriter(QApplication& application) : application_(application) {}
+  std::string WritePicture(const vel::PictureRequest& request) const override {
+    vel::QtForms forms(application_);
+    vel::App app(forms);
+    vel::InstallScreens(app);
+    vel::QtMainWindow& window = forms.MainWindowWidget();
+    const double twipsPerPixel = 1440.0 / window.logicalDpiX();
+    app.LoadWithoutSettings(request.birth, vel::Place{0, 0, request.width * twipsPerPixel,
+                                                      request.height * twipsPerPixel});
+    vel::ShowPlotForPicture(app, request);
+    // Laid out and drawn as if shown, but never put on a screen.
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.show();
+    QCoreApplication::processEvents();
+    return vel::WriteScreenPicture(window.SurfaceWidget(), QString::fromStdString(request.path),
+                                   request.format, QSize(request.width, request.height))
+        .toStdString();
+  }
+
+ private:
+  QApplication& application_;
+};
+
+bool WantsPicture(const std::vector<std::string>& args) {
+  for (const std::string& arg : args) {
+    if (arg == "--image" || arg.rfind("--image=", 0) == 0) return true;
+  }
+  return false;
+}
+
 // The command-line chart: no window, no display; the settings are found as the window finds
-// them, so the same names are set first.
+// them, so the same names are set first. A picture needs the widgets, on the offscreen
+// platform.
 int RunCommandLine(int argc, char* argv[], const std::vector<std::string>& args) {
-  QCoreApplication core(argc, argv);
+  std::unique_ptr<QCoreApplication> core;
+  std::unique_ptr<QtPictureWriter> picture;
+  if (WantsPicture(args)) {
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith("offscreen")) {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    auto application = std::make_unique<QApplication>(argc, argv);
+    picture = std::make_unique<QtPictureWriter>(*application);
+    core = std::move(application);
+  } else {
+    core = std::make_unique<QCoreApplication>(argc, argv);
+  }
   SetNames();
   vel::QtFileAccess files;
   const QDate today = QDate::currentDate();
+  const vel::ICalWriter calendar;
   const vel::CommandLineResult result =
       vel::RunCommandLine(args, files,
                           vel::CalendarDate{static_cast<std::int16_t>(today.month()),
                                             static_cast<std::int16_t>(today.day()),
-                                            static_cast<std::int16_t>(today.year())});
+                                            static_cast<std::int16_t>(today.year())},
+                          &calendar, picture.get());
   return vel::WriteCommandLineResult(result, stdout, stderr);
 }
 
@@ -100,6 +154,9 @@ int main(int argc, char* argv[]) {
   vel::QtForms forms(application);
   vel::App app(forms);
   vel::InstallScreens(app);
+  const vel::ICalWriter calendar;
+  vel::QtChartMenu chartMenu(forms.MainWindowWidget());
+  vel::InstallChartMenu(app, chartMenu, calendar);
   // Before start-up, so that the settings lock it takes also shows that a signal now ends
   // the program the ordinary way.
   vel::CloseOnTerminationSignals(forms.MainWindowWidget());

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/app.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "app/caption.h"
 #include "app/controls_setup.h"
 #include "app/screen_switch.h"
@@ -37,12 +41,13 @@ void LoadInstructions(App& app) {
                                   : "The instruction file " + path + " is missing or unreadable.");
 }
 
-// Nine tenths of the screen with 5 % margins; the base font is the window width in points / 40.
-void PlaceWindow(App& app) {
+// Nine tenths of the screen with 5 % margins, or the given place; the base font is the window
+// width in points / 40.
+void PlaceWindow(App& app, const std::optional<Place>& given) {
   double screenWidth = 0, screenHeight = 0;
   app.window.ScreenSizeTwips(screenWidth, screenHeight);
-  app.window.SetPlacementTwips(
-      Place{0.05 * screenWidth, 0.05 * screenHeight, 0.9 * screenWidth, 0.9 * screenHeight});
+  app.window.SetPlacementTwips(given.value_or(
+      Place{0.05 * screenWidth, 0.05 * screenHeight, 0.9 * screenWidth, 0.9 * screenHeight}));
   app.state.BaseFontSize = (0.1 * app.window.PlacementTwips().width) / 80.0;
   app.window.SetBaseFont(FontSpec{"Arial", app.state.BaseFontSize, false, false});
 }
@@ -69,13 +74,29 @@ void App::Load() {
   window.SetIcon(s.AppPath + "icon.xpm");
   // Another copy running with the same settings: this one has said so and ends here.
   if (!ReadSettingsFile(*this)) return;
+  FinishLoad(std::nullopt);
+}
+
+void App::LoadWithoutSettings(const CalendarDate& birth, const Place& placementTwips) {
+  AppState& s = state;
+  s.PaintEnabled = 0;
+  FillTables(s);
+  s.AppPath = forms.Files().ApplicationFolder();
+  s.BirthMonth = birth.month;
+  s.BirthDay = birth.day;
+  s.BirthYear = birth.year;
+  FinishLoad(placementTwips);
+}
+
+void App::FinishLoad(const std::optional<Place>& placementTwips) {
+  AppState& s = state;
   s.MaxJulian = kLastJulian;
   TakeTodayAsStart(*this);
   s.PiValue = kPiValue;
   s.Direction = 1;
   LoadInstructions(*this);
   forms.GetPrinter().SetFont(FontSpec{"Courier New", 12, false, false});
-  PlaceWindow(*this);
+  PlaceWindow(*this, placementTwips);
   surface.SetBackColor(PaletteColor(Palette::White));
   LayOutControls(*this);
   UpdateCaption(*this);

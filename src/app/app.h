@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/state.h"
@@ -83,6 +84,10 @@ class App {
   // another copy of the program runs with the same settings, has said so and leaves the run
   // ended (Ended()) with nothing written.
   void Load();
+  // The start-up sequence for a picture drawn outside the window (vellanor --image): the given
+  // birth date in place of the settings file, which is neither read, locked nor written, and
+  // the window's outer frame at the given place.
+  void LoadWithoutSettings(const CalendarDate& birth, const Place& placementTwips);
   // True once the exit sequence has run; nothing may be drawn or changed afterwards.
   bool Ended() const { return ended_; }
   void MarkEnded() { ended_ = true; }
@@ -96,6 +101,8 @@ class App {
   SettingsLocation settings;
 
  private:
+  // Start-up after the settings: the window, its controls and the main screen.
+  void FinishLoad(const std::optional<Place>& placementTwips);
   bool ended_ = false;
   std::weak_ptr<const void> windowLifetime_;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/date_text.h"
 
+#include <cstdio>
+
 #include "calendar/month_tables.h"
 
 namespace vel {
@@ -20,6 +22,12 @@ std::string DateText(int month, int day, int year) {
 
 std::string ShortDateText(int month, int day, int year) {
   return std::string(kMonthAbbrev[month]) + NumText(day) + "," + NumText(year);
+}
+
+std::string IsoDateText(int month, int day, int year) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+  return text;
 }
 
 }  // namespace vel

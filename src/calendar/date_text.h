@@ -14,5 +14,7 @@ std::string DigitsText(long n);
 std::string DateText(int month, int day, int year);
 // "May 12, 1990" with the three-letter month name: "Jan 5, 1990".
 std::string ShortDateText(int month, int day, int year);
+// The ISO 8601 form, for files and the command line: "1990-05-12".
+std::string IsoDateText(int month, int day, int year);
 
 }  // namespace vel

@@ -37,12 +37,19 @@ std::string CycleStateWord(double value, double trend) {
   return "Low";
 }
 
-bool IsTripleDay(const CycleTable& table, int k) {
+TripleKind TripleKindOf(const CycleTable& table, int k) {
   const int r1 = RoundHalfEven(table.CycleValue[1][k]);
   const int r2 = RoundHalfEven(table.CycleValue[2][k]);
   const int r3 = RoundHalfEven(table.CycleValue[3][k]);
   const auto all = [r1, r2, r3](bool (*band)(int)) { return band(r1) && band(r2) && band(r3); };
-  return all(IsHigh) || all(IsLow) || all(IsCritical);
+  if (all(IsHigh)) return TripleKind::High;
+  if (all(IsLow)) return TripleKind::Low;
+  if (all(IsCritical)) return TripleKind::Critical;
+  return TripleKind::None;
+}
+
+bool IsTripleDay(const CycleTable& table, int k) {
+  return TripleKindOf(table, k) != TripleKind::None;
 }
 
 int PrintedCycleValue(double value) {

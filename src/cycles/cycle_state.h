@@ -12,8 +12,14 @@ namespace vel {
 // "Negative-Dropping" or "Low" for one sample, from its value and trend rounded halves to even.
 std::string CycleStateWord(double value, double trend);
 
-// Whether column k is a day on which all three cycles are high (> 15), all low (< -15) or
-// all critical (|r| < 5), on the rounded values.
+// The kinds of triple day: all three cycles high (> 15), all low (< -15) or all critical
+// (|r| < 5), on the rounded values.
+enum class TripleKind { None, High, Low, Critical };
+
+// Which kind of triple day column k is, or None.
+TripleKind TripleKindOf(const CycleTable& table, int k);
+
+// Whether column k is a triple day of any kind.
 bool IsTripleDay(const CycleTable& table, int k);
 
 // The value as printed on the chart: nearest whole number with halves going up, -20..20.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/command_line_chart.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -9,16 +10,21 @@
 
 #include "app/fixed_settings.h"
 #include "app/settings_store.h"
+#include "calendar/date_text.h"
 #include "calendar/julian.h"
 #include "cycles/cycle_table.h"
+#include "screens/calendar_events.h"
+#include "screens/chart_data_export.h"
 #include "screens/chart_page.h"
+#include "screens/chart_picture.h"
+#include "screens/output_options.h"
 #include "screens/plot_window.h"
 
 namespace vel {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: vellanor [--chart [--birth YYYY-MM-DD] [--start YYYY-MM-DD]]\n"
+    "Usage: vellanor [--chart | --calendar FILE | --image FILE] [OPTION...]\n"
     "\n"
     "Without options, opens the Vellanor window.\n"
     "\n"
@@ -27,6 +33,21 @@ constexpr const char* kUsage =
     "  --birth YYYY-MM-DD    the birth date (default: the one Vellanor remembers)\n"
     "  --start YYYY-MM-DD    the chart's first day (default: today, or the birth date when\n"
     "                        today is earlier); not before the birth date\n"
+    "  --format FORMAT       text (the default, the printed page), csv or json: one record\n"
+    "                        per day with each cycle's value, rounded value, trend and\n"
+    "                        state word, and whether the day is a triple day\n"
+    "  --days N              with csv or json: N days from the start date, up to\n"
+    "                        2200-12-31 (default: the 51 days of the chart's window)\n"
+    "  --calendar FILE       write the critical days as an iCalendar file (.ics) to import\n"
+    "                        into a calendar program; - for standard output\n"
+    "  --from YYYY-MM-DD     with --calendar: the first day (default: today)\n"
+    "  --days N              with --calendar: N days from --from (default: 365)\n"
+    "  --remind HH:MM        with --calendar: an alarm at that time on the day before\n"
+    "  --image FILE          write the plot screen as a picture: FILE ending in .png, .svg\n"
+    "                        or .pdf; no display is needed\n"
+    "  --size WIDTHxHEIGHT   with --image: the picture's size in pixels (default 1280x700)\n"
+    "  --marked YYYY-MM-DD   with --image: the marked day, in the window (default: its\n"
+    "                        first day)\n"
     "  --help                show this help and exit\n"
     "  --version             show the version and exit\n"
     "\n"
@@ -42,13 +63,16 @@ struct Options {
   bool chart = false, help = false, version = false;
   bool unknown = false;  // an argument the program does not know
   std::optional<std::string> birth, start;
+  OutputOptions outputs;
 };
 
 CommandLineResult Fail(const std::string& message, bool withUsage = false) {
   const std::string usage = std::string(kUsage).substr(0, std::string(kUsage).find('\n') + 1);
-  return CommandLineResult{kExitUsage, "",
+  return CommandLineResult{kExitUsage,
+                           "",
                            "vellanor: " + message + "\n" + (withUsage ? usage : "") +
-                               "Try 'vellanor --help' for more.\n"};
+                               "Try 'vellanor --help' for more.\n",
+                           {}};
 }
 
 // Qt's own window options: with only these the window opens. The ones that take a value are
@@ -71,11 +95,32 @@ bool IsWindowOption(const std::string& arg, bool& takesValue) {
          name.rfind("-qmljsdebugger=", 0) == 0;
 }
 
+// Which options go with which output; gives an error message, empty when they fit.
+std::string OptionsGoTogether(const Options& options) {
+  const OutputOptions& o = options.outputs;
+  const bool image = o.image.has_value(), calendar = o.calendar.has_value();
+  if (int{options.chart} + int{image} + int{calendar} > 1) {
+    return "--chart, --image and --calendar are separate runs: give one of them";
+  }
+  if ((options.birth || options.start) && !options.chart && !image && !calendar) {
+    return "--birth and --start go with --chart, --image or --calendar";
+  }
+  if (options.start && calendar) return "--calendar takes --from, not --start";
+  if (o.format && !options.chart) return "--format goes with --chart";
+  if (o.days && !options.chart && !calendar) return "--days goes with --chart or --calendar";
+  if ((o.from || o.remind) && !calendar) return "--from and --remind go with --calendar";
+  if ((o.size || o.marked) && !image) return "--size and --marked go with --image";
+  return {};
+}
+
 // Fills options; gives an error message, empty when the arguments are fine.
 std::string ParseArguments(const std::vector<std::string>& args, Options& options) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--chart") {
+    std::string error;
+    if (TakeOutputOption(args, i, options.outputs, error)) {
+      if (!error.empty()) return error;
+    } else if (arg == "--chart") {
       options.chart = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
@@ -100,10 +145,7 @@ std::string ParseArguments(const std::vector<std::string>& args, Options& option
       return "unknown option '" + arg + "'";
     }
   }
-  if ((options.birth || options.start) && !options.chart) {
-    return "--birth and --start go with --chart";
-  }
-  return {};
+  return OptionsGoTogether(options);
 }
 
 bool IsDigits(const std::string& text, std::size_t from, std::size_t count) {
@@ -135,9 +177,7 @@ std::string ParseDate(const std::string& name, const std::string& text, Calendar
 }
 
 std::string IsoText(const CalendarDate& date) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
+  return IsoDateText(date.month, date.day, date.year);
 }
 
 // The birth date the program would use: the settings file's, where the program finds it.
@@ -155,8 +195,20 @@ CalendarDate RememberedBirth(FileAccess& files, std::string& warning) {
   return loaded.parsed.data.birth;
 }
 
-CommandLineResult Chart(const Options& options, FileAccess& files, CalendarDate today) {
-  CommandLineResult result;
+// The birth date and the first day the outputs start from, as the chart takes them.
+struct ChartDates {
+  CalendarDate birth;
+  JulianDayNumber birthJulian = 0;
+  JulianDayNumber start = 0;  // the start date (not moved back for the window)
+};
+
+// Fills dates from --birth (or the settings file) and --start (or today, not before the
+// birth date); a warning about the settings goes into result.err. Gives a failed result, or
+// nothing when the dates are fine.
+std::optional<CommandLineResult> ResolveDates(const Options& options, FileAccess& files,
+                                              CalendarDate today, ChartDates& dates,
+                                              CommandLineResult& result,
+                                              const std::string& startName = "--start") {
   CalendarDate birth{};
   CalendarDate start{};
   if (options.birth) {
@@ -165,7 +217,7 @@ CommandLineResult Chart(const Options& options, FileAccess& files, CalendarDate 
     }
   }
   if (options.start) {
-    if (std::string error = ParseDate("--start", *options.start, start); !error.empty()) {
+    if (std::string error = ParseDate(startName, *options.start, start); !error.empty()) {
       return Fail(error);
     }
   }
@@ -181,11 +233,119 @@ CommandLineResult Chart(const Options& options, FileAccess& files, CalendarDate 
   } else {
     start = DefaultStartDate(today, birth);
   }
-  const JulianDayNumber windowStart =
-      WindowStartBeforeLastDay(JulianDay(start.month, start.day, start.year));
+  dates = ChartDates{birth, birthJulian, JulianDay(start.month, start.day, start.year)};
+  return std::nullopt;
+}
+
+// --format csv|json: the window's 51 days, or --days N from the start date.
+CommandLineResult ChartData(const Options& options, const ChartDates& dates, ChartDataFormat format,
+                            CommandLineResult result) {
+  JulianDayNumber first = WindowStartBeforeLastDay(dates.start);
+  int count = static_cast<int>(kWindowSpan) + 1;
+  if (options.outputs.days) {
+    const DaysValue days =
+        ParseDays(*options.outputs.days, static_cast<int>(kLastJulian - dates.start + 1));
+    if (!days.error.empty()) return Fail(days.error);
+    first = dates.start;
+    count = days.days;
+  }
+  const JulianDayNumber birthJulian = dates.birthJulian;
+  result.stream = [format, birthJulian, first, count](const TextSink& sink) {
+    return WriteChartData(format, birthJulian, first, count, sink);
+  };
+  return result;
+}
+
+CommandLineResult Chart(const Options& options, FileAccess& files, CalendarDate today) {
+  CommandLineResult result;
+  ChartDates dates;
+  if (auto failed = ResolveDates(options, files, today, dates, result)) return *failed;
+  const std::string format = options.outputs.format.value_or("text");
+  if (format == "csv") return ChartData(options, dates, ChartDataFormat::Csv, result);
+  if (format == "json") return ChartData(options, dates, ChartDataFormat::Json, result);
+  if (format != "text") return Fail("--format '" + format + "' must be text, csv or json");
+  if (options.outputs.days) return Fail("--days goes with --format csv or json");
+  const JulianDayNumber windowStart = WindowStartBeforeLastDay(dates.start);
   CycleTable table;
-  SampleCycles(table, windowStart, birthJulian, kPiValue);
-  result.out = PlainText(ChartPage(table, birth, windowStart, kPrintBanner));
+  SampleCycles(table, windowStart, dates.birthJulian, kPiValue);
+  result.out = PlainText(ChartPage(table, dates.birth, windowStart, kPrintBanner));
+  return result;
+}
+
+// --calendar FILE|-: the critical days of --days N (default 365) days from --from (default
+// today), through the calendar writer, into FILE or onto standard output.
+CommandLineResult Calendar(const Options& options, FileAccess& files, CalendarDate today,
+                           const CalendarWriter* writer) {
+  CommandLineResult result;
+  Options dated = options;
+  dated.start = options.outputs.from;
+  ChartDates dates;
+  if (auto failed = ResolveDates(dated, files, today, dates, result, "--from")) return *failed;
+  const int mostDays = static_cast<int>(kLastJulian - dates.start + 1);
+  int count = std::min(kCalendarDays, mostDays);
+  if (options.outputs.days) {
+    const DaysValue days = ParseDays(*options.outputs.days, mostDays);
+    if (!days.error.empty()) return Fail(days.error);
+    count = days.days;
+  }
+  CalendarRequest request;
+  if (options.outputs.remind) {
+    const TimeValue remind = ParseRemindTime(*options.outputs.remind);
+    if (!remind.error.empty()) return Fail(remind.error);
+    request.remindMinutes = remind.minutes;
+  }
+  if (writer == nullptr) return Fail("calendar files cannot be written by this program");
+  request.events = CalendarEvents(dates.birth, dates.start, count);
+  const std::string& path = *options.outputs.calendar;
+  if (path == "-") {
+    result.out = writer->CalendarText(request);
+    return result;
+  }
+  if (path.empty()) return Fail("--calendar needs a file name, or - for standard output");
+  if (std::string error = files.WriteFileAtomically(path, writer->CalendarText(request));
+      !error.empty()) {
+    return Fail("--calendar '" + path + "' could not be written: " + error);
+  }
+  return result;
+}
+
+// --image FILE: the plot screen of --birth and --start, with --marked marked, at --size,
+// through the picture writer; the format follows the file name's extension.
+CommandLineResult Image(const Options& options, FileAccess& files, CalendarDate today,
+                        const PictureWriter* writer) {
+  CommandLineResult result;
+  const std::string& path = *options.outputs.image;
+  const PictureFormatValue format = PictureFormatOf(path);
+  if (!format.error.empty()) return Fail(format.error);
+  SizeValue size{kPictureWidth, kPictureHeight, {}};
+  if (options.outputs.size) {
+    size = ParsePictureSize(*options.outputs.size);
+    if (!size.error.empty()) return Fail(size.error);
+  }
+  ChartDates dates;
+  if (auto failed = ResolveDates(options, files, today, dates, result)) return *failed;
+  const JulianDayNumber windowStart = WindowStartBeforeLastDay(dates.start);
+  JulianDayNumber marked = windowStart;
+  if (options.outputs.marked) {
+    CalendarDate markedDate;
+    if (std::string error = ParseDate("--marked", *options.outputs.marked, markedDate);
+        !error.empty()) {
+      return Fail(error);
+    }
+    marked = JulianDay(markedDate.month, markedDate.day, markedDate.year);
+    if (marked < windowStart || marked > windowStart + kWindowSpan) {
+      return Fail("--marked " + IsoText(markedDate) + " lies outside the chart's window, " +
+                  IsoText(DateFromJulian(windowStart)) + " to " +
+                  IsoText(DateFromJulian(windowStart + kWindowSpan)));
+    }
+  }
+  if (writer == nullptr) return Fail("pictures cannot be written by this program");
+  const PictureRequest request{
+      dates.birth,  DateFromJulian(dates.start), marked, size.width, size.height, path,
+      format.format};
+  if (std::string error = writer->WritePicture(request); !error.empty()) {
+    return Fail("--image '" + path + "' could not be written: " + error);
+  }
   return result;
 }
 
@@ -201,21 +361,30 @@ bool WantsCommandLine(const std::vector<std::string>& args) {
 }
 
 CommandLineResult RunCommandLine(const std::vector<std::string>& args, FileAccess& files,
-                                 CalendarDate today) {
+                                 CalendarDate today, const CalendarWriter* calendar,
+                                 const PictureWriter* picture) {
   Options options;
   if (std::string error = ParseArguments(args, options); !error.empty()) {
     return Fail(error, options.unknown);
   }
-  if (options.help) return CommandLineResult{0, kUsage, ""};
+  if (options.help) return CommandLineResult{0, kUsage, "", {}};
   if (options.version)
-    return CommandLineResult{0, std::string("vellanor ") + kProgramVersion + "\n", ""};
+    return CommandLineResult{0, std::string("vellanor ") + kProgramVersion + "\n", "", {}};
+  if (options.outputs.calendar) return Calendar(options, files, today, calendar);
+  if (options.outputs.image) return Image(options, files, today, picture);
   if (!options.chart) return Fail("nothing to do");
   return Chart(options, files, today);
 }
 
 int WriteCommandLineResult(const CommandLineResult& result, std::FILE* out, std::FILE* err) {
   errno = 0;
-  const bool written = std::fputs(result.out.c_str(), out) >= 0 && std::fflush(out) == 0;
+  bool written = std::fputs(result.out.c_str(), out) >= 0;
+  if (written && result.stream) {
+    written = result.stream([out](std::string_view piece) {
+      return std::fwrite(piece.data(), 1, piece.size(), out) == piece.size();
+    });
+  }
+  written = written && std::fflush(out) == 0;
   const int error = errno;
   std::fputs(result.err.c_str(), err);
   // A reader that has all it wanted (head, a pager that was quit) closed the pipe: that ends

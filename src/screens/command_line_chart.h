@@ -10,13 +10,18 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "calendar/calendar_date.h"
 #include "platform/forms.h"
+#include "screens/calendar_events.h"
+#include "screens/chart_data_export.h"
 
 namespace vel {
+
+class PictureWriter;
 
 inline constexpr int kExitUsage = 2;
 
@@ -24,6 +29,9 @@ struct CommandLineResult {
   int status = 0;
   std::string out;  // for standard output
   std::string err;  // for standard error
+  // Output too long to hold whole (the chart's data over many days): written after out, a
+  // piece at a time, into the sink; false when the sink failed.
+  std::function<bool(const TextSink&)> stream;
 };
 
 // Whether the arguments (without the program name) ask for the command line rather than the
@@ -33,9 +41,11 @@ struct CommandLineResult {
 bool WantsCommandLine(const std::vector<std::string>& args);
 
 // Runs the command line. files gives the settings file (found where the program finds it);
-// today is the local date.
+// today is the local date; calendar writes the text of calendar files (--calendar), picture
+// the pictures of the plot screen (--image).
 CommandLineResult RunCommandLine(const std::vector<std::string>& args, FileAccess& files,
-                                 CalendarDate today);
+                                 CalendarDate today, const CalendarWriter* calendar = nullptr,
+                                 const PictureWriter* picture = nullptr);
 
 // Writes the result to out and err; gives the exit status. Output that could not be written
 // (a full disk, a closed standard output) is said in one line on err and gives status 1; a

@@ -10,11 +10,36 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_units.h"
 
 namespace vel {
+
+// A painter on what the drawing calls draw on: its own on the image, or the outside painter
+// of RepaintOnto, whose state it keeps for the next call.
+class QtSurface::CanvasPainter {
+ public:
+  explicit CanvasPainter(QtSurface& surface) : outside_(surface.outside_) {
+    if (outside_ != nullptr) {
+      outside_->save();
+    } else {
+      own_.emplace(&surface.image_);
+    }
+  }
+  ~CanvasPainter() {
+    if (outside_ != nullptr) outside_->restore();
+  }
+  CanvasPainter(const CanvasPainter&) = delete;
+  CanvasPainter& operator=(const CanvasPainter&) = delete;
+  QPainter& operator*() { return outside_ != nullptr ? *outside_ : *own_; }
+  QPainter* operator->() { return &**this; }
+
+ private:
+  QPainter* outside_;
+  std::optional<QPainter> own_;
+};
 
 QtSurface::QtSurface(QWidget* parent) : QWidget(parent) {
   setObjectName("surface");
@@ -54,6 +79,7 @@ QPen QtSurface::LinePen(Rgb colour) const {
 }
 
 void QtSurface::Drew(const QRectF& deviceArea) {
+  if (outside_ != nullptr) return;
   // Only the area just drawn goes to the screen again: a marker step must not copy the
   // whole picture. The margin covers pens, antialiasing and rounding.
   const double ratio = devicePixelRatioF();
@@ -69,7 +95,8 @@ void QtSurface::Drew() {
 void QtSurface::DrawLine(double x1, double y1, double x2, double y2, Rgb colour) {
   OnGeometryOrScreenChange();
   {
-    QPainter painter(&image_);
+    CanvasPainter canvas(*this);
+    QPainter& painter = *canvas;
     const QPen pen = LinePen(colour);
     painter.setPen(pen);
     QPointF from = ToDevice(x1, y1), to = ToDevice(x2, y2);
@@ -92,7 +119,8 @@ void QtSurface::DrawLineTo(double x, double y, Rgb colour) {
 void QtSurface::DrawRect(double x1, double y1, double x2, double y2, Rgb colour) {
   OnGeometryOrScreenChange();
   {
-    QPainter painter(&image_);
+    CanvasPainter canvas(*this);
+    QPainter& painter = *canvas;
     painter.setPen(LinePen(colour));
     painter.drawRect(QRectF(ToDevice(x1, y1), ToDevice(x2, y2)).normalized());
   }
@@ -104,7 +132,8 @@ void QtSurface::FillRect(double x1, double y1, double x2, double y2, Rgb colour)
   OnGeometryOrScreenChange();
   const QRect covered = CoveringRect(x1, y1, x2, y2);
   {
-    QPainter painter(&image_);
+    CanvasPainter canvas(*this);
+    QPainter& painter = *canvas;
     painter.fillRect(covered, ToQColor(colour));
   }
   SetCurrentPosition(x2, y2);
@@ -114,7 +143,8 @@ void QtSurface::FillRect(double x1, double y1, double x2, double y2, Rgb colour)
 void QtSurface::PlotPoint(double x, double y, Rgb colour) {
   OnGeometryOrScreenChange();
   {
-    QPainter painter(&image_);
+    CanvasPainter canvas(*this);
+    QPainter& painter = *canvas;
     const QPen pen = LinePen(colour);
     const int size = pen.width();
     const QPointF centre = ToDevice(x, y);
@@ -133,9 +163,10 @@ void QtSurface::PrintText(const std::string& text) {
   // gives the same physical text size as on the screen.
   const QFont font = ToQFont(font_);
   const QPointF topLeft = ToDevice(currentX_, currentY_);
-  const QFontMetricsF metrics(font, &image_);
+  const QFontMetricsF metrics(font, outside_ != nullptr ? outside_->device() : &image_);
   {
-    QPainter painter(&image_);
+    CanvasPainter canvas(*this);
+    QPainter& painter = *canvas;
     painter.setFont(font);
     painter.setPen(ToQColor(foreColor_));
     painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), qtext);
@@ -147,15 +178,37 @@ void QtSurface::PrintText(const std::string& text) {
 double QtSurface::TextWidth(const std::string& text) const {
   // Measured in logical pixels on the widget itself, so it holds before the first drawing
   // call has fitted the image to a new size.
-  const QFontMetricsF metrics(ToQFont(font_), const_cast<QtSurface*>(this));
-  const double pixelsPerUnit = width() / kVirtualWidth;
+  QPaintDevice* device = outside_ != nullptr
+                             ? outside_->device()
+                             : static_cast<QPaintDevice*>(const_cast<QtSurface*>(this));
+  const QFontMetricsF metrics(ToQFont(font_), device);
+  const double pixelsPerUnit =
+      (outside_ != nullptr ? outsideSize_.width() : width()) / kVirtualWidth;
   return pixelsPerUnit > 0 ? metrics.horizontalAdvance(ToQString(text)) / pixelsPerUnit : 0.0;
 }
 
 void QtSurface::ClearSurface() {
   OnGeometryOrScreenChange();
+  if (outside_ != nullptr) {
+    outside_->fillRect(QRect(QPoint(0, 0), outsideSize_), ToQColor(backColor_));
+    return;
+  }
   image_.fill(ToQColor(backColor_));
   Drew();
+}
+
+void QtSurface::RepaintOnto(QPainter& painter, QSize size) {
+  // The drawing state is shared and persistent: the picture starts from the state the window
+  // is in and leaves it so.
+  QPainter* const before = outside_;
+  const QSize sizeBefore = outsideSize_;
+  outside_ = &painter;
+  outsideSize_ = size;
+  painter.fillRect(QRect(QPoint(0, 0), size), ToQColor(backColor_));
+  Handler handler = onRepaint;
+  if (handler) handler();
+  outside_ = before;
+  outsideSize_ = sizeBefore;
 }
 
 void QtSurface::RequestRepaint() {
@@ -188,7 +241,7 @@ bool QtSurface::MatchImageToWidget() {
 }
 
 void QtSurface::OnGeometryOrScreenChange() {
-  if (!MatchImageToWidget()) return;
+  if (outside_ != nullptr || !MatchImageToWidget()) return;
   update();
   if (!persistentImage_ && isVisible()) RequestRepaint();
 }

@@ -66,6 +66,11 @@ class QtSurface : public QWidget, public Surface {
   double LogicalPixelsPerUnitY() const;
   // What the surface shows, at device pixels.
   const QImage& Image() const { return image_; }
+  // Runs the program's repaint handler with every drawing call going onto painter, whose
+  // device is size pixels at the screen's resolution, in place of the surface's image: a
+  // picture of the screen (PNG, SVG, PDF) is drawn by the same code as the window. The image
+  // and the window are left as they were.
+  void RepaintOnto(QPainter& painter, QSize size);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -85,8 +90,11 @@ class QtSurface : public QWidget, public Surface {
   void WatchScreenOfWindow();
   void FitControls();
 
-  double ScaleX() const { return image_.width() / kVirtualWidth; }
-  double ScaleY() const { return image_.height() / kVirtualHeight; }
+  double ScaleX() const { return CanvasSize().width() / kVirtualWidth; }
+  double ScaleY() const { return CanvasSize().height() / kVirtualHeight; }
+  // What the drawing calls draw on: the image, or the painter of RepaintOnto while it runs.
+  QSize CanvasSize() const { return outside_ != nullptr ? outsideSize_ : image_.size(); }
+  class CanvasPainter;
   QPointF ToDevice(double x, double y) const;
   // The device-pixel rectangle that covers both corner units completely.
   QRect CoveringRect(double x1, double y1, double x2, double y2) const;
@@ -96,6 +104,8 @@ class QtSurface : public QWidget, public Surface {
   void Drew();
 
   QImage image_;
+  QPainter* outside_ = nullptr;
+  QSize outsideSize_;
   double currentX_ = 0, currentY_ = 0;
   Rgb foreColor_{0, 0, 0};
   Rgb backColor_{255, 255, 255};

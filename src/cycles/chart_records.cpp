@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cycles/chart_records.h"
+
+#include <algorithm>
+
+#include "cycles/rounding.h"
+
+namespace vel {
+namespace {
+
+// The window's days are columns 1..51 of the table.
+constexpr int kDaysPerTable = kTableColumns - 2;
+
+}  // namespace
+
+const char* CycleKey(int cycle) {
+  static constexpr std::array<const char*, kCycleCount + 1> kKeys = {"", "physical", "emotional",
+                                                                     "intellectual"};
+  return kKeys[static_cast<std::size_t>(cycle)];
+}
+
+const char* TripleKindName(TripleKind kind) {
+  switch (kind) {
+    case TripleKind::High:
+      return "high";
+    case TripleKind::Low:
+      return "low";
+    case TripleKind::Critical:
+      return "critical";
+    case TripleKind::None:
+      break;
+  }
+  return "";
+}
+
+bool ForEachDayRecord(JulianDayNumber birthJulian, JulianDayNumber first, int count,
+                      const std::function<bool(const DayRecord&)>& visit) {
+  CycleTable table;
+  DayRecord record;
+  for (int done = 0; done < count;) {
+    const JulianDayNumber windowStart = first + done;
+    SampleCycles(table, windowStart, birthJulian, kPiValue);
+    const int days = std::min(kDaysPerTable, count - done);
+    for (int k = 1; k <= days; ++k) {
+      record.day = windowStart + k - 1;
+      record.daysSinceBirth = record.day - birthJulian;
+      for (int c = 1; c <= kCycleCount; ++c) {
+        CycleReading& reading = record.cycles[static_cast<std::size_t>(c - 1)];
+        const auto column = static_cast<std::size_t>(k);
+        reading.value = table.CycleValue[static_cast<std::size_t>(c)][column];
+        reading.trend = table.CycleTrend[static_cast<std::size_t>(c)][column];
+        reading.rounded = RoundHalfEven(reading.value);
+        reading.state = CycleStateWord(reading.value, reading.trend);
+      }
+      record.triple = TripleKindOf(table, k);
+      if (!visit(record)) return false;
+    }
+    done += days;
+  }
+  return true;
+}
+
+}  // namespace vel

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pictures of what the main window's surface shows, drawn by the program's own repaint (see
+// QtSurface::RepaintOnto) with the controls laid over it: PNG through QImageWriter, SVG through
+// QSvgGenerator, PDF through QPdfWriter, each written through QSaveFile, so that a failure
+// leaves no half-written file behind.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include "platform/qt/qt_surface.h"
+#include "screens/output_options.h"
+
+namespace vel {
+
+// The screen at the given size in pixels.
+QImage ScreenImage(QtSurface& surface, QSize size);
+
+// Writes the screen at the given size into path; gives an empty text or what went wrong.
+QString WriteScreenPicture(QtSurface& surface, const QString& path, PictureFormat format,
+                           QSize size);
+
+}  // namespace vel

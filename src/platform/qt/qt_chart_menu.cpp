@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/qt_chart_menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QStandardPaths>
+
+#include "platform/qt/qt_chart_image.h"
+#include "platform/qt/qt_convert.h"
+
+namespace vel {
+namespace {
+
+// The caption without its access-key mark, for screen readers.
+QString Plain(const std::string& caption) {
+  QString text = ToQString(caption);
+  return text.remove(QLatin1Char('&'));
+}
+
+}  // namespace
+
+QtChartMenu::QtChartMenu(QtMainWindow& window) : window_(window) {
+  folders_[0] = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  folders_[1] = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  qApp->installEventFilter(this);
+}
+
+QtChartMenu::~QtChartMenu() {
+  qApp->removeEventFilter(this);
+}
+
+bool QtChartMenu::Request(const QPoint& globalPlace) {
+  place_ = globalPlace;
+  const auto handler = onMenuRequested;
+  return handler && handler();
+}
+
+bool QtChartMenu::eventFilter(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  // Only events for the main window and what lies in it; a menu or dialog of its own is not.
+  if (widget == nullptr || widget->window() != &window_) return false;
+  if (event->type() == QEvent::ContextMenu) {
+    auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+    return Request(menuEvent->globalPos());
+  }
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Shift+F10 is the Menu key's stand-in on keyboards without one.
+    const bool shiftF10 = key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
+    if (shiftF10 || (key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier)) {
+      QWidget* focus = QApplication::focusWidget();
+      const QWidget* at = focus != nullptr ? focus : widget;
+      return Request(at->mapToGlobal(at->rect().center()));
+    }
+  }
+  return false;
+}
+
+int QtChartMenu::ShowMenu(const std::vector<std::string>& items) {
+  QMenu menu(&window_);
+  menu.setObjectName("chart_menu");
+  menu.setAccessibleName("Chart");
+  std::vector<QAction*> actions;
+  for (const std::string& item : items) {
+    QAction* action = menu.addAction(ToQString(item));
+    action->setObjectName(Plain(item));
+    actions.push_back(action);
+  }
+  const QAction* picked = menu.exec(place_);
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    if (actions[i] == picked) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void QtChartMenu::CopyScreen(const std::string& text) {
+  QtSurface& surface = window_.SurfaceWidget();
+  auto* data = new QMimeData;
+  data->setImageData(ScreenImage(surface, surface.size() * surface.devicePixelRatioF()));
+  data->setText(ToQString(text));
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+std::string QtChartMenu::AskSaveName(ChartFileKind kind, const std::string& suggestedName) {
+  const bool picture = kind == ChartFileKind::Picture;
+  QString& folder = folders_[picture ? 0 : 1];
+  QString path;
+  QString filter;
+  if (nextSaveName_) {
+    path = *nextSaveName_;
+    nextSaveName_.reset();
+  } else {
+    const QString filters = picture ? QStringLiteral(
+                                          "PNG image (*.png);;SVG image (*.svg);;PDF document "
+                                          "(*.pdf)")
+                                    : QStringLiteral("iCalendar file (*.ics)");
+    const QString suggested =
+        QDir(folder).filePath(ToQString(suggestedName) + (picture ? ".png" : ".ics"));
+    path = QFileDialog::getSaveFileName(&window_,
+                                        picture ? "Save Chart As" : "Add Critical Days to Calendar",
+                                        suggested, filters, &filter);
+  }
+  if (path.isEmpty()) return {};
+  // The type chosen in the dialog gives the extension when the name has none.
+  if (QFileInfo(path).suffix().isEmpty()) {
+    const int star = filter.indexOf("*.");
+    path += star >= 0 ? filter.mid(star + 1, 4) : (picture ? ".png" : ".ics");
+  }
+  folder = QFileInfo(path).absolutePath();
+  return path.toStdString();
+}
+
+std::string QtChartMenu::SaveScreenPicture(const std::string& path) {
+  const PictureFormatValue format = PictureFormatOf(path);
+  if (!format.error.empty()) return "the file name must end in .png, .svg or .pdf";
+  QtSurface& surface = window_.SurfaceWidget();
+  return WriteScreenPicture(surface, ToQString(path), format.format, surface.size()).toStdString();
+}
+
+}  // namespace vel

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The context menu's desktop services for the tests: the menu's answer and the file names are
+// scripted, the clipboard and the pictures written are recorded.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/chart_menu_platform.h"
+#include "screens/calendar_events.h"
+
+namespace vel {
+
+class RecordingChartMenu : public ChartMenuPlatform {
+ public:
+  int nextPick = -1;
+  std::string nextSaveName;        // empty: the dialog is cancelled
+  std::string pictureError;        // what the next picture write gives
+  std::vector<std::string> shown;  // the items of the last menu shown
+  int menus = 0;
+  std::string clipboardText;
+  int clipboardPictures = 0;
+  std::vector<std::string> asked;  // suggested names, in order
+  std::vector<std::string> pictures;
+
+  int ShowMenu(const std::vector<std::string>& items) override {
+    ++menus;
+    shown = items;
+    return nextPick;
+  }
+  void CopyScreen(const std::string& text) override {
+    clipboardText = text;
+    ++clipboardPictures;
+  }
+  std::string AskSaveName(ChartFileKind, const std::string& suggestedName) override {
+    asked.push_back(suggestedName);
+    return nextSaveName;
+  }
+  std::string SaveScreenPicture(const std::string& path) override {
+    if (pictureError.empty()) pictures.push_back(path);
+    return pictureError;
+  }
+};
+
+// A calendar writer that lists each event's UID and summary, one a line.
+class RecordingCalendarWriter : public CalendarWriter {
+ public:
+  std::string CalendarText(const CalendarRequest& request) const override {
+    std::string text;
+    for (const CalendarEvent& event : request.events)
+      text += event.uid + " " + event.summary + "\n";
+    return text;
+  }
+};
+
+}  // namespace vel

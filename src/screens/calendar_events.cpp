@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "screens/calendar_events.h"
+
+#include <array>
+
+#include "calendar/date_text.h"
+#include "cycles/chart_records.h"
+
+namespace vel {
+namespace {
+
+// The cycle names of the plot screen's legend.
+constexpr std::array<const char*, kCycleCount> kCycleName = {"Physical", "Emotional",
+                                                             "Intellectual"};
+
+std::string Iso(const CalendarDate& date) {
+  return IsoDateText(date.month, date.day, date.year);
+}
+
+// The states of the three cycles, as the readout gives them.
+std::string StatesText(const DayRecord& record) {
+  std::string text;
+  for (std::size_t c = 0; c < kCycleName.size(); ++c) {
+    text += std::string(c == 0 ? "" : ", ") + kCycleName[c] + ": " + record.cycles[c].state;
+  }
+  return text + ".";
+}
+
+CalendarEvent MakeEvent(const CalendarDate& birth, const DayRecord& record, CalendarEventKind kind,
+                        const std::string& uidKind, const std::string& summary) {
+  const CalendarDate day = DateFromJulian(record.day);
+  const std::string about = "Biorhythm of the birth date " +
+                            DateText(birth.month, birth.day, birth.year) + ", on " +
+                            DateText(day.month, day.day, day.year) + ". ";
+  return CalendarEvent{day, kind, "vellanor-" + Iso(birth) + "-" + Iso(day) + "-" + uidKind,
+                       summary, about + StatesText(record)};
+}
+
+}  // namespace
+
+std::vector<CalendarEvent> CalendarEvents(const CalendarDate& birth, JulianDayNumber first,
+                                          int count) {
+  std::vector<CalendarEvent> events;
+  const JulianDayNumber birthJulian = JulianDay(birth.month, birth.day, birth.year);
+  ForEachDayRecord(birthJulian, first, count, [&](const DayRecord& record) {
+    switch (record.triple) {
+      case TripleKind::High:
+        events.push_back(MakeEvent(birth, record, CalendarEventKind::TripleHigh, "triple-high",
+                                   "Biorhythm: triple high day"));
+        break;
+      case TripleKind::Low:
+        events.push_back(MakeEvent(birth, record, CalendarEventKind::TripleLow, "triple-low",
+                                   "Biorhythm: triple low day"));
+        break;
+      case TripleKind::Critical:
+        events.push_back(MakeEvent(birth, record, CalendarEventKind::TripleCritical,
+                                   "triple-critical", "Biorhythm: triple critical day"));
+        break;
+      case TripleKind::None:
+        break;
+    }
+    std::string critical;
+    for (std::size_t c = 0; c < kCycleName.size(); ++c) {
+      if (record.cycles[c].state != "Critical") continue;
+      critical += std::string(critical.empty() ? "" : ", ") + kCycleName[c];
+    }
+    if (!critical.empty()) {
+      events.push_back(MakeEvent(birth, record, CalendarEventKind::Critical, "critical",
+                                 "Biorhythm: critical day (" + critical + ")"));
+    }
+    return true;
+  });
+  return events;
+}
+
+}  // namespace vel

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "screens/chart_menu.h"
+
+#include <algorithm>
+
+#include "app/fixed_settings.h"
+#include "calendar/date_text.h"
+#include "screens/chart_page.h"
+
+namespace vel {
+namespace {
+
+enum Item { kCopy, kSave, kCalendar };
+
+CalendarDate Birth(const AppState& s) {
+  return CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear};
+}
+
+// The text chart of the window on the screen, as the printout prints it.
+std::string ChartText(const App& app) {
+  const AppState& s = app.state;
+  return PlainText(ChartPage(s.Cycles, Birth(s), s.WindowStart, kPrintBanner));
+}
+
+void SayFailure(App& app, const std::string& what, const std::string& why,
+                const std::string& title) {
+  app.forms.ShowMessage(what + " could not be saved: " + why, MessageButtons::Ok,
+                        MessageIcon::Critical, title);
+}
+
+void SaveChart(App& app, ChartMenuPlatform& platform) {
+  const AppState& s = app.state;
+  const CalendarDate start = DateFromJulian(s.WindowStart);
+  const std::string path = platform.AskSaveName(
+      ChartFileKind::Picture, "biorhythm-" + IsoDateText(start.month, start.day, start.year));
+  if (path.empty()) return;
+  app.window.SetBusyPointer(true);
+  const std::string error = platform.SaveScreenPicture(path);
+  app.window.SetBusyPointer(false);
+  if (!error.empty()) SayFailure(app, "The chart", error, "Save Chart As");
+}
+
+void AddToCalendar(App& app, ChartMenuPlatform& platform, const CalendarWriter& calendar) {
+  const AppState& s = app.state;
+  const std::string path = platform.AskSaveName(ChartFileKind::Calendar, "biorhythm-critical-days");
+  if (path.empty()) return;
+  // The next 365 days from today, never before the birth day nor past 31 December 2200.
+  const CalendarDate today = KeepWithinCalendar(app.forms.Today());
+  const JulianDayNumber first =
+      std::max(JulianDay(today.month, today.day, today.year), s.BirthJulian);
+  const int count =
+      static_cast<int>(std::min<JulianDayNumber>(kCalendarDays, kLastJulian - first + 1));
+  CalendarRequest request;
+  request.events = CalendarEvents(Birth(s), first, count);
+  const std::string error =
+      app.forms.Files().WriteFileAtomically(path, calendar.CalendarText(request));
+  if (!error.empty()) SayFailure(app, "The calendar file", error, "Add Critical Days to Calendar");
+}
+
+}  // namespace
+
+const std::vector<std::string>& ChartMenuItems() {
+  static const std::vector<std::string> items = {"&Copy Chart", "&Save Chart As…",
+                                                 "&Add Critical Days to Calendar…"};
+  return items;
+}
+
+void InstallChartMenu(App& app, ChartMenuPlatform& platform, const CalendarWriter& calendar) {
+  platform.onMenuRequested = [&app, &platform, &calendar] {
+    const AppState& s = app.state;
+    // The plot screen's own, and not while a search walks (its picture is being drawn).
+    if (app.Ended() || s.ScreenMode != kPlotScreen || s.SearchState != 0) return false;
+    switch (platform.ShowMenu(ChartMenuItems())) {
+      case kCopy:
+        platform.CopyScreen(ChartText(app));
+        break;
+      case kSave:
+        SaveChart(app, platform);
+        break;
+      case kCalendar:
+        AddToCalendar(app, platform, calendar);
+        break;
+      default:
+        break;
+    }
+    return true;
+  };
+}
+
+}  // namespace vel

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The plot screen as a picture (vellanor --image): which screen is shown, and the writer,
+// below the platform interface, that draws it into a PNG, SVG or PDF file through the same
+// repaint as the window.
+#pragma once
+
+#include <string>
+
+#include "app/app.h"
+#include "calendar/julian.h"
+#include "screens/output_options.h"
+
+namespace vel {
+
+struct PictureRequest {
+  CalendarDate birth;
+  CalendarDate start;          // the window's first day as asked; moved back as on the screen
+  JulianDayNumber marked = 0;  // the marked day, inside the window
+  int width = 0, height = 0;   // of the plot screen, in pixels
+  std::string path;
+  PictureFormat format = PictureFormat::Png;
+};
+
+// The size of a picture when none is asked for.
+inline constexpr int kPictureWidth = 1280, kPictureHeight = 700;
+
+class PictureWriter {
+ public:
+  virtual ~PictureWriter() = default;
+  // Writes the file whole or not at all; gives an empty text or what went wrong.
+  virtual std::string WritePicture(const PictureRequest& request) const = 0;
+};
+
+// Puts a loaded app on the plot screen of the request: its dates, its window and its marked
+// day. The next repaint draws it.
+void ShowPlotForPicture(App& app, const PictureRequest& request);
+
+}  // namespace vel

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "screens/output_options.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <utility>
+
+namespace vel {
+namespace {
+
+bool AllDigits(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) {
+    return std::isdigit(static_cast<unsigned char>(ch)) != 0;
+  });
+}
+
+// A whole number of at most nine digits, or -1.
+int SmallNumber(const std::string& text) {
+  if (!AllDigits(text) || text.size() > 9) return -1;
+  return std::stoi(text);
+}
+
+}  // namespace
+
+bool TakeOutputOption(const std::vector<std::string>& args, std::size_t& i, OutputOptions& options,
+                      std::string& error) {
+  const std::array<std::pair<const char*, std::optional<std::string>*>, 8> slots = {{
+      {"--format", &options.format},
+      {"--days", &options.days},
+      {"--calendar", &options.calendar},
+      {"--from", &options.from},
+      {"--remind", &options.remind},
+      {"--image", &options.image},
+      {"--size", &options.size},
+      {"--marked", &options.marked},
+  }};
+  const std::string& arg = args[i];
+  for (const auto& [name, slot] : slots) {
+    const std::string option = name;
+    std::string value;
+    if (arg == option) {
+      if (i + 1 >= args.size()) {
+        error = option + " needs a value";
+        return true;
+      }
+      value = args[++i];
+    } else if (arg.rfind(option + "=", 0) == 0) {
+      value = arg.substr(option.size() + 1);
+    } else {
+      continue;
+    }
+    if (slot->has_value()) {
+      error = option + " is given twice";
+    } else {
+      *slot = value;
+    }
+    return true;
+  }
+  return false;
+}
+
+DaysValue ParseDays(const std::string& text, int most) {
+  const int days = SmallNumber(text);
+  if (days < 1 || days > most) {
+    return {0, "--days '" + text + "' must be a whole number from 1 to " + std::to_string(most) +
+                   " (the days up to 2200-12-31)"};
+  }
+  return {days, {}};
+}
+
+TimeValue ParseRemindTime(const std::string& text) {
+  const std::string wrong = "--remind '" + text + "' is not a time of the form HH:MM";
+  if (text.size() != 5 || text[2] != ':') return {0, wrong};
+  const int hours = SmallNumber(text.substr(0, 2));
+  const int minutes = SmallNumber(text.substr(3, 2));
+  if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59) return {0, wrong};
+  return {hours * 60 + minutes, {}};
+}
+
+SizeValue ParsePictureSize(const std::string& text) {
+  const std::string wrong = "--size '" + text + "' must be WIDTHxHEIGHT in pixels, each from " +
+                            std::to_string(kLeastPictureSide) + " to " +
+                            std::to_string(kMostPictureSide);
+  const std::size_t by = text.find('x');
+  if (by == std::string::npos) return {0, 0, wrong};
+  const int width = SmallNumber(text.substr(0, by));
+  const int height = SmallNumber(text.substr(by + 1));
+  for (const int side : {width, height}) {
+    if (side < kLeastPictureSide || side > kMostPictureSide) return {0, 0, wrong};
+  }
+  return {width, height, {}};
+}
+
+PictureFormatValue PictureFormatOf(const std::string& path) {
+  const std::size_t dot = path.find_last_of('.');
+  const std::size_t slash = path.find_last_of('/');
+  std::string extension;
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
+    extension = path.substr(dot + 1);
+  }
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  if (extension == "png") return {PictureFormat::Png, {}};
+  if (extension == "svg") return {PictureFormat::Svg, {}};
+  if (extension == "pdf") return {PictureFormat::Pdf, {}};
+  return {PictureFormat::Png,
+          "--image '" + path + "': the file name must end in .png, .svg or .pdf"};
+}
+
+}  // namespace vel

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pictures of the plot screen: drawn by the window's own repaint, they show what a grab of the
+// window shows; writing one leaves the window as it was, and a failed write leaves no file.
+#include "platform/qt/qt_chart_image.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "app/screen_switch.h"
+#include "support/qt_app_fixture.h"
+#include "support/set_dates.h"
+
+namespace vel {
+namespace {
+
+using testing::Settle;
+
+constexpr CalendarDate kBirth{1, 5, 1990};
+
+class QtChartImage : public ::testing::Test, public testing::QtAppFixture {
+ protected:
+  void SetUp() override {
+    Start();
+    testing::SetDates(app->state, kBirth, CalendarDate{7, 8, 2002});
+    SwitchScreen(*app, ScreenCode::Plot);
+    Settle();
+    app->c.day_scroll->SetValue(13);
+    Settle();
+  }
+  QtSurface& surface() { return window().SurfaceWidget(); }
+};
+
+// Pixels that differ between two images of the same size, within a rectangle of the 640 x 350
+// space.
+int Differing(const QImage& a, const QImage& b, double x1, double y1, double x2, double y2) {
+  const double sx = a.width() / 640.0, sy = a.height() / 350.0;
+  int differing = 0;
+  for (int y = static_cast<int>(y1 * sy); y < static_cast<int>(y2 * sy); ++y) {
+    for (int x = static_cast<int>(x1 * sx); x < static_cast<int>(x2 * sx); ++x) {
+      if (a.pixel(x, y) != b.pixel(x, y)) ++differing;
+    }
+  }
+  return differing;
+}
+
+TEST_F(QtChartImage, ThePictureShowsWhatAGrabOfTheWindowShows) {
+  const QImage grab = surface().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage before = surface().Image();
+  const QImage picture = ScreenImage(surface(), grab.size());
+  ASSERT_EQ(picture.size(), grab.size());
+  // The plot area with its curves and marker, pixel for pixel.
+  EXPECT_EQ(Differing(grab, picture, 37, 49, 467, 327), 0);
+  // The whole screen, with the controls rendered in their places: as good as the same.
+  const int all = Differing(grab, picture, 0, 0, 640, 350);
+  EXPECT_LT(all, grab.width() * grab.height() / 200) << all << " pixels differ";
+  // Drawing the picture changed nothing in the window.
+  EXPECT_EQ(surface().Image(), before);
+  EXPECT_EQ(app->state.MarkedDay, app->state.WindowStart + 12);
+}
+
+TEST_F(QtChartImage, AtAnotherSizeTheCurvesScaleWithIt) {
+  const QImage small = ScreenImage(surface(), QSize(640, 350));
+  const QImage large = ScreenImage(surface(), QSize(1280, 700));
+  // The physical curve's colour in the plot area at the same places in units.
+  const QRgb red = qRgb(255, 0, 0);
+  int found = 0, matched = 0;
+  for (int y = 50; y < 326; ++y) {
+    for (int x = 40; x < 464; ++x) {
+      if (small.pixel(x, y) != red) continue;
+      ++found;
+      bool near = false;
+      for (int dy = -2; dy <= 3 && !near; ++dy) {
+        for (int dx = -2; dx <= 3 && !near; ++dx) near = large.pixel(2 * x + dx, 2 * y + dy) == red;
+      }
+      if (near) ++matched;
+    }
+  }
+  EXPECT_GT(found, 300);
+  EXPECT_EQ(matched, found);
+}
+
+TEST_F(QtChartImage, AFailedWriteSaysWhyAndLeavesNoFile) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString good = folder.filePath("chart.png");
+  for (const PictureFormat format : {PictureFormat::Png, PictureFormat::Svg, PictureFormat::Pdf}) {
+    EXPECT_EQ(WriteScreenPicture(surface(), good, format, QSize(640, 350)), QString());
+    EXPECT_GT(QFile(good).size(), 1000);
+  }
+  // A folder that does not exist, and a folder in the file's place.
+  EXPECT_NE(WriteScreenPicture(surface(), folder.filePath("none/chart.png"), PictureFormat::Png,
+                               QSize(640, 350)),
+            QString());
+  ASSERT_TRUE(QDir(folder.path()).mkdir("taken.svg"));
+  EXPECT_NE(WriteScreenPicture(surface(), folder.filePath("taken.svg"), PictureFormat::Svg,
+                               QSize(640, 350)),
+            QString());
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+            QStringList({"chart.png", "taken.svg"}));
+}
+
+}  // namespace
+}  // namespace vel

@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The plot screen's context menu on Qt, driven by real keys and mouse clicks on the top-level
+// window: it opens by right-click, the Menu key and Shift+F10, its items are named for screen
+// readers and reached by their access keys, and Copy Chart fills the clipboard.
+#include "platform/qt/qt_chart_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "app/screen_switch.h"
+#include "platform/qt/ical_writer.h"
+#include "screens/chart_menu.h"
+#include "screens/chart_page.h"
+#include "support/qt_app_fixture.h"
+#include "support/set_dates.h"
+
+namespace vel {
+namespace {
+
+using testing::Settle;
+using testing::WaitFor;
+
+class QtChartMenuTest : public ::testing::Test, public testing::QtAppFixture {
+ protected:
+  ICalWriter calendar;
+  std::unique_ptr<QtChartMenu> menu;
+
+  void SetUp() override {
+    Start();
+    menu = std::make_unique<QtChartMenu>(window());
+    InstallChartMenu(*app, *menu, calendar);
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    testing::SetDates(app->state, CalendarDate{1, 5, 1990}, CalendarDate{7, 8, 2002});
+    SwitchScreen(*app, ScreenCode::Plot);
+    Settle();
+  }
+  void TearDown() override { menu.reset(); }
+
+  // Opens the menu by open(); once it shows, act on it. Gives the items it showed, by their
+  // accessible texts.
+  QStringList WithMenu(const std::function<void()>& open, const std::function<void(QMenu&)>& act) {
+    QStringList shown;
+    bool acted = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (popup == nullptr || acted) return;
+      acted = true;
+      for (QAction* action : popup->actions()) shown << action->text().remove('&');
+      act(*popup);
+    });
+    poll.start(10);
+    open();
+    EXPECT_TRUE(WaitFor([&] { return acted && QApplication::activePopupWidget() == nullptr; }));
+    return shown;
+  }
+  void Key(QWindow* at, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(at, key, modifiers);
+  }
+  QString ExpectedText() {
+    const AppState& s = app->state;
+    return QString::fromStdString(
+        PlainText(ChartPage(s.Cycles, CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear},
+                            s.WindowStart, "Vellanor Bio-Rhythm Chart")));
+  }
+};
+
+TEST_F(QtChartMenuTest, OpensByKeyAndMouseAndCopyChartFillsTheClipboard) {
+  const QStringList items = {"Copy Chart", "Save Chart As…", "Add Critical Days to Calendar…"};
+  struct Way {
+    const char* what;
+    std::function<void()> open;
+  };
+  QWindow* main = window().windowHandle();
+  const QPoint onChart = window().SurfaceWidget().mapTo(&window(), QPoint(200, 200));
+  const Way ways[] = {
+      {"Menu key", [&] { Key(main, Qt::Key_Menu); }},
+      {"Shift+F10", [&] { Key(main, Qt::Key_F10, Qt::ShiftModifier); }},
+      {"right-click", [&] { QTest::mouseClick(main, Qt::RightButton, Qt::NoModifier, onChart); }},
+  };
+  for (const Way& way : ways) {
+    QGuiApplication::clipboard()->clear();
+    // The access key C picks Copy Chart.
+    const QStringList shown =
+        WithMenu(way.open, [](QMenu& popup) { QTest::keyClick(popup.windowHandle(), Qt::Key_C); });
+    EXPECT_EQ(shown, items) << way.what;
+    Settle();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr) << way.what;
+    EXPECT_TRUE(data->hasImage()) << way.what;
+    EXPECT_EQ(data->text(), ExpectedText()) << way.what;
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    EXPECT_EQ(image.size(), window().SurfaceWidget().size()) << way.what;
+  }
+  // The keys still reach the scroll bar afterwards: the marker moves.
+  const JulianDayNumber marked = app->state.MarkedDay;
+  Key(main, Qt::Key_Right);
+  Settle();
+  EXPECT_EQ(app->state.MarkedDay, marked + 1);
+}
+
+TEST_F(QtChartMenuTest, EscapeClosesItAndNothingHappens) {
+  QGuiApplication::clipboard()->setText("before");
+  WithMenu([&] { Key(window().windowHandle(), Qt::Key_Menu); },
+           [](QMenu& popup) { QTest::keyClick(popup.windowHandle(), Qt::Key_Escape); });
+  Settle();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+}
+
+TEST_F(QtChartMenuTest, SaveAndCalendarByKeyboardWriteTheirFiles) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const struct {
+    const char* file;
+    Qt::Key access;
+    const char* starts;
+  } cases[] = {{"chart.svg", Qt::Key_S, "<?xml"},
+               {"chart.pdf", Qt::Key_S, "%PDF"},
+               {"days.ics", Qt::Key_A, "BEGIN:VCALENDAR"}};
+  for (const auto& c : cases) {
+    menu->SetNextSaveNameForTests(folder.filePath(c.file));
+    WithMenu([&] { Key(window().windowHandle(), Qt::Key_F10, Qt::ShiftModifier); },
+             [&](QMenu& popup) { QTest::keyClick(popup.windowHandle(), c.access); });
+    Settle();
+    QFile file(folder.filePath(c.file));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.file;
+    EXPECT_TRUE(file.readAll().startsWith(c.starts)) << c.file;
+  }
+}
+
+// A folder that cannot take the file: said in a message box, as a failed printout is, and no
+// file is left behind; the folder a dialog last used is offered next time.
+TEST_F(QtChartMenuTest, AFailedSaveIsSaidAndLeavesNothing) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  // A picture into a folder that does not exist; a calendar file where a folder has its name.
+  ASSERT_TRUE(QDir(folder.path()).mkdir("taken.ics"));
+  for (const char* name : {"none/chart.png", "taken.ics"}) {
+    const bool calendarFile = QString(name).endsWith(".ics");
+    menu->SetNextSaveNameForTests(folder.filePath(name));
+    QString said;
+    const testing::OnModalShown read([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      if (box != nullptr) said = box->text();
+      modal->close();
+    });
+    WithMenu([&] { Key(window().windowHandle(), Qt::Key_Menu); },
+             [&](QMenu& popup) {
+               QTest::keyClick(popup.windowHandle(), calendarFile ? Qt::Key_A : Qt::Key_S);
+             });
+    ASSERT_TRUE(WaitFor([&] { return read.Acted(); })) << name;
+    Settle();
+    EXPECT_TRUE(said.startsWith(calendarFile ? "The calendar file could not be saved: "
+                                             : "The chart could not be saved: "))
+        << said.toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({"taken.ics"}))
+        << name;
+    EXPECT_TRUE(QDir(folder.filePath("taken.ics")).isEmpty()) << name;
+  }
+}
+
+TEST_F(QtChartMenuTest, ScreenReadersNameEachItem) {
+  QStringList names;
+  WithMenu([&] { Key(window().windowHandle(), Qt::Key_Menu); },
+           [&](QMenu& popup) {
+             QAccessibleInterface* menuInterface = QAccessible::queryAccessibleInterface(&popup);
+             for (int i = 0; menuInterface != nullptr && i < menuInterface->childCount(); ++i) {
+               names << menuInterface->child(i)->text(QAccessible::Name);
+             }
+             QTest::keyClick(popup.windowHandle(), Qt::Key_Escape);
+           });
+  EXPECT_EQ(names, QStringList({"Copy Chart", "Save Chart As…", "Add Critical Days to Calendar…"}));
+}
+
+}  // namespace
+}  // namespace vel
