@@ -50,7 +50,7 @@ std::string CopyInto(const std::string& from, const std::string& to) {
   Descriptor out{::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode)};
   if (out.fd < 0) return SystemError(errno);
   if (!WriteAll(out.fd, *bytes) || ::fsync(out.fd) != 0) {
-    const std::string error = SystemError(errno);
+    std::string error = SystemError(errno);
     ::unlink(to.c_str());
     return error;
   }
