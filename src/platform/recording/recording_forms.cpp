@@ -13,11 +13,11 @@ void RecordingPrinter::PrintLine(const std::string& text, int column, bool endLi
 }
 
 void RecordingPrinter::NewPage() {
-  log.push_back("NewPage");
+  log.emplace_back("NewPage");
 }
 
 PrintOutcome RecordingPrinter::EndDocument() {
-  log.push_back("EndDocument");
+  log.emplace_back("EndDocument");
   return endResult;
 }
 
