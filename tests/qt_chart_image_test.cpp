@@ -26,7 +26,7 @@ class QtChartImage : public ::testing::Test, public testing::QtAppFixture {
   void SetUp() override {
     Start();
     testing::SetDates(app->state, kBirth, CalendarDate{7, 8, 2002});
-    SwitchScreen(*app, ScreenCode::Plot);
+    SwitchScreen(*app, Screen::Plot);
     Settle();
     app->c.day_scroll->SetValue(13);
     Settle();

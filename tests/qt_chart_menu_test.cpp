@@ -46,7 +46,7 @@ class QtChartMenuTest : public ::testing::Test, public testing::QtAppFixture {
     window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
     testing::SetDates(app->state, CalendarDate{1, 5, 1990}, CalendarDate{7, 8, 2002});
-    SwitchScreen(*app, ScreenCode::Plot);
+    SwitchScreen(*app, Screen::Plot);
     Settle();
   }
   void TearDown() override { menu.reset(); }

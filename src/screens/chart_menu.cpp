@@ -6,6 +6,7 @@
 #include "app/fixed_settings.h"
 #include "calendar/date_text.h"
 #include "screens/chart_page.h"
+#include "screens/printing.h"
 
 namespace vel {
 namespace {
@@ -34,9 +35,11 @@ void SaveChart(App& app, ChartMenuPlatform& platform) {
   const std::string path = platform.AskSaveName(
       ChartFileKind::Picture, "biorhythm-" + IsoDateText(start.month, start.day, start.year));
   if (path.empty()) return;
-  app.window.SetBusyPointer(true);
-  const std::string error = platform.SaveScreenPicture(path);
-  app.window.SetBusyPointer(false);
+  std::string error;
+  {
+    const BusyPointer busy(app.window);
+    error = platform.SaveScreenPicture(path);
+  }
   if (!error.empty()) SayFailure(app, "The chart", error, "Save Chart As");
 }
 
@@ -69,7 +72,7 @@ void InstallChartMenu(App& app, ChartMenuPlatform& platform, const CalendarWrite
   platform.onMenuRequested = [&app, &platform, &calendar] {
     const AppState& s = app.state;
     // The plot screen's own, and not while a search walks (its picture is being drawn).
-    if (app.Ended() || s.ScreenMode != kPlotScreen || s.SearchState != 0) return false;
+    if (app.Ended() || s.ScreenMode != Screen::Plot || s.SearchState != 0) return false;
     switch (platform.ShowMenu(ChartMenuItems())) {
       case kCopy:
         platform.CopyScreen(ChartText(app));

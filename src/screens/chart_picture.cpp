@@ -13,7 +13,7 @@ void ShowPlotForPicture(App& app, const PictureRequest& request) {
   s.StartMonth = request.start.month;
   s.StartDay = request.start.day;
   s.StartYear = request.start.year;
-  SwitchScreen(app, ScreenCode::Plot);
+  SwitchScreen(app, Screen::Plot);
   s.MarkedDay = request.marked;
 }
 
