@@ -16,6 +16,7 @@ void EnterInformation(App& app) {
   app.c.instruct->SetVisible(true);
   app.c.instruct_done->SetVisible(true);
   app.c.instruct_print->SetVisible(true);
+  app.c.instruct->SetFocus();  // the arrow and page keys scroll the text at once
 }
 
 void EnterPlot(App& app) {
@@ -90,6 +91,9 @@ void ReturnToMain(App& app) {
   app.c.Toolbar->SetVisible(true);
   app.c.mnuView->SetVisible(true);
   app.c.mnuHelp->SetVisible(true);
+  // The screen that was left keeps no key: its controls are hidden, but Qt may leave one of
+  // them the focus (and deliver keys to it) when all of a window's controls hide at once.
+  app.window.TakeKeyboardFocus();
   app.surface.SetPersistentImage(true);
 }
 

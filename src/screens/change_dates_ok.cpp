@@ -14,6 +14,7 @@ namespace {
 // The warning box, right of the editor box: row 8, column 55, 9 rows by 19 columns.
 constexpr double kWarnRow = 8, kWarnCol = 55, kWarnRows = 9, kWarnCols = 19;
 constexpr double kWarnTextCol = kWarnCol + 3;
+constexpr const char* kWarningInWords = "Start date is before birth date. Please adjust.";
 
 void DrawStartWarning(App& app) {
   Surface& surface = app.surface;
@@ -22,7 +23,7 @@ void DrawStartWarning(App& app) {
   PrintAtCell(surface, 1, kWarnRow + 2, kWarnTextCol, "before birth ");
   PrintAtCell(surface, 1, kWarnRow + 3, kWarnTextCol, "date.");
   PrintAtCell(surface, 1, kWarnRow + 4.5, kWarnTextCol, "Please adjust. ");
-  surface.SetAccessibleText("Start date is before birth date. Please adjust.");
+  surface.SetAccessibleText(kWarningInWords);
 }
 
 void HideEditor(App& app) {
@@ -41,7 +42,9 @@ int CheckStartDate(App& app) {
   app.c.nscroll->SetEnabled(false);
   app.c.new_done->SetEnabled(false);
   app.c.cdate_ok->SetVisible(true);
-  // The warning's OK is what the keyboard can reach now.
+  // The warning's OK is what the keyboard can reach now; it carries the warning's text, which
+  // a screen reader says with the button as the focus comes to it.
+  app.c.cdate_ok->SetAccessibleDescription(kWarningInWords);
   app.c.cdate_ok->SetFocus();
   return 0;
 }

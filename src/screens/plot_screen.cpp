@@ -33,6 +33,10 @@ void InstallPlotScreen(App& app) {
   // The bars are named as the labels drawn beside them.
   c.day_scroll->SetAccessibleName("Small Change");
   c.year_scroll->SetAccessibleName("Large Change");
+  // The state words are named by their cycle, as the headings above them read.
+  c.plabel[2]->SetAccessibleName("Physical Cycle");
+  c.plabel[3]->SetAccessibleName("Emotional Cycle");
+  c.plabel[4]->SetAccessibleName("Intellectual Cycle");
 }
 
 }  // namespace vel

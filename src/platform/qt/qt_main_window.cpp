@@ -91,6 +91,11 @@ void QtMainWindow::SetFont(const FontSpec& font) {
   surface_->SetFont(font);
 }
 
+void QtMainWindow::TakeKeyboardFocus() {
+  // Also while the window is not the active one: Qt hands the focus on when it becomes active.
+  setFocus(Qt::OtherFocusReason);
+}
+
 void QtMainWindow::SetIcon(const std::string& picturePath) {
   const QPixmap picture(ToQString(picturePath));
   if (picture.isNull()) return;

@@ -131,7 +131,7 @@ void QtSurface::PrintText(const std::string& text) {
   const QString qtext = ToQString(text);
   // The image carries the screen's dots per inch times the pixel ratio, so a point size
   // gives the same physical text size as on the screen.
-  const QFont font = ToQFont(font_);
+  const QFont font = TextFont(font_);
   const QPointF topLeft = ToDevice(currentX_, currentY_);
   const QFontMetricsF metrics(font, &image_);
   {
@@ -147,7 +147,7 @@ void QtSurface::PrintText(const std::string& text) {
 double QtSurface::TextWidth(const std::string& text) const {
   // Measured in logical pixels on the widget itself, so it holds before the first drawing
   // call has fitted the image to a new size.
-  const QFontMetricsF metrics(ToQFont(font_), const_cast<QtSurface*>(this));
+  const QFontMetricsF metrics(TextFont(font_), const_cast<QtSurface*>(this));
   const double pixelsPerUnit = width() / kVirtualWidth;
   return pixelsPerUnit > 0 ? metrics.horizontalAdvance(ToQString(text)) / pixelsPerUnit : 0.0;
 }
@@ -245,6 +245,19 @@ void QtSurface::mouseMoveEvent(QMouseEvent* event) {
   if (childAt(event->position().toPoint()) != nullptr) return;
   Handler handler = onPointerMove;
   if (handler) handler();
+}
+
+double QtSurface::TextFactor() const {
+  const QWidget* client = window();
+  if (client->width() <= 0 || client->height() <= 0) return 1.0;
+  const double across = client->width() / kVirtualWidth, down = client->height() / kVirtualHeight;
+  return std::min(1.0, down / (kTextAspect * across));
+}
+
+QFont QtSurface::TextFont(const FontSpec& font) const {
+  QFont scaled = ToQFont(font);
+  scaled.setPointSizeF(scaled.pointSizeF() * TextFactor());
+  return scaled;
 }
 
 QRect QtSurface::ToWidgetRect(const Place& place) const {

@@ -7,6 +7,9 @@ namespace vel {
 inline constexpr double kTwipsPerInch = 1440.0;
 inline constexpr double kVirtualWidth = 640.0;
 inline constexpr double kVirtualHeight = 350.0;
+// The shape the program's text sizes were made for: the vertical over the horizontal scale of
+// the surface filling a window of nine tenths of a 4:3 screen (800 x 600: 720 x 540 pixels).
+inline constexpr double kTextAspect = (540.0 / kVirtualHeight) / (720.0 / kVirtualWidth);
 
 // dpi is the screen's logical dots per inch, so twips keep their physical size.
 inline double TwipsToPixels(double twips, double dpi) {

@@ -67,6 +67,8 @@ class RecordingControlOf : public Interface {
     }
     return name;
   }
+  void SetAccessibleDescription(const std::string& text) override { description_ = text; }
+  std::string AccessibleDescription() const override { return description_; }
 
  protected:
   bool Usable() const { return visible_ && enabled_ && !(inputBlocked_ && inputBlocked_()); }
@@ -77,6 +79,7 @@ class RecordingControlOf : public Interface {
   bool visible_ = false, enabled_ = true, autoSize_ = false, border_ = false;
   std::string caption_;
   std::string accessibleName_;
+  std::string description_;
   Control** focusHolder_ = nullptr;
   Place place_;
   Rgb back_{255, 255, 255}, fore_{0, 0, 0};
