@@ -205,7 +205,8 @@ TEST_F(QtScreenKeys, AboutClosesByEscapeAndByItsCloseRequest) {
     Press({Alt(Qt::Key_H), Key{Qt::Key_A}});
     ASSERT_TRUE(testing::WaitFor([&closer] {
       return closer.Acted() && QApplication::activeModalWidget() == nullptr;
-    })) << c.what << (closer.Acted() ? ": shown, not closed" : ": not shown");
+    })) << c.what
+        << (closer.Acted() ? ": shown, not closed" : ": not shown");
     EXPECT_EQ(shown, "About Vellanor") << c.what;
     auto* about = window().findChild<QWidget*>("frmAbout");
     ASSERT_NE(about, nullptr);
