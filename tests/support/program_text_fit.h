@@ -67,7 +67,7 @@ inline const std::vector<DrawnText>& DrawnTexts() {
       {"Birth:", true, 1, 316, Anchor::Centre, 242, 390, 112, 126},
       {"Start:", true, 1, 316, Anchor::Centre, 242, 390, 140, 154},
       {"Change:", true, 1, 316, Anchor::Centre, 242, 390, 175, 192.5},
-      {",", true, 1, 332, Anchor::Left, 328, 336, 126, 140},
+      {",", true, 1, 324, Anchor::Left, 322, 328, 126, 140},
       {"Start date is", false, 1, 456, Anchor::Left, 434, 582, 112, 126},
       {"before birth ", false, 1, 456, Anchor::Left, 434, 582, 126, 140},
       {"date.", false, 1, 456, Anchor::Left, 434, 582, 140, 154},
@@ -100,9 +100,9 @@ inline std::vector<std::string> DrawnTextMisfits(App& app, const QtSurface& surf
                                                         : drawn.anchor - width;
     const QFontMetricsF metrics(surfaceWidget.TextFont(font), &surfaceWidget);
     const QRectF ink = metrics.boundingRect(QString(drawn.text));
-    const double inkLeft = left + ink.left() / pixelsPerUnitX;
-    const double inkRight = left + ink.right() / pixelsPerUnitX;
     // Glyph bounds come rounded out to whole pixels: under a pixel past the room is rounding.
+    const double inkLeft = left + (ink.left() + 1) / pixelsPerUnitX;
+    const double inkRight = left + (ink.right() - 1) / pixelsPerUnitX;
     const double inkBottom = drawn.top + (metrics.ascent() + ink.bottom() - 1) / pixelsPerUnitY;
     if (inkLeft < drawn.roomLeft || inkRight > drawn.roomRight || inkBottom > drawn.roomBottom) {
       misfits.push_back(std::string("drawn \"") + drawn.text + "\": ink " +

@@ -251,7 +251,7 @@ double QtSurface::TextFactor() const {
   const QWidget* client = window();
   if (client->width() <= 0 || client->height() <= 0) return 1.0;
   const double across = client->width() / kVirtualWidth, down = client->height() / kVirtualHeight;
-  return std::min(1.0, down / (kTextAspect * across));
+  return std::min(kTextFill, down / (kTextAspect * across));
 }
 
 QFont QtSurface::TextFont(const FontSpec& font) const {
