@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Draws the program's artwork: the maker's logo shown in the About window (data/logo.xpm,
-180 x 200 pixels), and from the same design the window icon (data/icon.xpm, 64 x 64) and the
+"""Draws the program's artwork: the maker's logo shown in the About window (data/logo.svg, a
+vector picture drawn sharp at every pixel ratio, and data/logo.xpm, the same at 180 x 200
+pixels), and from the same design the window icon (data/icon.xpm, 64 x 64) and the
 desktop icon (packaging/vellanor.svg).
 
 A navy badge with the three cycles (physical red, emotional green, intellectual blue) over a
@@ -81,6 +82,52 @@ lines += [f'"{"".join(row)}"' + ("," if i < H - 1 else "") for i, row in enumera
 out = "/* XPM */\nstatic const char *logo[] = {\n" + "\n".join(lines) + "\n};\n"
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 ROOT.joinpath("data", "logo.xpm").write_text(out)
+
+
+def logo_svg():
+    """The same logo as a vector picture (data/logo.svg), sharp at every pixel ratio.
+
+    Shape for shape the bitmap's: the badge and its lighter rim, the letters as their pixel
+    squares, the axis, and each cycle as a line as wide as the bitmap's dots (five pixels)
+    through the dots' centres. Drawn at 180 x 200 it matches the bitmap.
+    """
+    parts = [
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" '
+        f'viewBox="0 0 {W} {H}">',
+        "  <title>Quintaro logo</title>",
+        f'  <rect x="0" y="0" width="{W}" height="{H}" rx="18.5" fill="{COLOURS["+"]}"/>',
+        f'  <rect x="4" y="4" width="{W - 8}" height="{H - 8}" rx="14.5" fill="{COLOURS["."]}"/>',
+    ]
+
+    def letters(word, top, scale, colour):
+        width = (len(word) * 6 - 1) * scale
+        left = (W - width) // 2
+        squares = []
+        for i, ch in enumerate(word):
+            for row, bits in enumerate(GLYPHS[ch]):
+                for col, bit in enumerate(bits):
+                    if bit == "1":
+                        squares.append(f"M{left + (i * 6 + col) * scale} {top + row * scale}"
+                                       f"h{scale}v{scale}h-{scale}z")
+        parts.append(f'  <path fill="{COLOURS[colour]}" d="{"".join(squares)}"/>')
+
+    letters("VELLANOR", 18, 3, "y")
+    parts.append(f'  <rect x="16" y="{mid}" width="{W - 32}" height="1" fill="{COLOURS["a"]}"/>')
+    for period, colour in ((33, "b"), (28, "g"), (23, "r")):
+        points = []
+        for x in range(16, W - 16):
+            day = (x - 16) / 3.0
+            y = mid - 38 * math.sin(2 * math.pi * day / period)
+            points.append(f"{x + 0.5:g},{y + 0.5:.2f}")
+        parts.append(f'  <polyline fill="none" stroke="{COLOURS[colour]}" stroke-width="5" '
+                     f'stroke-linecap="round" stroke-linejoin="round" '
+                     f'points="{" ".join(points)}"/>')
+    letters("QUINTARO", 168, 2, "w")
+    parts.append("</svg>")
+    return "\n".join(parts) + "\n"
+
+
+ROOT.joinpath("data", "logo.svg").write_text(logo_svg())
 
 WAVES = ((33, "b"), (28, "g"), (23, "r"))
 ICON_DAYS = 36.0  # fewer days than the logo shows, so the waves stay apart at icon sizes

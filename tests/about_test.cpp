@@ -48,11 +48,19 @@ TEST_F(About, ShowsTheDesignedWindowModallyAndCentred) {
     EXPECT_EQ(part->place, p.place) << p.name;
   }
   EXPECT_EQ(about.FindPart("Image1")->text, forms.appFolder + "logo.xpm");
+  EXPECT_EQ(about.FindPart("Image1")->accessibleName, "Quintaro logo");
   EXPECT_EQ(about.FindPart("SSPanel1")->font, (FontSpec{"Comic Sans MS", 9.75, false, true}));
   EXPECT_FALSE(about.FindPart("SSPanel1")->text.empty());
   EXPECT_EQ(about.FindPart("Command1")->text, "&OK");
   EXPECT_EQ(about.FindPart("Command2")->text, "&Visit Quintaro's Web Site");
   EXPECT_EQ(about.FindPart("Command1")->font, (FontSpec{"MS Sans Serif", 8.25, true, false}));
+}
+
+// Where the vector logo is shipped beside the bitmap, the window shows it.
+TEST_F(About, ShowsTheVectorLogoWhereItIsShipped) {
+  file("logo.svg") = "<svg/>";
+  Start();
+  EXPECT_EQ(OpenAbout().FindPart("Image1")->text, forms.appFolder + "logo.svg");
 }
 
 // While About is shown the main window takes no input: no menu, shortcut or toolbar button

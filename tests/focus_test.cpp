@@ -77,8 +77,62 @@ TEST_F(Focus, ASearchHandsTheFocusBack) {
   }
 }
 
+// Every way back to the main screen leaves the keys with the window itself: no control of the
+// screen that was left holds them, shown or hidden. Each case starts from the control that
+// held the keys last on its screen.
+TEST_F(Focus, LeavingAScreenLeavesTheKeysWithTheWindow) {
+  struct Case {
+    const char* what;
+    ScreenCode screen;
+    const char* focusedBefore;
+    const char* okName;
+    int okIndex;
+  };
+  const Case cases[] = {
+      {"plot, Small Change", ScreenCode::Plot, "day_scroll", "plot_done", 1},
+      {"plot, Large Change", ScreenCode::Plot, "year_scroll", "plot_done", 1},
+      {"plot, Print", ScreenCode::Plot, "plot_done_0", "plot_done", 1},
+      {"information, text", ScreenCode::Information, "instruct", "instruct_done", -1},
+      {"information, Print", ScreenCode::Information, "instruct_print", "instruct_done", -1},
+      {"change dates, bar", ScreenCode::ChangeDates, "nscroll", "new_done", -1},
+  };
+  Start();
+  for (const Case& c : cases) {
+    testing::SetDates(state(), kBirth, CalendarDate{3, 15, 2024});
+    SwitchScreen(*app, c.screen);
+    forms.ProcessEvents();
+    for (const auto& [name, control] : window().AllControls()) {
+      if (name == c.focusedBefore) control->TakeFocus();
+    }
+    ASSERT_EQ(window().FocusHolderName(), c.focusedBefore) << c.what;
+    ASSERT_TRUE(control(c.okName, c.okIndex).Click()) << c.what;
+    EXPECT_EQ(state().ScreenMode, kMainScreen) << c.what;
+    EXPECT_EQ(window().FocusHolderName(), "") << c.what;
+  }
+}
+
+TEST_F(Focus, TheInformationScreenGivesItsTextTheKeys) {
+  Start();
+  SwitchScreen(*app, ScreenCode::Information);
+  forms.ProcessEvents();
+  EXPECT_EQ(Focused(), "instruct");
+}
+
+// A recent date picked from the menu keeps the keys with the window.
+TEST_F(Focus, APickedRecentDateLeavesTheKeysWithTheWindow) {
+  Start();
+  testing::SetDates(state(), kBirth, CalendarDate{3, 15, 2024});
+  testing::OpenChangeDates(*this);
+  ASSERT_TRUE(control("new_done").Click());
+  ASSERT_TRUE(window().ClickMenu("mnuFileRecent", 0));
+  EXPECT_EQ(state().ScreenMode, kMainScreen);
+  EXPECT_EQ(window().FocusHolderName(), "");
+}
+
 TEST_F(Focus, EveryControlAndToolButtonIsNamedForAScreenReader) {
   Start();
+  testing::SetDates(state(), kBirth, CalendarDate{3, 15, 2024});
+  testing::OpenChangeDates(*this);
   struct Case {
     const char* control;
     int index;
@@ -87,7 +141,7 @@ TEST_F(Focus, EveryControlAndToolButtonIsNamedForAScreenReader) {
   const Case cases[] = {
       {"day_scroll", -1, "Small Change"},
       {"year_scroll", -1, "Large Change"},
-      {"nscroll", -1, "Change"},
+      {"nscroll", -1, "Start month, March"},
       {"nlabel", 0, "Birth month"},
       {"nlabel", 1, "Birth day"},
       {"nlabel", 2, "Birth year"},
@@ -100,6 +154,9 @@ TEST_F(Focus, EveryControlAndToolButtonIsNamedForAScreenReader) {
       {"plot_done", 1, "OK"},
       {"new_done", -1, "OK"},
       {"instruct", -1, "Bio-Rhythms Information"},
+      {"plabel", 2, "Physical Cycle"},
+      {"plabel", 3, "Emotional Cycle"},
+      {"plabel", 4, "Intellectual Cycle"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(window().Any(c.control, c.index).SpokenName(), c.name) << c.control;

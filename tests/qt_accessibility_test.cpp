@@ -46,6 +46,9 @@ class QtAccessibility : public ::testing::Test, public testing::QtAppFixture {
 };
 
 TEST_F(QtAccessibility, EveryControlHasAName) {
+  testing::SetDates(app->state, kBirth, CalendarDate{3, 15, 2024});
+  SwitchScreen(*app, ScreenCode::ChangeDates);
+  testing::Settle();
   struct Case {
     const char* widget;
     const char* name;
@@ -53,7 +56,7 @@ TEST_F(QtAccessibility, EveryControlHasAName) {
   const Case cases[] = {
       {"day_scroll", "Small Change"},
       {"year_scroll", "Large Change"},
-      {"nscroll", "Change"},
+      {"nscroll", "Start month, March"},
       {"nlabel_0", "Birth month"},
       {"nlabel_1", "Birth day"},
       {"nlabel_2", "Birth year"},
@@ -69,6 +72,9 @@ TEST_F(QtAccessibility, EveryControlHasAName) {
       {"instruct_done", "OK"},
       {"instruct_print", "Print"},
       {"instruct", "Bio-Rhythms Information"},
+      {"plabel_2", "Physical Cycle"},
+      {"plabel_3", "Emotional Cycle"},
+      {"plabel_4", "Intellectual Cycle"},
       {"cmdTool_0", "Change Dates"},
       {"cmdTool_1", "Plot Bio-Rhythms"},
       {"cmdTool_2", "Bio-Rhythm Information"},
@@ -87,6 +93,16 @@ TEST_F(QtAccessibility, ADateFieldSaysItsValueBesideItsName) {
   EXPECT_EQ(AccessibleText(startMonth, QAccessible::Description), "Mar");
   Press(Qt::Key_Right);
   EXPECT_EQ(AccessibleText(startMonth, QAccessible::Description), "Apr");
+  // The bar that edits it, which holds the focus, says which field and its value in words.
+  QWidget* bar = window().findChild<QWidget*>("nscroll");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), bar);
+  EXPECT_EQ(AccessibleText(bar, QAccessible::Name), "Start month, April");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(AccessibleText(bar, QAccessible::Name), "Start day, 15");
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(AccessibleText(bar, QAccessible::Name), "Birth year, 1990");
 }
 
 // Birth day 12 May 1990 is a Saturday, all three cycles critical; the next day the three rise.
@@ -104,8 +120,22 @@ TEST_F(QtAccessibility, TheReadoutFollowsTheMarker) {
                                ". Emotional Cycle: " + app->c.plabel[3]->Caption() +
                                ". Intellectual Cycle: " + app->c.plabel[4]->Caption() + ".");
   EXPECT_EQ(app->c.plabel[2]->Caption(), "Positive-Rising");
-  // Each word is also a label's own name.
+  // Each word is also on its label, the state words under their cycle's name.
   EXPECT_EQ(NameOf("plabel_0"), "Sunday");
+  EXPECT_EQ(NameOf("plabel_2"), "Physical Cycle");
+  EXPECT_EQ(AccessibleText(window().findChild<QWidget*>("plabel_2"), QAccessible::Description),
+            "Positive-Rising");
+  // The focused bar carries the whole readout, which a screen reader says as it changes.
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_EQ(focused->objectName().toStdString(), "day_scroll");
+  EXPECT_EQ(AccessibleText(focused, QAccessible::Description), SurfaceText());
+  Press(Qt::Key_Tab);
+  Press(Qt::Key_PageDown);
+  focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_EQ(focused->objectName().toStdString(), "year_scroll");
+  EXPECT_EQ(AccessibleText(focused, QAccessible::Description), SurfaceText());
   app->c.plot_done[1]->onClick();
   testing::Settle();
   EXPECT_EQ(SurfaceText(), "");
@@ -119,9 +149,42 @@ TEST_F(QtAccessibility, TheStartDateWarningIsSaidWhileItShows) {
   Press(Qt::Key_O, Qt::AltModifier);
   ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning == 1; }));
   EXPECT_EQ(SurfaceText(), "Start date is before birth date. Please adjust.");
+  // The focused OK carries the warning's text.
+  QWidget* ok = QApplication::focusWidget();
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->objectName().toStdString(), "cdate_ok");
+  EXPECT_EQ(AccessibleText(ok, QAccessible::Description),
+            "Start date is before birth date. Please adjust.");
   Press(Qt::Key_O, Qt::AltModifier);
   ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning == 0; }));
   EXPECT_EQ(SurfaceText(), "");
+}
+
+// The About window's logo is named; the help viewer is a window of its own.
+TEST_F(QtAccessibility, TheLogoIsNamedAndHelpIsAWindow) {
+  std::string logoName = "(not shown)";
+  testing::OnModalShown closer([this, &logoName](QWidget* about) {
+    if (QWidget* logo = about->findChild<QWidget*>("Image1")) {
+      logoName = AccessibleText(logo, QAccessible::Name);
+    }
+    about->close();
+  });
+  app->c.mnuHelpAbout->onClick();
+  ASSERT_TRUE(closer.Acted());
+  EXPECT_EQ(logoName, "Quintaro logo");
+
+  app->c.mnuHelpContents->onClick();
+  testing::Settle();
+  QWidget* help = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->objectName() == "helpViewer") help = top;
+  }
+  ASSERT_NE(help, nullptr);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(help);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->role(), QAccessible::Window);
+  EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), "Vellanor Help");
+  help->close();
 }
 
 }  // namespace

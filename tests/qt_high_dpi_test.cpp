@@ -3,6 +3,9 @@
 // drawn at device resolution, and the layout in virtual units is the one of ratio 1.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -114,6 +117,45 @@ TEST_F(QtHighDpi, ToolbarPicturesAreDrawnForTheScreensRatio) {
   EXPECT_DOUBLE_EQ(picture.devicePixelRatio(), 2.0);
   EXPECT_EQ(picture.width(), 2 * button->iconSize().width());
   EXPECT_FALSE(window().windowIcon().isNull());
+}
+
+// On this 800 x 600 screen of ratio 2 (400 x 300 logical pixels) the About window, 469 logical
+// pixels wide as designed, is shown smaller to fit, its logo drawn for the screen's ratio; the
+// help window opens no larger than the screen either, and can be resized.
+TEST_F(QtHighDpi, AboutAndHelpFitTheScreenAndTheLogoIsDrawnForItsRatio) {
+  Start();
+  const QRect free = window().screen()->availableGeometry();
+  QRect aboutFrame;
+  QSize logoDevicePixels, logoLogical;
+  double logoRatio = 0;
+  testing::OnModalShown closer([&](QWidget* about) {
+    testing::Settle();
+    aboutFrame = about->frameGeometry();
+    if (auto* logo = about->findChild<QLabel*>("Image1")) {
+      const QPixmap shown = logo->pixmap();
+      logoDevicePixels = shown.size();
+      logoRatio = shown.devicePixelRatio();
+      logoLogical = logo->size();
+    }
+    about->close();
+  });
+  app->c.mnuHelpAbout->onClick();
+  ASSERT_TRUE(closer.Acted());
+  EXPECT_TRUE(free.contains(aboutFrame)) << aboutFrame.width() << "x" << aboutFrame.height();
+  EXPECT_DOUBLE_EQ(logoRatio, 2.0);
+  EXPECT_GT(logoDevicePixels.width(), 180);  // more pixels than the bitmap: drawn, not enlarged
+  EXPECT_LE(logoDevicePixels.width() / 2, logoLogical.width());
+
+  app->c.mnuHelpContents->onClick();
+  testing::Settle();
+  QWidget* help = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->objectName() == "helpViewer" && top->isVisible()) help = top;
+  }
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(free.contains(help->frameGeometry()));
+  EXPECT_NE(help->minimumSize(), help->maximumSize());  // resizable
+  help->close();
 }
 
 }  // namespace

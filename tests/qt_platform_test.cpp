@@ -190,7 +190,8 @@ TEST_F(QtPlatformTest, TextWidthIsInUnitsAndPrintTextMovesToItsEnd) {
   auto surface = ShownSurface(640, 350);
   surface->SetDrawingFont(FontSpec{"Arial", 12, false, false});
   const double narrow = surface->TextWidth("Physical 23");
-  surface->resize(1280, 350);
+  // Twice the size in both directions: the same shape, so the text keeps its size in pixels.
+  surface->resize(1280, 700);
   Settle();
   const double wide = surface->TextWidth("Physical 23");
   EXPECT_GT(narrow, 20.0);

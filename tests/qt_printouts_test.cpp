@@ -204,8 +204,10 @@ TEST_F(QtPrintouts, AboutWindowIsFixedModalAndKeepsItsPlace) {
       ASSERT_NE(about, nullptr);
       EXPECT_EQ(about->objectName(), "frmAbout");
       EXPECT_EQ(about->windowTitle(), "About Vellanor");
-      EXPECT_FALSE(about->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-      EXPECT_FALSE(about->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+      // A close box, and no minimize or maximize box.
+      EXPECT_TRUE(about->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+      EXPECT_FALSE(about->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+      EXPECT_FALSE(about->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
       EXPECT_EQ(about->minimumSize(), about->maximumSize());
       auto* logo = about->findChild<QLabel*>("Image1");
       ASSERT_NE(logo, nullptr);
@@ -221,10 +223,6 @@ TEST_F(QtPrintouts, AboutWindowIsFixedModalAndKeepsItsPlace) {
       firstPlace = about->pos();
       movedTo = firstPlace + QPoint(40, 30);
       about->move(movedTo);
-      // Escape does not close it: OK is the only way out.
-      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-      QApplication::sendEvent(about, &escape);
-      EXPECT_TRUE(about->isVisible());
       about->findChild<QPushButton*>("Command1")->click();
       checked = true;
     });

@@ -110,6 +110,23 @@ TEST_F(Startup, WindowTakesNineTenthsOfTheScreenAndTheBaseFontFollowsItsWidth) {
   EXPECT_EQ(window().font, (FontSpec{"Arial", 13.5, false, false}));
 }
 
+// On a 1920 x 1080 screen the window is 1728 pixels wide: base font 32.4 points, and the
+// buttons' captions grow in the same proportion as from the 13.5 points of an 800 x 600 one.
+TEST_F(Startup, ButtonCaptionsGrowWithTheWindowAsTheBaseFontDoes) {
+  window().screenWidthTwips = 1920 * 15;
+  window().screenHeightTwips = 1080 * 15;
+  Start();
+  EXPECT_DOUBLE_EQ(state().BaseFontSize, 32.4);
+  const double grow = state().BaseFontSize / 13.5;
+  for (const char* button : {"new_done", "cdate_ok", "search", "search_stop"}) {
+    EXPECT_EQ(window().Find(button).Font(), (FontSpec{"MS Sans Serif", 8.25 * grow, true, false}))
+        << button;
+  }
+  EXPECT_EQ(window().Find("plot_done", 1).Font(),
+            (FontSpec{"MS Sans Serif", 8.25 * grow, true, false}));
+  EXPECT_EQ(window().Find("instruct_done").Font(), (FontSpec{"Arial", 9 * grow, true, false}));
+}
+
 TEST_F(Startup, ControlsAreLaidOutOnTheVirtualGrid) {
   Start();
   struct Case {

@@ -10,6 +10,8 @@ namespace vel {
 namespace {
 
 constexpr Rgb kYellow{255, 255, 0};
+// The logo as a vector picture, beside the bitmap in the application folder.
+constexpr const char* kLogoVectorFileName = "logo.svg";
 
 constexpr const char* kPromotion =
     "Vellanor charts your physical, emotional and intellectual biorhythms, reads out any "
@@ -28,7 +30,11 @@ void AboutBox::Load() {
   d.SetPlacementTwips(Place{(screenWidth - kAboutWidthTwips) / 2,
                             (screenHeight - kAboutHeightTwips) / 2, kAboutWidthTwips,
                             kAboutHeightTwips});
-  d.AddPicture("Image1", Place{120, 120, 2700, 3000}, app_.state.AppPath + kLogoFileName);
+  // The vector logo draws sharp at every pixel ratio; the bitmap where only it was copied.
+  const std::string vectorLogo = app_.state.AppPath + kLogoVectorFileName;
+  const std::string logo =
+      app_.forms.Files().FileExists(vectorLogo) ? vectorLogo : app_.state.AppPath + kLogoFileName;
+  d.AddPicture("Image1", Place{120, 120, 2700, 3000}, logo, "Quintaro logo");
   d.AddPanel("SSPanel1", Place{2880, 120, 4095, 1815}, kPromotion,
              FontSpec{"Comic Sans MS", 9.75, false, true});
   // The platform keeps the window for the whole run, so it may outlive this box: OK needs only

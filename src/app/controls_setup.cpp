@@ -17,6 +17,10 @@ constexpr std::array<double, kToolButtons> kToolButtonLeftTwips = {120, 600, 108
 constexpr std::array<const char*, kToolButtons> kToolButtonPictures = {"calendar", "chart", "info",
                                                                        "help"};
 
+const FontSpec kInstructButtonFont{"Arial", 9, true, false};
+// The base font of the window the buttons' captions were sized for: on an 800 x 600 screen.
+constexpr double kDesignBaseFontSize = 13.5;
+
 void CreateMenus(App& app) {
   Window& w = app.window;
   Controls& c = app.c;
@@ -115,18 +119,12 @@ void DesignControls(App& app) {
   c.instruct->SetForeColor(Rgb{0, 0, 0});
   c.instruct_done->SetCaption("&OK");
   c.instruct_print->SetCaption("&Print");
-  c.instruct_done->SetCaptionFont(FontSpec{"Arial", 9, true, false});
-  c.instruct_print->SetCaptionFont(FontSpec{"Arial", 9, true, false});
   c.new_done->SetCaption("&OK");
   c.cdate_ok->SetCaption("&OK");
   c.search->SetCaption("Triple &Search");
   c.search_stop->SetCaption("&Stop Search");
   c.plot_done[0]->SetCaption("&Print");
   c.plot_done[1]->SetCaption("&OK");
-  for (Control* button :
-       {c.new_done, c.cdate_ok, c.search, c.search_stop, c.plot_done[0], c.plot_done[1]}) {
-    button->SetCaptionFont(kButtonFont);
-  }
   c.day_scroll->SetMin(-1);
   c.day_scroll->SetMax(52);
   c.day_scroll->SetSmallChange(1);
@@ -153,6 +151,19 @@ void LayOutControls(App& app) {
   Controls& c = app.c;
   Surface& surface = app.surface;
   const FontSpec baseFont{"Arial", app.state.BaseFontSize, false, false};
+
+  // The buttons' captions grow and shrink with the window as the base font does, so that on
+  // every screen a caption keeps the share of its button it was given on the one it was made for.
+  const auto withWindow = [&app](FontSpec font) {
+    font.points *= app.state.BaseFontSize / kDesignBaseFontSize;
+    return font;
+  };
+  c.instruct_done->SetCaptionFont(withWindow(kInstructButtonFont));
+  c.instruct_print->SetCaptionFont(withWindow(kInstructButtonFont));
+  for (Control* button :
+       {c.new_done, c.cdate_ok, c.search, c.search_stop, c.plot_done[0], c.plot_done[1]}) {
+    button->SetCaptionFont(withWindow(kButtonFont));
+  }
 
   c.instruct->SetPlace(Place{88, 49, 464, 238});
   c.instruct->SetCaptionFont(baseFont);

@@ -69,6 +69,9 @@ void ReturnToMain(App& app) {
   app.c.Toolbar->SetVisible(true);
   app.c.mnuView->SetVisible(true);
   app.c.mnuHelp->SetVisible(true);
+  // The screen that was left keeps no key: its controls are hidden, but Qt may leave one of
+  // them the focus (and deliver keys to it) when all of a window's controls hide at once.
+  app.window.TakeKeyboardFocus();
   app.surface.SetPersistentImage(true);
 }
 

@@ -184,6 +184,10 @@ class Control : public HandlerHolder {
   // without the "&" unless given a name of their own.
   virtual void SetSpokenName(const std::string& name) = 0;
   virtual std::string SpokenName() const = 0;
+  // What a screen reader says about the control beside its name; it says a change of it at
+  // once while the control holds the focus (the marked day's readout, a warning's text).
+  virtual void SetSpokenDescription(const std::string& text) = 0;
+  virtual std::string SpokenDescription() const = 0;
 
   Handler onClick;
   void ForgetHandlers() override { onClick = nullptr; }
@@ -315,6 +319,9 @@ class Window {
   virtual void SetIcon(const std::string& picturePath) = 0;
   virtual Surface& GetSurface() = 0;
   virtual Toolbar& GetToolbar() = 0;
+  // The window itself takes the keyboard focus from whatever control holds it: keys then reach
+  // only its menus and shortcuts, never a control of a screen that was left.
+  virtual void TakeKeyboardFocus() = 0;
 
   // Controls and menus are created once, hidden, and named as the program names them.
   // index is the element of a control array, -1 for a single control. The window remembers
@@ -380,7 +387,7 @@ class Window {
 
 // A fixed-size window of its own beside the main window (the About window). It is not
 // scaled to the virtual space: its place and the places of its parts are in twips, the
-// parts' within its client area. It has no close box; a button's handler hides it.
+// parts' within its client area. Escape and the window's close box hide it, as its own OK.
 class Dialog {
  public:
   virtual ~Dialog() = default;
@@ -391,9 +398,9 @@ class Dialog {
   virtual Place PlacementTwips() const = 0;
   // Background and text colour of the window.
   virtual void SetColors(Rgb back, Rgb fore) = 0;
-  // A picture file shown at its natural size.
-  virtual void AddPicture(const std::string& name, const Place& placeTwips,
-                          const std::string& path) = 0;
+  // A picture file shown at its natural size, and what a screen reader calls it.
+  virtual void AddPicture(const std::string& name, const Place& placeTwips, const std::string& path,
+                          const std::string& accessibleName) = 0;
   // A 3-D panel holding a paragraph of text.
   virtual void AddPanel(const std::string& name, const Place& placeTwips, const std::string& text,
                         const FontSpec& font) = 0;

@@ -34,6 +34,8 @@ void DrawChangeDates(App& app);
 // they were, also though the bar raises change events while its range changes; a day beyond
 // its month's length (only possible from an edited settings file) becomes the month's last.
 void SetupFieldScroll(App& app);
+// The name a screen reader gives field 1..6 ("Start month").
+const char* FieldName(int field);
 // Back colour of the label of field (1..6).
 void HighlightField(App& app, int field, Palette colour);
 

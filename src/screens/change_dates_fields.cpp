@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The six date fields of the Change Dates screen and the scroll bar that edits them.
+#include <array>
+#include <string>
+
 #include "calendar/date_text.h"
 #include "calendar/julian.h"
 #include "screens/change_dates.h"
@@ -51,10 +54,28 @@ void FitDayToMonth(App& app, const DateOfField& date) {
   }
 }
 
+// The bar is named for the field it edits, with the value in words, so that a screen reader
+// says what the keys change: "Start month, March".
+void NameFieldScroll(App& app) {
+  AppState& s = app.state;
+  const int field = s.SelectedField;
+  const int value = FieldPart(s, field);
+  const std::string words = KindOf(field) == FieldKind::Month
+                                ? s.MonthName[static_cast<std::size_t>(value)]
+                                : DigitsText(value);
+  app.c.nscroll->SetSpokenName(std::string(FieldName(field)) + ", " + words);
+}
+
 }  // namespace
 
 bool IsField(int field) {
   return field >= 1 && field <= kFieldCount;
+}
+
+const char* FieldName(int field) {
+  static const std::array<const char*, 6> names = {"Birth month", "Birth day", "Birth year",
+                                                   "Start month", "Start day", "Start year"};
+  return IsField(field) ? names[static_cast<std::size_t>(field - 1)] : "";
 }
 
 std::int16_t& FieldPart(AppState& s, int field) {
@@ -113,6 +134,7 @@ void SetupFieldScroll(App& app) {
   }
   bar.SetValue(value);
   FieldPart(s, field) = static_cast<std::int16_t>(value);
+  NameFieldScroll(app);
 }
 
 void FieldScrollChanged(App& app) {
@@ -137,6 +159,7 @@ void FieldScrollChanged(App& app) {
       FitDayToMonth(app, date);
       break;
   }
+  NameFieldScroll(app);
 }
 
 }  // namespace vel

@@ -17,6 +17,7 @@ constexpr double kWarnTextCol = kWarnCol + 3;
 // Closing the warning clears 13 rows from its top: the box, its shadow and the rows below them,
 // so that nothing the warning drew is left whatever the font.
 constexpr double kWarnEraseRows = 13;
+constexpr const char* kWarningInWords = "Start date is before birth date. Please adjust.";
 
 void DrawStartWarning(App& app) {
   Surface& surface = app.surface;
@@ -26,7 +27,7 @@ void DrawStartWarning(App& app) {
   PrintAtCell(surface, Palette::DarkBlue, kWarnRow + 2, kWarnTextCol, "before birth ");
   PrintAtCell(surface, Palette::DarkBlue, kWarnRow + 3, kWarnTextCol, "date.");
   PrintAtCell(surface, Palette::DarkBlue, kWarnRow + 4.5, kWarnTextCol, "Please adjust. ");
-  surface.SetAccessibleText("Start date is before birth date. Please adjust.");
+  surface.SetAccessibleText(kWarningInWords);
 }
 
 void HideEditor(App& app) {
@@ -45,7 +46,9 @@ int CheckStartDate(App& app) {
   app.c.nscroll->SetEnabled(false);
   app.c.new_done->SetEnabled(false);
   app.c.cdate_ok->SetVisible(true);
-  // The warning's OK is what the keyboard can reach now.
+  // The warning's OK is what the keyboard can reach now; it carries the warning's text, which
+  // a screen reader says with the button as the focus comes to it.
+  app.c.cdate_ok->SetSpokenDescription(kWarningInWords);
   app.c.cdate_ok->TakeFocus();
   return 0;
 }

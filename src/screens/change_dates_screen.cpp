@@ -92,14 +92,11 @@ void InstallChangeDates(App& app) {
     TakeRecentPick(app);
     AcceptDates(app);
   };
-  static const std::array<const char*, 6> kFieldNames = {"Birth month", "Birth day", "Birth year",
-                                                         "Start month", "Start day", "Start year"};
   for (int i = 0; i < 6; ++i) {
     Control& label = *c.nlabel[static_cast<std::size_t>(i)];
     label.onClick = [&app, i] { ClickFieldLabel(app, i); };
-    label.SetSpokenName(kFieldNames[static_cast<std::size_t>(i)]);
+    label.SetSpokenName(FieldName(i + 1));
   }
-  c.nscroll->SetSpokenName("Change");
   c.nscroll->onChange = [&app] { FieldScrollChanged(app); };
   c.nscroll->onKeyDown = [&app](int key, int shift) { FieldScrollKeyDown(app, key, shift); };
   c.new_done->onClick = [&app] { AcceptDates(app); };

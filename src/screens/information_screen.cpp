@@ -63,6 +63,7 @@ void EnterInformation(App& app) {
   app.c.instruct->SetVisible(true);
   app.c.instruct_done->SetVisible(true);
   app.c.instruct_print->SetVisible(true);
+  app.c.instruct->TakeFocus();  // the arrow and page keys scroll the text at once
 }
 
 void InstructDone(App& app) {

@@ -17,8 +17,9 @@ constexpr double kBoxTop = 308, kBoxBottom = 321, kLeaderY = 315;
 constexpr int kFirstLeftColumn = 47;
 constexpr int kLeftShift = 16;
 
-// The readout as a screen reader says it: the marker and the panel's headings are drawn, so
-// the words come together here, "Saturday, May 12, 1990. Physical Cycle: High. ...".
+}  // namespace
+
+// The marker and the panel's headings are drawn, so the words come together here.
 std::string ReadoutInWords(const App& app) {
   const std::array<const char*, 3> cycles = {"Physical Cycle", "Emotional Cycle",
                                              "Intellectual Cycle"};
@@ -29,7 +30,13 @@ std::string ReadoutInWords(const App& app) {
   return words;
 }
 
-}  // namespace
+void SayOnPlotControls(App& app, const std::string& words) {
+  Controls& c = app.c;
+  for (Control* control : {static_cast<Control*>(c.day_scroll),
+                           static_cast<Control*>(c.year_scroll), c.search, c.search_stop}) {
+    control->SetSpokenDescription(words);
+  }
+}
 
 int MarkerXForColumn(int k, float daysPerUnit) {
   // Double division by the single-precision value: never exactly on a half.
@@ -74,7 +81,9 @@ void DrawMarkerReadout(App& app) {
     app.c.plabel[c + 1]->SetCaption(
         CycleStateWord(s.Cycles.CycleValue[c][column], s.Cycles.CycleTrend[c][column]));
   }
-  surface.SetAccessibleText(ReadoutInWords(app));
+  const std::string words = ReadoutInWords(app);
+  surface.SetAccessibleText(words);
+  SayOnPlotControls(app, words);
 }
 
 }  // namespace vel

@@ -4,6 +4,8 @@
 // in the information panel.
 #pragma once
 
+#include <string>
+
 #include "app/app.h"
 
 namespace vel {
@@ -11,6 +13,12 @@ namespace vel {
 // Draws the marker and readout for MarkedDay and sets MarkerX, the x of the line now on the
 // surface. MarkedDay must lie inside the window whose cycles the table holds.
 void DrawMarkerReadout(App& app);
+
+// The readout as a screen reader says it: "Saturday, May 12, 1990. Physical Cycle: High. ...".
+std::string ReadoutInWords(const App& app);
+// Gives words to the plot screen's controls that can hold the focus while the marker moves (the
+// two bars and the search buttons): a screen reader says them at once of the focused one.
+void SayOnPlotControls(App& app, const std::string& words);
 
 // The marker's x for window column k (1..51): k / DaysPerUnit + 37 rounded halves to even.
 int MarkerXForColumn(int k, float daysPerUnit);

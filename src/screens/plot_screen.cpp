@@ -55,6 +55,10 @@ void InstallPlotScreen(App& app) {
   // The bars are named as the labels drawn beside them.
   c.day_scroll->SetSpokenName("Small Change");
   c.year_scroll->SetSpokenName("Large Change");
+  // The state words are named by their cycle, as the headings above them read.
+  c.plabel[2]->SetSpokenName("Physical Cycle");
+  c.plabel[3]->SetSpokenName("Emotional Cycle");
+  c.plabel[4]->SetSpokenName("Intellectual Cycle");
 }
 
 }  // namespace vel

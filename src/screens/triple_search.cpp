@@ -2,6 +2,7 @@
 #include "screens/triple_search.h"
 
 #include "cycles/cycle_state.h"
+#include "screens/marker_readout.h"
 
 namespace vel {
 namespace {
@@ -38,9 +39,11 @@ void RunTripleSearch(App& app) {
   s.SearchState = 1;
   Control* focused = FocusedPlotControl(app.c);
   ShowSearching(app, true);
+  SayOnPlotControls(app, "Searching for a triple day.");
   // The button that started the search hides; its stand-in takes the keys meanwhile.
   if (focused == app.c.search) app.c.search_stop->TakeFocus();
   s.PaintEnabled = 0;
+  bool found = false;
   do {
     Pause(app.forms);
     app.forms.PumpEvents();
@@ -51,10 +54,19 @@ void RunTripleSearch(App& app) {
     // 31 December 2200 the bar stays one step outside the window; stepping from there would
     // bring it back without moving the marker, and the search would end at once on the limit.
     app.c.day_scroll->SetValue(s.MarkedDay - s.WindowStart + 1 + s.Direction);
-    if (IsTripleDay(s.Cycles, s.MarkedDay - s.WindowStart + 1)) s.SearchState = 0;
+    if (IsTripleDay(s.Cycles, s.MarkedDay - s.WindowStart + 1)) {
+      s.SearchState = 0;
+      found = true;
+    }
   } while (s.MarkedDay < s.MaxJulian && s.MarkedDay > s.BirthJulian && s.SearchState == 1);
+  // Stopped by the user, or walked to the birth day or the last day without finding one.
+  const char* ending = found                ? "Triple day found: "
+                       : s.SearchState == 0 ? "Search stopped: "
+                                            : "Search ended: ";
   s.SearchState = -1;
   ShowSearching(app, false);
+  // Said where the focus goes back to: how the search ended and the day it ended on.
+  SayOnPlotControls(app, ending + ReadoutInWords(app));
   // The keyboard goes on where it was before the search.
   if (focused != nullptr) focused->TakeFocus();
   // The first repaint after a search only turns painting back on, leaving the picture as the

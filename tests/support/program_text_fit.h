@@ -15,6 +15,7 @@
 #include "app/screen_switch.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_surface.h"
 #include "support/qt_app_fixture.h"
 #include "support/set_dates.h"
 #include "support/text_fit.h"
@@ -23,8 +24,9 @@ namespace vel::testing {
 
 enum class Anchor { Left, Centre, Right };
 
-// A text drawn on the surface at an anchor (its left edge, centre or right edge), and the
-// stretch of the surface its ink must stay within: up to the next mark, or inside its box.
+// A text drawn on the surface at an anchor (its left edge, centre or right edge) with its top
+// at top, and the part of the surface its ink must stay within: across, up to the next mark or
+// inside its box; down, to the next text, control or box edge below it.
 struct DrawnText {
   const char* text;
   bool bold;
@@ -32,43 +34,61 @@ struct DrawnText {
   double anchor;
   Anchor align;
   double roomLeft, roomRight;
+  double top, roomBottom;
 };
 
-// The drawn texts that come nearest their room: the panel's headings and longest readout in
-// the panel 474..629, the legend words up to the next swatch, the bars' labels up to the bars,
-// the scale words from the window's edge, the Change Dates heading in its box, the warning in
-// its box, the Start and End labels and the marker's date label in the strip and plot area.
+// The drawn texts that come nearest their room: the panel's headings (each above a readout
+// label) and longest readout in the panel 474..629, the legend words up to the next swatch and
+// inside the legend bar, the bars' small labels up to the bars and the next small label, the
+// scale words from the window's edge, the Change Dates heading, field names and commas above
+// and beside the date labels, the warning's lines in its box, the Start and End labels in the
+// strip above the window's bottom edge and the marker's date label in its box.
 inline const std::vector<DrawnText>& DrawnTexts() {
   static const std::vector<DrawnText> texts = {
-      {"Intellectual Cycle", false, 1, 552, Anchor::Centre, 476, 627},
-      {"Current Date:", false, 1, 552, Anchor::Centre, 476, 627},
-      {"Wednesday", false, 1, 552, Anchor::Centre, 476, 627},
-      {"September 30, 2000", false, 1, 552, Anchor::Centre, 476, 627},
-      {"Physical", false, 1, 112, Anchor::Left, 105, 194},
-      {"Emotional", false, 1, 248, Anchor::Left, 241, 338},
-      {"Intellectual", false, 1, 384, Anchor::Left, 375, 468},
-      {"Change", false, 0.75, 480, Anchor::Left, 475, 528},
-      {"Small", false, 0.75, 480, Anchor::Left, 475, 528},
-      {"High", false, 1, 32, Anchor::Right, 0, 35},
-      {"Crit", false, 1, 32, Anchor::Right, 0, 35},
-      {"CHANGE DATES", true, 1, 316, Anchor::Centre, 242, 390},
-      {"Please adjust. ", false, 1, 456, Anchor::Left, 434, 582},
-      {"before birth ", false, 1, 456, Anchor::Left, 434, 582},
-      {"Start: Sep 30, 2024", false, 1, 64, Anchor::Left, 61, 293},
-      {"End: Sep 30, 2024", false, 1, 296, Anchor::Left, 293, 467},
+      {"Birth Date:", false, 1, 552, Anchor::Centre, 476, 627, 14, 28},
+      {"Wednesday", false, 1, 552, Anchor::Centre, 476, 627, 28, 42},
+      {"September 30, 2000", false, 1, 552, Anchor::Centre, 476, 627, 42, 63},
+      {"Current Date:", false, 1, 552, Anchor::Centre, 476, 627, 70, 84},
+      {"Physical Cycle", false, 1, 552, Anchor::Centre, 476, 627, 112, 126},
+      {"Emotional Cycle", false, 1, 552, Anchor::Centre, 476, 627, 140, 154},
+      {"Intellectual Cycle", false, 1, 552, Anchor::Centre, 476, 627, 168, 182},
+      {"Change Date", false, 1, 552, Anchor::Centre, 476, 627, 238, 255.5},
+      {"Physical", false, 1, 112, Anchor::Left, 105, 194, 14, 35},
+      {"Emotional", false, 1, 248, Anchor::Left, 241, 338, 14, 35},
+      {"Intellectual", false, 1, 384, Anchor::Left, 375, 468, 14, 35},
+      {"Small", false, 0.75, 480, Anchor::Left, 475, 528, 255.5, 266},
+      {"Change", false, 0.75, 480, Anchor::Left, 475, 528, 266, 276.5},
+      {"Large", false, 0.75, 480, Anchor::Left, 475, 528, 276.5, 287},
+      {"Change", false, 0.75, 480, Anchor::Left, 475, 528, 287, 301},
+      {"High", false, 1, 32, Anchor::Right, 0, 35, 70, 84},
+      {"Crit", false, 1, 32, Anchor::Right, 0, 35, 182, 196},
+      {"Low", false, 1, 32, Anchor::Right, 0, 35, 294, 308},
+      {"CHANGE DATES", true, 1, 316, Anchor::Centre, 242, 390, 94.5, 112},
+      {"Birth:", true, 1, 316, Anchor::Centre, 242, 390, 112, 126},
+      {"Start:", true, 1, 316, Anchor::Centre, 242, 390, 140, 154},
+      {"Change:", true, 1, 316, Anchor::Centre, 242, 390, 175, 192.5},
+      {",", true, 1, 324, Anchor::Left, 322, 328, 126, 140},
+      {"Start date is", false, 1, 456, Anchor::Left, 434, 582, 112, 126},
+      {"before birth ", false, 1, 456, Anchor::Left, 434, 582, 126, 140},
+      {"date.", false, 1, 456, Anchor::Left, 434, 582, 140, 154},
+      {"Please adjust. ", false, 1, 456, Anchor::Left, 434, 582, 161, 175},
+      {"Start: Sep 30, 2024", false, 1, 64, Anchor::Left, 61, 293, 332.5, 350},
+      {"End: Sep 30, 2024", false, 1, 296, Anchor::Left, 293, 467, 332.5, 350},
       // The marker's date label right of the marker, at its farthest column (46): 360 on.
-      {"Sep 30, 2024", false, 1, 360, Anchor::Left, 357, 467},
+      {"Sep 30, 2024", false, 1, 360, Anchor::Left, 357, 467, 308, 322},
   };
   return texts;
 }
 
 // Where the ink of each drawn text lies: its start from the program's own measure (as the
-// program places it), its ink from the face's glyph bounds at the surface's scale.
-inline std::vector<std::string> DrawnTextMisfits(App& app, const QWidget& surfaceWidget) {
+// program places it), its ink from the face's glyph bounds in the font the surface draws it in.
+inline std::vector<std::string> DrawnTextMisfits(App& app, const QtSurface& surfaceWidget) {
   std::vector<std::string> misfits;
   Surface& surface = app.surface;
   const FontSpec saved = surface.DrawingFont();
-  const double pixelsPerUnit = surfaceWidget.width() / 640.0;
+  // The working screens' surface: the whole client area.
+  const double pixelsPerUnitX = surfaceWidget.window()->width() / 640.0;
+  const double pixelsPerUnitY = surfaceWidget.window()->height() / 350.0;
   for (const DrawnText& drawn : DrawnTexts()) {
     FontSpec font = saved;
     font.bold = drawn.bold;
@@ -78,14 +98,18 @@ inline std::vector<std::string> DrawnTextMisfits(App& app, const QWidget& surfac
     const double left = drawn.align == Anchor::Left     ? drawn.anchor
                         : drawn.align == Anchor::Centre ? drawn.anchor - width / 2
                                                         : drawn.anchor - width;
-    const QRectF ink =
-        QFontMetricsF(ToQFont(font), &surfaceWidget).boundingRect(QString(drawn.text));
-    const double inkLeft = left + ink.left() / pixelsPerUnit;
-    const double inkRight = left + ink.right() / pixelsPerUnit;
-    if (inkLeft < drawn.roomLeft || inkRight > drawn.roomRight) {
+    const QFontMetricsF metrics(surfaceWidget.TextFont(font), &surfaceWidget);
+    const QRectF ink = metrics.boundingRect(QString(drawn.text));
+    // Glyph bounds come rounded out to whole pixels: under a pixel past the room is rounding.
+    const double inkLeft = left + (ink.left() + 1) / pixelsPerUnitX;
+    const double inkRight = left + (ink.right() - 1) / pixelsPerUnitX;
+    const double inkBottom = drawn.top + (metrics.ascent() + ink.bottom() - 1) / pixelsPerUnitY;
+    if (inkLeft < drawn.roomLeft || inkRight > drawn.roomRight || inkBottom > drawn.roomBottom) {
       misfits.push_back(std::string("drawn \"") + drawn.text + "\": ink " +
-                        std::to_string(inkLeft) + ".." + std::to_string(inkRight) + ", room " +
-                        std::to_string(drawn.roomLeft) + ".." + std::to_string(drawn.roomRight));
+                        std::to_string(inkLeft) + ".." + std::to_string(inkRight) + " down to " +
+                        std::to_string(inkBottom) + ", room " + std::to_string(drawn.roomLeft) +
+                        ".." + std::to_string(drawn.roomRight) + " down to " +
+                        std::to_string(drawn.roomBottom));
     }
   }
   surface.SetDrawingFont(saved);

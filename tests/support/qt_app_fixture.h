@@ -121,7 +121,7 @@ struct QtAppFixture {
     TestApplication();
     qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
     for (const char* name :
-         {"bio.ini", "info.txt", "info.prt", "help.html", "icon.xpm", "logo.xpm"}) {
+         {"bio.ini", "info.txt", "info.prt", "help.html", "icon.xpm", "logo.xpm", "logo.svg"}) {
       QFile::copy(QString(VELLANOR_BINARY_DIR) + name, appFolder.filePath(name));
     }
   }

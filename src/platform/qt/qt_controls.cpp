@@ -8,13 +8,13 @@
 namespace vel {
 
 QtLabel::QtLabel(QtSurface& surface, const QString& objectName)
-    : WidgetControl<QLabel>(surface, objectName), baseFont_(ToQFont(CaptionFont()), this) {
+    : WidgetControl<QLabel>(surface, objectName), baseFont_(surface.TextFont(CaptionFont()), this) {
   setAlignment(Qt::AlignCenter);
 }
 
 void QtLabel::FontChanged() {
   // Resolved for this widget's screen, so that measuring it reuses one font engine.
-  baseFont_ = QFont(ToQFont(CaptionFont()), this);
+  baseFont_ = QFont(OwnSurface().TextFont(CaptionFont()), this);
   fitted_ = false;
   fittingSizes_.clear();
   FitToSurface();
@@ -109,6 +109,11 @@ QtButton::QtButton(QtSurface& surface, const QString& objectName)
   connect(this, &QPushButton::clicked, this, [this] { RunClick(); });
 }
 
+void QtButton::paintEvent(QPaintEvent* event) {
+  QPushButton::paintEvent(event);
+  if (hasFocus()) DrawFocusMark(*this, FocusMarkInset(*this));
+}
+
 void QtButton::SetCaption(const std::string& caption) {
   caption_ = caption;
   setText(ToQString(caption));
@@ -126,8 +131,11 @@ void QtTextBox::SetVisible(bool visible) {
     editor_ = new QPlainTextEdit(this);
     editor_->setObjectName(objectName() + "_text");
     editor_->setReadOnly(true);
+    editor_->setTabChangesFocus(true);  // a text to read: Tab goes on to OK
     editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    editor_->setGeometry(rect());
+    editor_->setGeometry(EditorRect());
+    editor_->installEventFilter(this);
+    setFocusProxy(editor_);
     ShowTextInEditor();
   }
   WidgetControl<QWidget>::SetVisible(visible);
@@ -145,7 +153,29 @@ void QtTextBox::ShowTextInEditor() {
 
 void QtTextBox::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (editor_ != nullptr) editor_->setGeometry(rect());
+  if (editor_ != nullptr) editor_->setGeometry(EditorRect());
+}
+
+QRect QtTextBox::EditorRect() const {
+  constexpr int kMarkRoom = 3;
+  return rect().adjusted(kMarkRoom, kMarkRoom, -kMarkRoom, -kMarkRoom);
+}
+
+bool QtTextBox::HasFocus() const {
+  return editor_ != nullptr && isVisible() && window()->focusWidget() == editor_;
+}
+
+void QtTextBox::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (editor_ != nullptr && editor_->hasFocus()) DrawFocusMark(*this, 0);
+}
+
+bool QtTextBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == editor_ &&
+      (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+    update();
+  }
+  return WidgetControl<QWidget>::eventFilter(watched, event);
 }
 
 }  // namespace vel

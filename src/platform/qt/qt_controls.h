@@ -59,19 +59,24 @@ class QtButton : public WidgetControl<QPushButton> {
   void SetCaption(const std::string& caption) override;
   std::string Caption() const override { return caption_; }
 
+ protected:
+  // The style's own focus frame is a thin line in the highlight colour, hard to see.
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   std::string caption_;
 };
 
-// The read-only text box with a vertical scroll bar: black text on white.
-// The read-only text box. Laying out a text editor and its text is among the dearest things
-// a window does, and the box is hidden until its screen is entered, so the editor inside is
-// made when the box is first shown; until then the box keeps its text. It inherits the box's
-// font and colours.
+// The read-only text box with a vertical scroll bar: black text on white. Laying out a text editor
+// and its text is among the dearest things a window does, and the box is hidden until its screen is
+// entered, so the editor inside is made when the box is first shown; until then the box keeps its
+// text. It inherits the box's font and colours. The keyboard focus it is given goes to the editor,
+// and the box draws the controls' focus mark around the editor while it has it.
 class QtTextBox : public WidgetControl<QWidget> {
  public:
   QtTextBox(QtSurface& surface, const QString& objectName);
   void SetVisible(bool visible) override;
+  bool HasFocus() const override;
   void SetCaption(const std::string& caption) override;
   std::string Caption() const override { return caption_; }
   // The editor, or nullptr while the box has never been shown.
@@ -79,9 +84,13 @@ class QtTextBox : public WidgetControl<QWidget> {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ShowTextInEditor();
+  // The editor's place: inside the room the focus mark takes.
+  QRect EditorRect() const;
 
   std::string caption_;
   QPlainTextEdit* editor_ = nullptr;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_dialog.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_units.h"
@@ -27,8 +28,9 @@ constexpr double kContentMarginTwips = 60;
 
 QtDialog::QtDialog(const std::string& name, QWidget* parent) : QDialog(parent) {
   setObjectName(ToQString(name));
-  // A title bar without system menu, close, minimize or maximize boxes.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // A title bar with a close box only: the size is fixed, and there is nothing to minimize.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setModal(true);
 }
 
@@ -44,8 +46,12 @@ double QtDialog::Dpi() const {
   return WindowDpi(*this);
 }
 
+double QtDialog::DesignPixels(double twips) const {
+  return TwipsToPixels(twips, Dpi());
+}
+
 int QtDialog::Pixels(double twips) const {
-  return static_cast<int>(std::lround(TwipsToPixels(twips, Dpi())));
+  return static_cast<int>(std::lround(DesignPixels(twips) * fit_));
 }
 
 QRect QtDialog::PixelRect(const Place& twips) const {
@@ -56,17 +62,53 @@ void QtDialog::SetPlacementTwips(const Place& place) {
   placement_ = place;
   placed_ = true;
   ApplySize();
-  move(Pixels(place.left), Pixels(place.top));
+  PlaceOnScreen();
 }
 
-// The outer size less the window manager's frame, but never so small that a part is cut off.
+// The outer size less the window manager's frame, but never so small that a part is cut off;
+// all of it smaller when the screen's free area cannot hold it.
 void QtDialog::ApplySize() {
   const QSize frame = frameGeometry().size() - geometry().size();
-  const int width = std::max(Pixels(placement_.width) - frame.width(),
-                             Pixels(contentRight_ + kContentMarginTwips));
-  const int height = std::max(Pixels(placement_.height) - frame.height(),
-                              Pixels(contentBottom_ + kContentMarginTwips));
-  setFixedSize(width, height);
+  const double width = std::max(DesignPixels(placement_.width) - frame.width(),
+                                DesignPixels(contentRight_ + kContentMarginTwips));
+  const double height = std::max(DesignPixels(placement_.height) - frame.height(),
+                                 DesignPixels(contentBottom_ + kContentMarginTwips));
+  const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  fit_ = 1.0;
+  if (shown != nullptr && width > 0 && height > 0) {
+    const QRect free = shown->availableGeometry();
+    fit_ = std::min(
+        {1.0, (free.width() - frame.width()) / width, (free.height() - frame.height()) / height});
+    fit_ = std::max(fit_, 0.1);
+  }
+  setFixedSize(static_cast<int>(std::floor(width * fit_)),
+               static_cast<int>(std::floor(height * fit_)));
+  for (const Part& part : parts_) {
+    if (part.twips) part.widget->setGeometry(PixelRect(*part.twips));
+    if (part.hasFont) {
+      QFont font = ToQFont(part.font);
+      font.setPointSizeF(font.pointSizeF() * fit_);
+      part.widget->setFont(font);
+    }
+  }
+  for (const Picture& picture : pictures_) ShowPicture(picture);
+}
+
+// Centred where the program centred it; inside the screen's free area when shown smaller.
+void QtDialog::PlaceOnScreen() {
+  const QSize outer = frameGeometry().size() - geometry().size() + size();
+  const double centreX = DesignPixels(placement_.left + placement_.width / 2);
+  const double centreY = DesignPixels(placement_.top + placement_.height / 2);
+  QPoint topLeft(static_cast<int>(std::lround(centreX - outer.width() / 2.0)),
+                 static_cast<int>(std::lround(centreY - outer.height() / 2.0)));
+  if (const QScreen* shown = screen(); shown != nullptr && fit_ < 1.0) {
+    const QRect free = shown->availableGeometry();
+    topLeft.setX(std::clamp(topLeft.x(), free.left(),
+                            std::max(free.left(), free.right() + 1 - outer.width())));
+    topLeft.setY(std::clamp(topLeft.y(), free.top(),
+                            std::max(free.top(), free.bottom() + 1 - outer.height())));
+  }
+  move(topLeft);
 }
 
 Place QtDialog::PlacementTwips() const {
@@ -81,15 +123,43 @@ void QtDialog::SetColors(Rgb back, Rgb fore) {
   setAutoFillBackground(true);
 }
 
-void QtDialog::AddPicture(const std::string& name, const Place& placeTwips,
-                          const std::string& path) {
-  auto* picture = new QLabel(this);
-  picture->setObjectName(ToQString(name));
-  picture->setPixmap(QPixmap(ToQString(path)));  // natural size, top-left aligned
-  picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  picture->setGeometry(PixelRect(placeTwips));
+void QtDialog::AddPart(QWidget* widget, const Place& placeTwips, const FontSpec* font) {
+  parts_.push_back(Part{widget, placeTwips, font != nullptr ? *font : FontSpec{}, font != nullptr});
   contentRight_ = std::max(contentRight_, placeTwips.left + placeTwips.width);
   contentBottom_ = std::max(contentBottom_, placeTwips.top + placeTwips.height);
+  ApplySize();
+}
+
+// The picture at its natural size times the fit, drawn for the screen's pixel ratio: a vector
+// picture is drawn at that size, a bitmap smoothly scaled when it must be.
+void QtDialog::ShowPicture(const Picture& picture) {
+  QImageReader reader(picture.path);
+  const QSize natural = reader.size();
+  if (!natural.isValid()) {
+    picture.label->setPixmap(QPixmap(picture.path));
+    return;
+  }
+  const double ratio = picture.label->devicePixelRatioF();
+  const QSize device(static_cast<int>(std::lround(natural.width() * fit_ * ratio)),
+                     static_cast<int>(std::lround(natural.height() * fit_ * ratio)));
+  if (device != natural) reader.setScaledSize(device);
+  QImage image = reader.read();
+  if (image.isNull()) return;
+  if (image.size() != device) {
+    image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  image.setDevicePixelRatio(ratio);
+  picture.label->setPixmap(QPixmap::fromImage(image));
+}
+
+void QtDialog::AddPicture(const std::string& name, const Place& placeTwips, const std::string& path,
+                          const std::string& accessibleName) {
+  auto* picture = new QLabel(this);
+  picture->setObjectName(ToQString(name));
+  picture->setAccessibleName(ToQString(accessibleName));
+  picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // natural size, top-left aligned
+  pictures_.push_back(Picture{picture, ToQString(path)});
+  AddPart(picture, placeTwips, nullptr);
 }
 
 void QtDialog::AddPanel(const std::string& name, const Place& placeTwips, const std::string& text,
@@ -105,29 +175,24 @@ void QtDialog::AddPanel(const std::string& name, const Place& placeTwips, const 
   panel->setAutoFillBackground(true);
   auto* label = new QLabel(ToQString(text), panel);
   label->setObjectName(ToQString(name) + "Text");
-  label->setFont(ToQFont(font));
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignCenter);
   auto* layout = new QVBoxLayout(panel);
   layout->setContentsMargins(8, 6, 8, 6);
   layout->addWidget(label);
-  panel->setGeometry(PixelRect(placeTwips));
-  contentRight_ = std::max(contentRight_, placeTwips.left + placeTwips.width);
-  contentBottom_ = std::max(contentBottom_, placeTwips.top + placeTwips.height);
+  parts_.push_back(Part{label, std::nullopt, font, true});  // laid out by its panel
+  AddPart(panel, placeTwips, nullptr);
 }
 
 void QtDialog::AddButton(const std::string& name, const Place& placeTwips,
                          const std::string& caption, const FontSpec& font, Handler onClick) {
   auto* button = new QPushButton(ToQString(caption), this);
   button->setObjectName(ToQString(name));
-  button->setFont(ToQFont(font));
   button->setAutoDefault(false);
-  button->setGeometry(PixelRect(placeTwips));
   QObject::connect(button, &QPushButton::clicked, this, [onClick] {
     if (onClick) onClick();
   });
-  contentRight_ = std::max(contentRight_, placeTwips.left + placeTwips.width);
-  contentBottom_ = std::max(contentBottom_, placeTwips.top + placeTwips.height);
+  AddPart(button, placeTwips, &font);
 }
 
 void QtDialog::ShowModal() {
@@ -139,18 +204,14 @@ void QtDialog::Dismiss() {
   hide();
 }
 
-void QtDialog::closeEvent(QCloseEvent* event) {
-  event->ignore();
-}
-
 void QtDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  // The first showing knows the frame: size and centre the outer window as asked. Later
-  // showings keep the place the user left it at.
+  // The first showing knows the frame and the screen: size and centre the outer window as
+  // asked. Later showings keep the place the user left it at.
   if (!shownOnce_ && placed_) {
     shownOnce_ = true;
     ApplySize();
-    move(Pixels(placement_.left), Pixels(placement_.top));
+    PlaceOnScreen();
   }
 }
 

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A dialog window on Qt (the About window): fixed size, placed and laid out in twips, with
-// no close, minimize or maximize box. Escape and the window manager's close do nothing, so
-// its own buttons are the only way out. Shown modally; hiding it ends the modal state and
-// keeps it, with its place, for the next showing.
+// A dialog window on Qt (the About window), placed and laid out in twips. Its size is fixed,
+// but it is never larger than the screen's free area: on a small screen, or at a large pixel
+// ratio, the whole window (parts, texts and picture) is shown smaller, centred where it was
+// meant to be. Escape, Alt+F4 and the window manager's close box hide it as its own buttons
+// do. Shown modally; hiding it ends the modal state and keeps it, with its place, for the next
+// showing.
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <optional>
 #include <vector>
 
 #include "platform/forms.h"
+
+class QLabel;
 
 namespace vel {
 
@@ -21,8 +27,8 @@ class QtDialog : public QDialog, public Dialog {
   void SetPlacementTwips(const Place& place) override;
   Place PlacementTwips() const override;
   void SetColors(Rgb back, Rgb fore) override;
-  void AddPicture(const std::string& name, const Place& placeTwips,
-                  const std::string& path) override;
+  void AddPicture(const std::string& name, const Place& placeTwips, const std::string& path,
+                  const std::string& accessibleName) override;
   void AddPanel(const std::string& name, const Place& placeTwips, const std::string& text,
                 const FontSpec& font) override;
   void AddButton(const std::string& name, const Place& placeTwips, const std::string& caption,
@@ -31,22 +37,43 @@ class QtDialog : public QDialog, public Dialog {
   void Dismiss() override;
   bool Visible() const override { return isVisible(); }
 
+  // How much smaller than designed the window is shown to fit the screen: 1 when it fits.
+  double FitFactor() const { return fit_; }
+
  protected:
-  void reject() override {}
-  void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
+  // A part of the window with its designed place and font.
+  struct Part {
+    QWidget* widget;
+    std::optional<Place> twips;  // none: laid out by its parent
+    FontSpec font;
+    bool hasFont;
+  };
+  struct Picture {
+    QLabel* label;
+    QString path;
+  };
+
   double Dpi() const;
+  // Pixels of a length in twips at the screen's dots per inch, before fitting.
+  double DesignPixels(double twips) const;
   int Pixels(double twips) const;
   QRect PixelRect(const Place& twips) const;
+  void AddPart(QWidget* widget, const Place& placeTwips, const FontSpec* font);
+  // Works out the fit to the screen and lays out every part at it.
   void ApplySize();
+  void PlaceOnScreen();
+  void ShowPicture(const Picture& picture);
 
   Place placement_;
   double contentRight_ = 0, contentBottom_ = 0;  // twips, the parts' extent
+  double fit_ = 1.0;
   bool placed_ = false;
   bool shownOnce_ = false;
-  std::vector<Handler> handlers_;
+  std::vector<Part> parts_;
+  std::vector<Picture> pictures_;
 };
 
 }  // namespace vel

@@ -87,6 +87,11 @@ void QtMainWindow::SetBaseFont(const FontSpec& font) {
   surface_->SetDrawingFont(font);
 }
 
+void QtMainWindow::TakeKeyboardFocus() {
+  // Also while the window is not the active one: Qt hands the focus on when it becomes active.
+  setFocus(Qt::OtherFocusReason);
+}
+
 void QtMainWindow::SetIcon(const std::string& picturePath) {
   const QPixmap picture(ToQString(picturePath));
   if (picture.isNull()) return;

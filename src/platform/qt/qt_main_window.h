@@ -31,6 +31,7 @@ class QtMainWindow : public QMainWindow, public Window {
   void SetIcon(const std::string& picturePath) override;
   Surface& GetSurface() override { return *surface_; }
   Toolbar& GetToolbar() override { return *toolbar_; }
+  void TakeKeyboardFocus() override;
 
   ToolButton& MakeToolButton(int index, const Place& placeTwips,
                              const std::string& picture) override;

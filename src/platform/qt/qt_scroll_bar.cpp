@@ -84,13 +84,7 @@ void QtScrollBar::keyPressEvent(QKeyEvent* event) {
 
 void QtScrollBar::paintEvent(QPaintEvent* event) {
   QScrollBar::paintEvent(event);
-  if (!hasFocus()) return;
-  QPainter painter(this);
-  QPen pen(palette().color(QPalette::Highlight));
-  pen.setWidth(2);
-  painter.setPen(pen);
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  if (hasFocus()) DrawFocusMark(*this, FocusMarkInset(*this));
 }
 
 QRect QtScrollBar::ThumbRect() const {

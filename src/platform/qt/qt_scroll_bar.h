@@ -39,7 +39,7 @@ class QtScrollBar : public WidgetControl<QScrollBar, ScrollBar> {
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   // The style draws no focus mark on a scroll bar; a keyboard user must see which bar the
-  // arrow keys move, so a bar with the focus is framed in the highlight colour.
+  // arrow keys move, so a bar with the focus carries the controls' focus mark.
   void paintEvent(QPaintEvent* event) override;
   // A new value repaints only where the thumb was and where it is now, and nothing when it
   // stays on the same pixels: a marker step moves the bars by a day, and repainting a styled

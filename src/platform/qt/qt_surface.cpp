@@ -161,7 +161,7 @@ void QtSurface::PrintText(const std::string& text) {
   const QString qtext = ToQString(text);
   // The image carries the screen's dots per inch times the pixel ratio, so a point size
   // gives the same physical text size as on the screen.
-  const QFont font = ToQFont(font_);
+  const QFont font = TextFont(font_);
   const QPointF topLeft = ToDevice(currentX_, currentY_);
   const QFontMetricsF metrics(font, outside_ != nullptr ? outside_->device() : &image_);
   {
@@ -181,7 +181,7 @@ double QtSurface::TextWidth(const std::string& text) const {
   QPaintDevice* device = outside_ != nullptr
                              ? outside_->device()
                              : static_cast<QPaintDevice*>(const_cast<QtSurface*>(this));
-  const QFontMetricsF metrics(ToQFont(font_), device);
+  const QFontMetricsF metrics(TextFont(font_), device);
   const double pixelsPerUnit =
       (outside_ != nullptr ? outsideSize_.width() : width()) / kVirtualWidth;
   return pixelsPerUnit > 0 ? metrics.horizontalAdvance(ToQString(text)) / pixelsPerUnit : 0.0;
@@ -296,6 +296,19 @@ void QtSurface::mouseMoveEvent(QMouseEvent* event) {
   // Moves over a control laid on the surface belong to that control, not to the surface.
   if (childAt(event->position().toPoint()) != nullptr) return;
   CallHandler(onPointerMove);
+}
+
+double QtSurface::TextFactor() const {
+  const QWidget* client = window();
+  if (client->width() <= 0 || client->height() <= 0) return 1.0;
+  const double across = client->width() / kVirtualWidth, down = client->height() / kVirtualHeight;
+  return std::min(kTextFill, down / (kTextAspect * across));
+}
+
+QFont QtSurface::TextFont(const FontSpec& font) const {
+  QFont scaled = ToQFont(font);
+  scaled.setPointSizeF(scaled.pointSizeF() * TextFactor());
+  return scaled;
 }
 
 QRect QtSurface::ToWidgetRect(const Place& place) const {

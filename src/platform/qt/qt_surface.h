@@ -59,6 +59,16 @@ class QtSurface : public QWidget, public Surface {
   void SetAccessibleText(const std::string& text) override;
   std::string AccessibleText() const override { return accessibleText_; }
 
+  // A font as the surface and its controls show it: a little smaller than the program's point
+  // sizes (kTextFill), which were chosen for a window of the 4:3 shape; on a flatter window the
+  // boxes, which grow with the height, would be too small for texts that grow with the width,
+  // so there texts shrink in the ratio of the flatness: every text keeps to its box on every shape,
+  // and the boxes and the chart keep their places on the surface. Taken from the whole client area,
+  // which every working screen uses, so a text measures the same on the main screen as where it is
+  // shown.
+  QFont TextFont(const FontSpec& font) const;
+  double TextFactor() const;
+
   // Logical pixels of a place in virtual units, for the controls laid over the surface.
   QRect ToWidgetRect(const Place& place) const;
   Place ToVirtualPlace(const QRect& rect) const;

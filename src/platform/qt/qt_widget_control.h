@@ -4,8 +4,10 @@
 // font. Each kind of control adds its caption and events on top.
 #pragma once
 
+#include <QPainter>
 #include <QPalette>
 #include <QWidget>
+#include <algorithm>
 #include <string>
 
 #include "platform/forms.h"
@@ -16,6 +18,23 @@ namespace vel {
 
 inline QString ControlObjectName(const std::string& name, int index) {
   return ToQString(ControlName(name, index));
+}
+
+// The focus mark of the controls on the surface, drawn over the control's own picture: a black
+// ring two pixels wide inside the control's own border (inset pixels in from its edge), on the
+// styles' light grey faces and troughs or a white text box, where it differs from what is there
+// without the focus by far more than the 3:1 a focus mark needs to be seen. The control keeps
+// its outline, so on a dark panel the mark does not read as a smaller control.
+inline void DrawFocusMark(QWidget& widget, int inset) {
+  QPainter painter(&widget);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(Qt::black, 2));
+  const double middle = inset + 1.0;  // the pen's middle line
+  painter.drawRect(QRectF(widget.rect()).adjusted(middle, middle, -middle, -middle));
+}
+// The inset of a control's focus mark: inside the style's border, and less on a small control.
+inline int FocusMarkInset(const QWidget& widget) {
+  return std::clamp(std::min(widget.width(), widget.height()) / 7, 1, 3);
 }
 
 template <class QtWidget, class Interface = Control>
@@ -39,7 +58,11 @@ class WidgetControl : public QtWidget, public Interface, public SurfacePlaced {
     FitToSurface();
   }
   Place GetPlace() const override { return place_; }
-  void FitToSurface() override { QtWidget::setGeometry(surface_.ToWidgetRect(place_)); }
+  void FitToSurface() override {
+    QtWidget::setGeometry(surface_.ToWidgetRect(place_));
+    // The window's shape decides how large texts are shown; it is known only once placed.
+    if (surface_.TextFactor() != appliedTextFactor_) SetFont(font_);
+  }
 
   void SetBackColor(Rgb colour) override {
     backColor_ = colour;
@@ -60,7 +83,8 @@ class WidgetControl : public QtWidget, public Interface, public SurfacePlaced {
   }
   void SetCaptionFont(const FontSpec& font) override {
     font_ = font;
-    QtWidget::setFont(ToQFont(font));
+    appliedTextFactor_ = surface_.TextFactor();
+    QtWidget::setFont(surface_.TextFont(font));
     FontChanged();
   }
   FontSpec CaptionFont() const override { return font_; }
@@ -79,6 +103,16 @@ class WidgetControl : public QtWidget, public Interface, public SurfacePlaced {
     QtWidget::setAccessibleName(ToQString(name));
   }
   std::string SpokenName() const override { return ToStdString(QtWidget::accessibleName()); }
+  // Qt tells a screen reader of the change itself.
+  void SetSpokenDescription(const std::string& text) override {
+    const QString description = ToQString(text);
+    if (description != QtWidget::accessibleDescription()) {
+      QtWidget::setAccessibleDescription(description);
+    }
+  }
+  std::string SpokenDescription() const override {
+    return ToStdString(QtWidget::accessibleDescription());
+  }
 
  protected:
   virtual void FontChanged() {}
@@ -94,6 +128,7 @@ class WidgetControl : public QtWidget, public Interface, public SurfacePlaced {
   Place place_;
   Rgb backColor_ = ToRgb(QtWidget::palette().color(QPalette::Window));
   FontSpec font_;
+  double appliedTextFactor_ = 0;
   bool ownAccessibleName_ = false;
 };
 

@@ -63,6 +63,8 @@ class RecordingControlOf : public Interface {
     if (!accessibleName_.empty() || kind_ != "button") return accessibleName_;
     return SpokenCaption(caption_);
   }
+  void SetSpokenDescription(const std::string& text) override { description_ = text; }
+  std::string SpokenDescription() const override { return description_; }
 
  protected:
   bool Usable() const { return visible_ && enabled_ && !(inputBlocked_ && inputBlocked_()); }
@@ -73,6 +75,7 @@ class RecordingControlOf : public Interface {
   bool visible_ = false, enabled_ = true, autoSize_ = false, border_ = false;
   std::string caption_;
   std::string accessibleName_;
+  std::string description_;
   Control** focusHolder_ = nullptr;
   Place place_;
   Rgb back_{255, 255, 255}, fore_{0, 0, 0};

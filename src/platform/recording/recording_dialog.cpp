@@ -27,18 +27,18 @@ void RecordingDialog::MoveTo(double left, double top) {
 }
 
 void RecordingDialog::AddPicture(const std::string& name, const Place& placeTwips,
-                                 const std::string& path) {
-  parts_.push_back(Part{"picture", name, placeTwips, path, FontSpec{}, nullptr});
+                                 const std::string& path, const std::string& accessibleName) {
+  parts_.push_back(Part{"picture", name, placeTwips, path, FontSpec{}, nullptr, accessibleName});
 }
 
 void RecordingDialog::AddPanel(const std::string& name, const Place& placeTwips,
                                const std::string& text, const FontSpec& font) {
-  parts_.push_back(Part{"panel", name, placeTwips, text, font, nullptr});
+  parts_.push_back(Part{"panel", name, placeTwips, text, font, nullptr, ""});
 }
 
 void RecordingDialog::AddButton(const std::string& name, const Place& placeTwips,
                                 const std::string& caption, const FontSpec& font, Handler onClick) {
-  parts_.push_back(Part{"button", name, placeTwips, caption, font, std::move(onClick)});
+  parts_.push_back(Part{"button", name, placeTwips, caption, font, std::move(onClick), ""});
 }
 
 void RecordingDialog::ShowModal() {

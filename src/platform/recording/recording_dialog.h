@@ -18,6 +18,7 @@ class RecordingDialog : public Dialog {
     std::string text;  // picture path, panel text or button caption
     FontSpec font;
     Handler onClick;
+    std::string accessibleName;  // a picture's
   };
 
   explicit RecordingDialog(std::string name) : name_(std::move(name)) {}
@@ -42,8 +43,8 @@ class RecordingDialog : public Dialog {
     back_ = back;
     fore_ = fore;
   }
-  void AddPicture(const std::string& name, const Place& placeTwips,
-                  const std::string& path) override;
+  void AddPicture(const std::string& name, const Place& placeTwips, const std::string& path,
+                  const std::string& accessibleName) override;
   void AddPanel(const std::string& name, const Place& placeTwips, const std::string& text,
                 const FontSpec& font) override;
   void AddButton(const std::string& name, const Place& placeTwips, const std::string& caption,

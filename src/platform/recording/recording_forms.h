@@ -92,6 +92,9 @@ class RecordingWindow : public Window {
   std::string iconPath;
   Surface& GetSurface() override { return surface; }
   Toolbar& GetToolbar() override { return toolbar; }
+  void TakeKeyboardFocus() override { focused_ = nullptr; }
+  // The control that holds the keyboard focus, shown or not; empty when the window holds it.
+  std::string FocusHolderName();
   ToolButton& MakeToolButton(int index, const Place& placeTwips,
                              const std::string& picture) override;
   Control& MakeLabel(const std::string& name, int index) override;

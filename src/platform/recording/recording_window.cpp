@@ -119,6 +119,13 @@ std::vector<std::pair<std::string, Control*>> RecordingWindow::AllControls() {
   return controlOrder_;
 }
 
+std::string RecordingWindow::FocusHolderName() {
+  for (const auto& [name, control] : controlOrder_) {
+    if (control == focused_) return name;
+  }
+  return "";
+}
+
 void RecordingWindow::ScreenSizeTwips(double& width, double& height) const {
   width = screenWidthTwips;
   height = screenHeightTwips;

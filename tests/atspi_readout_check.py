@@ -1,0 +1,158 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Reads the program through AT-SPI, as a screen reader does, while typing into its window.
+
+Run by atspi_readout_test.sh inside a private X server and D-Bus session. Checks:
+  - on the plot screen, a Right key gives the focused object (the Small Change bar) a name,
+    value or description that holds the new marked day's weekday and date and the three
+    "cycle: state" pairs, the states being those the readout labels show;
+  - on Change Dates, the bar being edited is named for its field with the value in words;
+  - the start-date warning's text is reachable from its focused OK button.
+Every wait polls for its condition until a generous deadline: a slow machine only takes longer.
+"""
+import datetime
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+DEADLINE = 60.0  # seconds, for each condition
+STATE_WORDS = {"High", "Low", "Critical", "Positive-Rising", "Positive-Dropping",
+               "Negative-Rising", "Negative-Dropping"}
+WARNING = "Start date is before birth date. Please adjust."
+failures = []
+
+
+def check(what, condition, detail=""):
+    print(("ok: " if condition else "FAILED: ") + what + ("" if condition else " " + detail))
+    if not condition:
+        failures.append(what)
+
+
+def wait_for(what, condition):
+    end = time.monotonic() + DEADLINE
+    while True:
+        try:
+            value = condition()
+        except Exception:  # the tree changes under a walk while the program works
+            value = None
+        if value:
+            return value
+        if time.monotonic() > end:
+            print("FAILED: timed out waiting for " + what)
+            sys.exit(1)
+        time.sleep(0.05)
+
+
+def application(pid):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def focused(app):
+    for node in walk(app):
+        if node.getState().contains(pyatspi.STATE_FOCUSED):
+            return node
+    return None
+
+
+def named(app, name):
+    for node in walk(app):
+        if node.name == name and node.getState().contains(pyatspi.STATE_SHOWING):
+            return node
+    return None
+
+
+def said(node):
+    """Everything the object offers a screen reader: name, value and description."""
+    parts = [node.name, node.description]
+    try:
+        parts.append(str(node.queryValue().currentValue))
+    except NotImplementedError:
+        pass
+    return " | ".join(parts)
+
+
+def keys(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+
+
+def main():
+    program = subprocess.Popen([sys.argv[1]], cwd=os.path.dirname(sys.argv[1]))
+    try:
+        app = wait_for("the program on the accessibility bus", lambda: application(program.pid))
+        window = wait_for("the program's window", lambda: subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
+            capture_output=True, text=True).stdout.split())
+        subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=True, timeout=DEADLINE)
+        wait_for("the main window active", lambda: any(
+            node.getState().contains(pyatspi.STATE_ACTIVE) for node in app))
+
+        # The plot screen: the Small Change bar takes the keys.
+        keys("alt+v", "p")
+        bar = wait_for("the Small Change bar focused", lambda: (
+            lambda node: node if node is not None and node.name == "Small Change" else None)(
+                focused(app)))
+        first = wait_for("the readout of the first day",
+                         lambda: named(app, "Physical Cycle") and bar.description)
+        weekday_label = wait_for("a readout date", lambda: re.match(r"(\w+), (\w+ \d+, \d+)\.", first))
+        day = datetime.datetime.strptime(weekday_label.group(2), "%B %d, %Y").date()
+        following = day + datetime.timedelta(days=1)
+        expected_day = "%s, %s %d, %d." % (following.strftime("%A"), following.strftime("%B"),
+                                           following.day, following.year)
+
+        keys("Right")
+        moved = wait_for("the readout of the next day on the focused object", lambda: (
+            lambda node: node if node is not None and expected_day in said(node) else None)(
+                focused(app)))
+        text = said(moved)
+        states = {}
+        for cycle in ("Physical Cycle", "Emotional Cycle", "Intellectual Cycle"):
+            label = named(app, cycle)
+            states[cycle] = label.description if label is not None else "(no label)"
+            check("the %s label shows a state word" % cycle, states[cycle] in STATE_WORDS,
+                  states[cycle])
+            check("the focused object says \"%s: %s\"" % (cycle, states[cycle]),
+                  "%s: %s." % (cycle, states[cycle]) in text, text)
+        check("the focused object is the Small Change bar", moved.name == "Small Change", moved.name)
+        check("the focused object says the new weekday and date", expected_day in text, text)
+
+        # Change Dates: the bar says which field it edits and its value in words.
+        keys("alt+o")
+        wait_for("the main screen", lambda: named(app, "Small Change") is None)
+        keys("alt+v", "c")
+        wait_for("the start month named with its value", lambda: (
+            lambda node: node is not None and re.fullmatch(
+                r"Start month, (January|February|March|April|May|June|July|August|September|"
+                r"October|November|December)", node.name))(focused(app)))
+        keys("Tab", "Tab", "Home")
+        wait_for("the start year named with its value", lambda: (
+            lambda node: node is not None and node.name == "Start year, 1600")(focused(app)))
+
+        # The start date now lies before the birth date: OK brings the warning.
+        keys("alt+o")
+        ok = wait_for("the warning's OK focused", lambda: (
+            lambda node: node if node is not None and node.getRole() == pyatspi.ROLE_PUSH_BUTTON
+            and node.name == "OK" else None)(focused(app)))
+        check("the warning's text is on its focused OK", WARNING in said(ok), said(ok))
+    finally:
+        program.terminate()
+        program.wait(timeout=DEADLINE)
+    if failures:
+        sys.exit(1)
+
+
+main()

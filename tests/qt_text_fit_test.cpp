@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every text the program shows fits its box on every common screen shape (5:4, 4:3, 16:10,
+// 16:9, 21:9) at pixel ratios 1, 1.25, 1.5 and 2: the texts drawn on the surface against the
+// room the drawing leaves them, across and down, and every caption and label on every screen
+// and in the About window. A program has one screen for its whole run, so each shape and
+// ratio runs this test program again, as a child, on an offscreen screen of that kind.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/command_output.h"
+#include "support/program_text_fit.h"
+#include "support/qt_app_fixture.h"
+
+namespace vel {
+namespace {
+
+// The texts on the screen this process runs on; the parent below reads the first line.
+class QtTextFitOnThisScreen : public ::testing::Test, public testing::QtAppFixture {};
+
+TEST_F(QtTextFitOnThisScreen, EveryTextFitsItsBox) {
+  Start();
+  const QScreen* screen = window().screen();
+  ASSERT_NE(screen, nullptr);
+  std::printf("screen %dx%d ratio %g\n", screen->geometry().width(), screen->geometry().height(),
+              window().devicePixelRatioF());
+  std::fflush(stdout);
+  for (const std::string& misfit : testing::AllTextMisfits(*this)) ADD_FAILURE() << misfit;
+  EXPECT_EQ(app->state.ScreenMode, kMainScreen);
+}
+
+struct Shape {
+  const char* name;
+  int width, height;  // device pixels
+};
+
+TEST(QtTextFitOnEveryShape, EveryTextFitsOnEveryScreenShapeAndPixelRatio) {
+  const Shape shapes[] = {{"5:4", 1280, 1024},  {"4:3", 1024, 768},         {"16:10", 1680, 1050},
+                          {"16:9", 1920, 1080}, {"16:9 laptop", 1366, 768}, {"21:9", 2560, 1080}};
+  const double ratios[] = {1, 1.25, 1.5, 2};
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  for (const Shape& shape : shapes) {
+    for (const double ratio : ratios) {
+      // The screen in logical pixels, as the window system gives it to a program.
+      const int width = static_cast<int>(std::lround(shape.width / ratio));
+      const int height = static_cast<int>(std::lround(shape.height / ratio));
+      const std::string what = std::string(shape.name) + " " + std::to_string(shape.width) + "x" +
+                               std::to_string(shape.height) + " at " + std::to_string(ratio);
+      const QString config = folder.filePath(
+          QString("screen_%1x%2_%3.json").arg(shape.width).arg(shape.height).arg(ratio));
+      QFile file(config);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(QString("{ \"synchronousWindowSystemEvents\": false, \"windowFrameMargins\": "
+                         "false, \"screens\": [ { \"name\": \"fit\", \"x\": 0, \"y\": 0, "
+                         "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
+                         "\"logicalBaseDpi\": 96, \"dpr\": %3 } ] }")
+                     .arg(width)
+                     .arg(height)
+                     .arg(ratio)
+                     .toUtf8());
+      file.close();
+      const std::string output = testing::CommandOutput(
+          "QT_QPA_PLATFORM='offscreen:configfile=" + config.toStdString() + "' '" + self +
+          "' --gtest_filter=QtTextFitOnThisScreen.* 2>&1; echo \"exit $?\"");
+      // The child ran on the screen asked for, and everything fitted.
+      char expected[96];
+      std::snprintf(expected, sizeof expected, "screen %dx%d ratio %g", width, height, ratio);
+      EXPECT_NE(output.find(expected), std::string::npos) << what << "\n" << output;
+      EXPECT_NE(output.find("exit 0"), std::string::npos) << what << "\n" << output;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vel
