@@ -83,18 +83,18 @@ TEST_F(Focus, ASearchHandsTheFocusBack) {
 TEST_F(Focus, LeavingAScreenLeavesTheKeysWithTheWindow) {
   struct Case {
     const char* what;
-    ScreenCode screen;
+    Screen screen;
     const char* focusedBefore;
     const char* okName;
     int okIndex;
   };
   const Case cases[] = {
-      {"plot, Small Change", ScreenCode::Plot, "day_scroll", "plot_done", 1},
-      {"plot, Large Change", ScreenCode::Plot, "year_scroll", "plot_done", 1},
-      {"plot, Print", ScreenCode::Plot, "plot_done_0", "plot_done", 1},
-      {"information, text", ScreenCode::Information, "instruct", "instruct_done", -1},
-      {"information, Print", ScreenCode::Information, "instruct_print", "instruct_done", -1},
-      {"change dates, bar", ScreenCode::ChangeDates, "nscroll", "new_done", -1},
+      {"plot, Small Change", Screen::Plot, "day_scroll", "plot_done", 1},
+      {"plot, Large Change", Screen::Plot, "year_scroll", "plot_done", 1},
+      {"plot, Print", Screen::Plot, "plot_done_0", "plot_done", 1},
+      {"information, text", Screen::Information, "instruct", "instruct_done", -1},
+      {"information, Print", Screen::Information, "instruct_print", "instruct_done", -1},
+      {"change dates, bar", Screen::ChangeDates, "nscroll", "new_done", -1},
   };
   Start();
   for (const Case& c : cases) {
@@ -106,14 +106,14 @@ TEST_F(Focus, LeavingAScreenLeavesTheKeysWithTheWindow) {
     }
     ASSERT_EQ(window().FocusHolderName(), c.focusedBefore) << c.what;
     ASSERT_TRUE(control(c.okName, c.okIndex).Click()) << c.what;
-    EXPECT_EQ(state().ScreenMode, kMainScreen) << c.what;
+    EXPECT_EQ(state().ScreenMode, Screen::Main) << c.what;
     EXPECT_EQ(window().FocusHolderName(), "") << c.what;
   }
 }
 
 TEST_F(Focus, TheInformationScreenGivesItsTextTheKeys) {
   Start();
-  SwitchScreen(*app, ScreenCode::Information);
+  SwitchScreen(*app, Screen::Information);
   forms.ProcessEvents();
   EXPECT_EQ(Focused(), "instruct");
 }
@@ -125,7 +125,7 @@ TEST_F(Focus, APickedRecentDateLeavesTheKeysWithTheWindow) {
   testing::OpenChangeDates(*this);
   ASSERT_TRUE(control("new_done").Click());
   ASSERT_TRUE(window().ClickMenu("mnuFileRecent", 0));
-  EXPECT_EQ(state().ScreenMode, kMainScreen);
+  EXPECT_EQ(state().ScreenMode, Screen::Main);
   EXPECT_EQ(window().FocusHolderName(), "");
 }
 

@@ -47,7 +47,7 @@ class QtAccessibility : public ::testing::Test, public testing::QtAppFixture {
 
 TEST_F(QtAccessibility, EveryControlHasAName) {
   testing::SetDates(app->state, kBirth, CalendarDate{3, 15, 2024});
-  SwitchScreen(*app, ScreenCode::ChangeDates);
+  SwitchScreen(*app, Screen::ChangeDates);
   testing::Settle();
   struct Case {
     const char* widget;

@@ -87,7 +87,7 @@ class QtFocusMark : public ::testing::Test, public testing::QtAppFixture {
 
 TEST_F(QtFocusMark, EveryFocusableControlShowsAMarkOfThreeToOne) {
   testing::SetDates(app->state, CalendarDate{5, 12, 1990}, CalendarDate{3, 15, 2024});
-  SwitchScreen(*app, ScreenCode::Plot);
+  SwitchScreen(*app, Screen::Plot);
   testing::Settle();
   ExpectMark("day_scroll", "year_scroll");
   ExpectMark("year_scroll", "day_scroll");
@@ -96,14 +96,14 @@ TEST_F(QtFocusMark, EveryFocusableControlShowsAMarkOfThreeToOne) {
   ExpectMark("plot_done_0", "day_scroll");
   app->c.plot_done[1]->onClick();
 
-  SwitchScreen(*app, ScreenCode::Information);
+  SwitchScreen(*app, Screen::Information);
   testing::Settle();
   ExpectMark("instruct", "instruct_done");
   ExpectMark("instruct_done", "instruct");
   ExpectMark("instruct_print", "instruct");
   app->c.instruct_done->onClick();
 
-  SwitchScreen(*app, ScreenCode::ChangeDates);
+  SwitchScreen(*app, Screen::ChangeDates);
   testing::Settle();
   ExpectMark("nscroll", "new_done");
   ExpectMark("new_done", "nscroll");

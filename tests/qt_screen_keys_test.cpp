@@ -68,7 +68,7 @@ class QtScreenKeys : public ::testing::Test, public testing::QtAppFixture {
 // What the main screen holds and shows: a key that reached a screen left behind would change
 // the surface (curves, date boxes), a date, the caption, or open a box (the printer question).
 struct MainScreen {
-  int screenMode;
+  Screen screenMode;
   JulianDayNumber markedDay, windowStart;
   std::string caption;
   QImage surface;
@@ -92,11 +92,11 @@ TEST_P(QtLeavingAScreen, TheMainScreensKeysReachNoScreenLeftBehind) {
   testing::SetDates(app->state, kBirth, kStart);
   UpdateCaption(*app);
   Press(c.enter);
-  ASSERT_NE(app->state.ScreenMode, kMainScreen) << c.what;
+  ASSERT_NE(app->state.ScreenMode, Screen::Main) << c.what;
   Press(c.moves);
   const std::string focusedOnScreen = FocusName();
   Press(c.leave);
-  ASSERT_TRUE(testing::WaitFor([this] { return app->state.ScreenMode == kMainScreen; })) << c.what;
+  ASSERT_TRUE(testing::WaitFor([this] { return app->state.ScreenMode == Screen::Main; })) << c.what;
   // The window itself holds the keys, not a hidden control of the screen that was left.
   EXPECT_EQ(QApplication::focusWidget(), &window())
       << c.what << ": focus on " << FocusName() << " (was " << focusedOnScreen << ")";
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(QtScreenKeys, TheInformationTextScrollsOnTheFirstPageDown) {
   Press(kInformation);
-  ASSERT_EQ(app->state.ScreenMode, kInformationScreen);
+  ASSERT_EQ(app->state.ScreenMode, Screen::Information);
   auto* text = window().findChild<QPlainTextEdit*>("instruct_text");
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(QApplication::focusWidget(), text);
@@ -212,7 +212,7 @@ TEST_F(QtScreenKeys, AboutClosesByEscapeAndByItsCloseRequest) {
     ASSERT_NE(about, nullptr);
     EXPECT_FALSE(about->isVisible()) << c.what;
     Press(Key{Qt::Key_Escape});
-    EXPECT_EQ(app->state.ScreenMode, kMainScreen) << c.what;
+    EXPECT_EQ(app->state.ScreenMode, Screen::Main) << c.what;
     EXPECT_TRUE(window().isVisible()) << c.what;
     EXPECT_FALSE(app->Ended()) << c.what;
   }

@@ -33,7 +33,7 @@ TEST_F(QtTextFitOnThisScreen, EveryTextFitsItsBox) {
               window().devicePixelRatioF());
   std::fflush(stdout);
   for (const std::string& misfit : testing::AllTextMisfits(*this)) ADD_FAILURE() << misfit;
-  EXPECT_EQ(app->state.ScreenMode, kMainScreen);
+  EXPECT_EQ(app->state.ScreenMode, Screen::Main);
 }
 
 struct Shape {

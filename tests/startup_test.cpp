@@ -119,12 +119,14 @@ TEST_F(Startup, ButtonCaptionsGrowWithTheWindowAsTheBaseFontDoes) {
   EXPECT_DOUBLE_EQ(state().BaseFontSize, 32.4);
   const double grow = state().BaseFontSize / 13.5;
   for (const char* button : {"new_done", "cdate_ok", "search", "search_stop"}) {
-    EXPECT_EQ(window().Find(button).Font(), (FontSpec{"MS Sans Serif", 8.25 * grow, true, false}))
+    EXPECT_EQ(window().Find(button).CaptionFont(),
+              (FontSpec{"MS Sans Serif", 8.25 * grow, true, false}))
         << button;
   }
-  EXPECT_EQ(window().Find("plot_done", 1).Font(),
+  EXPECT_EQ(window().Find("plot_done", 1).CaptionFont(),
             (FontSpec{"MS Sans Serif", 8.25 * grow, true, false}));
-  EXPECT_EQ(window().Find("instruct_done").Font(), (FontSpec{"Arial", 9 * grow, true, false}));
+  EXPECT_EQ(window().Find("instruct_done").CaptionFont(),
+            (FontSpec{"Arial", 9 * grow, true, false}));
 }
 
 TEST_F(Startup, ControlsAreLaidOutOnTheVirtualGrid) {

@@ -5,6 +5,7 @@
 
 #include "calendar/date_text.h"
 #include "calendar/julian.h"
+#include "calendar/month_tables.h"
 #include "screens/change_dates.h"
 
 namespace vel {
@@ -61,7 +62,7 @@ void NameFieldScroll(App& app) {
   const int field = s.SelectedField;
   const int value = FieldPart(s, field);
   const std::string words = KindOf(field) == FieldKind::Month
-                                ? s.MonthName[static_cast<std::size_t>(value)]
+                                ? std::string(kMonthName[static_cast<std::size_t>(value)])
                                 : DigitsText(value);
   app.c.nscroll->SetSpokenName(std::string(FieldName(field)) + ", " + words);
 }

@@ -161,7 +161,7 @@ QRect QtTextBox::EditorRect() const {
   return rect().adjusted(kMarkRoom, kMarkRoom, -kMarkRoom, -kMarkRoom);
 }
 
-bool QtTextBox::HasFocus() const {
+bool QtTextBox::HoldsFocus() const {
   return editor_ != nullptr && isVisible() && window()->focusWidget() == editor_;
 }
 

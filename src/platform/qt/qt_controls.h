@@ -76,7 +76,7 @@ class QtTextBox : public WidgetControl<QWidget> {
  public:
   QtTextBox(QtSurface& surface, const QString& objectName);
   void SetVisible(bool visible) override;
-  bool HasFocus() const override;
+  bool HoldsFocus() const override;
   void SetCaption(const std::string& caption) override;
   std::string Caption() const override { return caption_; }
   // The editor, or nullptr while the box has never been shown.

@@ -61,7 +61,7 @@ class WidgetControl : public QtWidget, public Interface, public SurfacePlaced {
   void FitToSurface() override {
     QtWidget::setGeometry(surface_.ToWidgetRect(place_));
     // The window's shape decides how large texts are shown; it is known only once placed.
-    if (surface_.TextFactor() != appliedTextFactor_) SetFont(font_);
+    if (surface_.TextFactor() != appliedTextFactor_) SetCaptionFont(font_);
   }
 
   void SetBackColor(Rgb colour) override {
