@@ -26,7 +26,7 @@ SettingsData DefaultSettings();
 
 // The most a settings file holds (five short lines); a larger file is no settings file, and
 // is not read at all.
-constexpr std::size_t kMostSettingsBytes = 64 * 1024;
+constexpr std::size_t kMostSettingsBytes = std::size_t{64} * 1024;
 
 // How much of a file with problems is still used.
 enum class SettingsKept {

@@ -95,7 +95,7 @@ void ApplyRecentEntry(App& app, int i, const CalendarDate& entry) {
 std::string ChooseSettingsPath(FileAccess& files, const std::string& appPath) {
   // Empty when the user has no home folder at all.
   const std::string config = files.ConfigFolder();
-  const std::string inConfig = config.empty() ? "" : config + kSettingsName;
+  std::string inConfig = config.empty() ? "" : config + kSettingsName;
   // Whatever is there (also a folder or a FIFO) is the user's: it is reported, not passed over.
   if (!inConfig.empty() && files.KindOf(inConfig) != FileKind::Missing) return inConfig;
   const bool portable = !files.FileExists(appPath + kInstalledMarker) &&

@@ -11,7 +11,7 @@ namespace vel {
 namespace {
 
 // Output is handed on in pieces of about this size.
-constexpr std::size_t kPieceSize = 64 * 1024;
+constexpr std::size_t kPieceSize = std::size_t{64} * 1024;
 
 std::string IsoDay(JulianDayNumber day) {
   const CalendarDate date = DateFromJulian(day);
