@@ -37,6 +37,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -288,6 +289,45 @@ TEST_F(SettingsSafety, ALinkToARegularFileStaysALinkAndTheSaveGoesToItsTarget) {
   ASSERT_TRUE(fs::is_symlink(Settings()));
   EXPECT_EQ(fs::read_symlink(Settings()), dotfiles / "bio.ini");
   EXPECT_EQ(ReadAll(dotfiles / "bio.ini"), kSettings) << "written back in the written form";
+}
+
+// The signals a program started with nohup (or in the background by a script) was told to
+// ignore stay ignored; the others end it with its settings saved. Read from the kernel's own
+// account of the running program, once it has taken its lock (after its signals are set up).
+TEST_F(SettingsSafety, SignalsIgnoredAtStartStayIgnored) {
+  const auto masks = [](pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::map<std::string, unsigned long long> found;
+    for (std::string line; std::getline(status, line);) {
+      for (const char* name : {"SigIgn:", "SigCgt:"}) {
+        if (line.rfind(name, 0) == 0) found[name] = std::stoull(line.substr(7), nullptr, 16);
+      }
+    }
+    return found;
+  };
+  const auto bit = [](int signal) { return 1ULL << (signal - 1); };
+  struct Case {
+    const char* what;
+    std::vector<int> ignored;
+  };
+  const Case cases[] = {
+      {"nothing ignored", {}}, {"nohup", {SIGHUP}}, {"a background job", {SIGINT}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(Lock());
+    ChildOptions options;
+    options.ignoredSignals = c.ignored;
+    auto program = Start(options);
+    ASSERT_TRUE(Eventually([&] { return fs::exists(Lock()); })) << program->AllText();
+    auto found = masks(program->Pid());
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+      const bool ignored = std::find(c.ignored.begin(), c.ignored.end(), signal) != c.ignored.end();
+      EXPECT_EQ((found["SigIgn:"] & bit(signal)) != 0, ignored) << "signal " << signal;
+      EXPECT_EQ((found["SigCgt:"] & bit(signal)) != 0, !ignored) << "signal " << signal;
+    }
+    program->Signal(SIGTERM);
+    EXPECT_TRUE(EndedWith(program->Wait(), 0)) << program->AllText();
+  }
 }
 
 // The kept copy of an unusable file never replaces an earlier one: the next free name is used,

@@ -302,6 +302,13 @@ CommandLineResult Calendar(const Options& options, FileAccess& files, CalendarDa
     return result;
   }
   if (path.empty()) return Fail("--calendar needs a file name, or - for standard output");
+  // A mistyped folder is said, not made: the file goes only into a folder that is there.
+  if (const std::size_t slash = path.rfind('/'); slash != std::string::npos) {
+    const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+    if (files.KindOf(folder) != FileKind::Folder) {
+      return Fail("--calendar '" + path + "' could not be written: there is no folder " + folder);
+    }
+  }
   if (std::string error = files.WriteFileAtomically(path, writer->CalendarText(request));
       !error.empty()) {
     return Fail("--calendar '" + path + "' could not be written: " + error);

@@ -135,6 +135,12 @@ with tempfile.TemporaryDirectory() as folder:
         done = run("--calendar", folder, "--birth", birth, check=False)
         expect(done.returncode == 2 and b"could not be written" in done.stderr,
                f"a folder as FILE: got {done.returncode} {done.stderr!r}")
+    # A folder that is not there is said, and not made.
+    for target in [os.path.join(folder, "missing", "x.ics"),
+                   os.path.join(folder, "missing", "deeper", "x.ics")]:
+        done = run("--calendar", target, "--birth", birth, check=False)
+        expect(done.returncode == 2 and b"could not be written" in done.stderr,
+               f"{target}: a missing folder, got {done.returncode} {done.stderr!r}")
     expect(sorted(os.listdir(folder)) == ["critical.ics", "later.ics", "ro"], "no stray files")
 
 for failure in failures[:20]:

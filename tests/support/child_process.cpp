@@ -32,6 +32,7 @@ void SetUpChild(const ChildOptions& options, int pipeEnd) {
   }
   for (const std::string& entry : options.env) putenv(const_cast<char*>(entry.c_str()));
   for (const std::string& name : options.unset) unsetenv(name.c_str());
+  for (int ignored : options.ignoredSignals) signal(ignored, SIG_IGN);
   if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) _exit(126);
   if (options.user && (setgroups(0, nullptr) != 0 || setgid(options.user->gid) != 0 ||
                        setuid(options.user->uid) != 0)) {

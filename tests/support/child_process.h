@@ -29,6 +29,7 @@ struct ChildOptions {
   std::vector<std::string> unset;  // environment variables taken away
   std::string folder;              // the working folder; empty: the test's
   std::optional<ChildUser> user;
+  std::vector<int> ignoredSignals;  // ignored when the program starts, as nohup leaves SIGHUP
   // The stream the test reads: standard error (the other goes to stdoutFd) or standard output.
   bool watchOutput = false;
   bool display = true;  // false: no QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY
