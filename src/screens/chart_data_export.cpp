@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/chart_data_export.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -44,6 +45,11 @@ class PieceWriter {
   std::string buffer_;
 };
 
+// A value as written to two decimals: one that rounds to zero is 0, so that no "-0.00" appears.
+double TwoDecimalValue(double value) {
+  return std::fabs(value) < 0.005 ? 0.0 : value;
+}
+
 // The texts written are ISO dates, whole and two-decimal numbers, the fixed state words and
 // the triple kinds: none needs quoting in CSV or escaping in JSON.
 bool CsvHeader(PieceWriter& out) {
@@ -59,8 +65,8 @@ bool CsvHeader(PieceWriter& out) {
 bool CsvRecord(PieceWriter& out, const DayRecord& record) {
   if (!out.Format("%s,%d", IsoDay(record.day).c_str(), record.daysSinceBirth)) return false;
   for (const CycleReading& reading : record.cycles) {
-    if (!out.Format(",%.2f,%d,%d,%s", reading.value, reading.rounded, reading.trend,
-                    reading.state.c_str())) {
+    if (!out.Format(",%.2f,%d,%d,%s", TwoDecimalValue(reading.value), reading.rounded,
+                    reading.trend, reading.state.c_str())) {
       return false;
     }
   }
@@ -77,7 +83,8 @@ bool JsonRecord(PieceWriter& out, const DayRecord& record, bool firstRecord) {
     const CycleReading& reading = record.cycles[static_cast<std::size_t>(c - 1)];
     if (!out.Format(
             ", \"%s\": {\"value\": %.2f, \"rounded\": %d, \"trend\": %d, \"state\": \"%s\"}",
-            CycleKey(c), reading.value, reading.rounded, reading.trend, reading.state.c_str())) {
+            CycleKey(c), TwoDecimalValue(reading.value), reading.rounded, reading.trend,
+            reading.state.c_str())) {
       return false;
     }
   }

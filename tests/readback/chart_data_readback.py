@@ -117,6 +117,11 @@ whole = run("--chart", "--format", "csv", "--birth", "1600-01-01", "--start", "1
 whole_rows = list(csv.DictReader(io.StringIO(whole, newline="")))
 expect(len(whole_rows) == 219511 and whole_rows[-1]["date"] == "2200-12-31",
        "the whole range ends on 2200-12-31")
+# A value that rounds to zero is written as 0.00, never as -0.00.
+negative_zeros = [row["date"] for row in whole_rows
+                  if any(row[f"{cycle}_value"] == "-0.00"
+                         for cycle in ("physical", "emotional", "intellectual"))]
+expect(not negative_zeros, f"-0.00 written on {negative_zeros[:3]}")
 json.loads(run("--chart", "--format", "json", "--birth", "1600-01-01", "--days", "219511",
                "--start", "1600-01-01").stdout)
 
