@@ -21,6 +21,7 @@
 #include "platform/qt/qt_forms.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_termination.h"
+#include "platform/qt/qt_units.h"
 #include "screens/chart_menu.h"
 #include "screens/chart_picture.h"
 #include "screens/command_line_chart.h"
@@ -59,7 +60,7 @@ class QtPictureWriter : public vel::PictureWriter {
     vel::App app(forms);
     vel::InstallScreens(app);
     vel::QtMainWindow& window = forms.MainWindowWidget();
-    const double twipsPerPixel = 1440.0 / window.logicalDpiX();
+    const double twipsPerPixel = vel::kTwipsPerInch / window.logicalDpiX();
     app.LoadWithoutSettings(request.birth, vel::Place{0, 0, request.width * twipsPerPixel,
                                                       request.height * twipsPerPixel});
     vel::ShowPlotForPicture(app, request);

@@ -29,7 +29,7 @@
 #include "calendar/julian.h"
 #include "platform/qt/qt_convert.h"
 #include "screens/marker_readout.h"
-#include "support/qt_app_fixture.h"
+#include "support/qt_keys_fixture.h"
 #include "support/set_dates.h"
 
 namespace vel {
@@ -38,42 +38,18 @@ namespace {
 constexpr CalendarDate kBirth{5, 12, 1990};
 constexpr CalendarDate kStart{3, 15, 2024};
 
-struct Key {
-  Qt::Key key;
-  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-};
+using testing::Alt;
+using testing::Key;
+
 const Key kTab{Qt::Key_Tab};
 const Key kShiftTab{Qt::Key_Backtab, Qt::ShiftModifier};
 const Key kEnter{Qt::Key_Return};
 const Key kRight{Qt::Key_Right}, kLeft{Qt::Key_Left}, kUp{Qt::Key_Up}, kDown{Qt::Key_Down};
 const Key kPageUp{Qt::Key_PageUp}, kPageDown{Qt::Key_PageDown};
 const Key kHome{Qt::Key_Home}, kEnd{Qt::Key_End};
-Key Alt(Qt::Key key) {
-  return Key{key, Qt::AltModifier};
-}
 
-class QtKeyboard : public ::testing::Test, public testing::QtAppFixture {
+class QtKeyboard : public testing::QtKeysFixture {
  protected:
-  void SetUp() override {
-    Start();
-    window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
-  }
-
-  // The window a key goes to: an open menu or modal box takes the keys, else the main window.
-  static QWindow* KeyWindow(QWidget& main) {
-    if (QWidget* popup = QApplication::activePopupWidget()) return popup->windowHandle();
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal->windowHandle();
-    return main.windowHandle();
-  }
-  void Press(const Key& key) {
-    QTest::keyClick(KeyWindow(window()), key.key, key.modifiers);
-    testing::Settle();
-  }
-  void Press(const std::vector<Key>& keys) {
-    for (const Key& key : keys) Press(key);
-  }
-
   void SetDates(CalendarDate birth, CalendarDate start) {
     testing::SetDates(app->state, birth, start);
     UpdateCaption(*app);

@@ -21,7 +21,7 @@
 
 #include "app/caption.h"
 #include "app/screen_switch.h"
-#include "support/qt_app_fixture.h"
+#include "support/qt_keys_fixture.h"
 #include "support/set_dates.h"
 
 namespace vel {
@@ -30,35 +30,13 @@ namespace {
 constexpr CalendarDate kBirth{5, 12, 1990};
 constexpr CalendarDate kStart{3, 15, 2024};
 
-struct Key {
-  Qt::Key key;
-  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-};
-Key Alt(Qt::Key key) {
-  return Key{key, Qt::AltModifier};
-}
+using testing::Alt;
+using testing::Key;
+
 const Key kTab{Qt::Key_Tab};
 
-class QtScreenKeys : public ::testing::Test, public testing::QtAppFixture {
+class QtScreenKeys : public testing::QtKeysFixture {
  protected:
-  void SetUp() override {
-    Start();
-    window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
-  }
-
-  static QWindow* KeyWindow(QWidget& main) {
-    if (QWidget* popup = QApplication::activePopupWidget()) return popup->windowHandle();
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal->windowHandle();
-    return main.windowHandle();
-  }
-  void Press(const Key& key) {
-    QTest::keyClick(KeyWindow(window()), key.key, key.modifiers);
-    testing::Settle();
-  }
-  void Press(const std::vector<Key>& keys) {
-    for (const Key& key : keys) Press(key);
-  }
   std::string FocusName() {
     QWidget* focused = QApplication::focusWidget();
     return focused != nullptr ? focused->objectName().toStdString() : "(none)";

@@ -35,6 +35,14 @@ bool IsFile(FileKind kind) {
   return kind == FileKind::Missing || kind == FileKind::Regular;
 }
 
+// What the exit says when bio.ini is no file it may replace.
+std::string NotAFileMessage(const std::string& path, FileKind kind) {
+  return "The settings could not be saved: " + path + " is not a file that Vellanor may write (" +
+         KindProblem(kind) +
+         "), so it was left as it is. The birth date and the recent birth dates of this run "
+         "were not kept.";
+}
+
 // The first name of bio.ini.bad, bio.ini.bad.1, ... that nothing is using yet; empty when
 // none is free.
 std::string FreeKeptName(FileAccess& files, const std::string& target) {
@@ -188,10 +196,7 @@ OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,
   }
   LoadedSettings loaded = ReadSettingsFrom(files, path, appPath);
   if (!IsFile(kind)) {
-    location.noSave = "The settings could not be saved: " + path +
-                      " is not a file that Vellanor may write (" + KindProblem(kind) +
-                      "), so it was left as it is. The birth date and the recent birth dates of "
-                      "this run were not kept.";
+    location.noSave = NotAFileMessage(path, kind);
     opened.message = "The settings file " + path +
                      " cannot be used: " + JoinProblems(loaded.parsed.problems) +
                      ".\r\n\r\nDefault settings are used. They will not be saved there when "
@@ -213,11 +218,7 @@ std::string SaveSettings(FileAccess& files, SettingsLocation& location, const Se
   if (!location.noSave.empty()) return location.noSave;
   const std::string& path = location.path;
   const FileKind kind = files.KindOf(path);
-  if (!IsFile(kind)) {
-    return "The settings could not be saved: " + path + " is not a file that Vellanor may " +
-           "write (" + KindProblem(kind) + "), so it was left as it is. The birth date and the " +
-           "recent birth dates of this run were not kept.";
-  }
+  if (!IsFile(kind)) return NotAFileMessage(path, kind);
   const std::string error = files.WriteFileAtomically(path, FormatSettings(data));
   if (error.empty()) {
     location.saved = true;

@@ -205,8 +205,7 @@ void QtSurface::RepaintOnto(QPainter& painter, QSize size) {
   outside_ = &painter;
   outsideSize_ = size;
   painter.fillRect(QRect(QPoint(0, 0), size), ToQColor(backColor_));
-  Handler handler = onRepaint;
-  if (handler) handler();
+  CallHandler(onRepaint);
   outside_ = before;
   outsideSize_ = sizeBefore;
 }
