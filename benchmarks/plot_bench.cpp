@@ -87,7 +87,7 @@ void BM_MarkerStepInsideWindow(benchmark::State& state) {
   int value = 20;
   for (auto _ : state) {
     value = value == 20 ? 21 : 20;
-    app.c.day_scroll->SetValue(value);
+    app.c.day_scroll->SetPosition(value);
     if (state.range(0) != 0) Settle();
   }
 }
@@ -97,7 +97,7 @@ void BM_WindowTurn(benchmark::State& state) {
   App& app = *Screen().app;
   int step = 50;
   for (auto _ : state) {
-    app.c.year_scroll->SetValue(app.c.year_scroll->Value() + step);
+    app.c.year_scroll->SetPosition(app.c.year_scroll->Position() + step);
     step = -step;
     if (state.range(0) != 0) Settle();
   }

@@ -23,7 +23,7 @@ class About : public ::testing::Test, public AppFixture {
 TEST_F(About, ShowsTheDesignedWindowModallyAndCentred) {
   Start();
   RecordingDialog& about = OpenAbout();
-  EXPECT_TRUE(about.Visible());
+  EXPECT_TRUE(about.Shown());
   EXPECT_TRUE(about.modal);
   EXPECT_TRUE(forms.ModalShown());
   EXPECT_EQ(about.Caption(), "About Vellanor");
@@ -70,7 +70,7 @@ TEST_F(About, TheMainWindowIgnoresItsMenusAndToolbarWhileAboutIsShown) {
   int helpCalls = 0;
   app->hooks.helpContents = [&helpCalls] { ++helpCalls; };
   RecordingDialog& about = OpenAbout();
-  ASSERT_TRUE(about.Visible());
+  ASSERT_TRUE(about.Shown());
   const struct {
     const char* what;
     std::function<bool()> act;
@@ -100,13 +100,13 @@ TEST_F(About, CreatedOnceAndReusedWhereTheUserLeftIt) {
   RecordingDialog& about = OpenAbout();
   about.MoveTo(300, 450);
   ASSERT_TRUE(about.ClickButton("Command1"));
-  EXPECT_FALSE(about.Visible());
+  EXPECT_FALSE(about.Shown());
   EXPECT_FALSE(forms.ModalShown());
   RecordingDialog& again = OpenAbout();
   EXPECT_EQ(&again, &about);
   EXPECT_EQ(forms.dialogs.size(), 1u);
   EXPECT_EQ(about.showCount, 2);
-  EXPECT_TRUE(about.Visible());
+  EXPECT_TRUE(about.Shown());
   EXPECT_EQ(about.PlacementTwips().left, 300);
   EXPECT_EQ(about.PlacementTwips().top, 450);
 }
@@ -117,7 +117,7 @@ TEST_F(About, WebButtonOpensTheMakersAddressAndStaysOpen) {
   ASSERT_TRUE(about.ClickButton("Command2"));
   EXPECT_EQ(forms.urlsOpened, (std::vector<std::string>{"https://www.quintaro.example/vellanor"}));
   EXPECT_TRUE(forms.messages.empty());
-  EXPECT_TRUE(about.Visible());
+  EXPECT_TRUE(about.Shown());
 }
 
 TEST_F(About, WebFailureShowsTheOnLineAccessError) {
@@ -132,7 +132,7 @@ TEST_F(About, WebFailureShowsTheOnLineAccessError) {
   EXPECT_EQ(forms.messages[0].buttons, MessageButtons::Ok);
   EXPECT_EQ(forms.messages[0].icon, MessageIcon::Critical);
   EXPECT_EQ(forms.messages[0].title, "On-Line Access Error");
-  EXPECT_TRUE(about.Visible());
+  EXPECT_TRUE(about.Shown());
 }
 
 TEST_F(About, HelpContentsFromMenuShortcutAndToolbar) {
@@ -146,7 +146,7 @@ TEST_F(About, HelpContentsFromMenuShortcutAndToolbar) {
   EXPECT_EQ(forms.helpShown, (std::vector<std::string>{help, help, help}));
   EXPECT_TRUE(forms.messages.empty());
   // The main window goes on: still the main screen, menus shown.
-  EXPECT_TRUE(window().Menu("mnuHelp").Visible());
+  EXPECT_TRUE(window().Menu("mnuHelp").Shown());
 }
 
 TEST_F(About, F1DoesNothingOnAWorkingScreen) {

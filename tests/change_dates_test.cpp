@@ -41,12 +41,12 @@ TEST_F(ChangeDates, EnteringSelectsTheStartMonthAndHidesToolbarAndMenus) {
   EXPECT_EQ(bar.Max(), 12);
   EXPECT_EQ(bar.SmallChange(), 1);
   EXPECT_EQ(bar.LargeChange(), 1);
-  EXPECT_EQ(bar.Value(), 3);
-  EXPECT_TRUE(bar.Visible());
-  EXPECT_TRUE(window().Find("new_done").Visible());
-  EXPECT_FALSE(window().Find("cdate_ok").Visible());
-  for (int i = 0; i < 6; ++i) EXPECT_TRUE(DateLabel(*this, i).Visible()) << i;
-  EXPECT_FALSE(window().toolbar.Visible());
+  EXPECT_EQ(bar.Position(), 3);
+  EXPECT_TRUE(bar.Shown());
+  EXPECT_TRUE(window().Find("new_done").Shown());
+  EXPECT_FALSE(window().Find("cdate_ok").Shown());
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(DateLabel(*this, i).Shown()) << i;
+  EXPECT_FALSE(window().toolbar.Shown());
   EXPECT_FALSE(window().MenuBarVisible());
   EXPECT_FALSE(surface().PersistentImage());
   EXPECT_EQ(DateParts(state()), (std::array<int, 6>{5, 12, 1990, 3, 15, 2024}));
@@ -117,7 +117,7 @@ TEST_F(ChangeDates, EachFieldConfiguresTheBar) {
     EXPECT_EQ(bar.Max(), c.max);
     EXPECT_EQ(bar.SmallChange(), c.small);
     EXPECT_EQ(bar.LargeChange(), c.large);
-    EXPECT_EQ(bar.Value(), c.value);
+    EXPECT_EQ(bar.Position(), c.value);
     EXPECT_EQ(DateParts(f.state()), parts);
     EXPECT_EQ(DateLabel(f, c.field - 1).BackColor(), PaletteColor(Palette::Red));
     if (c.field != 4) {
@@ -164,7 +164,7 @@ TEST_F(ChangeDates, ClickingTheSelectedLabelChangesNothing) {
   Open();
   ASSERT_TRUE(DateLabel(*this, 3).Click());
   EXPECT_EQ(state().SelectedField, 4);
-  EXPECT_EQ(FieldBar(*this).Value(), 3);
+  EXPECT_EQ(FieldBar(*this).Position(), 3);
   EXPECT_EQ(DateParts(state()), (std::array<int, 6>{5, 12, 1990, 3, 15, 2024}));
 }
 
@@ -238,7 +238,7 @@ TEST_F(ChangeDates, SelectingADayBeyondItsMonthTakesTheMonthsLastDay) {
   EXPECT_EQ(state().StartDay, 30);
   EXPECT_EQ(DateLabel(*this, 4).Caption(), "30");
   EXPECT_EQ(FieldBar(*this).Max(), 30);
-  EXPECT_EQ(FieldBar(*this).Value(), 30);
+  EXPECT_EQ(FieldBar(*this).Position(), 30);
 }
 
 TEST_F(ChangeDates, EnterAndTabMoveForwardShiftTabBackWithWrapAround) {
@@ -292,14 +292,14 @@ TEST_F(ChangeDates, OkReturnsToTheMainScreenWithTheNewDates) {
   EXPECT_EQ(state().ScreenMode, Screen::Main);
   EXPECT_EQ(window().Caption(), "Vellanor, Dates:  January 5, 1990 (Birth), June 1, 2020 (Start)");
   for (int i = 0; i < 6; ++i) {
-    EXPECT_FALSE(DateLabel(*this, i).Visible()) << i;
+    EXPECT_FALSE(DateLabel(*this, i).Shown()) << i;
     EXPECT_EQ(DateLabel(*this, i).BackColor(), PaletteColor(Palette::DarkBlue)) << i;
   }
-  EXPECT_FALSE(FieldBar(*this).Visible());
-  EXPECT_FALSE(window().Find("new_done").Visible());
-  EXPECT_TRUE(window().toolbar.Visible());
-  EXPECT_TRUE(window().Menu("mnuView").Visible());
-  EXPECT_TRUE(window().Menu("mnuHelp").Visible());
+  EXPECT_FALSE(FieldBar(*this).Shown());
+  EXPECT_FALSE(window().Find("new_done").Shown());
+  EXPECT_TRUE(window().toolbar.Shown());
+  EXPECT_TRUE(window().Menu("mnuView").Shown());
+  EXPECT_TRUE(window().Menu("mnuHelp").Shown());
   EXPECT_TRUE(surface().PersistentImage());
   EXPECT_EQ(surface().log, (std::vector<std::string>{"ClearSurface c15"}));
   forms.ProcessEvents();  // the main screen is kept as it is: no repaint draws on it
@@ -311,7 +311,7 @@ TEST_F(ChangeDates, OkReturnsToTheMainScreenWithTheNewDates) {
   // Entering again starts once more on the start month.
   OpenChangeDates(*this);
   EXPECT_EQ(state().SelectedField, 4);
-  EXPECT_EQ(FieldBar(*this).Value(), 6);
+  EXPECT_EQ(FieldBar(*this).Position(), 6);
 }
 
 TEST_F(ChangeDates, StartDateEqualToTheBirthDateIsAccepted) {
@@ -341,17 +341,17 @@ TEST_F(ChangeDates, StartBeforeBirthShowsTheWarningAndLocksTheEditor) {
   EXPECT_EQ(state().StartWarning, 1);
   EXPECT_EQ(state().ScreenMode, Screen::ChangeDates);
   EXPECT_EQ(surface().log, kWarningBox);
-  EXPECT_FALSE(FieldBar(*this).Enabled());
-  EXPECT_FALSE(window().Find("new_done").Enabled());
-  EXPECT_TRUE(window().Find("cdate_ok").Visible());
+  EXPECT_FALSE(FieldBar(*this).Available());
+  EXPECT_FALSE(window().Find("new_done").Available());
+  EXPECT_TRUE(window().Find("cdate_ok").Shown());
   EXPECT_EQ(window().Caption(), caption);
   EXPECT_EQ(state().RecentCount, 0);
-  EXPECT_FALSE(window().toolbar.Visible());
+  EXPECT_FALSE(window().toolbar.Shown());
   // The labels stay clickable: the selection moves, the bar stays locked.
   ASSERT_TRUE(DateLabel(*this, 2).Click());
   EXPECT_EQ(state().SelectedField, 3);
   EXPECT_EQ(FieldBar(*this).Min(), 1600);
-  EXPECT_FALSE(FieldBar(*this).Enabled());
+  EXPECT_FALSE(FieldBar(*this).Available());
   EXPECT_FALSE(FieldBar(*this).Drag(1980));
   EXPECT_EQ(state().BirthYear, 1990);
   // Its OK erases the box and unlocks the editor.
@@ -359,9 +359,9 @@ TEST_F(ChangeDates, StartBeforeBirthShowsTheWarningAndLocksTheEditor) {
   ASSERT_TRUE(window().Find("cdate_ok").Click());
   EXPECT_EQ(surface().log, (std::vector<std::string>{"FillRect 430 96 602 310 c15"}));
   EXPECT_EQ(state().StartWarning, 0);
-  EXPECT_FALSE(window().Find("cdate_ok").Visible());
-  EXPECT_TRUE(FieldBar(*this).Enabled());
-  EXPECT_TRUE(window().Find("new_done").Enabled());
+  EXPECT_FALSE(window().Find("cdate_ok").Shown());
+  EXPECT_TRUE(FieldBar(*this).Available());
+  EXPECT_TRUE(window().Find("new_done").Available());
   // A corrected start date is then accepted.
   SetField(*this, 5, 12);
   ASSERT_TRUE(window().Find("new_done").Click());
@@ -380,9 +380,9 @@ TEST_F(ChangeDates, RepaintDuringTheWarningDrawsBothBoxesAndKeepsTheLock) {
   ASSERT_GE(log.size(), kWarningBox.size());
   EXPECT_EQ(log.front(), "FillRect 248 98 400 252 c8");
   EXPECT_TRUE(std::equal(kWarningBox.begin(), kWarningBox.end(), log.end() - 7));
-  EXPECT_FALSE(FieldBar(*this).Enabled());
-  EXPECT_FALSE(window().Find("new_done").Enabled());
-  EXPECT_TRUE(window().Find("cdate_ok").Visible());
+  EXPECT_FALSE(FieldBar(*this).Available());
+  EXPECT_FALSE(window().Find("new_done").Available());
+  EXPECT_TRUE(window().Find("cdate_ok").Shown());
   EXPECT_EQ(state().StartWarning, 1);
   EXPECT_EQ(DateLabel(*this, 4).BackColor(), PaletteColor(Palette::Red));
 }

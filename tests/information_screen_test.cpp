@@ -57,12 +57,12 @@ TEST_F(InformationScreen, OkHidesTheScreenAndReturnsToTheMainScreen) {
   EXPECT_EQ(state().ScreenMode, Screen::Information);
   ASSERT_TRUE(window().Find("instruct_done").Click());
   for (const char* name : {"instruct", "instruct_done", "instruct_print"}) {
-    EXPECT_FALSE(window().Find(name).Visible()) << name;
+    EXPECT_FALSE(window().Find(name).Shown()) << name;
   }
   EXPECT_EQ(state().ScreenMode, Screen::Main);
-  EXPECT_TRUE(window().toolbar.Visible());
-  EXPECT_TRUE(window().Menu("mnuView").Visible());
-  EXPECT_TRUE(window().Menu("mnuHelp").Visible());
+  EXPECT_TRUE(window().toolbar.Shown());
+  EXPECT_TRUE(window().Menu("mnuView").Shown());
+  EXPECT_TRUE(window().Menu("mnuHelp").Shown());
   EXPECT_TRUE(surface().PersistentImage());
   EXPECT_EQ(surface().log.back().rfind("ClearSurface", 0), 0u) << surface().log.back();
 }

@@ -80,12 +80,12 @@ TEST_F(Navigation, MovesTurnsAndStops) {
     EXPECT_EQ(s.WindowEnd, s.WindowStart + 50) << c.name;
     EXPECT_EQ(s.MarkedDay - kBirthJulian, c.markedDay) << c.name;
     EXPECT_EQ(s.Direction, c.direction) << c.name;
-    EXPECT_EQ(f.day().Value(), c.dayValue) << c.name;
+    EXPECT_EQ(f.day().Position(), c.dayValue) << c.name;
     EXPECT_EQ(Count(log, "FillRect 37 49 467 327 c15"), c.windowRedrawn ? 1 : 0) << c.name;
     // A turn clears the label strip first; a move inside the window erases the old marker.
     EXPECT_EQ(CountPrefix(log, "FillRect 37 330 467 349"), c.windowRedrawn ? 1 : 0) << c.name;
     EXPECT_EQ(Count(log, "FillRect 37 305 467 327 c15"), c.markerErased ? 1 : 0) << c.name;
-    EXPECT_EQ(f.year().Value(), s.MarkedDay - kBirthJulian + 1) << c.name;
+    EXPECT_EQ(f.year().Position(), s.MarkedDay - kBirthJulian + 1) << c.name;
     // Exactly one marker on the surface afterwards.
     EXPECT_EQ(CountPrefix(log, "DrawLine 37 188 467 188 c0 w1 dotted"), 1) << c.name;
     EXPECT_LE(s.WindowEnd, kEnd) << c.name;
@@ -124,7 +124,7 @@ TEST_F(Navigation, At2200TheNextArrowLeftOnlyBringsTheBarBack) {
   PlotFromBirth(kBirth, kEndAge - 50);
   day().Drag(51);
   day().ClickArrow(1);
-  ASSERT_EQ(day().Value(), 52);
+  ASSERT_EQ(day().Position(), 52);
   ASSERT_EQ(state().MarkedDay, kEnd);
   std::size_t mark = Mark();
   day().ClickArrow(-1);
@@ -142,7 +142,7 @@ TEST_F(Navigation, ThroughAYearOfArrowClicksForwardAndBackTheMarkerKeepsItsDates
     const JulianDayNumber before = state().MarkedDay;
     day().ClickArrow(1);
     // A turn leaves the marker on its date (now the window's first day), else one day on.
-    EXPECT_EQ(state().MarkedDay, before + (day().Value() == 1 ? 0 : 1)) << i;
+    EXPECT_EQ(state().MarkedDay, before + (day().Position() == 1 ? 0 : 1)) << i;
   }
   for (int i = 0; i < 1000 && state().MarkedDay > kBirthJulian; ++i) day().ClickArrow(-1);
   EXPECT_EQ(state().MarkedDay, kBirthJulian);
@@ -165,7 +165,7 @@ TEST_F(Navigation, LateBirthKeepsTheMarkerInsideTheWindowAndAfterBirth) {
   year().ClickArrow(-1);  // the window would start on the birth day, past the end of 2200
   EXPECT_EQ(state().WindowStart, kEnd - 50);
   EXPECT_EQ(state().MarkedDay, kEnd);
-  EXPECT_EQ(day().Value(), 51);
+  EXPECT_EQ(day().Position(), 51);
 
   for (int i = 0; i < 40; ++i) day().ClickArrow(-1);
   EXPECT_EQ(state().MarkedDay, b);
@@ -174,20 +174,20 @@ TEST_F(Navigation, LateBirthKeepsTheMarkerInsideTheWindowAndAfterBirth) {
   year().ClickArrow(1);
   EXPECT_GE(state().MarkedDay, b);
   EXPECT_LE(state().MarkedDay, state().WindowEnd);
-  EXPECT_EQ(year().Value(), state().MarkedDay - b + 1);
+  EXPECT_EQ(year().Position(), state().MarkedDay - b + 1);
 }
 
 TEST_F(Navigation, MarkedDaysLongAfterBirthWorkOnTheYearBar) {
   const CalendarDate birth{1, 1, 1700};
   const JulianDayNumber b = JulianDay(1, 1, 1700);
   Plot(birth, CalendarDate{1, 1, 1800});
-  ASSERT_GT(year().Value(), 32767);
+  ASSERT_GT(year().Position(), 32767);
   year().ClickArrow(1);
   EXPECT_EQ(state().WindowStart, JulianDay(1, 1, 1800) + 50);
   year().ClickTrough(-1);
   EXPECT_EQ(state().WindowStart, JulianDay(1, 1, 1800) + 50 - 365);
   EXPECT_EQ(state().MarkedDay, state().WindowStart + 50);
-  EXPECT_EQ(year().Value(), state().MarkedDay - b + 1);
+  EXPECT_EQ(year().Position(), state().MarkedDay - b + 1);
 }
 
 }  // namespace

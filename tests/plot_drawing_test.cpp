@@ -159,8 +159,8 @@ TEST_F(PlotDrawing, WindowOnTheBirthDayStartsBelowZeroAndCrossesRisingAtDayZero)
 TEST_F(PlotDrawing, BarsAreInStepWithTheMarkedDayAndReachEveryDayTo2200) {
   Plot(kBirth, CalendarDate{3, 15, 2024});
   const JulianDayNumber birth = JulianDay(5, 12, 1990);
-  EXPECT_EQ(day().Value(), 1);
-  EXPECT_EQ(year().Value(), JulianDay(3, 15, 2024) - birth + 1);
+  EXPECT_EQ(day().Position(), 1);
+  EXPECT_EQ(year().Position(), JulianDay(3, 15, 2024) - birth + 1);
   EXPECT_EQ(year().Min(), 0);
   EXPECT_EQ(year().Max(), kLastJulian - birth + 1);
 }
@@ -170,7 +170,7 @@ TEST_F(PlotDrawing, StartNearTheEndOf2200MovesTheWindowBackToEndOnItsLastDay) {
   EXPECT_EQ(state().WindowEnd, kLastJulian);
   EXPECT_EQ(state().WindowStart, kLastJulian - 50);
   EXPECT_EQ(state().MarkedDay, JulianDay(12, 1, 2200));
-  EXPECT_EQ(day().Value(), JulianDay(12, 1, 2200) - (kLastJulian - 50) + 1);
+  EXPECT_EQ(day().Position(), JulianDay(12, 1, 2200) - (kLastJulian - 50) + 1);
   EXPECT_EQ(Count(surface().log, "PrintText 336 332.5 c15 \"Dec 31, 2200\" 13.5"), 1);
   EXPECT_EQ(caption(1), "December 1, 2200");
 }
@@ -195,7 +195,7 @@ TEST_F(PlotDrawing, BarWritesOfTheWindowDrawNothingOfTheirOwn) {
   // A birth long ago makes the year bar's value exceed its designed 32767, and a later plot
   // for a young birth shrinks its range below the old value: neither may move the window.
   Plot(CalendarDate{1, 1, 1700}, CalendarDate{6, 1, 2190});
-  EXPECT_EQ(year().Value(), JulianDay(6, 1, 2190) - JulianDay(1, 1, 1700) + 1);
+  EXPECT_EQ(year().Position(), JulianDay(6, 1, 2190) - JulianDay(1, 1, 1700) + 1);
   EXPECT_EQ(Count(surface().log, "FillRect 37 49 467 327 c15"), 1);
   control("plot_done", 1).Click();
   const std::size_t mark = Mark();
@@ -203,7 +203,7 @@ TEST_F(PlotDrawing, BarWritesOfTheWindowDrawNothingOfTheirOwn) {
   const auto log = LogSince(mark);
   EXPECT_EQ(state().WindowStart, JulianDay(2, 1, 2190));
   EXPECT_EQ(state().MarkedDay, JulianDay(2, 1, 2190));
-  EXPECT_EQ(year().Value(), 32);
+  EXPECT_EQ(year().Position(), 32);
   EXPECT_EQ(Count(log, "FillRect 37 49 467 327 c15"), 1);
   EXPECT_EQ(CountPrefix(log, "DrawLine 45 51 45 325 c13"), 1);
   EXPECT_EQ(CountPrefix(log, "FillRect 37 330 467 349"), 0);
@@ -214,12 +214,12 @@ TEST_F(PlotDrawing, OkHidesThePlotControlsAndReturnsToTheMainScreen) {
   const std::size_t mark = Mark();
   ASSERT_TRUE(control("plot_done", 1).Click());
   EXPECT_EQ(state().ScreenMode, Screen::Main);
-  for (const auto& [name, c] : window().AllControls()) EXPECT_FALSE(c->Visible()) << name;
+  for (const auto& [name, c] : window().AllControls()) EXPECT_FALSE(c->Shown()) << name;
   const auto log = LogSince(mark);
   ASSERT_GE(log.size(), 2u);
   EXPECT_EQ(log[0], "BackColor c15");
   EXPECT_EQ(log[1], "ClearSurface c15");
-  EXPECT_TRUE(window().toolbar.Visible());
+  EXPECT_TRUE(window().toolbar.Shown());
   EXPECT_TRUE(surface().PersistentImage());
 }
 

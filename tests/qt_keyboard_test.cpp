@@ -155,7 +155,7 @@ TEST_P(QtChangeDatesKeys, StepTheSelectedFieldAndMoveBetweenFields) {
   const std::string selected = "nlabel_" + std::to_string(c.field - 1);
   const QColor highlight = ToQColor(PaletteColor(c.field == 4 ? Palette::DarkRed : Palette::Red));
   // The bar shows the field's value; the field's label is the highlighted one.
-  const int value = app->c.nscroll->Value();
+  const int value = app->c.nscroll->Position();
   const std::string valueText = c.field % 3 == 1
                                     ? app->state.MonthAbbrev[static_cast<std::size_t>(value)]
                                     : std::to_string(value);

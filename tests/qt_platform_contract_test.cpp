@@ -241,10 +241,10 @@ TYPED_TEST(PlatformContract, ScrollBarReportsEveryChangeOfItsValueInsideTheWrite
     int min, max;           // the range afterwards
   };
   const std::vector<Write> writes = {
-      {"a new value", [](ScrollBar& b) { b.SetValue(70); }, {70}, 0, 100},
-      {"the same value", [](ScrollBar& b) { b.SetValue(50); }, {}, 0, 100},
-      {"beyond Max", [](ScrollBar& b) { b.SetValue(500); }, {100}, 0, 100},
-      {"below Min", [](ScrollBar& b) { b.SetValue(-5); }, {0}, 0, 100},
+      {"a new value", [](ScrollBar& b) { b.SetPosition(70); }, {70}, 0, 100},
+      {"the same value", [](ScrollBar& b) { b.SetPosition(50); }, {}, 0, 100},
+      {"beyond Max", [](ScrollBar& b) { b.SetPosition(500); }, {100}, 0, 100},
+      {"below Min", [](ScrollBar& b) { b.SetPosition(-5); }, {0}, 0, 100},
       {"Max below the value", [](ScrollBar& b) { b.SetMax(30); }, {30}, 0, 30},
       {"Min above the value", [](ScrollBar& b) { b.SetMin(60); }, {60}, 60, 100},
       {"Max above the value", [](ScrollBar& b) { b.SetMax(80); }, {}, 0, 80},
@@ -256,9 +256,9 @@ TYPED_TEST(PlatformContract, ScrollBarReportsEveryChangeOfItsValueInsideTheWrite
     bar.onChange = nullptr;
     bar.SetMin(0);
     bar.SetMax(100);
-    bar.SetValue(50);
+    bar.SetPosition(50);
     std::vector<int> seen;
-    bar.onChange = [&] { seen.push_back(bar.Value()); };
+    bar.onChange = [&] { seen.push_back(bar.Position()); };
     write.write(bar);
     EXPECT_EQ(seen, write.seen) << write.what;
     EXPECT_EQ(bar.Min(), write.min) << write.what;
@@ -276,9 +276,9 @@ TYPED_TEST(PlatformContract, ScrollBarUserMovesStepAndStopAtTheEnds) {
   bar.SetMax(52);
   bar.SetSmallChange(1);
   bar.SetLargeChange(10);
-  bar.SetVisible(true);
+  bar.SetShown(true);
   std::vector<int> seen;
-  bar.onChange = [&] { seen.push_back(bar.Value()); };
+  bar.onChange = [&] { seen.push_back(bar.Position()); };
   struct Move {
     const char* what;
     std::function<void()> move;
@@ -296,13 +296,13 @@ TYPED_TEST(PlatformContract, ScrollBarUserMovesStepAndStopAtTheEnds) {
       {"thumb to the start", [&] { d.DragThumb("year_scroll", -1); }, -1},
       {"arrow left past the start", [&] { d.ArrowClick("year_scroll", -1); }, -1},
   };
-  bar.SetValue(0);
+  bar.SetPosition(0);
   seen.clear();
   int last = 0;
   for (const Move& move : moves) {
     seen.clear();
     move.move();
-    EXPECT_EQ(bar.Value(), move.value) << move.what;
+    EXPECT_EQ(bar.Position(), move.value) << move.what;
     const std::vector<int> expected =
         move.value == last ? std::vector<int>{} : std::vector<int>{move.value};
     EXPECT_EQ(seen, expected) << move.what;
@@ -318,9 +318,9 @@ TYPED_TEST(PlatformContract, ControlsTakeClicksOnlyWhileShownAndEnabled) {
   Control& button = this->window().CreateButton("new_done", -1);
   EXPECT_TRUE(this->desktop.HasControlNamed("nlabel_3"));
   EXPECT_TRUE(this->desktop.HasControlNamed("new_done"));
-  EXPECT_FALSE(label.Visible());
-  EXPECT_FALSE(button.Visible());
-  EXPECT_TRUE(button.Enabled());
+  EXPECT_FALSE(label.Shown());
+  EXPECT_FALSE(button.Shown());
+  EXPECT_TRUE(button.Available());
   EXPECT_EQ(dynamic_cast<ScrollBar*>(&label), nullptr) << "a label is no scroll bar";
   EXPECT_EQ(dynamic_cast<ScrollBar*>(&button), nullptr) << "a button is no scroll bar";
 
@@ -342,10 +342,10 @@ TYPED_TEST(PlatformContract, ControlsTakeClicksOnlyWhileShownAndEnabled) {
   };
   for (const Case& c : cases) {
     for (Control* control : {&label, &button}) {
-      control->SetVisible(c.visible);
-      control->SetEnabled(c.enabled);
-      EXPECT_EQ(control->Visible(), c.visible) << c.state;
-      EXPECT_EQ(control->Enabled(), c.enabled) << c.state;
+      control->SetShown(c.visible);
+      control->SetAvailable(c.enabled);
+      EXPECT_EQ(control->Shown(), c.visible) << c.state;
+      EXPECT_EQ(control->Available(), c.enabled) << c.state;
     }
     this->desktop.Settle();
     labelClicks = buttonClicks = 0;
@@ -366,13 +366,13 @@ TYPED_TEST(PlatformContract, AModalWindowKeepsInputFromTheMainWindow) {
   window.GetToolbar().SetHeightTwips(735);
   Control& button = window.CreateButton("new_done", -1);
   button.SetPlace(Place{200, 200, 64, 21});
-  button.SetVisible(true);
+  button.SetShown(true);
   this->desktop.Show();
   int menuClicks = 0, toolClicks = 0, buttonClicks = 0;
   contents.onClick = [&] { ++menuClicks; };
   tool.onClick = [&] { ++toolClicks; };
   button.onClick = [&] { ++buttonClicks; };
-  ASSERT_TRUE(help.Visible());
+  ASSERT_TRUE(help.Shown());
   this->desktop.PressShortcut("F2");
   ASSERT_EQ(menuClicks, 1) << "the shortcut works before the modal window";
   menuClicks = 0;
@@ -383,7 +383,7 @@ TYPED_TEST(PlatformContract, AModalWindowKeepsInputFromTheMainWindow) {
                   [&about] { about.Dismiss(); });
   bool tried = false;
   this->desktop.WhileModal(about, [&] {
-    EXPECT_TRUE(about.Visible());
+    EXPECT_TRUE(about.Shown());
     this->desktop.PressShortcut("F2");
     this->desktop.ClickToolButton(0);
     this->desktop.ClickControl("new_done");
@@ -393,7 +393,7 @@ TYPED_TEST(PlatformContract, AModalWindowKeepsInputFromTheMainWindow) {
   EXPECT_EQ(menuClicks, 0);
   EXPECT_EQ(toolClicks, 0);
   EXPECT_EQ(buttonClicks, 0);
-  EXPECT_FALSE(about.Visible());
+  EXPECT_FALSE(about.Shown());
 
   this->desktop.Refocus();
   this->desktop.PressShortcut("F2");
@@ -428,12 +428,12 @@ TYPED_TEST(PlatformContract, HiddenMenusAndToolbarTakeNoInput) {
       {"toolbar hidden", true, true, false},
   };
   for (const Case& c : cases) {
-    view.SetVisible(c.viewShown);
-    help.SetVisible(c.helpShown);
-    window.GetToolbar().SetVisible(c.toolbarShown);
+    view.SetShown(c.viewShown);
+    help.SetShown(c.helpShown);
+    window.GetToolbar().SetShown(c.toolbarShown);
     this->desktop.Settle();
     EXPECT_EQ(this->desktop.MenuBarShown(), c.viewShown || c.helpShown) << c.state;
-    EXPECT_EQ(window.GetToolbar().Visible(), c.toolbarShown) << c.state;
+    EXPECT_EQ(window.GetToolbar().Shown(), c.toolbarShown) << c.state;
     menuClicks = toolClicks = 0;
     this->desktop.PressShortcut("F2");
     this->desktop.ClickToolButton(0);

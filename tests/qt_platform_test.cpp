@@ -101,7 +101,7 @@ TEST_F(QtPlatformTest, RepaintHandlerRunsOnShowResizeAndRequestWithPersistentIma
   Settle();
   EXPECT_EQ(repaints, 1) << "first shown";
 
-  toolbar.SetVisible(false);
+  toolbar.SetShown(false);
   Settle();
   EXPECT_EQ(repaints, 2) << "the surface grew as the toolbar went";
 
@@ -129,7 +129,7 @@ TEST_F(QtPlatformTest, PersistentImageKeepsRepaintHandlerQuietAndResizeClearsIma
   surface.FillRect(0, 0, 639, 349, kRed);
   const QSize before = surface.size();
 
-  Window().GetToolbar().SetVisible(false);
+  Window().GetToolbar().SetShown(false);
   surface.RequestRepaint();
   Settle();
   EXPECT_EQ(repaints, 0);
@@ -220,7 +220,7 @@ TEST_F(QtPlatformTest, ControlsFollowTheSurfaceSize) {
   button.SetPlace(Place{320, 300, 64, 21});
   EXPECT_EQ(label.geometry(), QRect(120, 70, 240, 140));
   EXPECT_EQ(button.geometry(), QRect(480, 600, 96, 42));
-  EXPECT_FALSE(label.Visible()) << "controls start hidden";
+  EXPECT_FALSE(label.Shown()) << "controls start hidden";
 
   surface->resize(640, 350);
   Settle();
@@ -392,13 +392,13 @@ TEST_F(QtPlatformTest, HiddenMenuHidesTheBarAndSilencesItsShortcut) {
 
   action->trigger();
   EXPECT_EQ(clicks, 1);
-  help.SetVisible(false);
+  help.SetShown(false);
   action->trigger();
   EXPECT_EQ(clicks, 1) << "its menu is hidden";
   EXPECT_FALSE(Window().menuBar()->isHidden()) << "View is still shown";
-  view.SetVisible(false);
+  view.SetShown(false);
   EXPECT_TRUE(Window().menuBar()->isHidden());
-  help.SetVisible(true);
+  help.SetShown(true);
   EXPECT_FALSE(Window().menuBar()->isHidden());
 }
 

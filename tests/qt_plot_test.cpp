@@ -96,7 +96,7 @@ TEST_F(QtPlot, DrawsBackgroundLegendCurvesMarkerAndPlotArea) {
 
 TEST_F(QtPlot, AMarkerStepLeavesOneMarkerAndWholeCurves) {
   Plot(kBirth, kBirth);
-  app->c.day_scroll->SetValue(18);  // window day 17
+  app->c.day_scroll->SetPosition(18);  // window day 17
   Settle();
   int oldMarker = 0, newMarker = 0;
   const double newX = app->state.MarkerX;
@@ -157,7 +157,7 @@ TEST_F(QtPlot, WindowGrabsShowThePlotScreen) {
   const char* folder = std::getenv("VELLANOR_SCREENSHOTS");
   for (const Shot& shot : shots) {
     Plot(kBirth, shot.start);
-    if (shot.dayValue != 0) app->c.day_scroll->SetValue(shot.dayValue);
+    if (shot.dayValue != 0) app->c.day_scroll->SetPosition(shot.dayValue);
     Settle();
     const QPixmap grab = forms->MainWindowWidget().grab();
     EXPECT_FALSE(grab.isNull()) << shot.file;

@@ -34,7 +34,7 @@ class RecentDates : public ::testing::Test, public AppFixture {
   std::vector<std::string> ShownItems() {
     std::vector<std::string> items;
     for (int i = 0; i < 4; ++i) {
-      if (window().Menu("mnuFileRecent", i).Visible()) {
+      if (window().Menu("mnuFileRecent", i).Shown()) {
         items.push_back(window().Menu("mnuFileRecent", i).Caption());
       }
     }
@@ -54,7 +54,7 @@ TEST_F(RecentDates, FirstAcceptedDateStartsTheList) {
   StartWith({5, 12, 1990}, {});
   AcceptBirthDate(A);
   EXPECT_EQ(state().RecentCount, 1);
-  EXPECT_TRUE(window().Menu("mnuFileBar3").Visible());
+  EXPECT_TRUE(window().Menu("mnuFileBar3").Shown());
   EXPECT_EQ(ShownItems(), (std::vector<std::string>{"&1 January 5, 1990"}));
   EXPECT_EQ(state().RecentText[0], "January 5, 1990");
   EXPECT_EQ(Entries()[0], A);
@@ -109,7 +109,7 @@ TEST_F(RecentDates, UpdateMovesInsertsAndDrops) {
     RFile_Update(*f.app, DateText(c.accepted.month, c.accepted.day, c.accepted.year));
     std::vector<std::string> items;
     for (int i = 0; i < 4; ++i) {
-      if (f.window().Menu("mnuFileRecent", i).Visible()) {
+      if (f.window().Menu("mnuFileRecent", i).Shown()) {
         items.push_back(f.window().Menu("mnuFileRecent", i).Caption());
       }
     }
@@ -121,7 +121,7 @@ TEST_F(RecentDates, UpdateMovesInsertsAndDrops) {
       EXPECT_EQ(entry, c.after[i]) << i;
       EXPECT_EQ(f.state().RecentText[i], DateText(entry.month, entry.day, entry.year)) << i;
     }
-    EXPECT_TRUE(f.window().Menu("mnuFileBar3").Visible());
+    EXPECT_TRUE(f.window().Menu("mnuFileBar3").Shown());
     EXPECT_EQ(f.window().Caption().substr(0, 18), "Vellanor, Dates:  ");
   }
 }
@@ -145,12 +145,12 @@ TEST_F(RecentDates, PickingALaterDateMovesTheStartDateAndTheEntryToTheTop) {
   EXPECT_EQ(state().RecentPick, -1);
   // Nothing of the Change Dates screen shows; the main screen stays as it was.
   EXPECT_EQ(state().ScreenMode, Screen::Main);
-  EXPECT_TRUE(window().toolbar.Visible());
-  EXPECT_TRUE(window().Menu("mnuView").Visible());
-  EXPECT_TRUE(window().Menu("mnuHelp").Visible());
+  EXPECT_TRUE(window().toolbar.Shown());
+  EXPECT_TRUE(window().Menu("mnuView").Shown());
+  EXPECT_TRUE(window().Menu("mnuHelp").Shown());
   EXPECT_TRUE(surface().PersistentImage());
   for (const auto& [name, control] : window().AllControls()) {
-    EXPECT_FALSE(control->Visible()) << name;
+    EXPECT_FALSE(control->Shown()) << name;
   }
   forms.ProcessEvents();
   EXPECT_EQ(surface().RepaintsRun(), repaints);

@@ -25,12 +25,12 @@ class Screens : public ::testing::Test, public AppFixture {
   }
   void ExpectWorkingScreen(Screen mode) {
     EXPECT_EQ(state().ScreenMode, mode);
-    EXPECT_FALSE(window().toolbar.Visible());
-    EXPECT_FALSE(window().Menu("mnuView").Visible());
-    EXPECT_FALSE(window().Menu("mnuHelp").Visible());
+    EXPECT_FALSE(window().toolbar.Shown());
+    EXPECT_FALSE(window().Menu("mnuView").Shown());
+    EXPECT_FALSE(window().Menu("mnuHelp").Shown());
     EXPECT_FALSE(window().MenuBarVisible());
     EXPECT_FALSE(window().FindTimer("Timer1").Enabled());
-    EXPECT_FALSE(window().Find("lblTip").Visible());
+    EXPECT_FALSE(window().Find("lblTip").Shown());
     EXPECT_FALSE(surface().PersistentImage());
   }
   int helpCalls = 0, aboutCalls = 0;
@@ -85,9 +85,9 @@ TEST_P(ScreenEntry, EntersItsScreenWithOneRedraw) {
   EXPECT_EQ(surface().RepaintsRun(), repaints + 1);
   EXPECT_FALSE(surface().RepaintPending());
   EXPECT_EQ(state().ScreenMode, c.mode);
-  EXPECT_FALSE(window().toolbar.Visible());
+  EXPECT_FALSE(window().toolbar.Shown());
   EXPECT_FALSE(window().MenuBarVisible());
-  for (const std::string& name : c.shown) EXPECT_TRUE(window().Any(name).Visible()) << name;
+  for (const std::string& name : c.shown) EXPECT_TRUE(window().Any(name).Shown()) << name;
   const auto& log = surface().log;
   EXPECT_NE(std::find(log.begin(), log.end(), c.drawn), log.end());
 }
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(ByMenuAndButton, ScreenEntry,
 TEST_F(Screens, EnteringAScreenHidesTheTipAndStopsItsTimer) {
   window().ToolButtonAt(0).onPointerMove();
   window().FindTimer("Timer1").Tick();
-  ASSERT_TRUE(window().Find("lblTip").Visible());
+  ASSERT_TRUE(window().Find("lblTip").Shown());
   window().ToolButtonAt(0).onClick();
   ExpectWorkingScreen(Screen::ChangeDates);
 }
@@ -157,7 +157,7 @@ TEST(ShellAlone, WithoutTheirModulesHelpAndAboutDoNothing) {
   EXPECT_TRUE(f.forms.helpShown.empty());
   EXPECT_TRUE(f.forms.dialogs.empty());
   EXPECT_TRUE(f.forms.messages.empty());
-  EXPECT_TRUE(f.window().toolbar.Visible());
+  EXPECT_TRUE(f.window().toolbar.Shown());
 }
 
 TEST_F(Screens, ExitFromTheMenuWritesTheSettingsAndEnds) {
@@ -232,7 +232,7 @@ TEST_F(Screens, ReturningToMainKeepsTheLastTipAndLeavesTheTimerOff) {
   EXPECT_EQ(state().ScreenMode, Screen::Main);
   EXPECT_EQ(state().TipShown, 2);
   EXPECT_FALSE(window().FindTimer("Timer1").Enabled());
-  EXPECT_FALSE(window().Find("lblTip").Visible());
+  EXPECT_FALSE(window().Find("lblTip").Shown());
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ class Soak {
 
   void StartSearch() {
     RecordingControl& search = window().Find("search");
-    if (!search.Visible()) return;
+    if (!search.Shown()) return;
     // During the search, a few events of the user's own, then Stop Search (or a limit or a
     // triple day ends it first).
     const int stopAfter = 1 + Pick(40);
@@ -117,8 +117,8 @@ class Soak {
     if (search.Click()) ++searches_;
     happened_["search step"] += pumped;
     fixture_.forms.onPump = nullptr;
-    EXPECT_TRUE(window().Find("search").Visible());
-    EXPECT_FALSE(window().Find("search_stop").Visible());
+    EXPECT_TRUE(window().Find("search").Shown());
+    EXPECT_FALSE(window().Find("search_stop").Shown());
   }
 
   void ScrollAny(bool duringSearch) {
@@ -143,7 +143,7 @@ class Soak {
   void OneEvent() {
     // While About is shown the main window takes no input; its buttons are what the user has.
     if (RecordingDialog* about = fixture_.forms.FindDialog("frmAbout");
-        about != nullptr && about->Visible() && Pick(2) == 0) {
+        about != nullptr && about->Shown() && Pick(2) == 0) {
       Count("About button", about->ClickButton(Pick(4) == 0 ? "Command2" : "Command1"));
       return;
     }
@@ -163,12 +163,12 @@ class Soak {
       case 3: {
         const int target = Pick(6);
         if (target < 4) {
-          if (window().toolbar.Visible()) {
+          if (window().toolbar.Shown()) {
             window().ToolButtonAt(target).onPointerMove();
             Count("pointer move", true);
           }
         } else if (target == 4) {
-          if (window().toolbar.Visible() && window().toolbar.onPointerMove) {
+          if (window().toolbar.Shown() && window().toolbar.onPointerMove) {
             window().toolbar.onPointerMove();
             Count("pointer move", true);
           }
@@ -235,7 +235,7 @@ class Soak {
       ASSERT_EQ(s.WindowEnd, s.WindowStart + 50);
       ASSERT_LE(s.WindowEnd, s.MaxJulian);
       ASSERT_LE(s.BirthJulian, s.MarkedDay);
-      ASSERT_NE(window().Find("search").Visible(), window().Find("search_stop").Visible());
+      ASSERT_NE(window().Find("search").Shown(), window().Find("search_stop").Shown());
     }
   }
 
@@ -251,7 +251,7 @@ class Soak {
         {"year_scroll", -1}, {"plot_done", 0}, {"plot_done", 1}};
     const auto hidden = [this](const std::vector<std::pair<const char*, int>>& controls) {
       for (const auto& [name, index] : controls) {
-        ASSERT_FALSE(window().Any(name, index).Visible())
+        ASSERT_FALSE(window().Any(name, index).Shown())
             << name << " shown on screen " << ScreenName(state().ScreenMode);
       }
     };
@@ -259,8 +259,8 @@ class Soak {
     if (mode != Screen::ChangeDates) hidden(changeDates);
     if (mode != Screen::Plot) hidden(plot);
     const bool main = mode == Screen::Main;
-    ASSERT_EQ(window().toolbar.Visible(), main);
-    ASSERT_EQ(window().Menu("mnuView").Visible(), main);
+    ASSERT_EQ(window().toolbar.Shown(), main);
+    ASSERT_EQ(window().Menu("mnuView").Shown(), main);
   }
 
   void Count(const char* kind, bool tookEffect) {

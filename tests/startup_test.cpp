@@ -24,11 +24,11 @@ TEST_F(Startup, LeavesTheMainScreenShowingWithPaintingOn) {
   EXPECT_EQ(state().AppPath, forms.appFolder);
   EXPECT_EQ(window().iconPath, forms.appFolder + "icon.xpm");
   EXPECT_TRUE(surface().PersistentImage());
-  EXPECT_TRUE(window().toolbar.Visible());
-  EXPECT_TRUE(window().Menu("mnuView").Visible());
-  EXPECT_TRUE(window().Menu("mnuHelp").Visible());
+  EXPECT_TRUE(window().toolbar.Shown());
+  EXPECT_TRUE(window().Menu("mnuView").Shown());
+  EXPECT_TRUE(window().Menu("mnuHelp").Shown());
   for (const auto& [name, control] : window().AllControls()) {
-    EXPECT_FALSE(control->Visible()) << name;
+    EXPECT_FALSE(control->Shown()) << name;
   }
   EXPECT_FALSE(window().FindTimer("Timer1").Enabled());
   EXPECT_EQ(window().FindTimer("Timer1").Interval(), 1000);
@@ -158,7 +158,7 @@ TEST_F(Startup, ControlsAreLaidOutOnTheVirtualGrid) {
   const RecordingScrollBar& day = window().Bar("day_scroll");
   EXPECT_EQ(day.Min(), -1);
   EXPECT_EQ(day.Max(), 52);
-  EXPECT_EQ(day.Value(), 1);
+  EXPECT_EQ(day.Position(), 1);
   EXPECT_EQ(day.LargeChange(), 10);
   EXPECT_EQ(window().ToolButtonAt(3).GetPlaceTwips(), (Place{2040, 120, 495, 495}));
   EXPECT_DOUBLE_EQ(window().toolbar.HeightTwips(), 735);
@@ -168,13 +168,13 @@ TEST_F(Startup, RecentItemsAreShownForUsedEntriesOnly) {
   file("bio.ini") = "5,12,1990\r\n5,12,1990\r\n7,4,1985\r\n0,0,0\r\n0,0,0\r\n";
   Start();
   EXPECT_EQ(state().RecentCount, 2);
-  EXPECT_TRUE(window().Menu("mnuFileBar3").Visible());
+  EXPECT_TRUE(window().Menu("mnuFileBar3").Shown());
   EXPECT_EQ(window().Menu("mnuFileRecent", 0).Caption(), "&1 May 12, 1990");
   EXPECT_EQ(window().Menu("mnuFileRecent", 1).Caption(), "&2 July 4, 1985");
-  EXPECT_TRUE(window().Menu("mnuFileRecent", 0).Visible());
-  EXPECT_TRUE(window().Menu("mnuFileRecent", 1).Visible());
-  EXPECT_FALSE(window().Menu("mnuFileRecent", 2).Visible());
-  EXPECT_FALSE(window().Menu("mnuFileRecent", 3).Visible());
+  EXPECT_TRUE(window().Menu("mnuFileRecent", 0).Shown());
+  EXPECT_TRUE(window().Menu("mnuFileRecent", 1).Shown());
+  EXPECT_FALSE(window().Menu("mnuFileRecent", 2).Shown());
+  EXPECT_FALSE(window().Menu("mnuFileRecent", 3).Shown());
   EXPECT_EQ(state().RecentText[1], "July 4, 1985");
   EXPECT_EQ(state().RecentDate[2][1], 1985);
 }
@@ -182,8 +182,8 @@ TEST_F(Startup, RecentItemsAreShownForUsedEntriesOnly) {
 TEST_F(Startup, AnEmptyListShowsNoSeparatorAndNoItems) {
   Start();
   EXPECT_EQ(state().RecentCount, 0);
-  EXPECT_FALSE(window().Menu("mnuFileBar3").Visible());
-  for (int i = 0; i < 4; ++i) EXPECT_FALSE(window().Menu("mnuFileRecent", i).Visible());
+  EXPECT_FALSE(window().Menu("mnuFileBar3").Shown());
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(window().Menu("mnuFileRecent", i).Shown());
 }
 
 TEST_F(Startup, MissingInstructionsSayWhatIsMissing) {

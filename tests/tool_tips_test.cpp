@@ -37,11 +37,11 @@ TEST_F(ToolTips, EachButtonsTipShowsAfterTheDelayUnderItsLeftEdge) {
     f.Start();
     f.window().ToolButtonAt(c.button).onPointerMove();
     RecordingControl& tip = f.window().Find("lblTip");
-    EXPECT_FALSE(tip.Visible());
+    EXPECT_FALSE(tip.Shown());
     EXPECT_TRUE(f.window().FindTimer("Timer1").Enabled());
     EXPECT_EQ(f.state().TipPending, c.button);
     ASSERT_TRUE(f.window().FindTimer("Timer1").Tick());
-    EXPECT_TRUE(tip.Visible());
+    EXPECT_TRUE(tip.Shown());
     EXPECT_EQ(tip.Caption(), c.text);
     EXPECT_NEAR(tip.GetPlace().left, c.left, 1e-9);
     EXPECT_DOUBLE_EQ(tip.GetPlace().top, 1.0);
@@ -54,10 +54,10 @@ TEST_F(ToolTips, MovingToAnotherButtonHidesTheTipAndShowsTheOtherAfterTheDelay) 
   OverButton(1);
   Tick();
   OverButton(2);
-  EXPECT_FALSE(Tip().Visible());
+  EXPECT_FALSE(Tip().Shown());
   EXPECT_TRUE(TimerOn());
   Tick();
-  EXPECT_TRUE(Tip().Visible());
+  EXPECT_TRUE(Tip().Shown());
   EXPECT_EQ(Tip().Caption(), "Bio-Rhythm Information");
 }
 
@@ -65,19 +65,19 @@ TEST_F(ToolTips, TheButtonWhoseTipWasShownLastDoesNotShowItAgainDirectly) {
   OverButton(1);
   Tick();
   OverButton(1);  // further movement over the same button
-  EXPECT_TRUE(Tip().Visible());
+  EXPECT_TRUE(Tip().Shown());
   EXPECT_FALSE(TimerOn());
   // Through the background of the toolbar and back: the tip comes again after the delay.
   for (const bool viaSurface : {false, true}) {
     viaSurface ? OverSurface() : OverToolbar();
-    EXPECT_FALSE(Tip().Visible());
+    EXPECT_FALSE(Tip().Shown());
     EXPECT_FALSE(TimerOn());
     EXPECT_EQ(state().TipShown, -1);
     OverButton(1);
     EXPECT_TRUE(TimerOn());
-    EXPECT_FALSE(Tip().Visible());
+    EXPECT_FALSE(Tip().Shown());
     Tick();
-    EXPECT_TRUE(Tip().Visible());
+    EXPECT_TRUE(Tip().Shown());
   }
 }
 
@@ -85,7 +85,7 @@ TEST_F(ToolTips, LeavingBeforeTheDelayShowsNoTip) {
   OverButton(0);
   OverSurface();
   EXPECT_FALSE(Tick());
-  EXPECT_FALSE(Tip().Visible());
+  EXPECT_FALSE(Tip().Shown());
 }
 
 TEST_F(ToolTips, TipLooksAsDesigned) {

@@ -43,10 +43,10 @@ class TripleSearchCase : public PlotFixture {
     ASSERT_TRUE(control("search").Click());
   }
   void ExpectIdleButtons() {
-    EXPECT_TRUE(control("search").Visible());
-    EXPECT_FALSE(control("search_stop").Visible());
-    EXPECT_TRUE(control("plot_done", 0).Enabled());
-    EXPECT_TRUE(control("plot_done", 1).Enabled());
+    EXPECT_TRUE(control("search").Shown());
+    EXPECT_FALSE(control("search_stop").Shown());
+    EXPECT_TRUE(control("plot_done", 0).Available());
+    EXPECT_TRUE(control("plot_done", 1).Available());
   }
 };
 
@@ -67,10 +67,10 @@ TEST_F(TripleSearch, FromTheBirthDayStopsAfterFiveStepsOnATripleHigh) {
 TEST_F(TripleSearch, DuringTheSearchTheButtonsSwapAndEachPauseSleepsALittleOverTheStep) {
   PlotFromBirth(kBirth, 0);
   atPump = [this](int) {
-    EXPECT_FALSE(control("search").Visible());
-    EXPECT_TRUE(control("search_stop").Visible());
-    EXPECT_FALSE(control("plot_done", 0).Enabled());
-    EXPECT_FALSE(control("plot_done", 1).Enabled());
+    EXPECT_FALSE(control("search").Shown());
+    EXPECT_TRUE(control("search_stop").Shown());
+    EXPECT_FALSE(control("plot_done", 0).Available());
+    EXPECT_FALSE(control("plot_done", 1).Available());
     EXPECT_EQ(state().PaintEnabled, 0);
     EXPECT_EQ(state().SearchState, 1);
   };
@@ -205,7 +205,7 @@ TEST_P(TripleSearchAfterAStop, MovesAwayFromTheLimit) {
   if (c.markBefore != 0) day().Drag(c.markBefore);
   day().ClickArrow(c.arrow);
   ASSERT_EQ(state().Direction, -c.arrow);
-  ASSERT_TRUE(day().Value() == 0 || day().Value() == 52);
+  ASSERT_TRUE(day().Position() == 0 || day().Position() == 52);
   atPump = [this](int pump) {
     if (pump == 2) control("search_stop").Click();
   };
@@ -252,7 +252,7 @@ TEST_F(TripleSearch, ClosingTheWindowDuringASearchEndsTheProgramCleanly) {
   EXPECT_EQ(forms.pumps, 2);
   EXPECT_EQ(state().MarkedDay, otherBirthJulian + 1);  // no step after the close
   EXPECT_EQ(surface().log.size(), logAtClose);         // nothing drawn after it
-  EXPECT_TRUE(control("search_stop").Visible());       // and no control touched
+  EXPECT_TRUE(control("search_stop").Shown());       // and no control touched
   EXPECT_FALSE(surface().RepaintPending());
   // Written: the new birth date, and the recent list as it was (empty).
   EXPECT_EQ(file("bio.ini"), "2,29,1996\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
@@ -269,7 +269,7 @@ namespace {
 // from there to the first triple day it meets (8 days after birth).
 TEST_F(TripleSearch, BackwardOutOfAWindowNearBirthTurnsOntoTheBirthDayAndGoesOn) {
   PlotFromBirth(kBirth, 20);
-  ASSERT_EQ(day().Value(), 1);
+  ASSERT_EQ(day().Position(), 1);
   state().Direction = -1;
   for (int age = 9; age < 50; ++age) ASSERT_FALSE(IsTripleAge(kBirthJulian, age)) << age;
   Search();
@@ -281,7 +281,7 @@ TEST_F(TripleSearch, BackwardOutOfAWindowNearBirthTurnsOntoTheBirthDayAndGoesOn)
   EXPECT_EQ(state().WindowStart, kBirthJulian);
   EXPECT_EQ(state().MarkedDay, kBirthJulian + 8);
   EXPECT_EQ(state().Direction, -1);
-  EXPECT_EQ(day().Value(), 9) << "the bar shows the marked day in the turned window";
+  EXPECT_EQ(day().Position(), 9) << "the bar shows the marked day in the turned window";
 }
 
 // A click in the trough of day_scroll during a search moves the marker ten days as a whole move
@@ -336,11 +336,11 @@ TEST_F(TripleSearch, OkRightAfterASearchReturnsToMainAndThePlotDrawsAgainNextTim
   forms.ProcessEvents();
   EXPECT_EQ(state().ScreenMode, Screen::Main);
   for (const char* name : {"search", "search_stop", "plot_done"}) {
-    EXPECT_FALSE(window().Any(name, std::string(name) == "plot_done" ? 1 : -1).Visible()) << name;
+    EXPECT_FALSE(window().Any(name, std::string(name) == "plot_done" ? 1 : -1).Shown()) << name;
   }
-  EXPECT_FALSE(day().Visible());
-  EXPECT_FALSE(year().Visible());
-  EXPECT_TRUE(window().toolbar.Visible());
+  EXPECT_FALSE(day().Shown());
+  EXPECT_FALSE(year().Shown());
+  EXPECT_TRUE(window().toolbar.Shown());
   EXPECT_TRUE(window().MenuBarVisible());
 
   const std::size_t mark = Mark();

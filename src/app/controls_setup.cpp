@@ -41,8 +41,8 @@ void CreateMenus(App& app) {
   c.mnuHelpAbout = &w.CreateMenuItem("mnuHelpAbout", -1, "mnuHelp", "&About Vellanor", "");
 
   // The separator and the recent items stay hidden until an entry exists.
-  c.mnuFileBar3->SetVisible(false);
-  for (MenuItem* item : c.mnuFileRecent) item->SetVisible(false);
+  c.mnuFileBar3->SetShown(false);
+  for (MenuItem* item : c.mnuFileRecent) item->SetShown(false);
 
   c.mnuViewChange->onClick = [&app] { SwitchScreen(app, Screen::ChangeDates); };
   c.mnuViewPlot->onClick = [&app] { SwitchScreen(app, Screen::Plot); };
@@ -129,7 +129,7 @@ void DesignControls(App& app) {
   c.day_scroll->SetMax(52);
   c.day_scroll->SetSmallChange(1);
   c.day_scroll->SetLargeChange(10);
-  c.day_scroll->SetValue(1);
+  c.day_scroll->SetPosition(1);
   c.year_scroll->SetMin(0);
   c.year_scroll->SetMax(32767);
   c.year_scroll->SetSmallChange(50);

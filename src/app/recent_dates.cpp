@@ -28,8 +28,8 @@ void InsertAtTop(App& app) {
   if (s.RecentCount > kRecentEntries) {
     s.RecentCount = kRecentEntries;
   } else {
-    if (s.RecentCount == 1) app.c.mnuFileBar3->SetVisible(true);
-    app.c.mnuFileRecent[static_cast<std::size_t>(s.RecentCount - 1)]->SetVisible(true);
+    if (s.RecentCount == 1) app.c.mnuFileBar3->SetShown(true);
+    app.c.mnuFileRecent[static_cast<std::size_t>(s.RecentCount - 1)]->SetShown(true);
   }
   for (int j = s.RecentCount - 1; j >= 1; --j) CopyEntry(s, j - 1, j);
 }

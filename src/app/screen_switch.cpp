@@ -15,7 +15,7 @@ void Run(const Handler& hook) {
 
 void ExitProgram(App& app) {
   if (app.Ended()) return;
-  app.c.lblTip->SetVisible(false);
+  app.c.lblTip->SetShown(false);
   // Ended before the save: a close that arrives while its message box is open (a signal closes
   // the box and the window) finds the exit already under way and does not run it twice.
   app.MarkEnded();
@@ -30,13 +30,13 @@ void SwitchScreen(App& app, Screen screen) {
     return;
   }
   Controls& c = app.c;
-  c.lblTip->SetVisible(false);
+  c.lblTip->SetShown(false);
   const bool picking = app.state.RecentPick != -1;
   if (!picking) {
     app.surface.SetPersistentImage(false);
-    c.Toolbar->SetVisible(false);
-    c.mnuView->SetVisible(false);
-    c.mnuHelp->SetVisible(false);
+    c.Toolbar->SetShown(false);
+    c.mnuView->SetShown(false);
+    c.mnuHelp->SetShown(false);
     c.Timer1->SetEnabled(false);
   }
   switch (screen) {
@@ -66,9 +66,9 @@ void ReturnToMain(App& app) {
   }
   app.state.ScreenMode = Screen::Main;
   app.surface.ClearSurface();
-  app.c.Toolbar->SetVisible(true);
-  app.c.mnuView->SetVisible(true);
-  app.c.mnuHelp->SetVisible(true);
+  app.c.Toolbar->SetShown(true);
+  app.c.mnuView->SetShown(true);
+  app.c.mnuHelp->SetShown(true);
   // The screen that was left keeps no key: its controls are hidden, but Qt may leave one of
   // them the focus (and deliver keys to it) when all of a window's controls hide at once.
   app.window.TakeKeyboardFocus();

@@ -92,10 +92,10 @@ void ApplyRecentEntry(App& app, int i, const CalendarDate& entry) {
   s.RecentText[index] = DateText(entry.month, entry.day, entry.year);
   if (s.RecentText[index].empty()) return;
   s.RecentCount += 1;
-  app.c.mnuFileBar3->SetVisible(true);
+  app.c.mnuFileBar3->SetShown(true);
   // The item number follows the entry's index, not the count.
   app.c.mnuFileRecent[index]->SetCaption(RecentCaption(i + 1, s.RecentText[index]));
-  app.c.mnuFileRecent[index]->SetVisible(true);
+  app.c.mnuFileRecent[index]->SetShown(true);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ const std::string& ToolTipText(int button) {
 void ToolButtonPointerMove(App& app, int b) {
   AppState& s = app.state;
   if (b == s.TipShown) return;
-  app.c.lblTip->SetVisible(false);
+  app.c.lblTip->SetShown(false);
   app.c.Timer1->SetEnabled(true);
   s.TipPending = static_cast<std::int16_t>(b);
 }
@@ -26,7 +26,7 @@ void ToolButtonPointerMove(App& app, int b) {
 void ToolbarOrSurfacePointerMove(App& app) {
   app.state.TipShown = -1;
   app.c.Timer1->SetEnabled(false);
-  app.c.lblTip->SetVisible(false);
+  app.c.lblTip->SetShown(false);
 }
 
 void Timer1Tick(App& app) {
@@ -44,7 +44,7 @@ void Timer1Tick(App& app) {
       c.cmdTool[button]->GetPlaceTwips().left * kVirtualWidth / app.window.PlacementTwips().width;
   const double top = c.Toolbar->Top() + c.Toolbar->HeightUnits() + 1;
   c.lblTip->SetPlace(Place{left, top, 0, 0});
-  c.lblTip->SetVisible(true);
+  c.lblTip->SetShown(true);
 }
 
 void InstallToolTips(App& app) {

@@ -160,10 +160,10 @@ class Surface : public HandlerHolder {
 class Control : public HandlerHolder {
  public:
   virtual ~Control() = default;
-  virtual void SetVisible(bool visible) = 0;
-  virtual bool Visible() const = 0;
-  virtual void SetEnabled(bool enabled) = 0;
-  virtual bool Enabled() const = 0;
+  virtual void SetShown(bool visible) = 0;
+  virtual bool Shown() const = 0;
+  virtual void SetAvailable(bool enabled) = 0;
+  virtual bool Available() const = 0;
   virtual void SetCaption(const std::string& caption) = 0;
   virtual std::string Caption() const = 0;
   virtual void SetPlace(const Place& place) = 0;  // virtual units of the surface
@@ -201,7 +201,7 @@ inline constexpr int kShiftNone = 0;
 inline constexpr int kShiftOnly = 1;
 inline constexpr int kShiftOther = 2;
 
-// A horizontal scroll bar. Every change of Value, also one the program writes and one
+// A horizontal scroll bar. Every change of its position, also one the program writes and one
 // that a new Min or Max forces by clamping, runs onChange at once, inside the write.
 class ScrollBar : public Control {
  public:
@@ -209,8 +209,8 @@ class ScrollBar : public Control {
   virtual int Min() const = 0;
   virtual void SetMax(int value) = 0;
   virtual int Max() const = 0;
-  virtual void SetValue(int value) = 0;  // clamped into Min..Max
-  virtual int Value() const = 0;
+  virtual void SetPosition(int value) = 0;  // clamped into Min..Max
+  virtual int Position() const = 0;
   virtual void SetSmallChange(int step) = 0;
   virtual int SmallChange() const = 0;
   virtual void SetLargeChange(int step) = 0;
@@ -240,8 +240,8 @@ class MenuItem : public HandlerHolder {
   virtual ~MenuItem() = default;
   virtual void SetCaption(const std::string& caption) = 0;
   virtual std::string Caption() const = 0;
-  virtual void SetVisible(bool visible) = 0;
-  virtual bool Visible() const = 0;
+  virtual void SetShown(bool visible) = 0;
+  virtual bool Shown() const = 0;
   Handler onClick;
   void ForgetHandlers() override { onClick = nullptr; }
 };
@@ -268,8 +268,8 @@ class ToolButton : public HandlerHolder {
 class Toolbar : public HandlerHolder {
  public:
   virtual ~Toolbar() = default;
-  virtual void SetVisible(bool visible) = 0;
-  virtual bool Visible() const = 0;
+  virtual void SetShown(bool visible) = 0;
+  virtual bool Shown() const = 0;
   virtual void SetHeightTwips(double height) = 0;  // keeps its physical size whatever the window
   virtual double Top() const = 0;
   virtual double HeightUnits() const = 0;
@@ -411,7 +411,7 @@ class Dialog {
   // once it is hidden (at once on a platform without an event loop of its own).
   virtual void ShowModal() = 0;
   virtual void Dismiss() = 0;
-  virtual bool Visible() const = 0;
+  virtual bool Shown() const = 0;
 };
 
 // What a path names, following symbolic links. Other is a device, a FIFO, a socket or a

@@ -133,7 +133,7 @@ void SetupFieldScroll(App& app) {
       break;
     }
   }
-  bar.SetValue(value);
+  bar.SetPosition(value);
   FieldPart(s, field) = static_cast<std::int16_t>(value);
   NameFieldScroll(app);
 }
@@ -142,7 +142,7 @@ void FieldScrollChanged(App& app) {
   AppState& s = app.state;
   const int field = s.SelectedField;
   if (!IsField(field)) return;
-  const int value = app.c.nscroll->Value();
+  const int value = app.c.nscroll->Position();
   const DateOfField date = DateOf(s, field);
   Control& label = Label(app, field - 1);
   FieldPart(s, field) = static_cast<std::int16_t>(value);

@@ -31,9 +31,9 @@ void DrawStartWarning(App& app) {
 }
 
 void HideEditor(App& app) {
-  for (Control* label : app.c.nlabel) label->SetVisible(false);
-  app.c.nscroll->SetVisible(false);
-  app.c.new_done->SetVisible(false);
+  for (Control* label : app.c.nlabel) label->SetShown(false);
+  app.c.nscroll->SetShown(false);
+  app.c.new_done->SetShown(false);
 }
 
 }  // namespace
@@ -43,9 +43,9 @@ int CheckStartDate(App& app) {
   ComputeJulians(s);
   if (s.StartJulian - s.BirthJulian >= 0) return 1;
   DrawStartWarning(app);
-  app.c.nscroll->SetEnabled(false);
-  app.c.new_done->SetEnabled(false);
-  app.c.cdate_ok->SetVisible(true);
+  app.c.nscroll->SetAvailable(false);
+  app.c.new_done->SetAvailable(false);
+  app.c.cdate_ok->SetShown(true);
   // The warning's OK is what the keyboard can reach now; it carries the warning's text, which
   // a screen reader says with the button as the focus comes to it.
   app.c.cdate_ok->SetSpokenDescription(kWarningInWords);
@@ -72,9 +72,9 @@ void AcceptDates(App& app) {
 }
 
 void CloseStartWarning(App& app) {
-  app.c.cdate_ok->SetVisible(false);
-  app.c.nscroll->SetEnabled(true);
-  app.c.new_done->SetEnabled(true);
+  app.c.cdate_ok->SetShown(false);
+  app.c.nscroll->SetAvailable(true);
+  app.c.new_done->SetAvailable(true);
   app.c.nscroll->TakeFocus();
   EraseBox(app.surface, kWarnRow, kWarnCol, kWarnEraseRows, kWarnCols);
   app.surface.SetAccessibleText("");

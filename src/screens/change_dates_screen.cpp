@@ -35,9 +35,9 @@ void EnterChangeDates(App& app) {
   s.ScreenMode = Screen::ChangeDates;
   s.SelectedField = 4;  // the start month is what users change most
   ShowDateLabels(app);
-  app.c.nscroll->SetVisible(true);
-  app.c.new_done->SetVisible(true);
-  for (Control* label : app.c.nlabel) label->SetVisible(true);
+  app.c.nscroll->SetShown(true);
+  app.c.new_done->SetShown(true);
+  for (Control* label : app.c.nlabel) label->SetShown(true);
   SetupFieldScroll(app);
   HighlightField(app, s.SelectedField, kFieldSelectedOnEntry);
   // The first key already edits the selected field.
@@ -66,7 +66,7 @@ void ClickFieldLabel(App& app, int index) {
   AppState& s = app.state;
   HighlightField(app, s.SelectedField, kFieldNormal);
   if (IsField(s.SelectedField)) {
-    FieldPart(s, s.SelectedField) = static_cast<std::int16_t>(app.c.nscroll->Value());
+    FieldPart(s, s.SelectedField) = static_cast<std::int16_t>(app.c.nscroll->Position());
   }
   s.SelectedField = static_cast<std::int16_t>(index + 1);
   SetupFieldScroll(app);

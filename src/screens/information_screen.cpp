@@ -60,16 +60,16 @@ void DrawInformation(App& app) {
 
 void EnterInformation(App& app) {
   app.state.ScreenMode = Screen::Information;
-  app.c.instruct->SetVisible(true);
-  app.c.instruct_done->SetVisible(true);
-  app.c.instruct_print->SetVisible(true);
+  app.c.instruct->SetShown(true);
+  app.c.instruct_done->SetShown(true);
+  app.c.instruct_print->SetShown(true);
   app.c.instruct->TakeFocus();  // the arrow and page keys scroll the text at once
 }
 
 void InstructDone(App& app) {
-  app.c.instruct->SetVisible(false);
-  app.c.instruct_done->SetVisible(false);
-  app.c.instruct_print->SetVisible(false);
+  app.c.instruct->SetShown(false);
+  app.c.instruct_done->SetShown(false);
+  app.c.instruct_print->SetShown(false);
   EraseBox(app.surface, 1, 30, 25, 49);
   ReturnToMain(app);
 }

@@ -39,7 +39,7 @@ void EraseMarker(App& app) {
 
 void DayScrollChanged(App& app) {
   AppState& s = app.state;
-  const int delta = app.c.day_scroll->Value() - (s.MarkedDay - s.WindowStart + 1);
+  const int delta = app.c.day_scroll->Position() - (s.MarkedDay - s.WindowStart + 1);
   if (delta == 0) return;
   if (s.PlotBusy == 0) EraseMarker(app);
   s.MarkedDay += delta;
@@ -70,13 +70,13 @@ void DayScrollChanged(App& app) {
   }
   // year_scroll follows the marked day, so that its next arrow moves the window a whole 50
   // days from where the marker is. Its handler finds the value where the marked day is.
-  app.c.year_scroll->SetValue(s.MarkedDay - s.BirthJulian + 1);
+  app.c.year_scroll->SetPosition(s.MarkedDay - s.BirthJulian + 1);
   DrawMarkerReadout(app);
 }
 
 void YearScrollChanged(App& app) {
   AppState& s = app.state;
-  const int delta = app.c.year_scroll->Value() - (s.MarkedDay - s.BirthJulian + 1);
+  const int delta = app.c.year_scroll->Position() - (s.MarkedDay - s.BirthJulian + 1);
   if (delta == 0) return;
   JulianDayNumber start = s.WindowStart + delta;
   JulianDayNumber marked = 0;

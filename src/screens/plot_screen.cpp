@@ -17,9 +17,9 @@ void EnterPlotScreen(App& app) {
   s.SearchState = 0;
   for (Control* control : {c.search, static_cast<Control*>(c.day_scroll),
                            static_cast<Control*>(c.year_scroll), c.plot_done[1], c.plot_done[0]}) {
-    control->SetVisible(true);
+    control->SetShown(true);
   }
-  for (Control* label : c.plabel) label->SetVisible(true);
+  for (Control* label : c.plabel) label->SetShown(true);
   c.day_scroll->TakeFocus();  // the arrow keys move the marker at once
   s.BirthJulian = JulianDay(s.BirthMonth, s.BirthDay, s.BirthYear);
   s.WindowStartMonth = s.StartMonth;
@@ -34,9 +34,9 @@ void LeavePlotScreen(App& app) {
   for (Control* control :
        {c.plot_done[0], c.plot_done[1], c.search, static_cast<Control*>(c.day_scroll),
         static_cast<Control*>(c.year_scroll)}) {
-    control->SetVisible(false);
+    control->SetShown(false);
   }
-  for (Control* label : c.plabel) label->SetVisible(false);
+  for (Control* label : c.plabel) label->SetShown(false);
   app.surface.SetBackColor(PaletteColor(Palette::White));
   app.surface.ClearSurface();
   app.surface.SetAccessibleText("");

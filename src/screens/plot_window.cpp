@@ -71,11 +71,11 @@ void PutYearScrollInStep(App& app) {
   const int max = s.MaxJulian - s.BirthJulian + 1;
   const int value = s.MarkedDay - s.BirthJulian + 1;
   if (value <= bar.Max()) {
-    bar.SetValue(value);
+    bar.SetPosition(value);
     bar.SetMax(max);
   } else {
     bar.SetMax(max);
-    bar.SetValue(value);
+    bar.SetPosition(value);
   }
 }
 
@@ -106,7 +106,7 @@ void DrawPlotWindow(App& app) {
   surface.DrawLine(firstDayX, 329, 61, 339, PaletteColor(Palette::DarkBlue));
   surface.DrawLine(lastDayX, 329, endRight, 339, PaletteColor(Palette::DarkBlue));
 
-  app.c.day_scroll->SetValue(s.MarkedDay - s.WindowStart + 1);
+  app.c.day_scroll->SetPosition(s.MarkedDay - s.WindowStart + 1);
   PutYearScrollInStep(app);
   DrawMarkerReadout(app);
   s.PlotBusy = 0;

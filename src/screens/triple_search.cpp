@@ -17,10 +17,10 @@ Control* FocusedPlotControl(const Controls& c) {
 }
 
 void ShowSearching(App& app, bool searching) {
-  app.c.search->SetVisible(!searching);
-  app.c.search_stop->SetVisible(searching);
-  app.c.plot_done[0]->SetEnabled(!searching);
-  app.c.plot_done[1]->SetEnabled(!searching);
+  app.c.search->SetShown(!searching);
+  app.c.search_stop->SetShown(searching);
+  app.c.plot_done[0]->SetAvailable(!searching);
+  app.c.plot_done[1]->SetAvailable(!searching);
 }
 
 // Sleeps until a little more than the pause has passed since the call: the processor stays
@@ -53,7 +53,7 @@ void RunTripleSearch(App& app) {
     // Step from the marked day's place on the bar. After a stop at the birth day or at
     // 31 December 2200 the bar stays one step outside the window; stepping from there would
     // bring it back without moving the marker, and the search would end at once on the limit.
-    app.c.day_scroll->SetValue(s.MarkedDay - s.WindowStart + 1 + s.Direction);
+    app.c.day_scroll->SetPosition(s.MarkedDay - s.WindowStart + 1 + s.Direction);
     if (IsTripleDay(s.Cycles, s.MarkedDay - s.WindowStart + 1)) {
       s.SearchState = 0;
       found = true;

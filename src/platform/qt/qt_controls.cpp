@@ -126,7 +126,7 @@ QtTextBox::QtTextBox(QtSurface& surface, const QString& objectName)
   SetForeColor(Rgb{0, 0, 0});
 }
 
-void QtTextBox::SetVisible(bool visible) {
+void QtTextBox::SetShown(bool visible) {
   if (visible && editor_ == nullptr) {
     editor_ = new QPlainTextEdit(this);
     editor_->setObjectName(objectName() + "_text");
@@ -138,7 +138,7 @@ void QtTextBox::SetVisible(bool visible) {
     setFocusProxy(editor_);
     ShowTextInEditor();
   }
-  WidgetControl<QWidget>::SetVisible(visible);
+  WidgetControl<QWidget>::SetShown(visible);
 }
 
 void QtTextBox::SetCaption(const std::string& caption) {

@@ -75,7 +75,7 @@ class QtButton : public WidgetControl<QPushButton> {
 class QtTextBox : public WidgetControl<QWidget> {
  public:
   QtTextBox(QtSurface& surface, const QString& objectName);
-  void SetVisible(bool visible) override;
+  void SetShown(bool visible) override;
   bool HoldsFocus() const override;
   void SetCaption(const std::string& caption) override;
   std::string Caption() const override { return caption_; }

@@ -35,7 +35,7 @@ class QtDialog : public QDialog, public Dialog {
                  const FontSpec& font, Handler onClick) override;
   void ShowModal() override;
   void Dismiss() override;
-  bool Visible() const override { return isVisible(); }
+  bool Shown() const override { return isVisible(); }
 
   // How much smaller than designed the window is shown to fit the screen: 1 when it fits.
   double FitFactor() const { return fit_; }

@@ -152,7 +152,7 @@ MenuItem& QtMainWindow::MakeMenuItem(const std::string& name, int index, const s
 
 void QtMainWindow::UpdateMenuBarVisibility() {
   bool anyShown = false;
-  for (const auto& [name, menu] : topMenus_) anyShown = anyShown || menu->Visible();
+  for (const auto& [name, menu] : topMenus_) anyShown = anyShown || menu->Shown();
   menuBar()->setVisible(anyShown);
 }
 

@@ -26,7 +26,7 @@ void QtTopMenu::SetCaption(const std::string& caption) {
   if (menu_ != nullptr) menu_->setTitle(ToQString(caption));
 }
 
-void QtTopMenu::SetVisible(bool visible) {
+void QtTopMenu::SetShown(bool visible) {
   if (menu_ == nullptr) return;
   menu_->menuAction()->setVisible(visible);
   if (visibilityChanged_) visibilityChanged_();
@@ -44,7 +44,7 @@ QtMenuAction::QtMenuAction(QtTopMenu& parent, QWidget& shortcutOwner, const QStr
     shortcutOwner.addAction(action_);
   }
   QObject::connect(action_, &QAction::triggered, &connections_, [this] {
-    if (!parent_.Visible()) return;  // a hidden menu's shortcut does nothing
+    if (!parent_.Shown()) return;  // a hidden menu's shortcut does nothing
     CallHandler(onClick);
   });
 }

@@ -20,8 +20,8 @@ class QtTopMenu : public MenuItem {
             std::function<void()> visibilityChanged);
   void SetCaption(const std::string& caption) override;
   std::string Caption() const override { return caption_; }
-  void SetVisible(bool visible) override;
-  bool Visible() const override { return menu_ != nullptr && menu_->menuAction()->isVisible(); }
+  void SetShown(bool visible) override;
+  bool Shown() const override { return menu_ != nullptr && menu_->menuAction()->isVisible(); }
   QMenu& Menu() { return *menu_; }
 
  private:
@@ -37,10 +37,10 @@ class QtMenuAction : public MenuItem {
                const std::string& caption, const std::string& shortcut);
   void SetCaption(const std::string& caption) override;
   std::string Caption() const override { return caption_; }
-  void SetVisible(bool visible) override {
+  void SetShown(bool visible) override {
     if (action_ != nullptr) action_->setVisible(visible);
   }
-  bool Visible() const override { return action_ != nullptr && action_->isVisible(); }
+  bool Shown() const override { return action_ != nullptr && action_->isVisible(); }
 
  private:
   QtTopMenu& parent_;

@@ -26,8 +26,8 @@ class QtScrollBar : public WidgetControl<QScrollBar, ScrollBar> {
   int Min() const override { return minimum(); }
   void SetMax(int value) override { setMaximum(value); }
   int Max() const override { return maximum(); }
-  void SetValue(int value) override { setValue(value); }
-  int Value() const override { return value(); }
+  void SetPosition(int value) override { setValue(value); }
+  int Position() const override { return value(); }
   void SetSmallChange(int step) override { setSingleStep(step); }
   int SmallChange() const override { return singleStep(); }
   void SetLargeChange(int step) override { setPageStep(step); }

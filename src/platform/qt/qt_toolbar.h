@@ -18,8 +18,8 @@ namespace vel {
 class QtToolbar : public QToolBar, public Toolbar {
  public:
   QtToolbar(QWidget* parent, const QtSurface& surface);
-  void SetVisible(bool visible) override { setVisible(visible); }
-  bool Visible() const override { return !isHidden(); }
+  void SetShown(bool visible) override { setVisible(visible); }
+  bool Shown() const override { return !isHidden(); }
   void SetHeightTwips(double height) override;
   double Top() const override { return -HeightUnits(); }
   double HeightUnits() const override;

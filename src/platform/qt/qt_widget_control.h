@@ -47,11 +47,11 @@ class WidgetControl : public QtWidget, public Interface, public SurfacePlaced {
     SetCaptionFont(FontSpec{});
   }
 
-  void SetVisible(bool visible) override { QtWidget::setVisible(visible); }
+  void SetShown(bool visible) override { QtWidget::setVisible(visible); }
   // The control's own flag, whether or not the window is on the screen yet.
-  bool Visible() const override { return !QtWidget::isHidden(); }
-  void SetEnabled(bool enabled) override { QtWidget::setEnabled(enabled); }
-  bool Enabled() const override { return QtWidget::isEnabled(); }
+  bool Shown() const override { return !QtWidget::isHidden(); }
+  void SetAvailable(bool enabled) override { QtWidget::setEnabled(enabled); }
+  bool Available() const override { return QtWidget::isEnabled(); }
 
   void SetPlace(const Place& place) override {
     place_ = place;

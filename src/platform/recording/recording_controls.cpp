@@ -7,19 +7,19 @@ namespace vel {
 
 bool RecordingScrollBar::ClickArrow(int direction) {
   if (!Usable()) return false;
-  SetValue(value_ + direction * small_);
+  SetPosition(value_ + direction * small_);
   return true;
 }
 
 bool RecordingScrollBar::ClickTrough(int direction) {
   if (!Usable()) return false;
-  SetValue(value_ + direction * large_);
+  SetPosition(value_ + direction * large_);
   return true;
 }
 
 bool RecordingScrollBar::Drag(int value) {
   if (!Usable()) return false;
-  SetValue(value);
+  SetPosition(value);
   return true;
 }
 
@@ -40,10 +40,10 @@ void RecordingScrollBar::SetMax(int value) {
 void RecordingScrollBar::SetRange(int min, int max) {
   min_ = min;
   max_ = max;
-  SetValue(value_);
+  SetPosition(value_);
 }
 
-void RecordingScrollBar::SetValue(int value) {
+void RecordingScrollBar::SetPosition(int value) {
   const int clamped = std::clamp(value, min_, max_);
   if (clamped == value_) return;
   value_ = clamped;

@@ -34,10 +34,10 @@ class RecordingControlOf : public Interface {
     return true;
   }
 
-  void SetVisible(bool visible) override { visible_ = visible; }
-  bool Visible() const override { return visible_; }
-  void SetEnabled(bool enabled) override { enabled_ = enabled; }
-  bool Enabled() const override { return enabled_; }
+  void SetShown(bool visible) override { visible_ = visible; }
+  bool Shown() const override { return visible_; }
+  void SetAvailable(bool enabled) override { enabled_ = enabled; }
+  bool Available() const override { return enabled_; }
   void SetCaption(const std::string& caption) override { caption_ = caption; }
   std::string Caption() const override { return caption_; }
   void SetPlace(const Place& place) override { place_ = place; }
@@ -105,8 +105,8 @@ class RecordingScrollBar : public RecordingControlOf<ScrollBar> {
   int Min() const override { return min_; }
   void SetMax(int value) override;
   int Max() const override { return max_; }
-  void SetValue(int value) override;
-  int Value() const override { return value_; }
+  void SetPosition(int value) override;
+  int Position() const override { return value_; }
   void SetSmallChange(int step) override { small_ = step; }
   int SmallChange() const override { return small_; }
   void SetLargeChange(int step) override { large_ = step; }
@@ -142,12 +142,12 @@ class RecordingMenuItem : public MenuItem {
   const std::string& Shortcut() const { return shortcut_; }
   void SetCaption(const std::string& caption) override { caption_ = caption; }
   std::string Caption() const override { return caption_; }
-  void SetVisible(bool visible) override {
+  void SetShown(bool visible) override {
     const bool changed = visible != visible_;
     visible_ = visible;
     if (changed && visibilityChanged) visibilityChanged();
   }
-  bool Visible() const override { return visible_; }
+  bool Shown() const override { return visible_; }
   // Run when a top-level menu appears or goes (the menu bar's height may change).
   std::function<void()> visibilityChanged;
 

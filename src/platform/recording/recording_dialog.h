@@ -51,7 +51,7 @@ class RecordingDialog : public Dialog {
                  const FontSpec& font, Handler onClick) override;
   void ShowModal() override;
   void Dismiss() override;
-  bool Visible() const override { return visible_; }
+  bool Shown() const override { return visible_; }
 
  private:
   std::string name_, caption_;

@@ -98,7 +98,7 @@ RecordingDialog* RecordingForms::FindDialog(const std::string& name) {
 
 bool RecordingForms::ModalShown() const {
   for (const auto& dialog : dialogs) {
-    if (dialog->Visible() && dialog->modal) return true;
+    if (dialog->Shown() && dialog->modal) return true;
   }
   return false;
 }

@@ -27,8 +27,8 @@ namespace vel {
 class RecordingToolbar : public Toolbar {
  public:
   explicit RecordingToolbar(std::function<void()> resized) : resized_(std::move(resized)) {}
-  void SetVisible(bool visible) override;
-  bool Visible() const override { return visible_; }
+  void SetShown(bool visible) override;
+  bool Shown() const override { return visible_; }
   void SetHeightTwips(double height) override { heightTwips_ = height; }
   double HeightTwips() const { return heightTwips_; }
   double Top() const override { return -HeightUnits(); }

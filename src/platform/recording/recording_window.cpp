@@ -10,7 +10,7 @@ constexpr double kMenuBarHeightTwips = 300;
 
 }  // namespace
 
-void RecordingToolbar::SetVisible(bool visible) {
+void RecordingToolbar::SetShown(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
   resized_();
@@ -83,8 +83,8 @@ RecordingToolButton& RecordingWindow::ToolButtonAt(int index) {
 
 bool RecordingWindow::ClickMenu(const std::string& name, int index) {
   RecordingMenuItem& item = Menu(name, index);
-  if (InputBlocked() || !item.Visible() || !item.onClick) return false;
-  if (!item.Parent().empty() && !Menu(item.Parent()).Visible()) return false;
+  if (InputBlocked() || !item.Shown() || !item.onClick) return false;
+  if (!item.Parent().empty() && !Menu(item.Parent()).Shown()) return false;
   CallHandler(item.onClick);
   return true;
 }
@@ -94,7 +94,7 @@ bool RecordingWindow::PressShortcut(const std::string& key) {
   for (auto& [name, item] : menus_) {
     if (item->Shortcut() != key) continue;
     const std::string parent = item->Parent();
-    if (!item->Visible() || (!parent.empty() && !Menu(parent).Visible())) return false;
+    if (!item->Shown() || (!parent.empty() && !Menu(parent).Shown())) return false;
     CallHandler(item->onClick);
     return true;
   }
@@ -103,14 +103,14 @@ bool RecordingWindow::PressShortcut(const std::string& key) {
 
 bool RecordingWindow::ClickToolButton(int index) {
   RecordingToolButton& button = ToolButtonAt(index);
-  if (InputBlocked() || !toolbar.Visible() || !button.onClick) return false;
+  if (InputBlocked() || !toolbar.Shown() || !button.onClick) return false;
   CallHandler(button.onClick);
   return true;
 }
 
 bool RecordingWindow::MenuBarVisible() const {
   for (const auto& [name, item] : menus_) {
-    if (item->Parent().empty() && item->Visible()) return true;
+    if (item->Parent().empty() && item->Shown()) return true;
   }
   return false;
 }
@@ -146,7 +146,7 @@ void RecordingWindow::SetBusyPointer(bool isBusy) {
 void RecordingWindow::AreaChanged() {
   double height = placement_.height > 0 ? placement_.height : 8100;
   if (MenuBarVisible()) height -= kMenuBarHeightTwips;
-  if (toolbar.Visible()) height -= toolbar.HeightTwips();
+  if (toolbar.Shown()) height -= toolbar.HeightTwips();
   toolbar.yUnitsPerTwip = kVirtualHeight / height;
   surface.Resized();
 }
