@@ -252,7 +252,7 @@ TEST_F(TripleSearch, ClosingTheWindowDuringASearchEndsTheProgramCleanly) {
   EXPECT_EQ(forms.pumps, 2);
   EXPECT_EQ(state().MarkedDay, otherBirthJulian + 1);  // no step after the close
   EXPECT_EQ(surface().log.size(), logAtClose);         // nothing drawn after it
-  EXPECT_TRUE(control("search_stop").Shown());       // and no control touched
+  EXPECT_TRUE(control("search_stop").Shown());         // and no control touched
   EXPECT_FALSE(surface().RepaintPending());
   // Written: the new birth date, and the recent list as it was (empty).
   EXPECT_EQ(file("bio.ini"), "2,29,1996\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
