@@ -7,7 +7,9 @@ Run by atspi_readout_test.sh inside a private X server and D-Bus session. Checks
     value or description that holds the new marked day's weekday and date and the three
     "cycle: state" pairs, the states being those the readout labels show;
   - on Change Dates, the bar being edited is named for its field with the value in words;
-  - the start-date warning's text is reachable from its focused OK button.
+  - the start-date warning's text is reachable from its focused OK button;
+  - a screen reader is told of each new marked day and each new field name at once: a
+    notification appears ("showing" event) with the words as its name.
 Every wait polls for its condition until a generous deadline: a slow machine only takes longer.
 """
 import datetime
@@ -18,12 +20,24 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 DEADLINE = 60.0  # seconds, for each condition
 STATE_WORDS = {"High", "Low", "Critical", "Positive-Rising", "Positive-Dropping",
                "Negative-Rising", "Negative-Dropping"}
 WARNING = "Start date is before birth date. Please adjust."
 failures = []
+notifications = []  # the names of the notifications that appeared, in order
+
+
+def on_showing(event):
+    if event.detail1 and event.source is not None \
+            and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+        notifications.append(event.source.name)
+
+
+def announced(text):
+    return any(text in name for name in notifications)
 
 
 def check(what, condition, detail=""):
@@ -35,6 +49,8 @@ def check(what, condition, detail=""):
 def wait_for(what, condition):
     end = time.monotonic() + DEADLINE
     while True:
+        while GLib.MainContext.default().iteration(False):  # deliver the events that came
+            pass
         try:
             value = condition()
         except Exception:  # the tree changes under a walk while the program works
@@ -91,6 +107,7 @@ def keys(*names):
 
 
 def main():
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     program = subprocess.Popen([sys.argv[1]], cwd=os.path.dirname(sys.argv[1]))
     try:
         app = wait_for("the program on the accessibility bus", lambda: application(program.pid))
@@ -129,6 +146,8 @@ def main():
                   "%s: %s." % (cycle, states[cycle]) in text, text)
         check("the focused object is the Small Change bar", moved.name == "Small Change", moved.name)
         check("the focused object says the new weekday and date", expected_day in text, text)
+        wait_for("the new day announced with the readout", lambda: announced(
+            expected_day + " Physical Cycle: " + states["Physical Cycle"] + "."))
 
         # Change Dates: the bar says which field it edits and its value in words.
         keys("alt+o")
@@ -141,6 +160,7 @@ def main():
         keys("Tab", "Tab", "Home")
         wait_for("the start year named with its value", lambda: (
             lambda node: node is not None and node.name == "Start year, 1600")(focused(app)))
+        wait_for("the start year announced with its value", lambda: announced("Start year, 1600"))
 
         # The start date now lies before the birth date: OK brings the warning.
         keys("alt+o")

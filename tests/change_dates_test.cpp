@@ -182,6 +182,22 @@ TEST_F(ChangeDates, BarEditsTheSelectedFieldAndItsLabel) {
   EXPECT_EQ(DateLabel(*this, 2).Caption(), "1995");
 }
 
+// The bar is named for its field and value; while it holds the focus, each new name is said to a
+// screen reader at once. Opening the screen says it with the focus instead.
+TEST_F(ChangeDates, EachNewFieldOrValueIsAnnouncedWhileTheBarHoldsTheFocus) {
+  Open();
+  EXPECT_TRUE(FieldBar(*this).HoldsFocus());
+  EXPECT_EQ(FieldBar(*this).SpokenName(), "Start month, March");
+  EXPECT_TRUE(window().announcements.empty());
+  ASSERT_TRUE(FieldBar(*this).ClickArrow(+1));
+  ASSERT_TRUE(FieldBar(*this).PressKey(kKeyTab, kShiftNone));
+  ASSERT_TRUE(FieldBar(*this).PressKey(kKeyTab, kShiftOnly));
+  ASSERT_TRUE(FieldBar(*this).PressKey(kKeyTab, kShiftOnly));
+  EXPECT_EQ(window().announcements,
+            (std::vector<std::string>{"Start month, April", "Start day, 15", "Start month, April",
+                                      "Birth year, 1990"}));
+}
+
 // A change of month only ever lowers the day to the month's length.
 TEST_F(ChangeDates, ChangeOfMonthLowersTheDayAndNeverRaisesIt) {
   Open({3, 31, 1997});

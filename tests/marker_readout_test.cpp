@@ -100,5 +100,32 @@ TEST_F(MarkerReadout, ReadsOutWeekdayDateAndStateWords) {
   }
 }
 
+// A screen reader hears each newly marked day once, wherever the focus is: a repaint of the same
+// day says nothing again.
+TEST_F(MarkerReadout, EachNewlyMarkedDayIsAnnouncedOnce) {
+  PlotFixture f;
+  f.Plot(CalendarDate{5, 12, 1990}, CalendarDate{5, 12, 1990});
+  const std::string birthDay =
+      "Saturday, May 12, 1990. Physical Cycle: Critical. Emotional Cycle: Critical. "
+      "Intellectual Cycle: Critical.";
+  // The first day is said with the bar that takes the focus as the screen opens.
+  EXPECT_TRUE(f.window().announcements.empty());
+  EXPECT_TRUE(f.day().HoldsFocus());
+  EXPECT_EQ(f.day().SpokenDescription(), birthDay);
+  f.day().Drag(18);  // 17 days after birth
+  f.surface().RequestRepaint();
+  f.forms.ProcessEvents();
+  ASSERT_TRUE(f.day().ClickArrow(-1));
+  EXPECT_EQ(f.window().announcements,
+            (std::vector<std::string>{
+                "Tuesday, May 29, 1990. Physical Cycle: Low. Emotional Cycle: Negative-Dropping. "
+                "Intellectual Cycle: Critical.",
+                "Monday, May 28, 1990. Physical Cycle: " + f.caption(2) + ". Emotional Cycle: " +
+                    f.caption(3) + ". Intellectual Cycle: " + f.caption(4) + "."}));
+  // The words stay with the focusable controls, to be heard again as the focus comes to one.
+  EXPECT_EQ(f.window().Bar("year_scroll").SpokenDescription(), f.window().announcements.back());
+  EXPECT_EQ(f.control("search").SpokenDescription(), f.window().announcements.back());
+}
+
 }  // namespace
 }  // namespace vel

@@ -125,7 +125,16 @@ TEST_F(QtAccessibility, TheReadoutFollowsTheMarker) {
   EXPECT_EQ(NameOf("plabel_2"), "Physical Cycle");
   EXPECT_EQ(AccessibleText(window().findChild<QWidget*>("plabel_2"), QAccessible::Description),
             "Positive-Rising");
-  // The focused bar carries the whole readout, which a screen reader says as it changes.
+  // It is said at once as a notification that appears, wherever the focus is.
+  QWidget* announcement = window().findChild<QWidget*>("announcement");
+  ASSERT_NE(announcement, nullptr);
+  QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcement);
+  ASSERT_NE(notification, nullptr);
+  EXPECT_EQ(notification->role(), QAccessible::Notification);
+  EXPECT_EQ(notification->text(QAccessible::Name).toStdString(), SurfaceText());
+  EXPECT_FALSE(notification->state().invisible);
+  EXPECT_NE(QApplication::focusWidget(), announcement);
+  // The focused bar carries the whole readout too, said again as the focus comes to it.
   QWidget* focused = QApplication::focusWidget();
   ASSERT_NE(focused, nullptr);
   EXPECT_EQ(focused->objectName().toStdString(), "day_scroll");

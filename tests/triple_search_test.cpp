@@ -64,6 +64,22 @@ TEST_F(TripleSearch, FromTheBirthDayStopsAfterFiveStepsOnATripleHigh) {
   ExpectIdleButtons();
 }
 
+// A screen reader hears the search begin and end with the day found, not each step between.
+TEST_F(TripleSearch, IsAnnouncedAtItsStartAndItsEndOnly) {
+  PlotFromBirth(kBirth, 0);
+  window().announcements.clear();
+  Search();
+  const std::string found =
+      "Triple day found: Thursday, May 17, 1990. Physical Cycle: High. Emotional Cycle: High. "
+      "Intellectual Cycle: High.";
+  EXPECT_EQ(window().announcements,
+            (std::vector<std::string>{"Searching for a triple day.", found}));
+  EXPECT_EQ(control("search").SpokenDescription(), found);
+  // The repaint that turns painting back on shows the same day: nothing more is said.
+  forms.ProcessEvents();
+  EXPECT_EQ(window().announcements.size(), 2U);
+}
+
 TEST_F(TripleSearch, DuringTheSearchTheButtonsSwapAndEachPauseSleepsALittleOverTheStep) {
   PlotFromBirth(kBirth, 0);
   atPump = [this](int) {

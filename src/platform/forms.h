@@ -322,6 +322,9 @@ class Window {
   // The window itself takes the keyboard focus from whatever control holds it: keys then reach
   // only its menus and shortcuts, never a control of a screen that was left.
   virtual void TakeKeyboardFocus() = 0;
+  // A screen reader says the text at once, wherever the keyboard focus is: for what changes
+  // away from the focused control (the marker moved by the mouse, a search that ended).
+  virtual void Announce(const std::string& text) = 0;
 
   // Controls and menus are created once, hidden, and named as the program names them.
   // index is the element of a control array, -1 for a single control. The window remembers

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The six date fields of the Change Dates screen and the scroll bar that edits them.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -64,7 +65,12 @@ void NameFieldScroll(App& app) {
   const std::string words = KindOf(field) == FieldKind::Month
                                 ? std::string(kMonthName[static_cast<std::size_t>(value)])
                                 : DigitsText(value);
-  app.c.nscroll->SetSpokenName(std::string(FieldName(field)) + ", " + words);
+  const std::string name = std::string(FieldName(field)) + ", " + words;
+  ScrollBar& bar = *app.c.nscroll;
+  // Not every screen reader speaks a new name of the focused control: it is said to it. As the
+  // screen opens, the bar is said with its name when it takes the focus.
+  if (bar.HoldsFocus() && name != bar.SpokenName()) app.window.Announce(name);
+  bar.SetSpokenName(name);
 }
 
 }  // namespace
@@ -101,39 +107,42 @@ void SetupFieldScroll(App& app) {
   const int field = s.SelectedField;
   if (!IsField(field)) return;
   ScrollBar& bar = *app.c.nscroll;
-  // Changing the range may move the bar's value and raise change events that store interim
-  // values into this field; setting the remembered value last stores it back.
   int value = FieldPart(s, field);
+  int low = 1;
+  int high = 12;
+  int largeChange = 1;
   switch (KindOf(field)) {
     case FieldKind::Month:
-      bar.SetMin(1);
-      bar.SetMax(12);
-      bar.SetSmallChange(1);
-      bar.SetLargeChange(1);
       break;
     case FieldKind::Year:
-      bar.SetMin(kFirstYear);
-      bar.SetMax(kLastYear);
-      bar.SetSmallChange(1);
-      bar.SetLargeChange(10);
+      low = kFirstYear;
+      high = kLastYear;
+      largeChange = 10;
       break;
     case FieldKind::Day: {
-      bar.SetMin(1);
-      bar.SetSmallChange(1);
-      bar.SetLargeChange(5);
       const DateOfField date = DateOf(s, field);
-      const int length = MonthLength(date.month, date.year);
-      bar.SetMax(length);
+      high = MonthLength(date.month, date.year);
+      largeChange = 5;
       // A stored day beyond its month cannot be shown by the bar: it becomes the last day.
-      if (value > length) {
-        value = length;
-        date.day = static_cast<std::int16_t>(length);
+      if (value > high) {
+        value = high;
+        date.day = static_cast<std::int16_t>(high);
         ShowDay(app, date);
       }
       break;
     }
   }
+  // The range moves around the value: widened first to hold both the old position and the new
+  // value, then narrowed. A range set straight away would clamp the old position into it, and
+  // the change event would store that interim value into the field and say it to a screen
+  // reader.
+  bar.SetMin(std::min(bar.Min(), low));
+  bar.SetMax(std::max(bar.Max(), high));
+  bar.SetSmallChange(1);
+  bar.SetLargeChange(largeChange);
   bar.SetPosition(value);
+  bar.SetMin(low);
+  bar.SetMax(high);
   FieldPart(s, field) = static_cast<std::int16_t>(value);
   NameFieldScroll(app);
 }

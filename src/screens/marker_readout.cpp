@@ -38,6 +38,11 @@ void SayOnPlotControls(App& app, const std::string& words) {
   }
 }
 
+void SayOnPlotScreen(App& app, const std::string& words) {
+  app.window.Announce(words);
+  SayOnPlotControls(app, words);
+}
+
 int MarkerXForColumn(int k, float daysPerUnit) {
   // Double division by the single-precision value: never exactly on a half.
   return RoundHalfEven(static_cast<double>(k) / static_cast<double>(daysPerUnit) + kPlotLeft);
@@ -82,8 +87,17 @@ void DrawMarkerReadout(App& app) {
         CycleStateWord(s.Cycles.CycleValue[c][column], s.Cycles.CycleTrend[c][column]));
   }
   const std::string words = ReadoutInWords(app);
+  // Each newly marked day is said once: a repaint of the same day says nothing again, and a
+  // running search says only how it began and how it ended. The first day the screen shows is
+  // said with the bar that takes the focus as the screen opens.
+  const std::string before = surface.AccessibleText();
   surface.SetAccessibleText(words);
-  SayOnPlotControls(app, words);
+  if (words == before || s.SearchState == 1) return;
+  if (before.empty()) {
+    SayOnPlotControls(app, words);
+  } else {
+    SayOnPlotScreen(app, words);
+  }
 }
 
 }  // namespace vel

@@ -16,9 +16,11 @@ void DrawMarkerReadout(App& app);
 
 // The readout as a screen reader says it: "Saturday, May 12, 1990. Physical Cycle: High. ...".
 std::string ReadoutInWords(const App& app);
-// Gives words to the plot screen's controls that can hold the focus while the marker moves (the
-// two bars and the search buttons): a screen reader says them at once of the focused one.
+// Gives words to the plot screen's controls that can hold the focus (the two bars and the search
+// buttons): a screen reader says them with whichever of them the focus comes to.
 void SayOnPlotControls(App& app, const std::string& words);
+// The same, and a screen reader says them at once, wherever the focus is.
+void SayOnPlotScreen(App& app, const std::string& words);
 
 // The marker's x for window column k (1..51): k / DaysPerUnit + 37 rounded halves to even.
 int MarkerXForColumn(int k, float daysPerUnit);

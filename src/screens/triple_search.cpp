@@ -39,7 +39,7 @@ void RunTripleSearch(App& app) {
   s.SearchState = 1;
   Control* focused = FocusedPlotControl(app.c);
   ShowSearching(app, true);
-  SayOnPlotControls(app, "Searching for a triple day.");
+  SayOnPlotScreen(app, "Searching for a triple day.");
   // The button that started the search hides; its stand-in takes the keys meanwhile.
   if (focused == app.c.search) app.c.search_stop->TakeFocus();
   s.PaintEnabled = 0;
@@ -66,7 +66,7 @@ void RunTripleSearch(App& app) {
   s.SearchState = -1;
   ShowSearching(app, false);
   // Said where the focus goes back to: how the search ended and the day it ended on.
-  SayOnPlotControls(app, ending + ReadoutInWords(app));
+  SayOnPlotScreen(app, ending + ReadoutInWords(app));
   // The keyboard goes on where it was before the search.
   if (focused != nullptr) focused->TakeFocus();
   // The first repaint after a search only turns painting back on, leaving the picture as the

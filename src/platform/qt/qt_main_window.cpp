@@ -92,6 +92,11 @@ void QtMainWindow::TakeKeyboardFocus() {
   setFocus(Qt::OtherFocusReason);
 }
 
+void QtMainWindow::Announce(const std::string& text) {
+  if (announcement_ == nullptr) announcement_ = new QtAnnouncement(*this);
+  announcement_->Say(ToQString(text));
+}
+
 void QtMainWindow::SetIcon(const std::string& picturePath) {
   const QPixmap picture(ToQString(picturePath));
   if (picture.isNull()) return;

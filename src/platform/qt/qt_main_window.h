@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/forms.h"
+#include "platform/qt/qt_announcement.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_toolbar.h"
@@ -32,6 +33,7 @@ class QtMainWindow : public QMainWindow, public Window {
   Surface& GetSurface() override { return *surface_; }
   Toolbar& GetToolbar() override { return *toolbar_; }
   void TakeKeyboardFocus() override;
+  void Announce(const std::string& text) override;
 
   ToolButton& MakeToolButton(int index, const Place& placeTwips,
                              const std::string& picture) override;
@@ -56,8 +58,9 @@ class QtMainWindow : public QMainWindow, public Window {
   void ApplyPlacement();
   void UpdateMenuBarVisibility();
 
-  QtSurface* surface_;  // owned by Qt, as the central widget
-  QtToolbar* toolbar_;  // owned by Qt
+  QtSurface* surface_;                      // owned by Qt, as the central widget
+  QtToolbar* toolbar_;                      // owned by Qt
+  QtAnnouncement* announcement_ = nullptr;  // owned by Qt; made for the first message
   Place placementTwips_;
   bool placed_ = false;
   QSize appliedFrame_;  // the frame size the last placement allowed for

@@ -93,6 +93,9 @@ class RecordingWindow : public Window {
   Surface& GetSurface() override { return surface; }
   Toolbar& GetToolbar() override { return toolbar; }
   void TakeKeyboardFocus() override { focused_ = nullptr; }
+  void Announce(const std::string& text) override { announcements.push_back(text); }
+  // Every text announced to a screen reader, oldest first.
+  std::vector<std::string> announcements;
   // The control that holds the keyboard focus, shown or not; empty when the window holds it.
   std::string FocusHolderName();
   ToolButton& MakeToolButton(int index, const Place& placeTwips,
