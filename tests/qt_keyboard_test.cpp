@@ -231,6 +231,24 @@ TEST_F(QtKeyboard, TheWarningTakesTheKeysUntilItsOwnAltO) {
   EXPECT_EQ(Caption(), CaptionFor(CalendarDate{5, 12, 1600}, kStart));
 }
 
+// Return, Enter and Space press the focused button, as on any desktop: here the warning's OK.
+TEST_F(QtKeyboard, ReturnEnterAndSpacePressTheFocusedWarningsOk) {
+  for (const Key& press : {kEnter, Key{Qt::Key_Enter, Qt::KeypadModifier}, Key{Qt::Key_Space}}) {
+    SetDates(kBirth, kStart);
+    EnterChangeDatesByMenu();
+    Press({kShiftTab, kEnd, Alt(Qt::Key_O)});  // birth year 2200: after the start
+    ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning == 1; }));
+    ASSERT_EQ(FocusName(), "cdate_ok");
+    Press(press);
+    ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning == 0; }))
+        << "key " << press.key;
+    EXPECT_EQ(FocusName(), "nscroll");
+    EXPECT_EQ(app->state.ScreenMode, Screen::ChangeDates);
+    Press({kHome, Alt(Qt::Key_O)});  // birth year 1600: accepted
+    ASSERT_TRUE(testing::WaitFor([this] { return app->state.ScreenMode == Screen::Main; }));
+  }
+}
+
 // ---- Plot screen -----------------------------------------------------------------------
 
 struct PlotKeysCase {

@@ -105,7 +105,9 @@ void QtLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 QtButton::QtButton(QtSurface& surface, const QString& objectName)
     : WidgetControl<QPushButton>(surface, objectName) {
-  setAutoDefault(false);
+  // Return and Enter press the focused button, as Space does: what desktop users expect of a
+  // button, in a window as in a dialog.
+  setAutoDefault(true);
   connect(this, &QPushButton::clicked, this, [this] { RunClick(); });
 }
 
