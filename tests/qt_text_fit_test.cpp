@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the program shows fits its box on every common screen shape (5:4, 4:3, 16:10,
-// 16:9, 21:9) at pixel ratios 1, 1.25, 1.5 and 2: the texts drawn on the surface against the
-// room the drawing leaves them, across and down, and every caption and label on every screen
-// and in the About window. A program has one screen for its whole run, so each shape and
-// ratio runs this test program again, as a child, on an offscreen screen of that kind.
+// 16:9, 21:9, and a small 4:3 one) at pixel ratios 1, 1.25, 1.5 and 2: the texts drawn on the
+// surface against the room the drawing leaves them, across and down, and every caption and label on
+// every screen and in the About window. A program has one screen for its whole run, so each shape
+// and ratio runs this test program again, as a child, on an offscreen screen of that kind.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -42,8 +42,9 @@ struct Shape {
 };
 
 TEST(QtTextFitOnEveryShape, EveryTextFitsOnEveryScreenShapeAndPixelRatio) {
-  const Shape shapes[] = {{"5:4", 1280, 1024},  {"4:3", 1024, 768},         {"16:10", 1680, 1050},
-                          {"16:9", 1920, 1080}, {"16:9 laptop", 1366, 768}, {"21:9", 2560, 1080}};
+  const Shape shapes[] = {{"5:4", 1280, 1024},    {"4:3", 1024, 768},         {"16:10", 1680, 1050},
+                          {"16:9", 1920, 1080},   {"16:9 laptop", 1366, 768}, {"21:9", 2560, 1080},
+                          {"4:3 small", 800, 600}};
   const double ratios[] = {1, 1.25, 1.5, 2};
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   QTemporaryDir folder;

@@ -23,6 +23,30 @@ namespace {
 constexpr Rgb kPanelBack{192, 192, 192};
 constexpr Rgb kPanelText{0, 0, 0};
 constexpr double kContentMarginTwips = 60;
+// Room between a panel's frame and its text, in pixels at full size.
+constexpr int kPanelMarginX = 8, kPanelMarginY = 6;
+constexpr double kSmallestTextPoints = 4;
+
+// A panel's wrapped text keeps inside the panel. Fonts do not shrink in proportion at small
+// sizes (hinting, whole-pixel line heights), so in a window scaled down to fit the screen the
+// text at the scaled size may need more room than its scaled panel has: its font then steps
+// down until it fits.
+void FitTextToPanel(QLabel& label, double fit) {
+  QWidget* panel = label.parentWidget();
+  if (panel == nullptr || panel->layout() == nullptr) return;
+  const QMargins margins(static_cast<int>(std::ceil(kPanelMarginX * fit)),
+                         static_cast<int>(std::ceil(kPanelMarginY * fit)),
+                         static_cast<int>(std::ceil(kPanelMarginX * fit)),
+                         static_cast<int>(std::ceil(kPanelMarginY * fit)));
+  panel->layout()->setContentsMargins(margins);
+  const QRect room = panel->contentsRect().marginsRemoved(margins);
+  QFont font = label.font();
+  while (font.pointSizeF() > kSmallestTextPoints &&
+         label.heightForWidth(room.width()) > room.height()) {
+    font.setPointSizeF(font.pointSizeF() * 0.95);
+    label.setFont(font);
+  }
+}
 
 }  // namespace
 
@@ -89,6 +113,11 @@ void QtDialog::ApplySize() {
       QFont font = ToQFont(part.font);
       font.setPointSizeF(font.pointSizeF() * fit_);
       part.widget->setFont(font);
+    }
+  }
+  for (const Part& part : parts_) {
+    if (auto* label = qobject_cast<QLabel*>(part.widget); label != nullptr && !part.twips) {
+      FitTextToPanel(*label, fit_);
     }
   }
   for (const Picture& picture : pictures_) ShowPicture(picture);
@@ -178,7 +207,7 @@ void QtDialog::AddPanel(const std::string& name, const Place& placeTwips, const 
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignCenter);
   auto* layout = new QVBoxLayout(panel);
-  layout->setContentsMargins(8, 6, 8, 6);
+  layout->setContentsMargins(kPanelMarginX, kPanelMarginY, kPanelMarginX, kPanelMarginY);
   layout->addWidget(label);
   parts_.push_back(Part{label, std::nullopt, font, true});  // laid out by its panel
   AddPart(panel, placeTwips, nullptr);
