@@ -6,6 +6,7 @@ Run by atspi_readout_test.sh inside a private X server and D-Bus session. Checks
   - on the plot screen, a Right key gives the focused object (the Small Change bar) a name,
     value or description that holds the new marked day's weekday and date and the three
     "cycle: state" pairs, the states being those the readout labels show;
+  - the information text is named, takes the focus, and has a caret that Page Down moves;
   - on Change Dates, the bar being edited is named for its field with the value in words;
   - the start-date warning's text is reachable from its focused OK button;
   - a screen reader is told of each new marked day and each new field name at once: a
@@ -152,6 +153,18 @@ def main():
         # Change Dates: the bar says which field it edits and its value in words.
         keys("alt+o")
         wait_for("the main screen", lambda: named(app, "Small Change") is None)
+        # The information text: named, focused on entry, and read by a caret that the page
+        # keys move, which is what a screen reader follows.
+        keys("alt+v", "b")
+        text = wait_for("the information text focused", lambda: next(
+            (node for node in walk(app) if node.getRole() == pyatspi.ROLE_TEXT
+             and node.name == "Bio-Rhythms Information"
+             and node.getState().contains(pyatspi.STATE_FOCUSED)), None))
+        wait_for("the information text filled", lambda: text.queryText().characterCount > 1000)
+        keys("Next")
+        wait_for("the caret moved by Page Down", lambda: text.queryText().caretOffset > 0)
+        keys("alt+o")
+        wait_for("the main screen", lambda: named(app, "Bio-Rhythms Information") is None)
         keys("alt+v", "c")
         wait_for("the start month named with its value", lambda: (
             lambda node: node is not None and re.fullmatch(

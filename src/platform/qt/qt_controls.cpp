@@ -3,6 +3,8 @@
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <algorithm>
 
 namespace vel {
@@ -133,14 +135,27 @@ void QtTextBox::SetShown(bool visible) {
     editor_ = new QPlainTextEdit(this);
     editor_->setObjectName(objectName() + "_text");
     editor_->setReadOnly(true);
+    // A text to read with a caret, as a screen reader needs it: it says the line the caret
+    // comes to, and the arrow and page keys move the caret and the view with it.
+    editor_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    editor_->setAccessibleName(accessibleName());
     editor_->setTabChangesFocus(true);  // a text to read: Tab goes on to OK
     editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     editor_->setGeometry(EditorRect());
     editor_->installEventFilter(this);
     setFocusProxy(editor_);
-    ShowTextInEditor();
+    // The text comes in once the program has given the box the focus: filling the editor moves
+    // its caret, and a screen reader told of a caret move in an editor that is just taking the
+    // focus takes that for the focus and does not say the text it came to.
+    QTimer::singleShot(0, editor_, [this] { ShowTextInEditor(); });
   }
   WidgetControl<QWidget>::SetShown(visible);
+}
+
+void QtTextBox::SetSpokenName(const std::string& name) {
+  WidgetControl<QWidget>::SetSpokenName(name);
+  // The editor holds the focus, so it is what a screen reader names.
+  if (editor_ != nullptr) editor_->setAccessibleName(accessibleName());
 }
 
 void QtTextBox::SetCaption(const std::string& caption) {

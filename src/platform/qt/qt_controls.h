@@ -77,6 +77,7 @@ class QtTextBox : public WidgetControl<QWidget> {
   QtTextBox(QtSurface& surface, const QString& objectName);
   void SetShown(bool visible) override;
   bool HoldsFocus() const override;
+  void SetSpokenName(const std::string& name) override;
   void SetCaption(const std::string& caption) override;
   std::string Caption() const override { return caption_; }
   // The editor, or nullptr while the box has never been shown.
