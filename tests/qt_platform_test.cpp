@@ -7,12 +7,12 @@
 #include <QCursor>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -28,6 +28,7 @@
 #include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_forms.h"
 #include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_print_loader.h"
 #include "platform/qt/qt_surface.h"
 #include "support/command_output.h"
 #include "support/qt_app_fixture.h"
@@ -529,7 +530,7 @@ TEST_F(QtPlatformTest, PrinterWritesColumnsAndPagesToPdf) {
 }
 
 TEST_F(QtPlatformTest, PrintoutWithoutPrinterAsksForPdfNameAndCancelDropsTheDocument) {
-  CreateForms([] { return QPrinterInfo(); });  // a desktop without printers, whatever this one has
+  CreateForms(PrinterChoice::None);  // a desktop without printers, whatever this one has
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   bool asked = false;
@@ -552,6 +553,23 @@ TEST_F(QtPlatformTest, PrintoutWithoutPrinterAsksForPdfNameAndCancelDropsTheDocu
   const std::vector<PrintedWord> words = ReadPrintedWords(pdf);
   ASSERT_EQ(words.size(), 1u);
   EXPECT_EQ(words[0].text, "Next");
+}
+
+// Without its module the printer prints nothing and every document fails with a message that
+// names the module; the program runs on.
+TEST_F(QtPlatformTest, PrintingWithoutItsModuleFailsWithAMessageThatNamesIt) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString pdf = folder.filePath("chart.pdf");
+  QtPrintLoader printer({}, PrinterChoice::None, folder.filePath("vellanor-printing.so"));
+  printer.SetPdfOutput(pdf);
+  printer.PrintLine("Chart", 1);
+  printer.NewPage();
+  const PrintOutcome outcome = printer.EndDocument();
+  EXPECT_EQ(outcome.status, PrintOutcome::Status::Failed);
+  EXPECT_EQ(outcome.message.rfind("Printing is not available: ", 0), 0u) << outcome.message;
+  EXPECT_NE(outcome.message.find("vellanor-printing.so"), std::string::npos) << outcome.message;
+  EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
 }  // namespace
