@@ -3,7 +3,9 @@
 // controls land on the screen.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -96,6 +98,21 @@ TEST_F(QtStartup, PrintSupportIsLoadedOnTheFirstPrintoutOnly) {
   forms->GetPrinter().PrintLine("Chart", 1);
   EXPECT_TRUE(printSupportLoaded());
   EXPECT_EQ(forms->GetPrinter().EndDocument(), PrintOutcome::Done());
+}
+
+// The window's icon is the picture in icon.xpm, however late it is read.
+TEST_F(QtStartup, WindowIconIsThePictureOfTheIconFile) {
+  Start();
+  const QImage file(appFolder.filePath("icon.xpm"));
+  ASSERT_FALSE(file.isNull());
+  const QImage shown = window().windowIcon().pixmap(file.size()).toImage();
+  EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32),
+            file.convertToFormat(QImage::Format_ARGB32));
+  EXPECT_EQ(QApplication::windowIcon()
+                .pixmap(file.size())
+                .toImage()
+                .convertToFormat(QImage::Format_ARGB32),
+            file.convertToFormat(QImage::Format_ARGB32));
 }
 
 }  // namespace
