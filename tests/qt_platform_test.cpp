@@ -572,5 +572,37 @@ TEST_F(QtPlatformTest, PrintingWithoutItsModuleFailsWithAMessageThatNamesIt) {
   EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
+// A dotted line on the window's picture has the very pixels Qt's own drawing of it has (as on a
+// printed or saved picture, which is drawn straight): each shape drawn first and again elsewhere,
+// across and along whole pixels, in pens of odd and even widths and in two colours.
+TEST_F(QtPlatformTest, DottedLinesHaveThePixelsOfQtsOwnDrawing) {
+  auto surface = ShownSurface(961, 527);  // about 1.5 pixels a unit each way
+  const auto draw = [&surface] {
+    surface->SetLineStyle(LineStyle::Dotted);
+    for (int width : {1, 2}) {
+      surface->SetLineWidth(width);
+      for (double shift : {0.0, 7.0, 7.3, 101.6}) {
+        for (Rgb colour : {kRed, kBlue}) {
+          surface->DrawLine(37 + shift, 188, 606, 188, colour);          // the zero line's shape
+          surface->DrawLine(40 + shift, 20, 40 + shift, 300, colour);    // the marker's
+          surface->DrawLine(10 + shift, 10, 200 + shift, 90.5, colour);  // a slanting one
+        }
+      }
+    }
+    surface->SetLineStyle(LineStyle::Solid);
+    surface->SetLineWidth(1);
+  };
+  surface->onRepaint = draw;
+  surface->ClearSurface();
+  draw();
+  QImage straight(surface->Image().size(), surface->Image().format());
+  QPainter painter(&straight);
+  surface->RepaintOnto(painter, straight.size());
+  painter.end();
+  surface->onRepaint = nullptr;
+  ASSERT_EQ(surface->Image().size(), QSize(961, 527));
+  EXPECT_EQ(surface->Image(), straight);
+}
+
 }  // namespace
 }  // namespace vel
