@@ -13,7 +13,7 @@ namespace {
 // installed, found from the executable's own folder as the data files are.
 QString DefaultModulePath() {
   const QString folder = QCoreApplication::applicationDirPath() + '/';
-  const QString beside = folder + kPrintingModuleName;
+  QString beside = folder + kPrintingModuleName;
   if (QFileInfo::exists(beside)) return beside;
   return folder + VELLANOR_MODULES_FROM_BINARY + '/' + kPrintingModuleName;
 }
