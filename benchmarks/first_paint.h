@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What both start-up children share: at the first paint of any window, print the peak resident
-// size ("painted <KiB>") on standard output and end the process at once.
+// size ("painted <KiB>") on standard output and end the process: at once, or (Vellanor) by
+// leaving its event loop, so that it ends as the program does and leaves no lock of its settings
+// behind for the next run to take over. The time is taken at the printed line either way.
 #pragma once
 
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
 #include <QObject>
@@ -15,18 +18,22 @@ namespace vel::bench {
 
 class FirstPaint : public QObject {
  public:
+  enum class End { AtOnce, LeavingTheEventLoop };
+  explicit FirstPaint(End end = End::AtOnce) : end_(end) {}
+
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && !reported_) {
       reported_ = true;
       // Queued, so that the paint itself completes and counts.
       QMetaObject::invokeMethod(
           this,
-          [] {
+          [this] {
             rusage usage{};
             getrusage(RUSAGE_SELF, &usage);
             std::printf("painted %ld\n", usage.ru_maxrss);
             std::fflush(stdout);
-            _exit(0);
+            if (end_ == End::AtOnce) _exit(0);
+            QCoreApplication::exit(0);
           },
           Qt::QueuedConnection);
     }
@@ -34,6 +41,7 @@ class FirstPaint : public QObject {
   }
 
  private:
+  End end_;
   bool reported_ = false;
 };
 

@@ -15,7 +15,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  vel::bench::FirstPaint firstPaint;
+  vel::bench::FirstPaint firstPaint(vel::bench::FirstPaint::End::LeavingTheEventLoop);
   application.installEventFilter(&firstPaint);
   const bool phases = std::getenv("VELLANOR_BENCH_PHASES") != nullptr;
   QElapsedTimer clock;

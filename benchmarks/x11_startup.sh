@@ -12,7 +12,8 @@ trap 'rm -rf "$work"' EXIT
 # An installed-like copy in the scratch folder, so that its settings go to the scratch
 # configuration folder and nothing in the build tree changes.
 mkdir -p "$work/app" "$work/config" "$work/runtime" && chmod 700 "$work/runtime"
-cp "$build/vellanor" "$build"/{bio.ini,help.html,icon.xpm,info.prt,info.txt,logo.xpm} "$work/app/"
+cp "$build/vellanor" "$build/vellanor-printing.so" \
+  "$build"/{bio.ini,help.html,icon.xpm,info.prt,info.txt,logo.xpm} "$work/app/"
 touch "$work/app/installed"
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 unset QT_QPA_PLATFORM

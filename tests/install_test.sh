@@ -19,7 +19,8 @@ check "desktop entry is valid" desktop-file-validate "$prefix/share/applications
 check "icon installed in the hicolor theme" test -s "$prefix/share/icons/hicolor/scalable/apps/vellanor.svg"
 check "command installed in bin" test -x "$prefix/bin/vellanor"
 check "data files under share" test -s "$prefix/share/vellanor/info.txt"
-check "nothing installed under lib" test ! -e "$prefix/lib"
+check "under lib only the printing module" \
+  test "$(cd "$prefix" && find lib -type f)" = "lib/vellanor/modules/vellanor-printing.so"
 
 export PATH="$prefix/bin:$PATH" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen

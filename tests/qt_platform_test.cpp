@@ -7,12 +7,12 @@
 #include <QCursor>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -28,6 +28,7 @@
 #include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_forms.h"
 #include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_print_loader.h"
 #include "platform/qt/qt_surface.h"
 #include "support/command_output.h"
 #include "support/qt_app_fixture.h"
@@ -529,7 +530,7 @@ TEST_F(QtPlatformTest, PrinterWritesColumnsAndPagesToPdf) {
 }
 
 TEST_F(QtPlatformTest, PrintoutWithoutPrinterAsksForPdfNameAndCancelDropsTheDocument) {
-  CreateForms([] { return QPrinterInfo(); });  // a desktop without printers, whatever this one has
+  CreateForms(PrinterChoice::None);  // a desktop without printers, whatever this one has
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   bool asked = false;
@@ -552,6 +553,55 @@ TEST_F(QtPlatformTest, PrintoutWithoutPrinterAsksForPdfNameAndCancelDropsTheDocu
   const std::vector<PrintedWord> words = ReadPrintedWords(pdf);
   ASSERT_EQ(words.size(), 1u);
   EXPECT_EQ(words[0].text, "Next");
+}
+
+// Without its module the printer prints nothing and every document fails with a message that
+// names the module; the program runs on.
+TEST_F(QtPlatformTest, PrintingWithoutItsModuleFailsWithAMessageThatNamesIt) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString pdf = folder.filePath("chart.pdf");
+  QtPrintLoader printer({}, PrinterChoice::None, folder.filePath("vellanor-printing.so"));
+  printer.SetPdfOutput(pdf);
+  printer.PrintLine("Chart", 1);
+  printer.NewPage();
+  const PrintOutcome outcome = printer.EndDocument();
+  EXPECT_EQ(outcome.status, PrintOutcome::Status::Failed);
+  EXPECT_EQ(outcome.message.rfind("Printing is not available: ", 0), 0u) << outcome.message;
+  EXPECT_NE(outcome.message.find("vellanor-printing.so"), std::string::npos) << outcome.message;
+  EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+// A dotted line on the window's picture has the very pixels Qt's own drawing of it has (as on a
+// printed or saved picture, which is drawn straight): each shape drawn first and again elsewhere,
+// across and along whole pixels, in pens of odd and even widths and in two colours.
+TEST_F(QtPlatformTest, DottedLinesHaveThePixelsOfQtsOwnDrawing) {
+  auto surface = ShownSurface(961, 527);  // about 1.5 pixels a unit each way
+  const auto draw = [&surface] {
+    surface->SetLineStyle(LineStyle::Dotted);
+    for (int width : {1, 2}) {
+      surface->SetLineWidth(width);
+      for (double shift : {0.0, 7.0, 7.3, 101.6}) {
+        for (Rgb colour : {kRed, kBlue}) {
+          surface->DrawLine(37 + shift, 188, 606, 188, colour);          // the zero line's shape
+          surface->DrawLine(40 + shift, 20, 40 + shift, 300, colour);    // the marker's
+          surface->DrawLine(10 + shift, 10, 200 + shift, 90.5, colour);  // a slanting one
+        }
+      }
+    }
+    surface->SetLineStyle(LineStyle::Solid);
+    surface->SetLineWidth(1);
+  };
+  surface->onRepaint = draw;
+  surface->ClearSurface();
+  draw();
+  QImage straight(surface->Image().size(), surface->Image().format());
+  QPainter painter(&straight);
+  surface->RepaintOnto(painter, straight.size());
+  painter.end();
+  surface->onRepaint = nullptr;
+  ASSERT_EQ(surface->Image().size(), QSize(961, 527));
+  EXPECT_EQ(surface->Image(), straight);
 }
 
 }  // namespace

@@ -94,6 +94,7 @@ TEST_F(QtScreens, ToolTipAppearsAboutASecondAfterEnteringAButtonUnderItsLeftEdge
   EXPECT_EQ(timer->interval(), 1000);
   ASSERT_TRUE(WaitFor([tip] { return tip->isVisible(); }));
   EXPECT_EQ(tip->text(), "Plot Bio-Rhythms");
+  EXPECT_EQ(tip->size(), tip->sizeHint()) << "the tip is as large as its caption";
   const QPoint tipTopLeft = tip->mapToGlobal(QPoint(0, 0));
   const QPoint buttonTopLeft = button->mapToGlobal(QPoint(0, 0));
   const int toolbarBottom =

@@ -3,14 +3,19 @@
 // controls land on the screen.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QToolBar>
 
+#include "app/screen_switch.h"
 #include "platform/qt/qt_surface.h"
 #include "support/qt_app_fixture.h"
 
@@ -33,6 +38,7 @@ TEST_F(QtStartup, WindowTakesNineTenthsOfAn800By600ScreenAndTheBaseFontFollows) 
 
 TEST_F(QtStartup, DateLabelsAreMeasuredOnTheLaidOutWindow) {
   Start();
+  SwitchScreen(*app, Screen::ChangeDates);
   // "May", "00" and "0000" in 13.5-point Arial on a 720-pixel-wide surface: a few cells each,
   // so that the month, day and year labels sit side by side without covering each other.
   const double month = app->c.nlabel[0]->GetPlace().width;
@@ -75,6 +81,38 @@ TEST_F(QtStartup, ControlsLandAtTheirVirtualPlacesScaledToTheSurface) {
   const auto* text = surface->findChild<QPlainTextEdit*>("instruct_text");
   ASSERT_NE(text, nullptr);
   EXPECT_TRUE(text->toPlainText().startsWith("WHAT VELLANOR SHOWS"));
+}
+
+// Qt Print Support is loaded with the printing module on the first printout, not at start-up:
+// most sessions print nothing, and loading it would cost every start.
+TEST_F(QtStartup, PrintSupportIsLoadedOnTheFirstPrintoutOnly) {
+  const auto printSupportLoaded = [] {
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6PrintSupport");
+  };
+  Start();
+  EXPECT_FALSE(printSupportLoaded());
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  forms->SetPdfOutputForTests(folder.filePath("chart.pdf").toStdString());
+  forms->GetPrinter().PrintLine("Chart", 1);
+  EXPECT_TRUE(printSupportLoaded());
+  EXPECT_EQ(forms->GetPrinter().EndDocument(), PrintOutcome::Done());
+}
+
+// The window's icon is the picture in icon.xpm, however late it is read.
+TEST_F(QtStartup, WindowIconIsThePictureOfTheIconFile) {
+  Start();
+  const QImage file(appFolder.filePath("icon.xpm"));
+  ASSERT_FALSE(file.isNull());
+  const QImage shown = window().windowIcon().pixmap(file.size()).toImage();
+  EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32),
+            file.convertToFormat(QImage::Format_ARGB32));
+  EXPECT_EQ(QApplication::windowIcon()
+                .pixmap(file.size())
+                .toImage()
+                .convertToFormat(QImage::Format_ARGB32),
+            file.convertToFormat(QImage::Format_ARGB32));
 }
 
 }  // namespace

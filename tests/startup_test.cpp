@@ -129,6 +129,34 @@ TEST_F(Startup, ButtonCaptionsGrowWithTheWindowAsTheBaseFontDoes) {
             (FontSpec{"Arial", 9 * grow, true, false}));
 }
 
+// The date labels are as wide as their widest texts ("May", "00", "0000") in the window's font,
+// measured when Change Dates opens: start-up measures no text for them. A screen that left the
+// surface in another font does not change their widths.
+TEST_F(Startup, DateLabelsAreMeasuredInTheWindowFontWhenChangeDatesOpens) {
+  const FontSpec windowFont{"Arial", 13.5, false, false};
+  std::vector<FontSpec> measuredIn;
+  surface().textWidth = [&](const std::string& text, const FontSpec& font) {
+    measuredIn.push_back(font);
+    return (font == windowFont ? 8.0 : 100.0) * static_cast<double>(text.size());
+  };
+  Start();
+  EXPECT_TRUE(measuredIn.empty());
+  const FontSpec other{"Courier New", 6, true, false};
+  surface().SetDrawingFont(other);
+  SwitchScreen(*app, Screen::ChangeDates);
+  struct Case {
+    int index;
+    Place place;
+  };
+  const Case cases[] = {
+      {0, {272, 126, 24, 14}}, {1, {304, 126, 16, 14}}, {2, {328, 126, 32, 14}},
+      {3, {272, 154, 24, 14}}, {4, {304, 154, 16, 14}}, {5, {328, 154, 32, 14}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(window().Find("nlabel", c.index).GetPlace(), c.place) << c.index;
+  }
+}
+
 TEST_F(Startup, ControlsAreLaidOutOnTheVirtualGrid) {
   Start();
   struct Case {
@@ -138,9 +166,7 @@ TEST_F(Startup, ControlsAreLaidOutOnTheVirtualGrid) {
   };
   const Case cases[] = {
       {"instruct", -1, {88, 49, 464, 238}},       {"instruct_done", -1, {248, 294, 64, 21}},
-      {"instruct_print", -1, {336, 294, 64, 21}}, {"nlabel", 0, {272, 126, 24, 14}},
-      {"nlabel", 1, {304, 126, 16, 14}},          {"nlabel", 2, {328, 126, 32, 14}},
-      {"nlabel", 5, {328, 154, 32, 14}},          {"nscroll", -1, {264, 192.5, 104, 14}},
+      {"instruct_print", -1, {336, 294, 64, 21}}, {"nscroll", -1, {264, 192.5, 104, 14}},
       {"new_done", -1, {288, 213.5, 64, 21}},     {"cdate_ok", -1, {488, 196, 48, 21}},
       {"plabel", 0, {480, 84, 144, 14}},          {"plabel", 4, {480, 182, 144, 14}},
       {"search", -1, {488, 210, 128, 21}},        {"search_stop", -1, {488, 210, 128, 21}},

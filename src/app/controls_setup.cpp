@@ -21,6 +21,11 @@ const FontSpec kInstructButtonFont{"Arial", 9, true, false};
 // The base font of the window the buttons' captions were sized for: on an 800 x 600 screen.
 constexpr double kDesignBaseFontSize = 13.5;
 
+// The window's base font, which the surface draws in unless a screen says otherwise.
+FontSpec WindowFont(const App& app) {
+  return FontSpec{"Arial", app.state.BaseFontSize, false, false};
+}
+
 void CreateMenus(App& app) {
   Window& w = app.window;
   Controls& c = app.c;
@@ -149,8 +154,7 @@ void CreateControls(App& app) {
 
 void LayOutControls(App& app) {
   Controls& c = app.c;
-  Surface& surface = app.surface;
-  const FontSpec baseFont{"Arial", app.state.BaseFontSize, false, false};
+  const FontSpec baseFont = WindowFont(app);
 
   // The buttons' captions grow and shrink with the window as the base font does, so that on
   // every screen a caption keeps the share of its button it was given on the one it was made for.
@@ -170,13 +174,8 @@ void LayOutControls(App& app) {
   c.instruct_done->SetPlace(Place{248, 294, 64, 21});
   c.instruct_print->SetPlace(Place{336, 294, 64, 21});
 
-  // The date labels are as wide as their widest text in the window's font.
-  const std::array<double, 3> left = {272, 304, 328};
-  const std::array<double, 3> width = {surface.TextWidth("May"), surface.TextWidth("00"),
-                                       surface.TextWidth("0000")};
-  for (std::size_t i = 0; i < 6; ++i) {
-    Control* label = c.nlabel[i];
-    label->SetPlace(Place{left[i % 3], i < 3 ? 126.0 : 154.0, width[i % 3], 14});
+  // The date labels take their places when their screen is entered (PlaceDateLabels).
+  for (Control* label : c.nlabel) {
     label->SetBackColor(PaletteColor(Palette::DarkBlue));
     label->SetForeColor(PaletteColor(Palette::White));
     label->SetCaptionFont(baseFont);
@@ -200,6 +199,20 @@ void LayOutControls(App& app) {
   c.year_scroll->SetPlace(Place{528, 280, 96, 14});
   for (std::size_t i = 0; i < 2; ++i) {
     c.plot_done[i]->SetPlace(Place{558.0 - 74.0 * static_cast<double>(i), 312, 64, 21});
+  }
+}
+
+void PlaceDateLabels(App& app) {
+  // As wide as their widest text in the window's font, whatever the surface draws in now.
+  Surface& surface = app.surface;
+  const FontSpec drawing = surface.DrawingFont();
+  surface.SetDrawingFont(WindowFont(app));
+  const std::array<double, 3> left = {272, 304, 328};
+  const std::array<double, 3> width = {surface.TextWidth("May"), surface.TextWidth("00"),
+                                       surface.TextWidth("0000")};
+  surface.SetDrawingFont(drawing);
+  for (std::size_t i = 0; i < app.c.nlabel.size(); ++i) {
+    app.c.nlabel[i]->SetPlace(Place{left[i % 3], i < 3 ? 126.0 : 154.0, width[i % 3], 14});
   }
 }
 

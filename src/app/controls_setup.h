@@ -16,5 +16,9 @@ void CreateControls(App& app);
 // The place, size and look of every control, in virtual units; run once the window has its
 // size and base font.
 void LayOutControls(App& app);
+// The places of the Change Dates screen's date labels, which take the width of their texts:
+// measured when that screen is entered, as measuring loads the window's font, which the main
+// screen the program starts on does not show.
+void PlaceDateLabels(App& app);
 
 }  // namespace vel

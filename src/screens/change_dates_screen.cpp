@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Entering and drawing the Change Dates screen, and moving between its fields.
+#include "app/controls_setup.h"
 #include "app/recent_dates.h"
 #include "app/text_grid.h"
 #include "calendar/date_text.h"
@@ -34,6 +35,7 @@ void EnterChangeDates(App& app) {
   AppState& s = app.state;
   s.ScreenMode = Screen::ChangeDates;
   s.SelectedField = 4;  // the start month is what users change most
+  PlaceDateLabels(app);
   ShowDateLabels(app);
   app.c.nscroll->SetShown(true);
   app.c.new_done->SetShown(true);

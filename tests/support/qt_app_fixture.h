@@ -132,11 +132,11 @@ struct QtAppFixture {
   }
 
   // Makes the platform alone, without the program: for tests of the platform itself, and
-  // for tests that prepare files through it before Start(). The printer source, when given,
+  // for tests that prepare files through it before Start(). The printer choice, when given,
   // stands for the desktop's printers.
-  QtForms& CreateForms(QtPrinter::DefaultPrinterSource printers = QtPrinter::SystemDefaultPrinter) {
+  QtForms& CreateForms(PrinterChoice printers = PrinterChoice::DesktopDefault) {
     app.reset();
-    forms = std::make_unique<QtForms>(*qApp, std::move(printers));
+    forms = std::make_unique<QtForms>(*qApp, printers);
     forms->SetApplicationFolderForTests(appFolder.path().toStdString());
     return *forms;
   }

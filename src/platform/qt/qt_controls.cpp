@@ -42,10 +42,17 @@ void QtLabel::SetBorder(bool border) {
   FitToSurface();
 }
 
+void QtLabel::SetShown(bool visible) {
+  if (visible && autoSize_) resize(sizeHint());
+  WidgetControl<QLabel>::SetShown(visible);
+}
+
 void QtLabel::FitToSurface() {
   WidgetControl<QLabel>::FitToSurface();
   FitTextToBox();
-  if (autoSize_) resize(sizeHint());
+  // A hidden label without a caption takes its size when it is shown: measuring it would load
+  // its font, which the window's first picture may not need.
+  if (autoSize_ && (!isHidden() || !caption_.empty())) resize(sizeHint());
 }
 
 bool CentredLineFits(const QFont& font, const QWidget* device, const QString& text,
@@ -91,7 +98,7 @@ void QtLabel::FitTextToBox() {
 Place QtLabel::GetPlace() const {
   Place place = WidgetControl<QLabel>::GetPlace();
   if (autoSize_) {
-    const Place fitted = OwnSurface().ToVirtualPlace(geometry());
+    const Place fitted = OwnSurface().ToVirtualPlace(QRect(geometry().topLeft(), sizeHint()));
     place.width = fitted.width;
     place.height = fitted.height;
   }

@@ -22,8 +22,9 @@ class QtLabel : public WidgetControl<QLabel> {
   void SetCaption(const std::string& caption) override;
   std::string Caption() const override { return caption_; }
   void SetAutoSize(bool autoSize) override;
+  void SetShown(bool visible) override;
   void SetBorder(bool border) override;
-  // An auto-size label reports the size it took.
+  // An auto-size label reports the size its caption takes.
   Place GetPlace() const override;
   void FitToSurface() override;
 

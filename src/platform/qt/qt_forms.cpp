@@ -16,7 +16,7 @@
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_help_viewer.h"
 #include "platform/qt/qt_main_window.h"
-#include "platform/qt/qt_printer.h"
+#include "platform/qt/qt_print_loader.h"
 #include "platform/qt/qt_termination.h"
 
 namespace vel {
@@ -36,15 +36,15 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
 
 }  // namespace
 
-QtForms::QtForms(QApplication& application, QtPrinter::DefaultPrinterSource defaultPrinter)
+QtForms::QtForms(QApplication& application, PrinterChoice printers)
     : application_(application), window_(std::make_unique<QtMainWindow>()) {
-  printer_ = std::make_unique<QtPrinter>(
+  printer_ = std::make_unique<QtPrintLoader>(
       [this] {
         return QFileDialog::getSaveFileName(window_.get(), "Save the printout as PDF",
                                             QDir::home().filePath("vellanor.pdf"),
                                             "PDF files (*.pdf)");
       },
-      std::move(defaultPrinter));
+      printers);
   clock_.start();
 }
 

@@ -9,22 +9,22 @@
 
 #include "platform/forms.h"
 #include "platform/qt/qt_file_access.h"
-#include "platform/qt/qt_printer.h"
+#include "platform/qt/qt_printing.h"
 
 class QApplication;
 
 namespace vel {
 
 class QtMainWindow;
-class QtPrinter;
+class QtPrintLoader;
 class QtHelpViewer;
 class QtDialog;
 
 class QtForms : public Forms {
  public:
-  // defaultPrinter tells where printouts go: the desktop's default printer unless given.
-  explicit QtForms(QApplication& application, QtPrinter::DefaultPrinterSource defaultPrinter =
-                                                  QtPrinter::SystemDefaultPrinter);
+  // printers tells where printouts go: the desktop's default printer unless given.
+  explicit QtForms(QApplication& application,
+                   PrinterChoice printers = PrinterChoice::DesktopDefault);
   ~QtForms() override;
 
   // Shows the main window and runs the event loop; gives its exit code.
@@ -56,7 +56,7 @@ class QtForms : public Forms {
  private:
   QApplication& application_;
   std::unique_ptr<QtMainWindow> window_;
-  std::unique_ptr<QtPrinter> printer_;
+  std::unique_ptr<QtPrintLoader> printer_;
   std::unique_ptr<QtHelpViewer> helpViewer_;
   QElapsedTimer clock_;
   bool quitRequested_ = false;

@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QIconEngine>
+#include <QImageReader>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <cmath>
 
@@ -16,6 +19,43 @@
 #include "platform/qt/qt_units.h"
 
 namespace vel {
+namespace {
+
+// The window's icon, read from its file when a picture of it is first asked for: on X11 when the
+// window is made, never on platforms that show the desktop entry's icon instead. Reading it before
+// would cost every start, whatever the platform.
+class IconFromFile : public QIconEngine {
+ public:
+  explicit IconFromFile(QString path) : path_(std::move(path)) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    Loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Loaded().pixmap(size, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Loaded().actualSize(size, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return Loaded().availableSizes(mode, state);
+  }
+  QIconEngine* clone() const override { return new IconFromFile(*this); }
+  QString key() const override { return QStringLiteral("IconFromFile"); }
+
+ private:
+  const QIcon& Loaded() {
+    if (!loaded_) icon_ = QIcon(QPixmap(path_));
+    loaded_ = true;
+    return icon_;
+  }
+
+  QString path_;
+  QIcon icon_;
+  bool loaded_ = false;
+};
+
+}  // namespace
 
 QtMainWindow::QtMainWindow()
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -98,10 +138,12 @@ void QtMainWindow::Announce(const std::string& text) {
 }
 
 void QtMainWindow::SetIcon(const std::string& picturePath) {
-  const QPixmap picture(ToQString(picturePath));
-  if (picture.isNull()) return;
-  setWindowIcon(QIcon(picture));
-  QApplication::setWindowIcon(QIcon(picture));
+  // A file that is no picture Qt reads leaves the window without an icon.
+  const QString path = ToQString(picturePath);
+  if (!QImageReader(path).canRead()) return;
+  const QIcon icon(new IconFromFile(path));
+  setWindowIcon(icon);
+  QApplication::setWindowIcon(icon);
 }
 
 void QtMainWindow::SetBusyPointer(bool busy) {

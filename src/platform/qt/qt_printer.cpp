@@ -11,8 +11,16 @@
 
 namespace vel {
 
-QtPrinter::QtPrinter(std::function<QString()> askPdfPath, DefaultPrinterSource defaultPrinter)
-    : askPdfPath_(std::move(askPdfPath)), defaultPrinter_(std::move(defaultPrinter)) {}
+namespace {
+
+QPrinterInfo DefaultPrinter(PrinterChoice choice) {
+  return choice == PrinterChoice::DesktopDefault ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
+}
+
+}  // namespace
+
+QtPrinter::QtPrinter(std::function<QString()> askPdfPath, PrinterChoice choice)
+    : askPdfPath_(std::move(askPdfPath)), choice_(choice) {}
 
 void QtPrinter::PrintLine(const std::string& text, int column, bool endLine) {
   Page& page = pages_.back();
@@ -33,7 +41,7 @@ void QtPrinter::Reset() {
 
 std::optional<QString> QtPrinter::ChooseOutput() {
   if (pdfOutput_) return pdfOutput_;
-  if (!defaultPrinter_().isNull()) return std::nullopt;
+  if (!DefaultPrinter(choice_).isNull()) return std::nullopt;
   return askPdfPath_ ? askPdfPath_() : QString();
 }
 
@@ -57,7 +65,7 @@ PrintOutcome QtPrinter::Render(const std::optional<QString>& pdfPath) {
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(*pdfPath);
   } else {
-    printer = std::make_unique<QPrinter>(defaultPrinter_(), QPrinter::HighResolution);
+    printer = std::make_unique<QPrinter>(DefaultPrinter(choice_), QPrinter::HighResolution);
   }
   printer->setDocName("Vellanor");
   QPainter painter;

@@ -2,39 +2,29 @@
 // The printer: plain text lines in a fixed-pitch font, column c starting (c - 1) character
 // widths from the left margin. The lines are gathered page by page and rendered when the
 // document ends: to the default printer when there is one, otherwise to a PDF file whose
-// name the user chooses (or the one set for tests).
+// name the user chooses (or the one set for tests). Built into the printing module only.
 #pragma once
 
-#include <QPrinterInfo>
 #include <QString>
 #include <functional>
 #include <optional>
 #include <vector>
 
-#include "platform/forms.h"
-
-class QPagedPaintDevice;
+#include "platform/qt/qt_printing.h"
 
 namespace vel {
 
-class QtPrinter : public Printer {
+class QtPrinter : public QtPrinting {
  public:
-  // Gives the printer a document goes to, or a null QPrinterInfo when the desktop has none.
-  using DefaultPrinterSource = std::function<QPrinterInfo()>;
-  // The desktop's own default printer.
-  static QPrinterInfo SystemDefaultPrinter() { return QPrinterInfo::defaultPrinter(); }
-
   // askPdfPath asks the user for a PDF file name; an empty answer cancels the document.
-  explicit QtPrinter(std::function<QString()> askPdfPath,
-                     DefaultPrinterSource defaultPrinter = SystemDefaultPrinter);
+  QtPrinter(std::function<QString()> askPdfPath, PrinterChoice choice);
 
   void SetFont(const FontSpec& font) override { font_ = font; }
   void PrintLine(const std::string& text, int column, bool endLine = true) override;
   void NewPage() override;
   PrintOutcome EndDocument() override;
 
-  // The next documents go to this PDF file, with no dialog and no printer.
-  void SetPdfOutput(const QString& path) { pdfOutput_ = path; }
+  void SetPdfOutput(const QString& path) override { pdfOutput_ = path; }
 
  private:
   struct Piece {
@@ -51,7 +41,7 @@ class QtPrinter : public Printer {
   void Reset();
 
   std::function<QString()> askPdfPath_;
-  DefaultPrinterSource defaultPrinter_;
+  PrinterChoice choice_;
   std::optional<QString> pdfOutput_;
   FontSpec font_{"Courier New", 12.0, false, false};
   std::vector<Page> pages_{Page{}};

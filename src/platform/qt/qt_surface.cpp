@@ -106,10 +106,44 @@ void QtSurface::DrawLine(double x1, double y1, double x2, double y2, Rgb colour)
     const double middle = pen.width() % 2 == 1 ? 0.5 : 0.0;
     if (x1 == x2) from.rx() = to.rx() = std::floor(from.x()) + middle;
     if (y1 == y2) from.ry() = to.ry() = std::floor(from.y()) + middle;
-    painter.drawLine(from, to);
+    if (outside_ == nullptr && pen.style() == Qt::DotLine) {
+      DrawDottedLine(painter, from, to, pen);
+    } else {
+      painter.drawLine(from, to);
+    }
   }
   SetCurrentPosition(x2, y2);
   Drew(QRectF(ToDevice(x1, y1), ToDevice(x2, y2)));
+}
+
+void QtSurface::DrawDottedLine(QPainter& painter, QPointF from, QPointF to, const QPen& pen) {
+  // Moved by whole pixels, a line covers the same pixels moved alike: the strip is drawn with
+  // the line's place within its first pixel and put down at that pixel.
+  const QPoint origin(static_cast<int>(std::floor(from.x())),
+                      static_cast<int>(std::floor(from.y())));
+  from -= origin;
+  to -= origin;
+  const QRgb colour = pen.color().rgba();
+  auto strip = std::find_if(dottedStrips_.begin(), dottedStrips_.end(), [&](const DottedStrip& s) {
+    return s.from == from && s.to == to && s.width == pen.width() && s.colour == colour;
+  });
+  if (strip == dottedStrips_.end()) {
+    // The marker's line, its erase and the zero line: a few shapes a screen.
+    if (dottedStrips_.size() >= 8) dottedStrips_.erase(dottedStrips_.begin());
+    const int margin = pen.width() + 1;
+    const QRect box =
+        QRectF(from, to).normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin);
+    QImage picture(box.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter stripPainter(&picture);
+    stripPainter.translate(-box.topLeft());
+    stripPainter.setPen(pen);
+    stripPainter.drawLine(from, to);
+    stripPainter.end();
+    dottedStrips_.push_back(DottedStrip{from, to, pen.width(), colour, box.topLeft(), picture});
+    strip = dottedStrips_.end() - 1;
+  }
+  painter.drawImage(origin + strip->offset, strip->picture);
 }
 
 void QtSurface::DrawLineTo(double x, double y, Rgb colour) {

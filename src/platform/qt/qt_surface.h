@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QWidget>
 #include <QWindow>
+#include <vector>
 
 #include "platform/forms.h"
 
@@ -109,11 +110,25 @@ class QtSurface : public QWidget, public Surface {
   // The device-pixel rectangle that covers both corner units completely.
   QRect CoveringRect(double x1, double y1, double x2, double y2) const;
   QPen LinePen(Rgb colour) const;
+  // Draws a dotted line on the image as Qt draws it, from a strip drawn once per shape: the
+  // marker and the zero line are dotted and drawn again on every marker step, and Qt strokes
+  // each dot of a wide dotted pen as a shape of its own.
+  void DrawDottedLine(QPainter& painter, QPointF from, QPointF to, const QPen& pen);
   // Schedules the blit of what changed: an area in device pixels, or everything.
   void Drew(const QRectF& deviceArea);
   void Drew();
 
   QImage image_;
+  // The dotted lines drawn last, each with its place within a whole pixel (what a move by
+  // whole pixels keeps), its pen and the picture of it.
+  struct DottedStrip {
+    QPointF from, to;  // within the strip's origin pixel
+    int width;
+    QRgb colour;
+    QPoint offset;  // of the picture from the origin pixel
+    QImage picture;
+  };
+  std::vector<DottedStrip> dottedStrips_;
   QPainter* outside_ = nullptr;
   QSize outsideSize_;
   double currentX_ = 0, currentY_ = 0;

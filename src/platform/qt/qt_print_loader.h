@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The printer the program holds. It keeps what is set before the first line (the font, a PDF
+// file) and loads the printing module, and Qt Print Support with it, when a document is first
+// printed. Without the module, every document fails with a message that names it; nothing else
+// of the program needs it.
+#pragma once
+
+#include <QLibrary>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/qt/qt_printing.h"
+
+namespace vel {
+
+class QtPrintLoader : public QtPrinting {
+ public:
+  // modulePath empty: the module beside the executable, else in its installed folder.
+  QtPrintLoader(std::function<QString()> askPdfPath, PrinterChoice choice,
+                QString modulePath = QString());
+
+  void SetFont(const FontSpec& font) override;
+  void PrintLine(const std::string& text, int column, bool endLine = true) override;
+  void NewPage() override;
+  PrintOutcome EndDocument() override;
+  void SetPdfOutput(const QString& path) override;
+
+ private:
+  // The module's printer, loaded on the first call; null when the module cannot be loaded.
+  QtPrinting* Loaded();
+
+  std::function<QString()> askPdfPath_;
+  PrinterChoice choice_;
+  QString modulePath_;
+  std::optional<FontSpec> font_;
+  std::optional<QString> pdfOutput_;
+  // Never unloaded: the printer's code lives in it.
+  QLibrary module_;
+  std::unique_ptr<QtPrinting> printer_;
+  bool tried_ = false;
+};
+
+}  // namespace vel
