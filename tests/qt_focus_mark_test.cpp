@@ -7,10 +7,13 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/screen_switch.h"
@@ -120,6 +123,34 @@ TEST_F(QtFocusMark, EveryFocusableControlShowsAMarkOfThreeToOne) {
   testing::Settle();
   ASSERT_FALSE(ok->hasFocus());
   EXPECT_GE(MarkedShareOfWeakestSide(focused, ok->grab().toImage()), 0.95) << "cdate_ok";
+}
+
+// The About window's two buttons, each with the focus and with the focus on the other.
+TEST_F(QtFocusMark, TheAboutWindowsButtonsShowTheMarkToo) {
+  bool measured = false;
+  QTimer::singleShot(0, &window(), [&measured] {
+    QWidget* about = QApplication::activeModalWidget();
+    ASSERT_NE(about, nullptr);
+    auto* ok = about->findChild<QPushButton*>("Command1");
+    auto* visit = about->findChild<QPushButton*>("Command2");
+    ASSERT_TRUE(ok != nullptr && visit != nullptr);
+    for (auto [button, other] : {std::pair{ok, visit}, std::pair{visit, ok}}) {
+      other->setFocus();
+      testing::Settle();
+      ASSERT_FALSE(button->hasFocus());
+      const QImage unfocused = button->grab().toImage();
+      button->setFocus();
+      testing::Settle();
+      ASSERT_TRUE(button->hasFocus());
+      EXPECT_GE(MarkedShareOfWeakestSide(button->grab().toImage(), unfocused), 0.95)
+          << button->objectName().toStdString();
+    }
+    measured = true;
+    ok->click();
+  });
+  app->c.mnuHelpAbout->onClick();
+  testing::Settle();
+  EXPECT_TRUE(measured);
 }
 
 }  // namespace

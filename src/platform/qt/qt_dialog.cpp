@@ -15,6 +15,7 @@
 
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_units.h"
+#include "platform/qt/qt_widget_control.h"
 
 namespace vel {
 namespace {
@@ -47,6 +48,19 @@ void FitTextToPanel(QLabel& label, double fit) {
     label.setFont(font);
   }
 }
+
+// A dialog's button with the same focus mark as the main window's controls: the style's own
+// focus frame is a thin line in the highlight colour, hard to see on the dialog's colours.
+class MarkedButton : public QPushButton {
+ public:
+  MarkedButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (hasFocus()) DrawFocusMark(*this, FocusMarkInset(*this));
+  }
+};
 
 }  // namespace
 
@@ -215,7 +229,7 @@ void QtDialog::AddPanel(const std::string& name, const Place& placeTwips, const 
 
 void QtDialog::AddButton(const std::string& name, const Place& placeTwips,
                          const std::string& caption, const FontSpec& font, Handler onClick) {
-  auto* button = new QPushButton(ToQString(caption), this);
+  auto* button = new MarkedButton(ToQString(caption), this);
   button->setObjectName(ToQString(name));
   button->setAutoDefault(false);
   QObject::connect(button, &QPushButton::clicked, this, [onClick] {
