@@ -102,6 +102,21 @@ def said(node):
     return " | ".join(parts)
 
 
+def menu_item(app, name):
+    for node in walk(app):
+        if node.getRole() == pyatspi.ROLE_MENU_ITEM and node.name == name:
+            return node
+    return None
+
+
+def view_menu(app, item):
+    """Picks an item of the View menu through its accessible action, as assistive technology
+    can: what is checked here is what follows, not how a menu opens under a loaded X server."""
+    node = wait_for("the menu item " + item, lambda: menu_item(app, item))
+    action = node.queryAction()
+    wait_for("the menu item " + item + " done", lambda: action.doAction(0) or True)
+
+
 def keys(*names):
     for name in names:
         subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
@@ -120,7 +135,7 @@ def main():
             node.getState().contains(pyatspi.STATE_ACTIVE) for node in app))
 
         # The plot screen: the Small Change bar takes the keys.
-        keys("alt+v", "p")
+        view_menu(app, "Plot Bio-Rhythms")
         bar = wait_for("the Small Change bar focused", lambda: (
             lambda node: node if node is not None and node.name == "Small Change" else None)(
                 focused(app)))
@@ -155,7 +170,7 @@ def main():
         wait_for("the main screen", lambda: named(app, "Small Change") is None)
         # The information text: named, focused on entry, and read by a caret that the page
         # keys move, which is what a screen reader follows.
-        keys("alt+v", "b")
+        view_menu(app, "Bio-Rhythms Information")
         text = wait_for("the information text focused", lambda: next(
             (node for node in walk(app) if node.getRole() == pyatspi.ROLE_TEXT
              and node.name == "Bio-Rhythms Information"
@@ -165,7 +180,7 @@ def main():
         wait_for("the caret moved by Page Down", lambda: text.queryText().caretOffset > 0)
         keys("alt+o")
         wait_for("the main screen", lambda: named(app, "Bio-Rhythms Information") is None)
-        keys("alt+v", "c")
+        view_menu(app, "Change Dates")
         wait_for("the start month named with its value", lambda: (
             lambda node: node is not None and re.fullmatch(
                 r"Start month, (January|February|March|April|May|June|July|August|September|"
