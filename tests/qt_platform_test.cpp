@@ -572,6 +572,50 @@ TEST_F(QtPlatformTest, PrintingWithoutItsModuleFailsWithAMessageThatNamesIt) {
   EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
+// A module that is cut short, no library, or another library is refused with a message that says
+// so, before anything of it runs; a whole module put in place afterwards prints.
+TEST_F(QtPlatformTest, ADamagedOrForeignPrintingModuleIsRefusedAndAWholeOneLaterPrints) {
+  QFile real(QStringLiteral(VELLANOR_BINARY_DIR "vellanor-printing.so"));
+  ASSERT_TRUE(real.open(QIODevice::ReadOnly));
+  const QByteArray whole = real.readAll();
+  QFile zlib(QFileInfo(QStringLiteral("/lib/x86_64-linux-gnu/libz.so.1")).canonicalFilePath());
+  ASSERT_TRUE(zlib.open(QIODevice::ReadOnly));
+  struct Case {
+    const char* what;
+    QByteArray content;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"cut short", whole.left(20480), "is damaged: it is shorter than it says."},
+      {"text", "not a library\n", "is not a library."},
+      {"another library", zlib.readAll(), "is not Vellanor's printing module."},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString module = folder.filePath("vellanor-printing.so");
+    const QString pdf = folder.filePath("chart.pdf");
+    QFile file(module);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(c.content);
+    file.close();
+    QtPrintLoader printer({}, PrinterChoice::None, module);
+    printer.SetPdfOutput(pdf);
+    printer.PrintLine("Chart", 1);
+    const PrintOutcome outcome = printer.EndDocument();
+    EXPECT_EQ(outcome.status, PrintOutcome::Status::Failed) << c.what;
+    EXPECT_EQ(outcome.message, "Printing is not available: " + module.toStdString() + " " + c.said)
+        << c.what;
+    EXPECT_FALSE(QFileInfo::exists(pdf)) << c.what;
+    if (std::string(c.what) == "another library") continue;  // that one stays mapped
+    ASSERT_TRUE(QFile::remove(module));
+    ASSERT_TRUE(real.copy(module)) << c.what;
+    printer.PrintLine("Chart", 1);
+    EXPECT_EQ(printer.EndDocument(), PrintOutcome::Done()) << c.what;
+    EXPECT_TRUE(QFileInfo::exists(pdf)) << c.what;
+  }
+}
+
 // A dotted line on the window's picture has the very pixels Qt's own drawing of it has (as on a
 // printed or saved picture, which is drawn straight): each shape drawn first and again elsewhere,
 // across and along whole pixels, in pens of odd and even widths and in two colours.

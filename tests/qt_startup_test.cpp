@@ -2,6 +2,7 @@
 // Start-up on the real Qt platform: the window's place and size, the base font and where the
 // controls land on the screen.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 
 #include "app/screen_switch.h"
@@ -113,6 +115,26 @@ TEST_F(QtStartup, WindowIconIsThePictureOfTheIconFile) {
                 .toImage()
                 .convertToFormat(QImage::Format_ARGB32),
             file.convertToFormat(QImage::Format_ARGB32));
+}
+
+// A pipe where a picture should be is not opened (it would wait for a writer for ever): the
+// program starts without that icon, and the About window opens without that logo.
+TEST_F(QtStartup, PicturesThatArePipesAreSkipped) {
+  for (const char* picture : {"icon.xpm", "logo.xpm", "logo.svg"}) {
+    const QString path = appFolder.filePath(picture);
+    QFile::remove(path);
+    ASSERT_EQ(::mkfifo(path.toLocal8Bit().constData(), 0600), 0) << picture;
+  }
+  Start();
+  EXPECT_TRUE(window().windowIcon().isNull());
+  bool opened = false;
+  QTimer::singleShot(0, &window(), [&opened] {
+    QWidget* about = QApplication::activeModalWidget();
+    opened = about != nullptr;
+    if (about != nullptr) about->close();
+  });
+  app->c.mnuHelpAbout->onClick();
+  EXPECT_TRUE(opened);
 }
 
 }  // namespace

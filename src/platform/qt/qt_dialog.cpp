@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_files.h"
 #include "platform/qt/qt_units.h"
 #include "platform/qt/qt_widget_control.h"
 
@@ -176,6 +177,8 @@ void QtDialog::AddPart(QWidget* widget, const Place& placeTwips, const FontSpec*
 // The picture at its natural size times the fit, drawn for the screen's pixel ratio: a vector
 // picture is drawn at that size, a bitmap smoothly scaled when it must be.
 void QtDialog::ShowPicture(const Picture& picture) {
+  // Only a plain file is read: opening a pipe in its place would wait for a writer for ever.
+  if (QtKindOf(ToStdString(picture.path)) != FileKind::Regular) return;
   QImageReader reader(picture.path);
   const QSize natural = reader.size();
   if (!natural.isValid()) {

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_files.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_scroll_bar.h"
 #include "platform/qt/qt_timer.h"
@@ -139,6 +140,8 @@ void QtMainWindow::Announce(const std::string& text) {
 
 void QtMainWindow::SetIcon(const std::string& picturePath) {
   // A file that is no picture Qt reads leaves the window without an icon.
+  // Only a plain file is read: opening a pipe in its place would wait for a writer for ever.
+  if (QtKindOf(picturePath) != FileKind::Regular) return;
   const QString path = ToQString(picturePath);
   if (!QImageReader(path).canRead()) return;
   const QIcon icon(new IconFromFile(path));

@@ -18,7 +18,7 @@ namespace vel {
 
 class QtPrintLoader : public QtPrinting {
  public:
-  // modulePath empty: the module beside the executable, else in its installed folder.
+  // modulePath empty: the module beside the executable or, installed, in its library folder.
   QtPrintLoader(std::function<QString()> askPdfPath, PrinterChoice choice,
                 QString modulePath = QString());
 
@@ -29,7 +29,8 @@ class QtPrintLoader : public QtPrinting {
   void SetPdfOutput(const QString& path) override;
 
  private:
-  // The module's printer, loaded on the first call; null when the module cannot be loaded.
+  // The module's printer, loaded on the first call that finds the module whole; null while it
+  // cannot be loaded, with the reason in problem_.
   QtPrinting* Loaded();
 
   std::function<QString()> askPdfPath_;
@@ -40,7 +41,7 @@ class QtPrintLoader : public QtPrinting {
   // Never unloaded: the printer's code lives in it.
   QLibrary module_;
   std::unique_ptr<QtPrinting> printer_;
-  bool tried_ = false;
+  std::string problem_;
 };
 
 }  // namespace vel
