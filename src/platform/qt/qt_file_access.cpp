@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLockFile>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -18,6 +17,7 @@
 #include "platform/qt/qt_data_folder.h"
 #include "platform/qt/qt_files.h"
 #include "platform/qt/qt_termination.h"
+#include "platform/qt/run_lock.h"
 
 namespace vel {
 namespace {
@@ -51,7 +51,7 @@ std::string HomeFolder() {
 }
 
 // Whether a regular lock file names the program that holds it: a first line that is a process
-// number, as QLockFile writes it.
+// number, as RunLock (and QLockFile) write it.
 bool NamesItsProgram(const std::string& lock) {
   const int fd = ::open(lock.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return false;
@@ -66,8 +66,9 @@ bool NamesItsProgram(const std::string& lock) {
 
 enum class Found { Nothing, Usable, InTheWay, Young };
 
-// Looks at what is at the lock's place before Qt opens it: Qt would block on a FIFO, and gives
-// up on a lock it cannot read. One that names no program and is old enough is removed here.
+// Looks at what is at the lock's place before it is read as a lock: reading would block on a
+// FIFO, and a lock that cannot be read is never judged stale. One that names no program and is old
+// enough is removed here.
 Found LookAtLock(const std::string& lock) {
   struct stat status {};
   if (::lstat(lock.c_str(), &status) != 0) return Found::Nothing;
@@ -171,16 +172,16 @@ LockResult QtFileAccess::Lock(const std::string& path) {
       break;
   }
   if (!QDir().mkpath(ToQString(FolderOf(name)))) return LockResult::Failed;
-  auto lock = std::make_unique<QLockFile>(ToQString(name));
-  // Never stale by age: Qt would then take over a lock whose program still runs.
-  lock->setStaleLockTime(0);
-  if (lock->tryLock(0)) {
-    lock_ = std::move(lock);
-    RemoveAtForcedEnd(name);
-    return LockResult::Taken;
+  switch (RunLock::Take(name, lock_)) {
+    case RunLock::Outcome::Taken:
+      RemoveAtForcedEnd(name);
+      return LockResult::Taken;
+    case RunLock::Outcome::HeldElsewhere:
+      return LockResult::HeldElsewhere;
+    case RunLock::Outcome::Failed:
+      break;
   }
-  return lock->error() == QLockFile::LockFailedError ? LockResult::HeldElsewhere
-                                                     : LockResult::Failed;
+  return LockResult::Failed;
 }
 
 }  // namespace vel

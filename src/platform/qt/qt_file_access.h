@@ -8,9 +8,9 @@
 
 #include "platform/forms.h"
 
-class QLockFile;
-
 namespace vel {
+
+class RunLock;
 
 class QtFileAccess : public FileAccess {
  public:
@@ -32,7 +32,7 @@ class QtFileAccess : public FileAccess {
   std::optional<std::string> ReadFileStart(const std::string& path, std::size_t bytes) override;
   std::string WriteFileAtomically(const std::string& path, const std::string& text) override;
   std::string KeepCopy(const std::string& from, const std::string& to) override;
-  // A QLockFile named path + ".lock". A lock that names its program never goes stale by age (a
+  // A RunLock named path + ".lock". A lock that names its program never goes stale by age (a
   // window may stay open for days), only when that program no longer runs. One that names none
   // (empty, cut off, unreadable) is taken over once it is a few seconds old; anything at its
   // place that is no regular file is in the way, and never opened.
@@ -40,7 +40,7 @@ class QtFileAccess : public FileAccess {
 
  private:
   std::string applicationFolder_;  // empty: the executable's
-  std::unique_ptr<QLockFile> lock_;
+  std::unique_ptr<RunLock> lock_;
 };
 
 }  // namespace vel

@@ -25,7 +25,7 @@ class QtSurface::CanvasPainter {
     if (outside_ != nullptr) {
       outside_->save();
     } else {
-      own_.emplace(&surface.image_);
+      own_.emplace(&surface.Pixels());
     }
   }
   ~CanvasPainter() {
@@ -197,7 +197,7 @@ void QtSurface::PrintText(const std::string& text) {
   // gives the same physical text size as on the screen.
   const QFont font = TextFont(font_);
   const QPointF topLeft = ToDevice(currentX_, currentY_);
-  const QFontMetricsF metrics(font, outside_ != nullptr ? outside_->device() : &image_);
+  const QFontMetricsF metrics(font, outside_ != nullptr ? outside_->device() : &Pixels());
   {
     CanvasPainter canvas(*this);
     QPainter& painter = *canvas;
@@ -227,7 +227,11 @@ void QtSurface::ClearSurface() {
     outside_->fillRect(QRect(QPoint(0, 0), outsideSize_), ToQColor(backColor_));
     return;
   }
-  image_.fill(ToQColor(backColor_));
+  if (image_.isNull()) {
+    blankColour_ = ToQColor(backColor_);
+  } else {
+    image_.fill(ToQColor(backColor_));
+  }
   Drew();
 }
 
@@ -261,16 +265,25 @@ bool QtSurface::MatchImageToWidget() {
   const double ratio = devicePixelRatioF();
   const QSize devicePixels(std::max(1, static_cast<int>(std::lround(width() * ratio))),
                            std::max(1, static_cast<int>(std::lround(height() * ratio))));
-  const double dotsPerMeter = logicalDpiX() * ratio / 0.0254;
-  const int dpm = static_cast<int>(std::lround(dotsPerMeter));
-  if (!image_.isNull() && image_.size() == devicePixels && image_.dotsPerMeterX() == dpm) {
-    return false;
-  }
-  image_ = QImage(devicePixels, QImage::Format_RGB32);
-  image_.setDotsPerMeterX(dpm);
-  image_.setDotsPerMeterY(static_cast<int>(std::lround(logicalDpiY() * ratio / 0.0254)));
-  image_.fill(ToQColor(backColor_));
+  const int dpmX = static_cast<int>(std::lround(logicalDpiX() * ratio / 0.0254));
+  const int dpmY = static_cast<int>(std::lround(logicalDpiY() * ratio / 0.0254));
+  if (imageSize_ == devicePixels && dotsPerMeterX_ == dpmX && dotsPerMeterY_ == dpmY) return false;
+  imageSize_ = devicePixels;
+  dotsPerMeterX_ = dpmX;
+  dotsPerMeterY_ = dpmY;
+  image_ = QImage();
+  blankColour_ = ToQColor(backColor_);
   return true;
+}
+
+QImage& QtSurface::Pixels() const {
+  if (image_.isNull()) {
+    image_ = QImage(imageSize_, QImage::Format_RGB32);
+    image_.setDotsPerMeterX(dotsPerMeterX_);
+    image_.setDotsPerMeterY(dotsPerMeterY_);
+    image_.fill(blankColour_);
+  }
+  return image_;
 }
 
 void QtSurface::OnGeometryOrScreenChange() {
@@ -314,6 +327,10 @@ void QtSurface::paintEvent(QPaintEvent* event) {
   // box: a marker step changes a few thin strips. Each part gets a clip of its own; a plain
   // rectangle lets Qt copy the rows straight across, where the whole region as the clip sends
   // every row through its general blending, which hands tall strips to worker threads.
+  if (image_.isNull()) {
+    painter.fillRect(event->rect(), blankColour_);
+    return;
+  }
   painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
   for (const QRect& area : event->region()) {
     const QRect device =

@@ -2,7 +2,9 @@
 // The main window's drawing surface: the client area below the menu bar and toolbar.
 //
 // Drawing goes at once into a QImage held at device pixels, through the 640 x 350 -> pixel
-// mapping (x and y scaled separately); paintEvent only copies that image to the screen.
+// mapping (x and y scaled separately); paintEvent only copies that image to the screen. A
+// surface that was only cleared since it took its size (the main screen's) holds no pixels,
+// only their colour: a window-sized image costs a start-up thousands of fresh pages.
 // With the persistent image off, the program's repaint handler runs (posted, at most one
 // pending) when the surface is first shown, changes size, moves to a screen of another
 // pixel ratio, or is asked to; never for the copies that follow the program's own drawing.
@@ -76,7 +78,7 @@ class QtSurface : public QWidget, public Surface {
   // Logical pixels per virtual unit vertically (the toolbar reports itself in these units).
   double LogicalPixelsPerUnitY() const;
   // What the surface shows, at device pixels.
-  const QImage& Image() const { return image_; }
+  const QImage& Image() const { return Pixels(); }
   // Runs the program's repaint handler with every drawing call going onto painter, whose
   // device is size pixels at the screen's resolution, in place of the surface's image: a
   // picture of the screen (PNG, SVG, PDF) is drawn by the same code as the window. The image
@@ -90,8 +92,11 @@ class QtSurface : public QWidget, public Surface {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  // Rebuilds the image when the widget's device-pixel size differs from it; true if it did.
+  // Gives the image the widget's device-pixel size and resolution, blank in the back colour,
+  // when it differs from them; true if it did.
   bool MatchImageToWidget();
+  // The image's pixels, made from the blank colour if the surface holds none yet.
+  QImage& Pixels() const;
   // Fits the image to the widget before drawing or showing it; a new image of a surface
   // without the persistent image asks the program to draw it again.
   void OnGeometryOrScreenChange();
@@ -104,7 +109,7 @@ class QtSurface : public QWidget, public Surface {
   double ScaleX() const { return CanvasSize().width() / kVirtualWidth; }
   double ScaleY() const { return CanvasSize().height() / kVirtualHeight; }
   // What the drawing calls draw on: the image, or the painter of RepaintOnto while it runs.
-  QSize CanvasSize() const { return outside_ != nullptr ? outsideSize_ : image_.size(); }
+  QSize CanvasSize() const { return outside_ != nullptr ? outsideSize_ : imageSize_; }
   class CanvasPainter;
   QPointF ToDevice(double x, double y) const;
   // The device-pixel rectangle that covers both corner units completely.
@@ -118,7 +123,11 @@ class QtSurface : public QWidget, public Surface {
   void Drew(const QRectF& deviceArea);
   void Drew();
 
-  QImage image_;
+  // Null while the surface is all blankColour_; otherwise what it shows.
+  mutable QImage image_;
+  QSize imageSize_;
+  int dotsPerMeterX_ = 0, dotsPerMeterY_ = 0;
+  QColor blankColour_;
   // The dotted lines drawn last, each with its place within a whole pixel (what a move by
   // whole pixels keeps), its pen and the picture of it.
   struct DottedStrip {

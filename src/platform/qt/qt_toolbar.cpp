@@ -2,6 +2,7 @@
 #include "platform/qt/qt_toolbar.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <cmath>
 
 #include "platform/qt/qt_tool_pictures.h"
@@ -40,6 +41,18 @@ void QtToolbar::mouseMoveEvent(QMouseEvent* event) {
   // Moves over a button are the button's alone, even when Qt passes them up to us.
   if (childAt(event->position().toPoint()) != nullptr) return;
   CallHandler(onPointerMove);
+}
+
+void QtToolbar::paintEvent(QPaintEvent* /*event*/) {
+  // Edges filled as rectangles: the style's toolbar strokes half-transparent lines pixel by
+  // pixel, which Qt hands to worker threads it starts for them, on the way to the first paint.
+  QPainter painter(this);
+  const QRect area = rect();
+  painter.fillRect(area, palette().window());
+  painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), palette().light());
+  painter.fillRect(QRect(area.left(), area.top(), 1, area.height()), palette().light());
+  painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), palette().dark());
+  painter.fillRect(QRect(area.right(), area.top(), 1, area.height()), palette().dark());
 }
 
 QtToolButton::QtToolButton(QtToolbar& toolbar, int index, const Place& placeTwips,

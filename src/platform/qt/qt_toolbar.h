@@ -4,7 +4,8 @@
 // The toolbar keeps a fixed physical height in twips whatever the window size; in virtual
 // units of the surface it lies just above it (Top() is minus its height). The buttons sit
 // at their twips places within it. Pointer movement over the buttons and over the bare
-// toolbar runs their own handlers.
+// toolbar runs their own handlers. It is drawn as a raised panel: the window's colour with
+// a light edge above and to the left and a dark one below and to the right.
 #pragma once
 
 #include <QToolBar>
@@ -26,6 +27,7 @@ class QtToolbar : public QToolBar, public Toolbar {
 
  protected:
   void mouseMoveEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   const QtSurface& surface_;

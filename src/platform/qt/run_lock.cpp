@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/run_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QSysInfo>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <string_view>
+#include <vector>
+
+namespace vel {
+namespace {
+
+// The name a process runs under, as QLockFile records and compares it: the last part of the
+// path of its executable, without the " (deleted)" of one replaced since it started. Empty
+// when it cannot be read (gone, or another user's).
+std::string ProcessName(long long pid) {
+  const std::string link = "/proc/" + std::to_string(pid) + "/exe";
+  std::string target(PATH_MAX, '\0');
+  const ssize_t length = ::readlink(link.c_str(), target.data(), target.size());
+  if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) return {};
+  target.resize(static_cast<std::size_t>(length));
+  constexpr std::string_view kDeleted = " (deleted)";
+  if (target.size() > kDeleted.size() && target.ends_with(kDeleted)) {
+    target.resize(target.size() - kDeleted.size());
+  }
+  return target.substr(target.rfind('/') + 1);
+}
+
+std::string Text(const QByteArray& bytes) {
+  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+std::string Contents() {
+  const long long pid = ::getpid();
+  return std::to_string(pid) + '\n' + ProcessName(pid) + '\n' +
+         QSysInfo::machineHostName().toStdString() + '\n' + Text(QSysInfo::machineUniqueId()) +
+         '\n' + Text(QSysInfo::bootUniqueId()) + '\n';
+}
+
+bool WriteAll(int descriptor, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t wrote = ::write(descriptor, text.data() + done, text.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    done += static_cast<std::size_t>(wrote);
+  }
+  return true;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) break;  // a line cut off is no line
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// Whether the program that wrote these lines has certainly ended: it ran on this machine, and
+// either the machine has started again since, or no process of that number and name runs.
+bool OwnerEnded(const std::string& content) {
+  std::vector<std::string> lines = Lines(content);
+  if (lines.empty() || lines[0].empty() || lines[0].size() > 18 ||
+      lines[0].find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  const long long pid = std::stoll(lines[0]);
+  if (pid <= 0) return false;
+  lines.resize(5);
+  const std::string& program = lines[1];
+  const std::string& host = lines[2];
+  const std::string& machine = lines[3];
+  const std::string& boot = lines[4];
+  bool sameMachine = host.empty() || host == QSysInfo::machineHostName().toStdString();
+  const std::string ourMachine = Text(QSysInfo::machineUniqueId());
+  if (!machine.empty() && !ourMachine.empty()) sameMachine = machine == ourMachine;
+  if (!sameMachine) return false;
+  if (!boot.empty() && boot != Text(QSysInfo::bootUniqueId())) return true;
+  if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) return true;
+  // A number now used by another program: the lock's own has ended.
+  return ProcessName(pid) != program.substr(program.rfind('/') + 1);
+}
+
+// Removes the lock file at path if its program has ended and nobody holds it; true when path
+// is free to be made again.
+bool RemoveIfOwnerEnded(const std::string& path) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return errno == ENOENT;
+  struct stat opened {};
+  std::string content(4096, '\0');
+  const ssize_t got = ::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode)
+                          ? ::read(descriptor, content.data(), content.size())
+                          : -1;
+  bool removed = false;
+  if (got > 0) {
+    content.resize(static_cast<std::size_t>(got));
+    // The flock is what a running holder keeps: it guards against a wrong judgement (a number
+    // of another user's process, a file system shared between machines).
+    struct stat now {};
+    removed = OwnerEnded(content) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 &&
+              ::lstat(path.c_str(), &now) == 0 && now.st_ino == opened.st_ino &&
+              now.st_dev == opened.st_dev && ::unlink(path.c_str()) == 0;
+  }
+  ::close(descriptor);
+  return removed;
+}
+
+}  // namespace
+
+RunLock::Outcome RunLock::Take(const std::string& path, std::unique_ptr<RunLock>& taken) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int descriptor =
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor >= 0) {
+      // Held for as long as the lock lives, so that nobody judges it stale and removes it.
+      ::flock(descriptor, LOCK_EX | LOCK_NB);
+      if (!WriteAll(descriptor, Contents())) {  // a full disk, a file size limit
+        ::unlink(path.c_str());
+        ::close(descriptor);
+        return Outcome::Failed;
+      }
+      taken.reset(new RunLock(path, descriptor));
+      return Outcome::Taken;
+    }
+    if (errno != EEXIST) return Outcome::Failed;
+    if (attempt > 0 || !RemoveIfOwnerEnded(path)) break;
+  }
+  return Outcome::HeldElsewhere;
+}
+
+RunLock::~RunLock() {
+  ::unlink(path_.c_str());
+  ::close(descriptor_);
+}
+
+}  // namespace vel

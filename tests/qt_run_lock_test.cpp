@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings lock: what it leaves in its file, how it reads the locks of other copies (its
+// own and QLockFile's), when it takes one over, and that taking it waits for no disk.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QLockFile>
+#include <QString>
+#include <QSysInfo>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "platform/qt/run_lock.h"
+
+namespace {
+
+// Every sync of a file by anything in this process, counted on its way to the C library's.
+std::atomic<int> syncs{0};
+
+template <typename Function>
+Function Next(const char* name) {
+  return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+extern "C" int fsync(int descriptor) {
+  ++syncs;
+  return Next<int (*)(int)>("fsync")(descriptor);
+}
+
+extern "C" int fdatasync(int descriptor) {
+  ++syncs;
+  return Next<int (*)(int)>("fdatasync")(descriptor);
+}
+
+namespace vel {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RunLockTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "vellanor-run-lock-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string LockPath() const { return (folder_ / "bio.ini.lock").string(); }
+  std::string LockText() const {
+    std::ifstream in(LockPath());
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  void WriteLock(const std::string& text) const { std::ofstream(LockPath()) << text; }
+
+  fs::path folder_;
+};
+
+std::string Bytes(const QByteArray& bytes) {
+  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+std::string OurProgramName() {
+  return fs::read_symlink("/proc/self/exe").filename().string();
+}
+
+// A lock's lines as a copy on this machine in this boot writes them.
+std::string LockLines(long long pid, const std::string& program,
+                      const std::string& boot = Bytes(QSysInfo::bootUniqueId()),
+                      const std::string& machine = Bytes(QSysInfo::machineUniqueId())) {
+  return std::to_string(pid) + "\n" + program + "\n" + QSysInfo::machineHostName().toStdString() +
+         "\n" + machine + "\n" + boot + "\n";
+}
+
+// The number of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(RunLockTest, WritesWhatQLockFileWritesAndGoesWithItsOwner) {
+  std::unique_ptr<RunLock> lock;
+  ASSERT_EQ(RunLock::Take(LockPath(), lock), RunLock::Outcome::Taken);
+  EXPECT_EQ(LockText(), LockLines(getpid(), OurProgramName()));
+  // QLockFile reads it as held by this process, and does not take it.
+  QLockFile qtLock(QString::fromStdString(LockPath()));
+  qint64 pid = 0;
+  QString host, program;
+  ASSERT_TRUE(qtLock.getLockInfo(&pid, &host, &program));
+  EXPECT_EQ(pid, getpid());
+  EXPECT_EQ(program.toStdString(), OurProgramName());
+  EXPECT_FALSE(qtLock.tryLock(0));
+  EXPECT_EQ(qtLock.error(), QLockFile::LockFailedError);
+  // Nor does a second lock of ours.
+  std::unique_ptr<RunLock> second;
+  EXPECT_EQ(RunLock::Take(LockPath(), second), RunLock::Outcome::HeldElsewhere);
+  EXPECT_EQ(second, nullptr);
+  lock.reset();
+  EXPECT_FALSE(fs::exists(LockPath()));
+}
+
+TEST_F(RunLockTest, ALockOfQLockFileIsHeldElsewhere) {
+  QLockFile qtLock(QString::fromStdString(LockPath()));
+  ASSERT_TRUE(qtLock.tryLock(0));
+  std::unique_ptr<RunLock> lock;
+  EXPECT_EQ(RunLock::Take(LockPath(), lock), RunLock::Outcome::HeldElsewhere);
+  qtLock.unlock();
+  EXPECT_EQ(RunLock::Take(LockPath(), lock), RunLock::Outcome::Taken);
+}
+
+TEST_F(RunLockTest, TakingTheLockSyncsNothing) {
+  // The count sees a sync where there is one: QLockFile syncs its lock.
+  {
+    const int before = syncs;
+    QLockFile qtLock(QString::fromStdString(LockPath()));
+    ASSERT_TRUE(qtLock.tryLock(0));
+    ASSERT_GT(syncs, before) << "the sync count does not see the C library's syncs";
+  }
+  const int before = syncs;
+  std::unique_ptr<RunLock> lock;
+  ASSERT_EQ(RunLock::Take(LockPath(), lock), RunLock::Outcome::Taken);
+  lock.reset();
+  EXPECT_EQ(syncs, before);
+}
+
+TEST_F(RunLockTest, ALockIsTakenOverOnlyWhenItsProgramHasCertainlyEnded) {
+  const std::string otherBoot = "00000000-0000-0000-0000-000000000000";
+  const std::string otherMachine = "0123456789abcdef0123456789abcdef";
+  struct Case {
+    const char* what;
+    std::string lines;
+    bool takenOver;
+  };
+  const Case cases[] = {
+      {"its program has ended", LockLines(EndedProcess(), OurProgramName()), true},
+      {"its number is now another program's", LockLines(getpid(), "another-program"), true},
+      {"it is from before the machine started", LockLines(getpid(), OurProgramName(), otherBoot),
+       true},
+      {"it is from before Qt 5.10, program ended",
+       std::to_string(EndedProcess()) + "\n" + OurProgramName() + "\n" +
+           QSysInfo::machineHostName().toStdString() + "\n",
+       true},
+      {"its program runs", LockLines(getpid(), OurProgramName()), false},
+      {"another machine's, program ended",
+       LockLines(EndedProcess(), OurProgramName(), otherBoot, otherMachine), false},
+      {"another host's, before Qt 5.10",
+       std::to_string(EndedProcess()) + "\n" + OurProgramName() + "\nanother-host\n", false},
+      {"no process number", "\n" + OurProgramName() + "\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteLock(c.lines);
+    std::unique_ptr<RunLock> lock;
+    const RunLock::Outcome outcome = RunLock::Take(LockPath(), lock);
+    if (c.takenOver) {
+      EXPECT_EQ(outcome, RunLock::Outcome::Taken);
+      EXPECT_EQ(LockText(), LockLines(getpid(), OurProgramName()));
+    } else {
+      EXPECT_EQ(outcome, RunLock::Outcome::HeldElsewhere);
+      EXPECT_EQ(LockText(), c.lines) << "left as it was";
+    }
+    lock.reset();
+    fs::remove(LockPath());
+  }
+}
+
+TEST_F(RunLockTest, ALockWhoseHolderKeepsItsFlockIsNeverTakenOver) {
+  // Judged by its lines alone it is stale, but its holder still holds it.
+  const std::string lines = LockLines(EndedProcess(), OurProgramName());
+  WriteLock(lines);
+  const int held = open(LockPath().c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+  std::unique_ptr<RunLock> lock;
+  EXPECT_EQ(RunLock::Take(LockPath(), lock), RunLock::Outcome::HeldElsewhere);
+  EXPECT_EQ(LockText(), lines);
+  close(held);
+  EXPECT_EQ(RunLock::Take(LockPath(), lock), RunLock::Outcome::Taken);
+}
+
+TEST_F(RunLockTest, AFolderThatCannotTakeItFails) {
+  std::unique_ptr<RunLock> lock;
+  EXPECT_EQ(RunLock::Take((folder_ / "missing" / "bio.ini.lock").string(), lock),
+            RunLock::Outcome::Failed);
+  EXPECT_EQ(lock, nullptr);
+}
+
+}  // namespace
+}  // namespace vel
