@@ -34,9 +34,17 @@ QtAnnouncement::QtAnnouncement(QWidget& parent) : QWidget(&parent) {
 }
 
 void QtAnnouncement::Say(const QString& text) {
-  hide();
+  if (isHidden()) {
+    setAccessibleName(text);
+    show();
+    return;
+  }
+  // What hiding and showing the widget would tell screen readers.
+  QAccessibleEvent gone(this, QAccessible::ObjectHide);
+  QAccessible::updateAccessibility(&gone);
   setAccessibleName(text);
-  show();
+  QAccessibleEvent appeared(this, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&appeared);
 }
 
 }  // namespace vel

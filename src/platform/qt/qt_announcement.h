@@ -5,7 +5,10 @@
 // the mouse or by a search changes no focused object at all. Qt 6.4 has no announcement event,
 // and its name and description change events reach Orca in a form it cannot speak. What every
 // screen reader does speak is a notification that appears: the message becomes the name of an
-// invisible notification that is shown afresh for each message.
+// invisible notification that appears afresh for each message. The widget itself is shown once
+// and stays; each later message only tells screen readers that it went and came again, which
+// costs nothing on the screen (a shown widget would be laid out and painted around anew, a
+// large part of a marker step).
 #pragma once
 
 #include <QString>
