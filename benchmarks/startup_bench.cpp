@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -88,7 +89,9 @@ int main(int argc, char* argv[]) {
   RunOnce(programs[0]);  // warm the file cache for both
   RunOnce(programs[1]);
   for (int run = 0; run < runs; ++run) {
-    for (int which = 0; which < 2; ++which) {
+    // Which goes first alternates (ABBA): on a shared machine start-ups can swing slow and fast
+    // every other process, which a fixed order would pin on one of the two programs.
+    for (const int which : run % 2 == 0 ? std::array{0, 1} : std::array{1, 0}) {
       const Sample sample = RunOnce(programs[which]);
       ms[which].push_back(sample.milliseconds);
       kb[which].push_back(sample.peakKilobytes);
@@ -98,7 +101,7 @@ int main(int argc, char* argv[]) {
   const double memoryRatio =
       static_cast<double>(Median(kb[0])) / static_cast<double>(Median(kb[1]));
   std::printf(
-      "| start-up to first paint (median of %d runs) | %.1f ms | %.1f ms | %.2f | <= 1.2 |\n", runs,
+      "| start-up to first paint (median of %d runs) | %.1f ms | %.1f ms | %.2f | <= 1.1 |\n", runs,
       Median(ms[0]), Median(ms[1]), timeRatio);
   std::printf("| peak memory at first paint | %ld KiB | %ld KiB | %.2f | <= 1.2 |\n", Median(kb[0]),
               Median(kb[1]), memoryRatio);

@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QToolBar>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -69,8 +68,11 @@ TEST_F(QtScreens, ToolbarHasItsTwipsGeometryInPixels) {
   ASSERT_NE(toolbar, nullptr);
   EXPECT_EQ(toolbar->height(), 49);
   EXPECT_EQ(toolbar->width(), Window().width());
-  EXPECT_EQ(toolbar->y(), Window().menuBar()->geometry().bottom() + 1);
-  EXPECT_EQ(Surface().geometry().top(), toolbar->geometry().bottom() + 1);
+  // Right under the menu bar, and the surface right under it, in the window's pixels.
+  EXPECT_EQ(toolbar->mapTo(&Window(), QPoint(0, 0)).y(),
+            Window().menuBar()->geometry().bottom() + 1);
+  EXPECT_EQ(Surface().mapTo(&Window(), QPoint(0, 0)).y(),
+            toolbar->mapTo(&Window(), QPoint(0, toolbar->height())).y());
   const int lefts[] = {8, 40, 72, 136};
   for (int i = 0; i < 4; ++i) {
     auto* button = Named(QString("cmdTool_%1").arg(i).toUtf8().constData());

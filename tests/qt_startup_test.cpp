@@ -15,7 +15,6 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QToolBar>
 
 #include "app/screen_switch.h"
 #include "platform/qt/qt_surface.h"

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <cmath>
 
 #include "platform/qt/qt_controls.h"
@@ -67,8 +68,15 @@ QtMainWindow::QtMainWindow()
   // Before any of the window's texts is measured.
   InstallFontSubstitutions();
   setObjectName("frmBio");
-  setCentralWidget(surface_);
-  addToolBar(Qt::TopToolBarArea, toolbar_);
+  // The toolbar above the surface, which takes the rest of the client area (all of it while the
+  // toolbar is hidden).
+  auto* client = new QWidget(this);
+  auto* column = new QVBoxLayout(client);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(toolbar_);
+  column->addWidget(surface_);
+  setCentralWidget(client);
   setContextMenuPolicy(Qt::PreventContextMenu);
   menuBar()->setObjectName("menuBar");
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_toolbar.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -11,6 +13,12 @@
 namespace vel {
 namespace {
 
+// Screen readers hear it as the tool bar it is.
+QAccessibleInterface* ToolBarFor(const QString& /*className*/, QObject* object) {
+  auto* toolbar = dynamic_cast<QtToolbar*>(object);
+  return toolbar != nullptr ? new QAccessibleWidget(toolbar, QAccessible::ToolBar) : nullptr;
+}
+
 int ToPixels(double twips, const QWidget& widget) {
   return static_cast<int>(std::lround(TwipsToPixels(twips, widget.logicalDpiY())));
 }
@@ -18,12 +26,16 @@ int ToPixels(double twips, const QWidget& widget) {
 }  // namespace
 
 QtToolbar::QtToolbar(QWidget* parent, const QtSurface& surface)
-    : QToolBar(parent), surface_(surface) {
+    : QWidget(parent), surface_(surface) {
+  // Before Qt is first asked what this widget is.
+  static const bool installed = [] {
+    QAccessible::installFactory(ToolBarFor);
+    return true;
+  }();
+  static_cast<void>(installed);
   setObjectName("Toolbar");
-  setMovable(false);
-  setFloatable(false);
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setContextMenuPolicy(Qt::PreventContextMenu);
-  toggleViewAction()->setVisible(false);
   setMouseTracking(true);
 }
 
@@ -37,7 +49,7 @@ double QtToolbar::HeightUnits() const {
 }
 
 void QtToolbar::mouseMoveEvent(QMouseEvent* event) {
-  QToolBar::mouseMoveEvent(event);
+  QWidget::mouseMoveEvent(event);
   // Moves over a button are the button's alone, even when Qt passes them up to us.
   if (childAt(event->position().toPoint()) != nullptr) return;
   CallHandler(onPointerMove);

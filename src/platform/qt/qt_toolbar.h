@@ -5,18 +5,20 @@
 // units of the surface it lies just above it (Top() is minus its height). The buttons sit
 // at their twips places within it. Pointer movement over the buttons and over the bare
 // toolbar runs their own handlers. It is drawn as a raised panel: the window's colour with
-// a light edge above and to the left and a dark one below and to the right.
+// a light edge above and to the left and a dark one below and to the right. A plain widget, not
+// a QToolBar: the buttons are placed by hand and never overflow, and a QToolBar loads the
+// style's icons for an overflow button on every start.
 #pragma once
 
-#include <QToolBar>
 #include <QToolButton>
+#include <QWidget>
 
 #include "platform/forms.h"
 #include "platform/qt/qt_surface.h"
 
 namespace vel {
 
-class QtToolbar : public QToolBar, public Toolbar {
+class QtToolbar : public QWidget, public Toolbar {
  public:
   QtToolbar(QWidget* parent, const QtSurface& surface);
   void SetShown(bool visible) override { setVisible(visible); }
