@@ -78,18 +78,25 @@ QPen QtSurface::LinePen(Rgb colour) const {
   return pen;
 }
 
-void QtSurface::Drew(const QRectF& deviceArea) {
+void QtSurface::Drew(const QRectF& deviceArea, double deviceMargin) {
   if (outside_ != nullptr) return;
   // Only the area just drawn goes to the screen again: a marker step must not copy the
-  // whole picture. The margin covers pens, antialiasing and rounding.
+  // whole picture (nor wide margins around its long strips).
   const double ratio = devicePixelRatioF();
-  const QRectF logical(deviceArea.x() / ratio, deviceArea.y() / ratio, deviceArea.width() / ratio,
-                       deviceArea.height() / ratio);
-  update(logical.normalized().toAlignedRect().adjusted(-3, -3, 3, 3));
+  const QRectF device =
+      deviceArea.normalized().adjusted(-deviceMargin, -deviceMargin, deviceMargin, deviceMargin);
+  update(QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
+                device.height() / ratio)
+             .toAlignedRect());
 }
 
 void QtSurface::Drew() {
   update();
+}
+
+double QtSurface::PenMargin() const {
+  // Half the pen across, its square cap, and a pixel for antialiasing and rounding.
+  return LinePen(Rgb{}).width() / 2.0 + 1.0;
 }
 
 void QtSurface::DrawLine(double x1, double y1, double x2, double y2, Rgb colour) {
@@ -113,7 +120,7 @@ void QtSurface::DrawLine(double x1, double y1, double x2, double y2, Rgb colour)
     }
   }
   SetCurrentPosition(x2, y2);
-  Drew(QRectF(ToDevice(x1, y1), ToDevice(x2, y2)));
+  Drew(QRectF(ToDevice(x1, y1), ToDevice(x2, y2)), PenMargin());
 }
 
 void QtSurface::DrawDottedLine(QPainter& painter, QPointF from, QPointF to, const QPen& pen) {
@@ -159,7 +166,7 @@ void QtSurface::DrawRect(double x1, double y1, double x2, double y2, Rgb colour)
     painter.drawRect(QRectF(ToDevice(x1, y1), ToDevice(x2, y2)).normalized());
   }
   SetCurrentPosition(x2, y2);
-  Drew(QRectF(ToDevice(x1, y1), ToDevice(x2, y2)));
+  Drew(QRectF(ToDevice(x1, y1), ToDevice(x2, y2)), PenMargin());
 }
 
 void QtSurface::FillRect(double x1, double y1, double x2, double y2, Rgb colour) {
@@ -171,7 +178,7 @@ void QtSurface::FillRect(double x1, double y1, double x2, double y2, Rgb colour)
     painter.fillRect(covered, ToQColor(colour));
   }
   SetCurrentPosition(x2, y2);
-  Drew(QRectF(covered));
+  Drew(QRectF(covered), 0);
 }
 
 void QtSurface::PlotPoint(double x, double y, Rgb colour) {
@@ -187,7 +194,7 @@ void QtSurface::PlotPoint(double x, double y, Rgb colour) {
     painter.fillRect(dot, pen.color());
   }
   SetCurrentPosition(x, y);
-  Drew(QRectF(ToDevice(x, y), ToDevice(x, y)));
+  Drew(QRectF(ToDevice(x, y), ToDevice(x, y)), PenMargin());
 }
 
 void QtSurface::PrintText(const std::string& text) {
@@ -206,7 +213,9 @@ void QtSurface::PrintText(const std::string& text) {
     painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), qtext);
   }
   currentX_ += TextWidth(text);
-  Drew(QRectF(topLeft, QSizeF(metrics.horizontalAdvance(qtext), metrics.height())));
+  // Glyphs may reach past their advance and their line.
+  Drew(QRectF(topLeft, QSizeF(metrics.horizontalAdvance(qtext), metrics.height())),
+       3 * devicePixelRatioF());
 }
 
 double QtSurface::TextWidth(const std::string& text) const {

@@ -119,9 +119,12 @@ class QtSurface : public QWidget, public Surface {
   // marker and the zero line are dotted and drawn again on every marker step, and Qt strokes
   // each dot of a wide dotted pen as a shape of its own.
   void DrawDottedLine(QPainter& painter, QPointF from, QPointF to, const QPen& pen);
-  // Schedules the blit of what changed: an area in device pixels, or everything.
-  void Drew(const QRectF& deviceArea);
+  // Schedules the blit of what changed: an area in device pixels with a margin around it, or
+  // everything.
+  void Drew(const QRectF& deviceArea, double deviceMargin);
   void Drew();
+  // What a line of the current width may cover around its ideal line, in device pixels.
+  double PenMargin() const;
 
   // Null while the surface is all blankColour_; otherwise what it shows.
   mutable QImage image_;
