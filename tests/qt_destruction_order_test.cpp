@@ -17,7 +17,6 @@
 #include <functional>
 
 #include "platform/qt/qt_surface.h"
-#include "platform/qt/qt_toolbar.h"
 #include "support/qt_app_fixture.h"
 
 namespace vel {
@@ -60,7 +59,8 @@ void ActOnEverything(QtForms& forms) {
   surface.SetPersistentImage(false);
   surface.RequestRepaint();
   QTest::mouseMove(&surface, QPoint(5, 5));
-  if (auto* toolbar = window.findChild<QtToolbar*>()) QTest::mouseMove(toolbar, QPoint(2, 2));
+  if (auto* toolbar = window.findChild<QWidget*>("Toolbar"))
+    QTest::mouseMove(toolbar, QPoint(2, 2));
   testing::Settle();
   window.close();
   testing::Settle();
@@ -73,7 +73,7 @@ TEST(QtDestructionOrder, EitherSideMayEndFirst) {
     testing::QtAppFixture fixture;
     fixture.Start();
     OpenAndCloseAbout(*fixture.app);
-    QtToolbar* toolbar = fixture.window().findChild<QtToolbar*>();
+    QWidget* toolbar = fixture.window().findChild<QWidget*>("Toolbar");
     ASSERT_NE(toolbar, nullptr);
     ASSERT_TRUE(toolbar->isVisible());
     if (first == FirstToGo::TheProgram) {
