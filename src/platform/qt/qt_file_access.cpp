@@ -50,8 +50,12 @@ std::string HomeFolder() {
   return user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] == '/' ? user->pw_dir : "";
 }
 
+// The highest process number Linux gives (PID_MAX_LIMIT on 64-bit systems).
+constexpr long kHighestProcessNumber = 4194304;
+
 // Whether a regular lock file names the program that holds it: a first line that is a process
-// number, as RunLock (and QLockFile) write it.
+// number, as RunLock (and QLockFile) write it. A number no process can have (0, or too large)
+// names none: such a lock could otherwise never be judged stale.
 bool NamesItsProgram(const std::string& lock) {
   const int fd = ::open(lock.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return false;
@@ -60,8 +64,13 @@ bool NamesItsProgram(const std::string& lock) {
   ::close(fd);
   if (got <= 0) return false;
   ssize_t digits = 0;
-  while (digits < got && buffer[digits] >= '0' && buffer[digits] <= '9') ++digits;
-  return digits > 0 && digits < got && buffer[digits] == '\n';
+  long number = 0;
+  while (digits < got && buffer[digits] >= '0' && buffer[digits] <= '9') {
+    number = number * 10 + (buffer[digits] - '0');
+    if (number > kHighestProcessNumber) return false;
+    ++digits;
+  }
+  return number > 0 && digits < got && buffer[digits] == '\n';
 }
 
 enum class Found { Nothing, Usable, InTheWay, Young };
