@@ -4,30 +4,17 @@
 // the arrows' look at either end.
 #include <gtest/gtest.h>
 
-#include <QScreen>
 #include <QScrollBar>
 #include <vector>
 
 #include "app/screen_switch.h"
 #include "support/qt_app_fixture.h"
+#include "support/window_readback.h"
 
 namespace vel {
 namespace {
 
 class QtScrollBarRepaint : public ::testing::Test, public testing::QtAppFixture {};
-
-// The bar as the window shows it now, read back from the window's backing store.
-QImage Shown(QtMainWindow& window, const QScrollBar& bar) {
-  const QRect place(bar.mapTo(&window, QPoint(0, 0)), bar.size());
-  return window.screen()
-      ->grabWindow(window.winId(), place.x(), place.y(), place.width(), place.height())
-      .toImage()
-      .convertToFormat(QImage::Format_RGB32);
-}
-
-QImage PaintedAfresh(QScrollBar& bar) {
-  return bar.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 TEST_F(QtScrollBarRepaint, TheShownBarMatchesAFreshPaintAfterEveryChange) {
   Start();
@@ -51,7 +38,8 @@ TEST_F(QtScrollBarRepaint, TheShownBarMatchesAFreshPaintAfterEveryChange) {
       for (const int value : values) {
         bar->setValue(value);
         testing::Settle();
-        EXPECT_EQ(Shown(window(), *bar), PaintedAfresh(*bar)) << c.bar << " at " << value;
+        EXPECT_EQ(testing::ShownInWindow(*bar), testing::PaintedAfresh(*bar))
+            << c.bar << " at " << value;
       }
     };
     stepThrough(c.values);

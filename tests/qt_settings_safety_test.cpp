@@ -361,6 +361,10 @@ TEST_F(SettingsSafety, ASecondCopyEndsWithoutChangingAnythingAndAStaleLockIsTake
   auto second = Start();
   ASSERT_TRUE(second->WaitForLine("already running with the settings in " + Settings().string()))
       << second->AllText();
+  // One line on standard error, the box's paragraphs a space apart.
+  EXPECT_NE(second->AllText().find(Settings().string() + ". This copy ends without changing them"),
+            std::string::npos)
+      << second->AllText();
   second->Signal(SIGTERM);  // closes the box, as OK would
   EXPECT_TRUE(EndedWith(second->Wait(), 1)) << second->AllText();
   EXPECT_EQ(SettingsFolder(), before);

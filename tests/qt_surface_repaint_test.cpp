@@ -6,13 +6,13 @@
 // is several pixels.)
 #include <gtest/gtest.h>
 
-#include <QScreen>
 #include <QScrollBar>
 #include <vector>
 
 #include "app/screen_switch.h"
 #include "platform/qt/qt_surface.h"
 #include "support/qt_app_fixture.h"
+#include "support/window_readback.h"
 
 namespace vel {
 namespace {
@@ -26,28 +26,15 @@ const bool kLargeScreen = [] {
 
 class QtSurfaceRepaint : public ::testing::Test, public testing::QtAppFixture {};
 
-// The surface as the window shows it now, read back from the window's backing store.
-QImage Shown(QtMainWindow& window, const QWidget& surface) {
-  const QRect place(surface.mapTo(&window, QPoint(0, 0)), surface.size());
-  return window.screen()
-      ->grabWindow(window.winId(), place.x(), place.y(), place.width(), place.height())
-      .toImage()
-      .convertToFormat(QImage::Format_RGB32);
-}
-
-QImage PaintedAfresh(QWidget& surface) {
-  return surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 TEST_F(QtSurfaceRepaint, TheShownPlotMatchesAFreshPaintAfterEveryStep) {
   ASSERT_TRUE(kLargeScreen);
   Start();
   SwitchScreen(*app, Screen::Plot);
   testing::Settle();
   QtSurface& surface = window().SurfaceWidget();
-  const QImage first = Shown(window(), surface);
-  ASSERT_EQ(first.size(), PaintedAfresh(surface).size());
-  ASSERT_EQ(first, PaintedAfresh(surface)) << "the plot as first shown";
+  const QImage first = testing::ShownInWindow(surface);
+  ASSERT_EQ(first.size(), testing::PaintedAfresh(surface).size());
+  ASSERT_EQ(first, testing::PaintedAfresh(surface)) << "the plot as first shown";
   auto* day = surface.findChild<QScrollBar*>("day_scroll");
   auto* year = surface.findChild<QScrollBar*>("year_scroll");
   ASSERT_TRUE(day != nullptr && year != nullptr);
@@ -74,12 +61,13 @@ TEST_F(QtSurfaceRepaint, TheShownPlotMatchesAFreshPaintAfterEveryStep) {
   for (const auto& step : steps) {
     step.bar->setValue(step.value);
     testing::Settle();
-    EXPECT_EQ(Shown(window(), surface), PaintedAfresh(surface))
+    EXPECT_EQ(testing::ShownInWindow(surface), testing::PaintedAfresh(surface))
         << step.bar->objectName().toStdString() << " at " << step.value;
   }
   app->c.search->onClick();
   testing::Settle();
-  EXPECT_EQ(Shown(window(), surface), PaintedAfresh(surface)) << "after a triple search";
+  EXPECT_EQ(testing::ShownInWindow(surface), testing::PaintedAfresh(surface))
+      << "after a triple search";
 }
 
 }  // namespace

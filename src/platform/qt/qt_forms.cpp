@@ -69,8 +69,16 @@ MessageResult QtForms::ShowMessage(const std::string& text, MessageButtons butto
   // Warnings and errors (not questions) also go to standard error, as one line, for a terminal or
   // the session's log: a box on a screen nobody looks at is not the only trace of a lost save.
   if (buttons == MessageButtons::Ok && icon != MessageIcon::Information) {
-    std::string line = text;
-    for (char& c : line) c = c == '\r' || c == '\n' ? ' ' : c;
+    // The box's line breaks become one space each run of them.
+    std::string line;
+    for (const char c : text) {
+      const bool lineBreak = c == '\r' || c == '\n';
+      if (!lineBreak) {
+        line += c;
+      } else if (!line.empty() && line.back() != ' ') {
+        line += ' ';
+      }
+    }
     std::fprintf(stderr, "vellanor: %s\n", line.c_str());
     std::fflush(stderr);
   }
