@@ -196,5 +196,14 @@ TEST_F(QtAccessibility, TheLogoIsNamedAndHelpIsAWindow) {
   help->close();
 }
 
+// The toolbar is a plain panel to Qt; screen readers still know it as a tool bar.
+TEST_F(QtAccessibility, TheToolbarIsAToolBar) {
+  QWidget* toolbar = window().findChild<QWidget*>("Toolbar");
+  ASSERT_NE(toolbar, nullptr);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(toolbar);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->role(), QAccessible::ToolBar);
+}
+
 }  // namespace
 }  // namespace vel

@@ -2,30 +2,14 @@
 #include "platform/qt/qt_announcement.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
+
+#include "platform/qt/qt_accessible_role.h"
 
 namespace vel {
-namespace {
-
-const char* const kObjectName = "announcement";
-
-QAccessibleInterface* NotificationFor(const QString&, QObject* object) {
-  if (object == nullptr || !object->isWidgetType() || object->objectName() != kObjectName) {
-    return nullptr;
-  }
-  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-}
-
-}  // namespace
 
 QtAnnouncement::QtAnnouncement(QWidget& parent) : QWidget(&parent) {
-  // Before Qt is first asked what this widget is.
-  static const bool installed = [] {
-    QAccessible::installFactory(NotificationFor);
-    return true;
-  }();
-  static_cast<void>(installed);
-  setObjectName(kObjectName);
+  SetAccessibleRole(*this, QAccessible::Notification);
+  setObjectName("announcement");
   // One pixel that paints nothing and takes neither clicks nor the focus.
   setGeometry(0, 0, 1, 1);
   setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -50,27 +50,14 @@ std::string HomeFolder() {
   return user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] == '/' ? user->pw_dir : "";
 }
 
-// The highest process number Linux gives (PID_MAX_LIMIT on 64-bit systems).
-constexpr long kHighestProcessNumber = 4194304;
-
-// Whether a regular lock file names the program that holds it: a first line that is a process
-// number, as RunLock (and QLockFile) write it. A number no process can have (0, or too large)
-// names none: such a lock could otherwise never be judged stale.
+// Whether a regular lock file names the program that holds it (RunLock::NamedProcess).
 bool NamesItsProgram(const std::string& lock) {
   const int fd = ::open(lock.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return false;
   char buffer[32];
   const ssize_t got = ::read(fd, buffer, sizeof buffer);
   ::close(fd);
-  if (got <= 0) return false;
-  ssize_t digits = 0;
-  long number = 0;
-  while (digits < got && buffer[digits] >= '0' && buffer[digits] <= '9') {
-    number = number * 10 + (buffer[digits] - '0');
-    if (number > kHighestProcessNumber) return false;
-    ++digits;
-  }
-  return number > 0 && digits < got && buffer[digits] == '\n';
+  return got > 0 && RunLock::NamedProcess(std::string_view(buffer, static_cast<std::size_t>(got)));
 }
 
 enum class Found { Nothing, Usable, InTheWay, Young };

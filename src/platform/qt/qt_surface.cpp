@@ -68,11 +68,14 @@ QRect QtSurface::CoveringRect(double x1, double y1, double x2, double y2) const 
   return QRect(QPoint(pxLeft, pxTop), QPoint(pxRight, pxBottom));
 }
 
-QPen QtSurface::LinePen(Rgb colour) const {
+int QtSurface::LineWidthPixels() const {
   // A width counts in units; a unit is at least one device pixel.
   const double unit = std::min(ScaleX(), ScaleY());
-  const int pixels = std::max(1, static_cast<int>(std::lround(lineWidth_ * unit)));
-  QPen pen(ToQColor(colour), pixels);
+  return std::max(1, static_cast<int>(std::lround(lineWidth_ * unit)));
+}
+
+QPen QtSurface::LinePen(Rgb colour) const {
+  QPen pen(ToQColor(colour), LineWidthPixels());
   pen.setStyle(lineStyle_ == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
   pen.setCapStyle(Qt::SquareCap);
   return pen;
@@ -96,7 +99,7 @@ void QtSurface::Drew() {
 
 double QtSurface::PenMargin() const {
   // Half the pen across, its square cap, and a pixel for antialiasing and rounding.
-  return LinePen(Rgb{}).width() / 2.0 + 1.0;
+  return LineWidthPixels() / 2.0 + 1.0;
 }
 
 void QtSurface::DrawLine(double x1, double y1, double x2, double y2, Rgb colour) {
@@ -331,15 +334,15 @@ void QtSurface::paintEvent(QPaintEvent* event) {
   // A move to a screen of another pixel ratio shows here first.
   OnGeometryOrScreenChange();
   QPainter painter(this);
+  if (image_.isNull()) {
+    painter.fillRect(event->rect(), blankColour_);
+    return;
+  }
   const double ratio = devicePixelRatioF();
   // Copied in device pixels, the image's own, and part by part of the region, not its bounding
   // box: a marker step changes a few thin strips. Each part gets a clip of its own; a plain
   // rectangle lets Qt copy the rows straight across, where the whole region as the clip sends
   // every row through its general blending, which hands tall strips to worker threads.
-  if (image_.isNull()) {
-    painter.fillRect(event->rect(), blankColour_);
-    return;
-  }
   painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
   for (const QRect& area : event->region()) {
     const QRect device =

@@ -114,6 +114,8 @@ class QtSurface : public QWidget, public Surface {
   QPointF ToDevice(double x, double y) const;
   // The device-pixel rectangle that covers both corner units completely.
   QRect CoveringRect(double x1, double y1, double x2, double y2) const;
+  // The current line width in device pixels, and the pen that draws it.
+  int LineWidthPixels() const;
   QPen LinePen(Rgb colour) const;
   // Draws a dotted line on the image as Qt draws it, from a strip drawn once per shape: the
   // marker and the zero line are dotted and drawn again on every marker step, and Qt strokes

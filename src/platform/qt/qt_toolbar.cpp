@@ -1,23 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_toolbar.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
+#include "platform/qt/qt_accessible_role.h"
 #include "platform/qt/qt_tool_pictures.h"
 #include "platform/qt/qt_units.h"
 
 namespace vel {
 namespace {
-
-// Screen readers hear it as the tool bar it is.
-QAccessibleInterface* ToolBarFor(const QString& /*className*/, QObject* object) {
-  auto* toolbar = dynamic_cast<QtToolbar*>(object);
-  return toolbar != nullptr ? new QAccessibleWidget(toolbar, QAccessible::ToolBar) : nullptr;
-}
 
 int ToPixels(double twips, const QWidget& widget) {
   return static_cast<int>(std::lround(TwipsToPixels(twips, widget.logicalDpiY())));
@@ -27,12 +20,7 @@ int ToPixels(double twips, const QWidget& widget) {
 
 QtToolbar::QtToolbar(QWidget* parent, const QtSurface& surface)
     : QWidget(parent), surface_(surface) {
-  // Before Qt is first asked what this widget is.
-  static const bool installed = [] {
-    QAccessible::installFactory(ToolBarFor);
-    return true;
-  }();
-  static_cast<void>(installed);
+  SetAccessibleRole(*this, QAccessible::ToolBar);
   setObjectName("Toolbar");
   setAttribute(Qt::WA_OpaquePaintEvent);
   setContextMenuPolicy(Qt::PreventContextMenu);

@@ -71,13 +71,9 @@ std::vector<std::string> Lines(const std::string& text) {
 // Whether the program that wrote these lines has certainly ended: it ran on this machine, and
 // either the machine has started again since, or no process of that number and name runs.
 bool OwnerEnded(const std::string& content) {
+  const std::optional<long> pid = RunLock::NamedProcess(content);
+  if (!pid) return false;
   std::vector<std::string> lines = Lines(content);
-  if (lines.empty() || lines[0].empty() || lines[0].size() > 18 ||
-      lines[0].find_first_not_of("0123456789") != std::string::npos) {
-    return false;
-  }
-  const long long pid = std::stoll(lines[0]);
-  if (pid <= 0) return false;
   lines.resize(5);
   const std::string& program = lines[1];
   const std::string& host = lines[2];
@@ -88,9 +84,9 @@ bool OwnerEnded(const std::string& content) {
   if (!machine.empty() && !ourMachine.empty()) sameMachine = machine == ourMachine;
   if (!sameMachine) return false;
   if (!boot.empty() && boot != Text(QSysInfo::bootUniqueId())) return true;
-  if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) return true;
+  if (::kill(static_cast<pid_t>(*pid), 0) != 0 && errno == ESRCH) return true;
   // A number now used by another program: the lock's own has ended.
-  return ProcessName(pid) != program.substr(program.rfind('/') + 1);
+  return ProcessName(*pid) != program.substr(program.rfind('/') + 1);
 }
 
 // Removes the lock file at path if its program has ended and nobody holds it; true when path
@@ -118,6 +114,21 @@ bool RemoveIfOwnerEnded(const std::string& path) {
 }
 
 }  // namespace
+
+std::optional<long> RunLock::NamedProcess(std::string_view content) {
+  // The highest process number Linux gives (PID_MAX_LIMIT on 64-bit systems).
+  constexpr long kHighestProcessNumber = 4194304;
+  const std::size_t end = content.find('\n');
+  if (end == 0 || end == std::string_view::npos) return std::nullopt;
+  long number = 0;
+  for (const char digit : content.substr(0, end)) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    number = number * 10 + (digit - '0');
+    if (number > kHighestProcessNumber) return std::nullopt;
+  }
+  if (number == 0) return std::nullopt;
+  return number;
+}
 
 RunLock::Outcome RunLock::Take(const std::string& path, std::unique_ptr<RunLock>& taken) {
   for (int attempt = 0; attempt < 2; ++attempt) {

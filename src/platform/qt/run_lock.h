@@ -9,7 +9,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace vel {
 
@@ -22,6 +24,11 @@ class RunLock {
   // nobody holds its flock; otherwise it is held elsewhere. What is at path must have been
   // checked to be a regular file or nothing: a FIFO would block the reading of its content.
   static Outcome Take(const std::string& path, std::unique_ptr<RunLock>& taken);
+
+  // The process a lock's content names: its first line, if that is a number a process can have
+  // (1 to the highest Linux gives). Nothing for an empty, cut-off or foreign first line: such a
+  // lock names no program, and only its age can tell it is stale.
+  static std::optional<long> NamedProcess(std::string_view content);
 
   ~RunLock();  // removes the file while still holding it, then lets go
   RunLock(const RunLock&) = delete;
