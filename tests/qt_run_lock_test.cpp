@@ -16,8 +16,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/qt/run_lock.h"
 
@@ -161,8 +163,17 @@ TEST_F(RunLockTest, ALockIsTakenOverOnlyWhenItsProgramHasCertainlyEnded) {
       {"another host's, before Qt 5.10",
        std::to_string(EndedProcess()) + "\n" + OurProgramName() + "\nanother-host\n", false},
       {"no process number", "\n" + OurProgramName() + "\n", false},
+      {"no program name, its number this process's", std::to_string(getpid()) + "\n", true},
   };
-  for (const Case& c : cases) {
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  // Where the first process's executable cannot be read (another user's, or hidden from this
+  // one), its name cannot be confirmed: the lock's own program is not the one that runs.
+  std::error_code unreadable;
+  if (fs::read_symlink("/proc/1/exe", unreadable).empty() && unreadable) {
+    all.push_back({"a process whose name cannot be read", "1\nvellanor\n", true});
+    all.push_back({"a process whose name cannot be read, no name", "1\n", true});
+  }
+  for (const Case& c : all) {
     SCOPED_TRACE(c.what);
     WriteLock(c.lines);
     std::unique_ptr<RunLock> lock;
@@ -176,6 +187,32 @@ TEST_F(RunLockTest, ALockIsTakenOverOnlyWhenItsProgramHasCertainlyEnded) {
     }
     lock.reset();
     fs::remove(LockPath());
+  }
+}
+
+TEST(RunLockNamedProcess, OnlyAFirstLineOfDigitsThatAProcessCanHaveNamesOne) {
+  const struct {
+    const char* content;
+    std::optional<long> named;
+  } cases[] = {
+      {"1\n", 1},
+      {"0000000001\nvellanor\n", 1},
+      {"4194303\n", 4194303},
+      {"4194304\n", {}},
+      {"99999999999999999999\n", {}},
+      {"0\n", {}},
+      {"00\n", {}},
+      {"\n", {}},
+      {"", {}},
+      {"5", {}},
+      {"+5\n", {}},
+      {" 5\n", {}},
+      {"5 \n", {}},
+      {"5\r\n", {}},
+      {"0x10\n", {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RunLock::NamedProcess(c.content), c.named) << c.content;
   }
 }
 

@@ -85,8 +85,11 @@ bool OwnerEnded(const std::string& content) {
   if (!sameMachine) return false;
   if (!boot.empty() && boot != Text(QSysInfo::bootUniqueId())) return true;
   if (::kill(static_cast<pid_t>(*pid), 0) != 0 && errno == ESRCH) return true;
-  // A number now used by another program: the lock's own has ended.
-  return ProcessName(*pid) != program.substr(program.rfind('/') + 1);
+  // A number now used by another program, or by one whose name cannot be read (another
+  // user's): the lock's own has ended. A holder that still runs keeps its flock, which guards
+  // against a wrong judgement here.
+  const std::string running = ProcessName(*pid);
+  return running.empty() || running != program.substr(program.rfind('/') + 1);
 }
 
 // Removes the lock file at path if its program has ended and nobody holds it; true when path
@@ -116,8 +119,8 @@ bool RemoveIfOwnerEnded(const std::string& path) {
 }  // namespace
 
 std::optional<long> RunLock::NamedProcess(std::string_view content) {
-  // The highest process number Linux gives (PID_MAX_LIMIT on 64-bit systems).
-  constexpr long kHighestProcessNumber = 4194304;
+  // The highest process number Linux gives: one below PID_MAX_LIMIT on 64-bit systems.
+  constexpr long kHighestProcessNumber = 4194303;
   const std::size_t end = content.find('\n');
   if (end == 0 || end == std::string_view::npos) return std::nullopt;
   long number = 0;
