@@ -4,7 +4,11 @@
 // the arrows' look at either end.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <memory>
 #include <vector>
 
 #include "app/screen_switch.h"
@@ -51,6 +55,45 @@ TEST_F(QtScrollBarRepaint, TheShownBarMatchesAFreshPaintAfterEveryChange) {
     control->SetPlace(place);
     testing::Settle();
     stepThrough(c.valuesAfter);
+  }
+}
+
+// A bar marked opaque is painted without the surface below it; one pixel it left unpainted
+// would show whatever the window held there before. Painted alone onto a colour no style
+// uses, every pixel must come out of the bar's own painting: at either end, in the middle,
+// with the focus, and after the style was set again (which polishes the bar anew).
+TEST_F(QtScrollBarRepaint, AnOpaqueBarPaintsEveryPixelItself) {
+  Start();
+  SwitchScreen(*app, Screen::Plot);
+  testing::Settle();
+  const QRgb unpainted = qRgb(255, 0, 255);
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+  ASSERT_NE(fusion, nullptr);
+  for (const char* name : {"day_scroll", "year_scroll"}) {
+    auto* bar = window().SurfaceWidget().findChild<QScrollBar*>(name);
+    ASSERT_NE(bar, nullptr) << name;
+    for (const bool restyled : {false, true}) {
+      if (restyled) {
+        bar->setStyle(fusion.get());
+        testing::Settle();
+      }
+      EXPECT_TRUE(bar->testAttribute(Qt::WA_OpaquePaintEvent)) << name;
+      for (const int value :
+           {bar->minimum(), (bar->minimum() + bar->maximum()) / 2, bar->maximum()}) {
+        bar->setValue(value);
+        bar->setFocus();
+        testing::Settle();
+        QImage image(bar->size(), QImage::Format_RGB32);
+        image.fill(unpainted);
+        bar->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        int left = 0;
+        for (int y = 0; y < image.height(); ++y) {
+          for (int x = 0; x < image.width(); ++x) left += image.pixel(x, y) == unpainted ? 1 : 0;
+        }
+        EXPECT_EQ(left, 0) << name << " at " << value << (restyled ? ", restyled" : "");
+      }
+    }
+    bar->setStyle(nullptr);  // the application's again
   }
 }
 

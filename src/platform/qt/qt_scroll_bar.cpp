@@ -19,12 +19,19 @@ QtScrollBar::QtScrollBar(QtSurface& surface, const QString& objectName)
     : WidgetControl<QScrollBar, ScrollBar>(surface, objectName) {
   setOrientation(Qt::Horizontal);
   setFocusPolicy(Qt::StrongFocus);
-  // The bar paints every pixel of itself: the surface below need not be painted first.
-  setAttribute(Qt::WA_OpaquePaintEvent);
   connect(this, &QScrollBar::valueChanged, this, [this] { CallHandler(onChange); });
 }
 
 bool QtScrollBar::event(QEvent* event) {
+  if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) {
+    const bool handled = QScrollBar::event(event);
+    // A style that shows its bars only while they are used draws them see-through; any other
+    // paints the whole bar, so the surface below need not be painted first. Decided after the
+    // style's polish, which sets this attribute for the bar its own way.
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this) == 0);
+    return handled;
+  }
   if (event->type() == QEvent::KeyPress && onKeyDown) {
     auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {
@@ -100,7 +107,9 @@ QRegion QtScrollBar::ChangedByThumbMove(const QRect& from, const QRect& to) cons
     return QRect(left, 0, right - left + 1, height());
   };
   // Fusion shades the thumb across the bar only, so a thumb of the same length changes only at
-  // its two ends; another style may draw a grip in its middle.
+  // its two ends; another style may draw a grip in its middle. The two ends stay two pieces:
+  // under one wider clip, Fusion's see-through outlines come to more pixels than Qt blends on
+  // the spot, and it hands them to worker threads, whose waking costs a step far more.
   const bool sameAlongItsLength = style()->name().compare("fusion", Qt::CaseInsensitive) == 0;
   if (sameAlongItsLength && from.width() == to.width()) {
     return QRegion(span(from.left(), to.left())) + span(from.right(), to.right());
