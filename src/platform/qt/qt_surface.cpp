@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QTextLayout>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -202,23 +203,24 @@ void QtSurface::PlotPoint(double x, double y, Rgb colour) {
 
 void QtSurface::PrintText(const std::string& text) {
   OnGeometryOrScreenChange();
-  const QString qtext = ToQString(text);
   // The image carries the screen's dots per inch times the pixel ratio, so a point size
-  // gives the same physical text size as on the screen.
-  const QFont font = TextFont(font_);
+  // gives the same physical text size as on the screen. Laid out once: the same glyphs give
+  // what is drawn and the width that goes to the window.
+  QTextLayout layout(ToQString(text), TextFont(font_),
+                     outside_ != nullptr ? outside_->device() : &Pixels());
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
   const QPointF topLeft = ToDevice(currentX_, currentY_);
-  const QFontMetricsF metrics(font, outside_ != nullptr ? outside_->device() : &Pixels());
   {
     CanvasPainter canvas(*this);
     QPainter& painter = *canvas;
-    painter.setFont(font);
     painter.setPen(ToQColor(foreColor_));
-    painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), qtext);
+    layout.draw(&painter, topLeft);
   }
   currentX_ += TextWidth(text);
   // Glyphs may reach past their advance and their line.
-  Drew(QRectF(topLeft, QSizeF(metrics.horizontalAdvance(qtext), metrics.height())),
-       3 * devicePixelRatioF());
+  Drew(QRectF(topLeft, QSizeF(line.naturalTextWidth(), line.height())), 3 * devicePixelRatioF());
 }
 
 double QtSurface::TextWidth(const std::string& text) const {
@@ -227,10 +229,17 @@ double QtSurface::TextWidth(const std::string& text) const {
   QPaintDevice* device = outside_ != nullptr
                              ? outside_->device()
                              : static_cast<QPaintDevice*>(const_cast<QtSurface*>(this));
-  const QFontMetricsF metrics(TextFont(font_), device);
+  const QFont font = TextFont(font_);
   const double pixelsPerUnit =
       (outside_ != nullptr ? outsideSize_.width() : width()) / kVirtualWidth;
-  return pixelsPerUnit > 0 ? metrics.horizontalAdvance(ToQString(text)) / pixelsPerUnit : 0.0;
+  // A readout measures its date and then prints it, which measures it again.
+  if (lastMeasured_.text != text || lastMeasured_.font != font || lastMeasured_.device != device ||
+      lastMeasured_.pixelsPerUnit != pixelsPerUnit) {
+    const double pixels = QFontMetricsF(font, device).horizontalAdvance(ToQString(text));
+    lastMeasured_ = {text, font, device, pixelsPerUnit,
+                     pixelsPerUnit > 0 ? pixels / pixelsPerUnit : 0.0};
+  }
+  return lastMeasured_.width;
 }
 
 void QtSurface::ClearSurface() {

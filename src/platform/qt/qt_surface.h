@@ -143,6 +143,16 @@ class QtSurface : public QWidget, public Surface {
     QImage picture;
   };
   std::vector<DottedStrip> dottedStrips_;
+  // The last text measured, for what it was measured: a text is often measured just before
+  // it is printed.
+  struct Measured {
+    std::string text;
+    QFont font;
+    const QPaintDevice* device = nullptr;
+    double pixelsPerUnit = 0;
+    double width = 0;  // in units
+  };
+  mutable Measured lastMeasured_;
   QPainter* outside_ = nullptr;
   QSize outsideSize_;
   double currentX_ = 0, currentY_ = 0;
