@@ -11,6 +11,7 @@
 
 #include "app/screen_switch.h"
 #include "platform/qt/qt_surface.h"
+#include "screens/plot_geometry.h"
 #include "support/qt_app_fixture.h"
 #include "support/window_readback.h"
 
@@ -68,6 +69,46 @@ TEST_F(QtSurfaceRepaint, TheShownPlotMatchesAFreshPaintAfterEveryStep) {
   testing::Settle();
   EXPECT_EQ(testing::ShownInWindow(surface), testing::PaintedAfresh(surface))
       << "after a triple search";
+}
+
+// A fill repeated over the same area in the same colour paints only what was drawn there
+// since the last one. Every marker step fills the band under the plot and then draws the new
+// date box, its text, its leader and the marker's foot into it: after any run of steps (turns
+// and searches among them), filling the band once more must leave all of it white.
+TEST_F(QtSurfaceRepaint, ARepeatedFillLeavesItsWholeAreaInItsColour) {
+  ASSERT_TRUE(kLargeScreen);
+  Start();
+  SwitchScreen(*app, Screen::Plot);
+  testing::Settle();
+  QtSurface& surface = window().SurfaceWidget();
+  auto* day = surface.findChild<QScrollBar*>("day_scroll");
+  ASSERT_NE(day, nullptr);
+  const QImage& image = surface.Image();
+  const double across = image.width() / kVirtualWidth, down = image.height() / kVirtualHeight;
+  // Inside the band by a pixel, clear of the rounding at its edges.
+  const QRect inside(
+      QPoint(static_cast<int>(kPlotLeft * across) + 1, static_cast<int>(kMarkerBandTop * down) + 1),
+      QPoint(static_cast<int>(kPlotRight * across) - 1, static_cast<int>(kPlotBottom * down) - 1));
+  const QRgb white = qRgb(255, 255, 255);
+  auto notWhite = [&] {
+    int count = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+      for (int x = inside.left(); x <= inside.right(); ++x) count += image.pixel(x, y) != white;
+    }
+    return count;
+  };
+  ASSERT_GT(notWhite(), 0) << "the first date box lies in the band";
+  for (const int value : {2, 3, 4, 3, 30, 31, 46, 47, 48, 47, 10, 51, 1, 52, 25, 0, 26, -1}) {
+    if (value >= 0) {
+      day->setValue(value);
+    } else {
+      app->c.search->onClick();
+    }
+    testing::Settle();
+    ASSERT_GT(notWhite(), 0) << "a date box after step " << value;
+    app->surface.FillRect(kPlotLeft, kMarkerBandTop, kPlotRight, kPlotBottom, {255, 255, 255});
+    EXPECT_EQ(notWhite(), 0) << "after step " << value;
+  }
 }
 
 }  // namespace

@@ -89,12 +89,14 @@ void QtSurface::Drew(const QRectF& deviceArea, double deviceMargin) {
   const double ratio = devicePixelRatioF();
   const QRectF device =
       deviceArea.normalized().adjusted(-deviceMargin, -deviceMargin, deviceMargin, deviceMargin);
+  fills_.DrawnOver(device.toAlignedRect());
   update(QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
                 device.height() / ratio)
              .toAlignedRect());
 }
 
 void QtSurface::Drew() {
+  fills_.Forget();
   update();
 }
 
@@ -176,13 +178,17 @@ void QtSurface::DrawRect(double x1, double y1, double x2, double y2, Rgb colour)
 void QtSurface::FillRect(double x1, double y1, double x2, double y2, Rgb colour) {
   OnGeometryOrScreenChange();
   const QRect covered = CoveringRect(x1, y1, x2, y2);
-  {
+  const QColor fill = ToQColor(colour);
+  // In the image, only what was drawn over since the same fill; a picture gets it all.
+  const QRect painted = outside_ != nullptr ? covered : fills_.MayChange(covered, fill.rgb());
+  if (!painted.isEmpty()) {
     CanvasPainter canvas(*this);
     QPainter& painter = *canvas;
-    painter.fillRect(covered, ToQColor(colour));
+    painter.fillRect(painted, fill);
   }
   SetCurrentPosition(x2, y2);
-  Drew(QRectF(covered), 0);
+  if (!painted.isEmpty()) Drew(QRectF(painted), 0);
+  if (outside_ == nullptr) fills_.Filled(covered, fill.rgb());
 }
 
 void QtSurface::PlotPoint(double x, double y, Rgb colour) {
@@ -293,6 +299,7 @@ bool QtSurface::MatchImageToWidget() {
   dotsPerMeterX_ = dpmX;
   dotsPerMeterY_ = dpmY;
   image_ = QImage();
+  fills_.Forget();
   blankColour_ = ToQColor(backColor_);
   return true;
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/forms.h"
+#include "platform/qt/qt_fill_record.h"
 
 namespace vel {
 
@@ -143,6 +144,9 @@ class QtSurface : public QWidget, public Surface {
     QImage picture;
   };
   std::vector<DottedStrip> dottedStrips_;
+  // The image's latest fills, so that a fill repeated over an area paints only what was drawn
+  // there since.
+  FillRecord fills_;
   // The last text measured, for what it was measured: a text is often measured just before
   // it is printed.
   struct Measured {
