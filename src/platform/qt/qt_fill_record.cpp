@@ -13,8 +13,9 @@ QRect FillRecord::MayChange(const QRect& area, QRgb colour) const {
 }
 
 void FillRecord::Filled(const QRect& area, QRgb colour) {
-  // A fill in the same colour over all of an older one leaves it whole; another colour, or part
-  // of it, is drawing over it (the caller reports the pixels it painted as drawn over).
+  // An older fill of this colour lying wholly inside area is covered by this one and dropped.
+  // Any other older fill that area overlaps was drawn over, as the caller reported for the
+  // pixels it painted.
   std::erase_if(
       fills_, [&](const Fill& fill) { return fill.colour == colour && area.contains(fill.area); });
   if (fills_.size() >= kRemembered) fills_.erase(fills_.begin());

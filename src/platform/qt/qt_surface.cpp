@@ -238,12 +238,14 @@ double QtSurface::TextWidth(const std::string& text) const {
   const QFont font = TextFont(font_);
   const double pixelsPerUnit =
       (outside_ != nullptr ? outsideSize_.width() : width()) / kVirtualWidth;
-  // A readout measures its date and then prints it, which measures it again.
-  if (lastMeasured_.text != text || lastMeasured_.font != font || lastMeasured_.device != device ||
-      lastMeasured_.pixelsPerUnit != pixelsPerUnit) {
+  // A readout measures its date and then prints it, which measures it again. With Qt's high-DPI
+  // scaling turned off, the same font is wider on a screen of more dots per inch, where the
+  // window may keep its size.
+  const Measured key{text, font, device, device->logicalDpiY(), pixelsPerUnit, 0.0};
+  if (!lastMeasured_.SameAs(key)) {
     const double pixels = QFontMetricsF(font, device).horizontalAdvance(ToQString(text));
-    lastMeasured_ = {text, font, device, pixelsPerUnit,
-                     pixelsPerUnit > 0 ? pixels / pixelsPerUnit : 0.0};
+    lastMeasured_ = key;
+    lastMeasured_.width = pixelsPerUnit > 0 ? pixels / pixelsPerUnit : 0.0;
   }
   return lastMeasured_.width;
 }

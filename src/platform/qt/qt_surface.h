@@ -153,8 +153,14 @@ class QtSurface : public QWidget, public Surface {
     std::string text;
     QFont font;
     const QPaintDevice* device = nullptr;
+    int dotsPerInch = 0;
     double pixelsPerUnit = 0;
     double width = 0;  // in units
+    // Measured for the same text, font and device.
+    bool SameAs(const Measured& other) const {
+      return text == other.text && font == other.font && device == other.device &&
+             dotsPerInch == other.dotsPerInch && pixelsPerUnit == other.pixelsPerUnit;
+    }
   };
   mutable Measured lastMeasured_;
   QPainter* outside_ = nullptr;
