@@ -81,7 +81,7 @@ TEST_F(Navigation, MovesTurnsAndStops) {
     EXPECT_EQ(s.MarkedDay - kBirthJulian, c.markedDay) << c.name;
     EXPECT_EQ(s.Direction, c.direction) << c.name;
     EXPECT_EQ(f.day().Position(), c.dayValue) << c.name;
-    EXPECT_EQ(Count(log, "FillRect 37 49 467 327 c15"), c.windowRedrawn ? 1 : 0) << c.name;
+    EXPECT_EQ(Count(log, "FillRect 36 49 467 327 c15"), c.windowRedrawn ? 1 : 0) << c.name;
     // A turn clears the label strip first; a move inside the window erases the old marker.
     EXPECT_EQ(CountPrefix(log, "FillRect 37 330 467 349"), c.windowRedrawn ? 1 : 0) << c.name;
     EXPECT_EQ(Count(log, "FillRect 37 305 467 327 c15"), c.markerErased ? 1 : 0) << c.name;

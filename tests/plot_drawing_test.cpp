@@ -82,12 +82,16 @@ TEST_F(PlotDrawing, FirstPlotDrawsFrameWindowAndReadoutInOrder) {
       "PrintText 480 266 c11 \"Change\" 10.125",
       "PrintText 480 276.5 c11 \"Large\" 10.125",
       "PrintText 480 287 c11 \"Change\" 10.125",
+      // The scale labels, on their margin cleared in the screen's light yellow first.
+      "FillRect 0 47 33 329 rgb(255,255,224)",
       "PrintText 0 70 c0 \"High\" 13.5",
       "PrintText 0 182 c0 \"Crit\" 13.5",
       "PrintText 8 294 c0 \"Low\" 13.5",
-      "DrawRect 35 47 469 329 c0 w2",
-      "FillRect 37 49 467 327 c15",
-      // Curves come here; then the Start and End labels of a window from May 12 to Jul 1.
+      // The plot area from the frame's inner edge, then the curves, then the strip between the
+      // frame and the area once more, where the curves' pens reach past the area's edge.
+      "FillRect 36 49 467 327 c15",
+      "FillRect 36 49 36 327 c15",
+      // The Start and End labels of a window from May 12 to Jul 1.
       "FillRect 61 333 216 346 c4",
       "PrintText 64 332.5 c14 \"Start: \" 13.5",
       "PrintText 120 332.5 c15 \"May 12, 1990\" 13.5",
@@ -96,6 +100,8 @@ TEST_F(PlotDrawing, FirstPlotDrawsFrameWindowAndReadoutInOrder) {
       "PrintText 336 332.5 c15 \"Jul 1, 1990\" 13.5",
       "DrawLine 45 329 61 339 c1 w1",
       "DrawLine 459 329 424 339 c1 w1",
+      // The frame last, over the leaders' first pixels and whatever clear reached it.
+      "DrawRect 35 47 469 329 c0 w2",
       // The readout of window day 0.
       "FillRect 61 308 160 321 c1",
       "PrintText 64 308 c15 \"May 12, 1990\" 13.5",
@@ -196,7 +202,7 @@ TEST_F(PlotDrawing, BarWritesOfTheWindowDrawNothingOfTheirOwn) {
   // for a young birth shrinks its range below the old value: neither may move the window.
   Plot(CalendarDate{1, 1, 1700}, CalendarDate{6, 1, 2190});
   EXPECT_EQ(year().Position(), JulianDay(6, 1, 2190) - JulianDay(1, 1, 1700) + 1);
-  EXPECT_EQ(Count(surface().log, "FillRect 37 49 467 327 c15"), 1);
+  EXPECT_EQ(Count(surface().log, "FillRect 36 49 467 327 c15"), 1);
   control("plot_done", 1).Click();
   const std::size_t mark = Mark();
   Plot(CalendarDate{1, 1, 2190}, CalendarDate{2, 1, 2190});
@@ -204,7 +210,7 @@ TEST_F(PlotDrawing, BarWritesOfTheWindowDrawNothingOfTheirOwn) {
   EXPECT_EQ(state().WindowStart, JulianDay(2, 1, 2190));
   EXPECT_EQ(state().MarkedDay, JulianDay(2, 1, 2190));
   EXPECT_EQ(year().Position(), 32);
-  EXPECT_EQ(Count(log, "FillRect 37 49 467 327 c15"), 1);
+  EXPECT_EQ(Count(log, "FillRect 36 49 467 327 c15"), 1);
   EXPECT_EQ(CountPrefix(log, "DrawLine 45 51 45 325 c13"), 1);
   EXPECT_EQ(CountPrefix(log, "FillRect 37 330 467 349"), 0);
 }

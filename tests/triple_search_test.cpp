@@ -124,7 +124,7 @@ TEST_F(TripleSearch, StopSearchEndsBeforeTheNextStep) {
   EXPECT_EQ(state().PaintEnabled, 1);
   surface().RequestRepaint();
   forms.ProcessEvents();
-  EXPECT_EQ(Count(LogSince(mark), "FillRect 37 49 467 327 c15"), 1);
+  EXPECT_EQ(Count(LogSince(mark), "FillRect 36 49 467 327 c15"), 1);
   EXPECT_EQ(state().MarkedDay, kBirthJulian + 2);
 }
 
@@ -364,7 +364,7 @@ TEST_F(TripleSearch, OkRightAfterASearchReturnsToMainAndThePlotDrawsAgainNextTim
   forms.ProcessEvents();
   EXPECT_EQ(state().ScreenMode, Screen::Plot);
   EXPECT_EQ(Count(LogSince(mark), "FillRect 36 7 468 35 c0"), 1) << "the plot is drawn";
-  EXPECT_EQ(Count(LogSince(mark), "FillRect 37 49 467 327 c15"), 1);
+  EXPECT_EQ(Count(LogSince(mark), "FillRect 36 49 467 327 c15"), 1);
   EXPECT_EQ(state().PaintEnabled, 1);
   EXPECT_EQ(state().SearchState, 0);
 }

@@ -35,6 +35,7 @@ void EraseMarker(App& app) {
                      colour);
     surface.DrawLineTo(DayToX(m + 1), ValueToY(value[column + 2]), colour);
   }
+  if (m == 0) ClearBesidePlotArea(surface);
 }
 
 void DayScrollChanged(App& app) {

@@ -78,12 +78,12 @@ void DrawPlotFrame(App& app) {
   DrawPanel(app);
   DrawBarCaptions(app, base);
   app.state.DaysPerUnit = kDaysPerUnit;
+  // Antialiased text drawn over itself grows bolder with every repaint: the scale labels'
+  // margin is cleared first, as every other text of the frame sits on a box filled anew.
+  surface.FillRect(0, kFrameTop, kFrameLeft - 2, kFrameBottom, surface.BackColor());
   PrintRightAtCell(surface, Palette::Black, 6, 5, "High");
   PrintRightAtCell(surface, Palette::Black, 14, 5, "Crit");
   PrintRightAtCell(surface, Palette::Black, 22, 5, "Low");
-  surface.SetLineWidth(2);
-  surface.DrawRect(35, 47, 469, 329, PaletteColor(Palette::Black));
-  surface.SetLineWidth(1);
   DrawPlotWindow(app);
 }
 

@@ -16,6 +16,8 @@ inline constexpr float kDaysPerUnit = 52.0f / 430.0f;
 // The plot area's white inside, the band under the curves that holds the marker's date box,
 // and the strip under the frame with the Start and End labels.
 inline constexpr double kPlotLeft = 37, kPlotTop = 49, kPlotRight = 467, kPlotBottom = 327;
+// The black frame around the plot area, drawn with line width 2 on these lines.
+inline constexpr double kFrameLeft = 35, kFrameTop = 47, kFrameRight = 469, kFrameBottom = 329;
 
 constexpr double DayToX(double d) {
   return 430.0 * (d + 1) / 52.0 + kPlotLeft;

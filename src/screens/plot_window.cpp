@@ -79,7 +79,20 @@ void PutYearScrollInStep(App& app) {
   }
 }
 
+// The frame goes on last: the clears beside it may reach its pixels on a screen whose scale
+// rounds them so, and the leader lines start on it.
+void DrawPlotFrameLines(Surface& surface) {
+  surface.SetLineWidth(2);
+  surface.DrawRect(kFrameLeft, kFrameTop, kFrameRight, kFrameBottom, PaletteColor(Palette::Black));
+  surface.SetLineWidth(1);
+}
+
 }  // namespace
+
+void ClearBesidePlotArea(Surface& surface) {
+  surface.FillRect(kFrameLeft + 1, kPlotTop, kPlotLeft - 1, kPlotBottom,
+                   PaletteColor(Palette::White));
+}
 
 void ClearLabelStrip(App& app) {
   app.surface.FillRect(kPlotLeft, kLabelStripTop, kPlotRight, kLabelStripBottom,
@@ -90,11 +103,15 @@ void DrawPlotWindow(App& app) {
   Surface& surface = app.surface;
   AppState& s = app.state;
   s.PlotBusy = 1;
-  surface.FillRect(kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, PaletteColor(Palette::White));
+  // The clear starts at the frame's inner edge, not at the plot area's: a curve's first point
+  // lies on the area's edge, and its pen's half outside the area would otherwise stay behind
+  // from one window to the next.
+  surface.FillRect(kFrameLeft + 1, kPlotTop, kPlotRight, kPlotBottom, PaletteColor(Palette::White));
   SettleWindow(s);
   const CalendarDate endDate = DateFromJulian(s.WindowEnd);
   SampleCycles(s.Cycles, s.WindowStart, s.BirthJulian, s.PiValue);
   DrawCurves(app);
+  ClearBesidePlotArea(surface);
 
   DrawDateLabel(app, "Start: ", 9, 61,
                 CalendarDate{s.WindowStartMonth, s.WindowStartDay, s.WindowStartYear});
@@ -105,6 +122,7 @@ void DrawPlotWindow(App& app) {
   const double lastDayX = RoundHalfEven((kWindowSpan + 1) / daysPerUnit + kPlotLeft);
   surface.DrawLine(firstDayX, 329, 61, 339, PaletteColor(Palette::DarkBlue));
   surface.DrawLine(lastDayX, 329, endRight, 339, PaletteColor(Palette::DarkBlue));
+  DrawPlotFrameLines(surface);
 
   app.c.day_scroll->SetPosition(s.MarkedDay - s.WindowStart + 1);
   PutYearScrollInStep(app);
