@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_chart_image.h"
 
+#include <QBuffer>
 #include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
+
+#include "platform/qt/qt_save_file.h"
+#include "platform/qt/qt_svg_text.h"
 
 namespace vel {
 namespace {
@@ -30,10 +33,6 @@ void PaintScreen(QtSurface& surface, QPainter& painter, QSize size) {
   }
 }
 
-QString Failed(const QSaveFile& file) {
-  return file.errorString().isEmpty() ? QStringLiteral("unknown error") : file.errorString();
-}
-
 }  // namespace
 
 QImage ScreenImage(QtSurface& surface, QSize size) {
@@ -46,31 +45,46 @@ QImage ScreenImage(QtSurface& surface, QSize size) {
   return image;
 }
 
-QString WriteScreenPicture(QtSurface& surface, const QString& path, PictureFormat format,
-                           QSize size) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return Failed(file);
+std::string WriteScreenPicture(QtSurface& surface, const QString& path, PictureFormat format,
+                               QSize size) {
+  QtSaveFile file(path);
+  if (std::string error = file.Open(); !error.empty()) return error;
   const int dpi = surface.logicalDpiX();
+  // A writer's own failure text is vaguer than the file's ("Write Error"); the file's cause,
+  // when it has one, is said instead.
+  std::string drawn;
   switch (format) {
     case PictureFormat::Png: {
-      QImageWriter writer(&file, "png");
+      // Encoded in memory (a screen's PNG is small), so that libpng never meets a failed write
+      // and speaks of it in words of its own; the file then says the cause.
+      QBuffer encoded;
+      encoded.open(QIODevice::WriteOnly);
+      QImageWriter writer(&encoded, "png");
       if (!writer.write(ScreenImage(surface, size))) {
-        file.cancelWriting();
-        return writer.errorString();
+        drawn = writer.errorString().toStdString();
+        break;
       }
+      file.write(encoded.data());
       break;
     }
     case PictureFormat::Svg: {
+      // Drawn in memory, then given text that other programs lay out as the window does.
+      QBuffer drawnSvg;
+      drawnSvg.open(QIODevice::WriteOnly);
       QSvgGenerator generator;
-      generator.setOutputDevice(&file);
+      generator.setOutputDevice(&drawnSvg);
       generator.setSize(size);
       generator.setViewBox(QRect(QPoint(0, 0), size));
       generator.setResolution(dpi);
       generator.setTitle(QStringLiteral("Vellanor biorhythm chart"));
       QPainter painter;
-      if (!painter.begin(&generator)) return QStringLiteral("the SVG could not be started");
+      if (!painter.begin(&generator)) {
+        drawn = "the SVG could not be started";
+        break;
+      }
       PaintScreen(surface, painter, size);
       painter.end();
+      file.write(WithPortableText(drawnSvg.data()));
       break;
     }
     case PictureFormat::Pdf: {
@@ -81,15 +95,21 @@ QString WriteScreenPicture(QtSurface& surface, const QString& path, PictureForma
       writer.setTitle(QStringLiteral("Vellanor biorhythm chart"));
       writer.setCreator(QStringLiteral("Vellanor"));
       QPainter painter;
-      if (!painter.begin(&writer)) return QStringLiteral("the PDF could not be started");
+      if (!painter.begin(&writer)) {
+        drawn = "the PDF could not be started";
+        break;
+      }
       PaintScreen(surface, painter, QSize(writer.width(), writer.height()));
       painter.end();
       break;
     }
   }
+  if (!drawn.empty() && !file.WriteFailed()) {
+    file.Discard();
+    return drawn;
+  }
   // A write that failed on the way (a full disk) shows here, and the old file stays.
-  if (!file.commit()) return Failed(file);
-  return {};
+  return file.Commit();
 }
 
 }  // namespace vel
