@@ -139,6 +139,13 @@ with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as r
     texts = " ".join(t.text or "" for t in root.iter() if t.tag.endswith("text"))
     for word in ("Physical", "Birth Date:", "Start:", "Jul 20, 2002"):
         expect(word in texts, f"the SVG holds the text {word!r} as text")
+    # Text other programs lay out as the window does: each font with a generic family to fall
+    # back on, and a label whose access key is underlined as one text element.
+    families = {element.get("font-family") for element in root.iter()} - {None}
+    expect(families and all(f.endswith((", sans-serif", ", monospace")) for f in families),
+           f"every font has a generic fallback: {sorted(families)}")
+    runs = [t.text or "" for t in root.iter() if t.tag.endswith("text")]
+    expect("Triple Search" in runs, f"the label 'Triple Search' is one text run: {runs}")
     rendered = os.path.join(folder, "svg.png")
     subprocess.run(["rsvg-convert", "-w", str(W), "-h", str(H), "-b", "white", "-o", rendered,
                     paths["svg"]], check=True)
