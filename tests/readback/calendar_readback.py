@@ -117,6 +117,7 @@ with tempfile.TemporaryDirectory() as folder:
                              "--days", "3653").stdout)
     expect(len(written) > 500 and [str(e["UID"]) for e in written] ==
            [str(e["UID"]) for e in streamed], "a file and standard output hold the same events")
+    os.remove(decade)
 
     # A range without a critical day: no file (a calendar must hold a component), said on
     # standard error, exit status 0.
