@@ -24,7 +24,7 @@ namespace {
 constexpr int kMostLinksFollowed = 40;
 
 // A file's text given in pieces is written out in parts of about this size.
-constexpr std::size_t kWriteSize = 64 * 1024;
+constexpr std::size_t kWriteSize = std::size_t{64} * 1024;
 
 std::string SystemError(int error) {
   return std::strerror(error);
