@@ -4,8 +4,10 @@
 #include <QBuffer>
 #include <QImageWriter>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QScrollBar>
 #include <QSvgGenerator>
 #include <cmath>
 
@@ -14,6 +16,9 @@
 
 namespace vel {
 namespace {
+
+// How many image pixels a scroll bar's pixel gets in a PDF.
+constexpr int kScrollBarDetail = 4;
 
 // The surface's drawing, then each control shown on it, in its place, scaled from the
 // surface's size to the picture's.
@@ -27,8 +32,21 @@ void PaintScreen(QtSurface& surface, QPainter& painter, QSize size) {
     painter.save();
     painter.translate(control->x() * sx, control->y() * sy);
     painter.scale(sx, sy);
-    control->render(&painter, QPoint(), QRegion(),
-                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    if (painter.paintEngine()->type() == QPaintEngine::Pdf &&
+        qobject_cast<QScrollBar*>(control) != nullptr) {
+      // Qt's PDF engine draws a scroll bar's arrows (pictures of the style's) with the
+      // transparency of the fill drawn just before them, so that they came out faint, as if
+      // disabled; a fine picture of the bar as the window draws it is placed instead.
+      QImage bar(control->size() * kScrollBarDetail, QImage::Format_ARGB32_Premultiplied);
+      bar.setDevicePixelRatio(kScrollBarDetail);
+      bar.fill(Qt::transparent);
+      control->render(&bar, QPoint(), QRegion(),
+                      QWidget::DrawWindowBackground | QWidget::DrawChildren);
+      painter.drawImage(QRectF(QPointF(0, 0), QSizeF(control->size())), bar);
+    } else {
+      control->render(&painter, QPoint(), QRegion(),
+                      QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
     painter.restore();
   }
 }
