@@ -69,8 +69,7 @@ class QtPictureWriter : public vel::PictureWriter {
     window.show();
     QCoreApplication::processEvents();
     return vel::WriteScreenPicture(window.SurfaceWidget(), QString::fromStdString(request.path),
-                                   request.format, QSize(request.width, request.height))
-        .toStdString();
+                                   request.format, QSize(request.width, request.height));
   }
 
  private:

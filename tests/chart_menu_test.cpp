@@ -90,6 +90,22 @@ TEST_F(ChartMenu, AddCriticalDaysWritesTheNext365DaysOrSaysWhyNot) {
   EXPECT_EQ(forms.messages[0].text, "The calendar file could not be saved: Permission denied");
 }
 
+// On 31 December 2200, the last day, a person born on 6 January 1990 has no critical day: a
+// calendar must hold an event, so none is asked for nor written, and the message says why.
+TEST_F(ChartMenu, AddCriticalDaysWithNoCriticalDayLeftSaysSoAndWritesNothing) {
+  Plot(CalendarDate{1, 6, 1990}, CalendarDate{7, 8, 2002});
+  forms.today = CalendarDate{12, 31, 2200};
+  menu.nextSaveName = "/home/user/days.ics";
+  ASSERT_TRUE(Pick(2));
+  EXPECT_TRUE(menu.asked.empty());
+  EXPECT_FALSE(forms.files.count("/home/user/days.ics"));
+  ASSERT_EQ(forms.messages.size(), 1u);
+  EXPECT_EQ(forms.messages[0].text,
+            "No critical day falls in the days left up to 31 December 2200: there is nothing to "
+            "add to a calendar.");
+  EXPECT_EQ(forms.messages[0].icon, MessageIcon::Information);
+}
+
 TEST_F(ChartMenu, NotDuringATripleSearch) {
   ShowPlot();
   bool took = true;

@@ -88,17 +88,17 @@ TEST_F(QtChartImage, AFailedWriteSaysWhyAndLeavesNoFile) {
   ASSERT_TRUE(folder.isValid());
   const QString good = folder.filePath("chart.png");
   for (const PictureFormat format : {PictureFormat::Png, PictureFormat::Svg, PictureFormat::Pdf}) {
-    EXPECT_EQ(WriteScreenPicture(surface(), good, format, QSize(640, 350)), QString());
+    EXPECT_EQ(WriteScreenPicture(surface(), good, format, QSize(640, 350)), "");
     EXPECT_GT(QFile(good).size(), 1000);
   }
   // A folder that does not exist, and a folder in the file's place.
-  EXPECT_NE(WriteScreenPicture(surface(), folder.filePath("none/chart.png"), PictureFormat::Png,
+  EXPECT_EQ(WriteScreenPicture(surface(), folder.filePath("none/chart.png"), PictureFormat::Png,
                                QSize(640, 350)),
-            QString());
+            "the folder does not exist");
   ASSERT_TRUE(QDir(folder.path()).mkdir("taken.svg"));
-  EXPECT_NE(WriteScreenPicture(surface(), folder.filePath("taken.svg"), PictureFormat::Svg,
+  EXPECT_EQ(WriteScreenPicture(surface(), folder.filePath("taken.svg"), PictureFormat::Svg,
                                QSize(640, 350)),
-            QString());
+            "it is a folder");
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
             QStringList({"chart.png", "taken.svg"}));
 }

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -25,6 +26,7 @@
 #include "platform/qt/ical_writer.h"
 #include "screens/chart_menu.h"
 #include "screens/chart_page.h"
+#include "support/file_size_limit.h"
 #include "support/qt_app_fixture.h"
 #include "support/set_dates.h"
 
@@ -172,6 +174,66 @@ TEST_F(QtChartMenuTest, AFailedSaveIsSaidAndLeavesNothing) {
               QStringList({"taken.ics"}))
         << name;
     EXPECT_TRUE(QDir(folder.filePath("taken.ics")).isEmpty()) << name;
+  }
+}
+
+// A save cut short by the file size limit, at its start or late: the message names the
+// cause, the file that was there is byte for byte as it was, and no temporary file is left.
+TEST_F(QtChartMenuTest, ASaveCutShortLeavesTheOldFileAndSaysWhy) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const struct {
+    const char* file;
+    Qt::Key access;
+  } cases[] = {{"chart.svg", Qt::Key_S},
+               {"chart.png", Qt::Key_S},
+               {"chart.pdf", Qt::Key_S},
+               {"days.ics", Qt::Key_A}};
+  const QByteArray previous = "the file that was there before\n";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const QString path = folder.filePath(c.file);
+    // Saves through the menu; gives what a message box said, if one was shown.
+    const auto save = [&] {
+      menu->SetNextSaveNameForTests(path);
+      QString said;
+      const testing::OnModalShown read([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box != nullptr) said = box->text();
+        modal->close();
+      });
+      WithMenu([&] { Key(window().windowHandle(), Qt::Key_Menu); },
+               [&](QMenu& popup) { QTest::keyClick(popup.windowHandle(), c.access); });
+      Settle();
+      return said;
+    };
+    ASSERT_EQ(save(), QString());
+    const qint64 whole = QFileInfo(path).size();
+    ASSERT_GT(whole, 8192);
+    // The window's picture can differ by a few bytes from one save to the next (what has the
+    // keys), so the late cut leaves a margin.
+    for (const qint64 limit : {qint64{4096}, whole / 2, whole * 9 / 10}) {
+      SCOPED_TRACE(limit);
+      QFile old(path);
+      ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      old.write(previous);
+      old.close();
+      QString said;
+      {
+        const testing::FileSizeLimit limited(static_cast<rlim_t>(limit));
+        said = save();
+      }
+      EXPECT_TRUE(
+          said.endsWith(" could not be saved: the file would be larger than the file "
+                        "size limit allows (ulimit -f)"))
+          << said.toStdString();
+      ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+      EXPECT_EQ(old.readAll(), previous);
+      old.close();
+      EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                QStringList({c.file}));
+    }
+    QFile::remove(path);
   }
 }
 

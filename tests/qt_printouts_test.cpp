@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -29,7 +31,9 @@
 #include "screens/chart_page.h"
 #include "screens/install.h"
 #include "support/command_output.h"
+#include "support/file_size_limit.h"
 #include "support/qt_app_fixture.h"
+#include "support/set_dates.h"
 
 namespace vel {
 namespace {
@@ -55,6 +59,60 @@ class QtPrintouts : public ::testing::Test, public testing::QtAppFixture {
     box->button(QMessageBox::Ok)->click();
   }
 };
+
+// A printout's PDF cut short by the file size limit, at its start or near its end, is never
+// left: the message names the cause, the file that was there stays, no temporary file is left.
+TEST_F(QtPrintouts, APdfCutShortLeavesTheOldFileAndSaysWhy) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString pdf = folder.filePath("chart.pdf");
+  forms->SetPdfOutputForTests(pdf.toStdString());
+  testing::SetDates(app->state, CalendarDate{1, 5, 1990}, CalendarDate{7, 8, 2002});
+  SwitchScreen(*app, Screen::Plot);
+  Settle();
+  // Prints, answering the printer question; gives what a failure's message box said.
+  const auto print = [this] {
+    QString said;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&said] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      if (box->button(QMessageBox::Cancel) != nullptr) {
+        box->button(QMessageBox::Ok)->click();
+        return;
+      }
+      said = box->text();
+      box->close();
+    });
+    answer.start(5);
+    app->c.plot_done[0]->onClick();
+    return said;
+  };
+  ASSERT_EQ(print(), QString());
+  const qint64 whole = QFileInfo(pdf).size();
+  ASSERT_GT(whole, 8192);
+  const QByteArray previous = "the file that was there before\n";
+  for (const qint64 limit : {qint64{4096}, whole - 1}) {
+    SCOPED_TRACE(limit);
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    old.write(previous);
+    old.close();
+    QString said;
+    {
+      const testing::FileSizeLimit limited(static_cast<rlim_t>(limit));
+      said = print();
+    }
+    EXPECT_EQ(said, "The printout could not be completed: The file " + pdf +
+                        " could not be written: the file would be larger than the file size "
+                        "limit allows (ulimit -f).");
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), previous);
+    old.close();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({"chart.pdf"}));
+  }
+}
 
 TEST_F(QtPrintouts, ChartPrintsToPdfWithItsColumnsIntact) {
   QTemporaryDir folder;

@@ -160,9 +160,9 @@ TEST_F(SettingsSafety, AFullDiskLeavesTheOldFileWholeAndIsToldAndOneSignalEndsTh
   ASSERT_TRUE(program->WaitForLine("could not be used")) << program->AllText();
   program->Signal(SIGTERM);
   EXPECT_TRUE(EndedWith(program->Wait(), 1)) << program->AllText();
-  EXPECT_NE(
-      program->AllText().find("could not be saved to " + Settings().string() + ": File too large"),
-      std::string::npos)
+  EXPECT_NE(program->AllText().find("could not be saved to " + Settings().string() +
+                                    ": the file would be larger than the file size limit allows"),
+            std::string::npos)
       << program->AllText();
   EXPECT_EQ(ReadAll(Settings()), kSmallUnusable) << "the old file is whole";
   EXPECT_EQ(ReadAll(Settings().string() + ".bad"), kSmallUnusable);
@@ -823,7 +823,8 @@ TEST_F(SettingsSafety, LimitsAFileSizeLimitIsAReportedErrorNeverAKill) {
     const char* said;  // at exit
   };
   const Case cases[] = {
-      {"a limit the kept copy fits under", 20, ": File too large"},
+      {"a limit the kept copy fits under", 20,
+       ": the file would be larger than the file size limit allows (ulimit -f)"},
       {"no file may grow at all", 0, "could not be kept as it was (File too large)"},
   };
   for (const Case& c : cases) {
@@ -877,7 +878,7 @@ TEST_F(SettingsSafety, SignalsOneSignalAlwaysEndsTheProgram) {
        1,
        "could not be saved: "},
       {"the save fails, the start-up box open", [this] { WriteAll(Settings(), kSmallUnusable); },
-       20, "could not be used", 1, "File too large"},
+       20, "could not be used", 1, "the file would be larger than the file size limit allows"},
       {"two signals at once", [this] { WriteAll(Settings(), kSettings); }, {}, "", 2, ""},
   };
   for (const Case& c : cases) {

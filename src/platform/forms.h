@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -461,6 +462,12 @@ class FileAccess {
   // symbolic link stays and its target is replaced, keeping its owner and group where the
   // process may. Gives an empty text on success or what went wrong (no full stop at its end).
   virtual std::string WriteFileAtomically(const std::string& path, const std::string& text) = 0;
+  // The same for a text too long to hold whole: pieces hands it over a piece at a time to the
+  // sink it is given (which gives false once a piece could not be written) and gives false when
+  // it stopped early; the file is replaced only when all of it was written.
+  using PieceSink = std::function<bool(std::string_view)>;
+  using Pieces = std::function<bool(const PieceSink&)>;
+  virtual std::string WriteFileInPieces(const std::string& path, const Pieces& pieces) = 0;
   // Copies the regular file at from, whole, to a new file named to, which must not exist: the
   // copy is a file of its own, written and synced in full before it gets its name, and an
   // existing file is never replaced. Gives an empty text on success or what went wrong.

@@ -38,39 +38,55 @@ CalendarEvent MakeEvent(const CalendarDate& birth, const DayRecord& record, Cale
 
 }  // namespace
 
-std::vector<CalendarEvent> CalendarEvents(const CalendarDate& birth, JulianDayNumber first,
-                                          int count) {
-  std::vector<CalendarEvent> events;
+bool ForEachCalendarEvent(const CalendarDate& birth, JulianDayNumber first, int count,
+                          const std::function<bool(const CalendarEvent&)>& each) {
+  bool going = true;
   const JulianDayNumber birthJulian = JulianDay(birth.month, birth.day, birth.year);
   ForEachDayRecord(birthJulian, first, count, [&](const DayRecord& record) {
     switch (record.triple) {
       case TripleKind::High:
-        events.push_back(MakeEvent(birth, record, CalendarEventKind::TripleHigh, "triple-high",
-                                   "Biorhythm: triple high day"));
+        going = each(MakeEvent(birth, record, CalendarEventKind::TripleHigh, "triple-high",
+                               "Biorhythm: triple high day"));
         break;
       case TripleKind::Low:
-        events.push_back(MakeEvent(birth, record, CalendarEventKind::TripleLow, "triple-low",
-                                   "Biorhythm: triple low day"));
+        going = each(MakeEvent(birth, record, CalendarEventKind::TripleLow, "triple-low",
+                               "Biorhythm: triple low day"));
         break;
       case TripleKind::Critical:
-        events.push_back(MakeEvent(birth, record, CalendarEventKind::TripleCritical,
-                                   "triple-critical", "Biorhythm: triple critical day"));
+        going = each(MakeEvent(birth, record, CalendarEventKind::TripleCritical, "triple-critical",
+                               "Biorhythm: triple critical day"));
         break;
       case TripleKind::None:
         break;
     }
+    if (!going) return false;
     std::string critical;
     for (std::size_t c = 0; c < kCycleName.size(); ++c) {
       if (record.cycles[c].state != "Critical") continue;
       critical += std::string(critical.empty() ? "" : ", ") + kCycleName[c];
     }
     if (!critical.empty()) {
-      events.push_back(MakeEvent(birth, record, CalendarEventKind::Critical, "critical",
-                                 "Biorhythm: critical day (" + critical + ")"));
+      going = each(MakeEvent(birth, record, CalendarEventKind::Critical, "critical",
+                             "Biorhythm: critical day (" + critical + ")"));
     }
+    return going;
+  });
+  return going;
+}
+
+std::vector<CalendarEvent> CalendarEvents(const CalendarDate& birth, JulianDayNumber first,
+                                          int count) {
+  std::vector<CalendarEvent> events;
+  ForEachCalendarEvent(birth, first, count, [&events](const CalendarEvent& event) {
+    events.push_back(event);
     return true;
   });
   return events;
+}
+
+bool HasCalendarEvents(const CalendarRequest& request) {
+  return !ForEachCalendarEvent(request.birth, request.first, request.count,
+                               [](const CalendarEvent&) { return false; });
 }
 
 }  // namespace vel

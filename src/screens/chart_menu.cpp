@@ -45,18 +45,28 @@ void SaveChart(App& app, ChartMenuPlatform& platform) {
 
 void AddToCalendar(App& app, ChartMenuPlatform& platform, const CalendarWriter& calendar) {
   const AppState& s = app.state;
-  const std::string path = platform.AskSaveName(ChartFileKind::Calendar, "biorhythm-critical-days");
-  if (path.empty()) return;
   // The next 365 days from today, never before the birth day nor past 31 December 2200.
   const CalendarDate today = KeepWithinCalendar(app.forms.Today());
   const JulianDayNumber first =
       std::max(JulianDay(today.month, today.day, today.year), s.BirthJulian);
   const int count =
       static_cast<int>(std::min<JulianDayNumber>(kCalendarDays, kLastJulian - first + 1));
-  CalendarRequest request;
-  request.events = CalendarEvents(Birth(s), first, count);
-  const std::string error =
-      app.forms.Files().WriteFileAtomically(path, calendar.CalendarText(request));
+  const CalendarRequest request{Birth(s), first, count, std::nullopt};
+  // A calendar must hold an event; only a range cut short by 31 December 2200 can lack one,
+  // and then no file is asked for.
+  if (!HasCalendarEvents(request)) {
+    app.forms.ShowMessage(
+        "No critical day falls in the days left up to 31 December 2200: there "
+        "is nothing to add to a calendar.",
+        MessageButtons::Ok, MessageIcon::Information, "Add Critical Days to Calendar");
+    return;
+  }
+  const std::string path = platform.AskSaveName(ChartFileKind::Calendar, "biorhythm-critical-days");
+  if (path.empty()) return;
+  const std::string error = app.forms.Files().WriteFileInPieces(
+      path, [&calendar, &request](const FileAccess::PieceSink& sink) {
+        return calendar.WriteCalendar(request, sink);
+      });
   if (!error.empty()) SayFailure(app, "The calendar file", error, "Add Critical Days to Calendar");
 }
 

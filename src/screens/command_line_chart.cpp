@@ -288,20 +288,28 @@ CommandLineResult Calendar(const Options& options, FileAccess& files, CalendarDa
     if (!days.error.empty()) return Fail(days.error);
     count = days.days;
   }
-  CalendarRequest request;
+  CalendarRequest request{dates.birth, dates.start, count, std::nullopt};
   if (options.outputs.remind) {
     const TimeValue remind = ParseRemindTime(*options.outputs.remind);
     if (!remind.error.empty()) return Fail(remind.error);
     request.remindMinutes = remind.minutes;
   }
   if (writer == nullptr) return Fail("calendar files cannot be written by this program");
-  request.events = CalendarEvents(dates.birth, dates.start, count);
   const std::string& path = *options.outputs.calendar;
-  if (path == "-") {
-    result.out = writer->CalendarText(request);
+  if (path.empty()) return Fail("--calendar needs a file name, or - for standard output");
+  // A calendar must hold an event: a range without one gives no file, and says so.
+  if (!HasCalendarEvents(request)) {
+    result.err += "vellanor: no critical day falls in " + IsoText(DateFromJulian(dates.start)) +
+                  " to " + IsoText(DateFromJulian(dates.start + count - 1)) +
+                  ": no calendar was written\n";
     return result;
   }
-  if (path.empty()) return Fail("--calendar needs a file name, or - for standard output");
+  if (path == "-") {
+    result.stream = [writer, request](const TextSink& sink) {
+      return writer->WriteCalendar(request, sink);
+    };
+    return result;
+  }
   // A mistyped folder is said, not made: the file goes only into a folder that is there.
   if (const std::size_t slash = path.rfind('/'); slash != std::string::npos) {
     const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
@@ -309,10 +317,11 @@ CommandLineResult Calendar(const Options& options, FileAccess& files, CalendarDa
       return Fail("--calendar '" + path + "' could not be written: there is no folder " + folder);
     }
   }
-  if (std::string error = files.WriteFileAtomically(path, writer->CalendarText(request));
-      !error.empty()) {
-    return Fail("--calendar '" + path + "' could not be written: " + error);
-  }
+  const std::string error =
+      files.WriteFileInPieces(path, [writer, &request](const FileAccess::PieceSink& sink) {
+        return writer->WriteCalendar(request, sink);
+      });
+  if (!error.empty()) return Fail("--calendar '" + path + "' could not be written: " + error);
   return result;
 }
 

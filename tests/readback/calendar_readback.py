@@ -108,6 +108,26 @@ with tempfile.TemporaryDirectory() as folder:
                                                 datetime.time(8, 30)), f"alarm {trigger}")
             expect(str(alarm["ACTION"]) == "DISPLAY" and "DESCRIPTION" in alarm, "display alarm")
 
+    # Written to a file as to standard output, and streamed: ten years hold many events.
+    decade = os.path.join(folder, "decade.ics")
+    run("--calendar", decade, "--birth", birth, "--from", "2020-01-01", "--days", "3653")
+    with open(decade, "rb") as f:
+        written = events_of(f.read())
+    streamed = events_of(run("--calendar", "-", "--birth", birth, "--from", "2020-01-01",
+                             "--days", "3653").stdout)
+    expect(len(written) > 500 and [str(e["UID"]) for e in written] ==
+           [str(e["UID"]) for e in streamed], "a file and standard output hold the same events")
+    os.remove(decade)
+
+    # A range without a critical day: no file (a calendar must hold a component), said on
+    # standard error, exit status 0.
+    empty = os.path.join(folder, "empty.ics")
+    for target in (empty, "-"):
+        done = run("--calendar", target, "--birth", birth, "--from", "2027-01-08", "--days", "2")
+        expect(done.stdout == b"" and b"no critical day falls in 2027-01-08 to 2027-01-09" in
+               done.stderr, f"{target}: an empty range is said, got {done.stderr!r}")
+    expect(not os.path.exists(empty), "an empty range writes no file")
+
     # The default range: 365 days from today.
     today = datetime.date.today()
     default = events_of(run("--calendar", "-", "--birth", "1950-03-03").stdout)

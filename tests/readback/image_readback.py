@@ -139,6 +139,13 @@ with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as r
     texts = " ".join(t.text or "" for t in root.iter() if t.tag.endswith("text"))
     for word in ("Physical", "Birth Date:", "Start:", "Jul 20, 2002"):
         expect(word in texts, f"the SVG holds the text {word!r} as text")
+    # Text other programs lay out as the window does: each font with a generic family to fall
+    # back on, and a label whose access key is underlined as one text element.
+    families = {element.get("font-family") for element in root.iter()} - {None}
+    expect(families and all(f.endswith((", sans-serif", ", monospace")) for f in families),
+           f"every font has a generic fallback: {sorted(families)}")
+    runs = [t.text or "" for t in root.iter() if t.tag.endswith("text")]
+    expect("Triple Search" in runs, f"the label 'Triple Search' is one text run: {runs}")
     rendered = os.path.join(folder, "svg.png")
     subprocess.run(["rsvg-convert", "-w", str(W), "-h", str(H), "-b", "white", "-o", rendered,
                     paths["svg"]], check=True)
@@ -149,6 +156,19 @@ with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as r
     pdf = read_ppm(os.path.join(folder, "pdf.ppm"))
     expect(abs(pdf[0] - W) <= 2 and abs(pdf[1] - H) <= 2, f"PDF page size {pdf[:2]}")
     same_curves(reference, curve_heights(pdf), "PDF through pdftoppm")
+    # The scroll bars' arrows (at both ends of Small Change and Large Change) as dark in the PDF
+    # as in the PNG, not the faint grey of a disabled arrow: the darkest grey inside each arrow
+    # button (its place in the 640 x 350 units of the screen).
+    for name, top in (("Small Change", 259.3), ("Large Change", 280)):
+        for left in (530, 615):
+            def darkest(image):
+                rows = image[2]
+                return min(sum(rows[y][x][:3]) // 3
+                           for y in range(int((top + 3) * H / 350), int((top + 11) * H / 350))
+                           for x in range(int(left * W / 640), int((left + 7) * W / 640)))
+            in_png, in_pdf = darkest(png), darkest(pdf)
+            expect(in_png < 150 and in_pdf <= in_png + 40,
+                   f"{name} arrow near {left}: darkest grey {in_pdf} in the PDF, {in_png} in the PNG")
     info = subprocess.run(["pdfinfo", paths["pdf"]], capture_output=True, text=True).stdout
     expect(re.search(r"^Pages:\s+1$", info, re.M) is not None, f"the PDF has one page: {info}")
 

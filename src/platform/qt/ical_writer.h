@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Calendar files through libical: the iCalendar text (RFC 5545) of a request's events, each an
 // all-day event (DTSTART and DTEND dates) that does not block the user's time, with an alarm
-// at the asked time on the day before when one is asked for.
+// at the asked time on the day before when one is asked for. Each event is made, written out
+// and freed in turn, so the memory does not grow with the range.
 #pragma once
 
 #include "screens/calendar_events.h"
@@ -10,7 +11,7 @@ namespace vel {
 
 class ICalWriter : public CalendarWriter {
  public:
-  std::string CalendarText(const CalendarRequest& request) const override;
+  bool WriteCalendar(const CalendarRequest& request, const TextSink& sink) const override;
 };
 
 }  // namespace vel

@@ -1,16 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_chart_image.h"
 
+#include <QBuffer>
 #include <QImageWriter>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QScrollBar>
 #include <QSvgGenerator>
 #include <cmath>
 
+#include "platform/qt/qt_save_file.h"
+#include "platform/qt/qt_svg_text.h"
+
 namespace vel {
 namespace {
+
+// How many image pixels a scroll bar's pixel gets in a PDF.
+constexpr int kScrollBarDetail = 4;
 
 // The surface's drawing, then each control shown on it, in its place, scaled from the
 // surface's size to the picture's.
@@ -24,14 +32,23 @@ void PaintScreen(QtSurface& surface, QPainter& painter, QSize size) {
     painter.save();
     painter.translate(control->x() * sx, control->y() * sy);
     painter.scale(sx, sy);
-    control->render(&painter, QPoint(), QRegion(),
-                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    if (painter.paintEngine()->type() == QPaintEngine::Pdf &&
+        qobject_cast<QScrollBar*>(control) != nullptr) {
+      // Qt's PDF engine draws a scroll bar's arrows (pictures of the style's) with the
+      // transparency of the fill drawn just before them, so that they came out faint, as if
+      // disabled; a fine picture of the bar as the window draws it is placed instead.
+      QImage bar(control->size() * kScrollBarDetail, QImage::Format_ARGB32_Premultiplied);
+      bar.setDevicePixelRatio(kScrollBarDetail);
+      bar.fill(Qt::transparent);
+      control->render(&bar, QPoint(), QRegion(),
+                      QWidget::DrawWindowBackground | QWidget::DrawChildren);
+      painter.drawImage(QRectF(QPointF(0, 0), QSizeF(control->size())), bar);
+    } else {
+      control->render(&painter, QPoint(), QRegion(),
+                      QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
     painter.restore();
   }
-}
-
-QString Failed(const QSaveFile& file) {
-  return file.errorString().isEmpty() ? QStringLiteral("unknown error") : file.errorString();
 }
 
 }  // namespace
@@ -46,31 +63,46 @@ QImage ScreenImage(QtSurface& surface, QSize size) {
   return image;
 }
 
-QString WriteScreenPicture(QtSurface& surface, const QString& path, PictureFormat format,
-                           QSize size) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return Failed(file);
+std::string WriteScreenPicture(QtSurface& surface, const QString& path, PictureFormat format,
+                               QSize size) {
+  QtSaveFile file(path);
+  if (std::string error = file.Open(); !error.empty()) return error;
   const int dpi = surface.logicalDpiX();
+  // A writer's own failure text is vaguer than the file's ("Write Error"); the file's cause,
+  // when it has one, is said instead.
+  std::string drawn;
   switch (format) {
     case PictureFormat::Png: {
-      QImageWriter writer(&file, "png");
+      // Encoded in memory (a screen's PNG is small), so that libpng never meets a failed write
+      // and speaks of it in words of its own; the file then says the cause.
+      QBuffer encoded;
+      encoded.open(QIODevice::WriteOnly);
+      QImageWriter writer(&encoded, "png");
       if (!writer.write(ScreenImage(surface, size))) {
-        file.cancelWriting();
-        return writer.errorString();
+        drawn = writer.errorString().toStdString();
+        break;
       }
+      file.write(encoded.data());
       break;
     }
     case PictureFormat::Svg: {
+      // Drawn in memory, then given text that other programs lay out as the window does.
+      QBuffer drawnSvg;
+      drawnSvg.open(QIODevice::WriteOnly);
       QSvgGenerator generator;
-      generator.setOutputDevice(&file);
+      generator.setOutputDevice(&drawnSvg);
       generator.setSize(size);
       generator.setViewBox(QRect(QPoint(0, 0), size));
       generator.setResolution(dpi);
       generator.setTitle(QStringLiteral("Vellanor biorhythm chart"));
       QPainter painter;
-      if (!painter.begin(&generator)) return QStringLiteral("the SVG could not be started");
+      if (!painter.begin(&generator)) {
+        drawn = "the SVG could not be started";
+        break;
+      }
       PaintScreen(surface, painter, size);
       painter.end();
+      file.write(WithPortableText(drawnSvg.data()));
       break;
     }
     case PictureFormat::Pdf: {
@@ -81,15 +113,21 @@ QString WriteScreenPicture(QtSurface& surface, const QString& path, PictureForma
       writer.setTitle(QStringLiteral("Vellanor biorhythm chart"));
       writer.setCreator(QStringLiteral("Vellanor"));
       QPainter painter;
-      if (!painter.begin(&writer)) return QStringLiteral("the PDF could not be started");
+      if (!painter.begin(&writer)) {
+        drawn = "the PDF could not be started";
+        break;
+      }
       PaintScreen(surface, painter, QSize(writer.width(), writer.height()));
       painter.end();
       break;
     }
   }
+  if (!drawn.empty() && !file.WriteFailed()) {
+    file.Discard();
+    return drawn;
+  }
   // A write that failed on the way (a full disk) shows here, and the old file stays.
-  if (!file.commit()) return Failed(file);
-  return {};
+  return file.Commit();
 }
 
 }  // namespace vel

@@ -122,7 +122,7 @@ std::string QtChartMenu::SaveScreenPicture(const std::string& path) {
   const PictureFormatValue format = PictureFormatOf(path);
   if (!format.error.empty()) return "the file name must end in .png, .svg or .pdf";
   QtSurface& surface = window_.SurfaceWidget();
-  return WriteScreenPicture(surface, ToQString(path), format.format, surface.size()).toStdString();
+  return WriteScreenPicture(surface, ToQString(path), format.format, surface.size());
 }
 
 }  // namespace vel

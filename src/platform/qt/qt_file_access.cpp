@@ -151,6 +151,10 @@ std::string QtFileAccess::WriteFileAtomically(const std::string& path, const std
   return QtWriteFileAtomically(path, text);
 }
 
+std::string QtFileAccess::WriteFileInPieces(const std::string& path, const Pieces& pieces) {
+  return QtWriteFileInPieces(path, pieces);
+}
+
 std::string QtFileAccess::KeepCopy(const std::string& from, const std::string& to) {
   return QtKeepCopy(from, to);
 }

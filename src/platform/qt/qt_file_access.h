@@ -31,6 +31,7 @@ class QtFileAccess : public FileAccess {
   std::optional<std::string> ReadFile(const std::string& path) override;
   std::optional<std::string> ReadFileStart(const std::string& path, std::size_t bytes) override;
   std::string WriteFileAtomically(const std::string& path, const std::string& text) override;
+  std::string WriteFileInPieces(const std::string& path, const Pieces& pieces) override;
   std::string KeepCopy(const std::string& from, const std::string& to) override;
   // A RunLock named path + ".lock". A lock that names its program never goes stale by age (a
   // window may stay open for days), only when that program no longer runs. One that names none

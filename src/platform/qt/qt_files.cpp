@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -15,6 +14,7 @@
 #include <filesystem>
 
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_save_file.h"
 #include "platform/qt/qt_termination.h"
 
 namespace vel {
@@ -22,6 +22,9 @@ namespace {
 
 // A loop of links ends here as it would end in the system.
 constexpr int kMostLinksFollowed = 40;
+
+// A file's text given in pieces is written out in parts of about this size.
+constexpr std::size_t kWriteSize = std::size_t{64} * 1024;
 
 std::string SystemError(int error) {
   return std::strerror(error);
@@ -171,6 +174,11 @@ std::optional<std::string> QtReadFile(const std::string& path, std::size_t limit
 }
 
 std::string QtWriteFileAtomically(const std::string& path, const std::string& text) {
+  return QtWriteFileInPieces(path,
+                             [&text](const FileAccess::PieceSink& sink) { return sink(text); });
+}
+
+std::string QtWriteFileInPieces(const std::string& path, const FileAccess::Pieces& pieces) {
   const FileKind kind = QtKindOf(path);
   const std::string target = QtFinalPath(path);
   if (std::string problem = KindProblem(target, kind); !problem.empty()) return problem;
@@ -182,32 +190,34 @@ std::string QtWriteFileAtomically(const std::string& path, const std::string& te
   if (!existed && !QDir().mkpath(ToQString(folder))) {
     return "the folder " + folder + " could not be created";
   }
-  QSaveFile file(ToQString(target));
-  // Unbuffered: a buffered write only fills memory, and a full disk would then be seen only
-  // inside commit(), which still renames the short file over the old one.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    return ToStdString(file.errorString());
+  // Unbuffered (see QtSaveFile): every failed write is seen, with its cause.
+  QtSaveFile file(ToQString(target));
+  if (std::string error = file.Open(); !error.empty()) return error;
+  // Small pieces are gathered into writes of a good size.
+  std::string pending;
+  const auto writeOut = [&file, &pending] {
+    const bool whole = file.write(pending.data(), static_cast<qint64>(pending.size())) ==
+                       static_cast<qint64>(pending.size());
+    pending.clear();
+    return whole;
+  };
+  const bool made = pieces([&](std::string_view piece) {
+    pending.append(piece);
+    return pending.size() < kWriteSize || writeOut();
+  });
+  const bool written = made && writeOut();
+  if (file.WriteFailed()) return file.Commit();  // says the write's cause, keeps the old file
+  if (!written) {
+    file.Discard();
+    return "the file's text could not be made";
   }
-  const auto size = static_cast<qint64>(text.size());
-  std::string error;
-  if (const qint64 written = file.write(text.data(), size); written != size) {
-    // Qt reports a short write without its reason; writing the rest once more gives it (a full
-    // disk, the file size limit).
-    const auto done = static_cast<std::size_t>(std::max<qint64>(written, 0));
-    errno = 0;
-    const ssize_t again = ::write(file.handle(), text.data() + done, text.size() - done);
-    error = again < 0 && errno != 0 ? SystemError(errno) : ToStdString(file.errorString());
-  } else if (!file.flush()) {
-    error = ToStdString(file.errorString());
-  } else {
-    if (existed) KeepOwner(file.handle(), old);
-    if (::fsync(file.handle()) != 0) error = SystemError(errno);
+  if (existed) KeepOwner(file.handle(), old);
+  if (::fsync(file.handle()) != 0) {
+    const int error = errno;
+    file.Discard();
+    return FileErrorText(error);
   }
-  if (!error.empty()) {
-    file.cancelWriting();
-    return error;
-  }
-  if (!file.commit()) return ToStdString(file.errorString());
+  if (std::string error = file.Commit(); !error.empty()) return error;
   SyncFolder(folder);
   return {};
 }

@@ -26,6 +26,9 @@ std::optional<std::string> QtReadFile(const std::string& path, std::size_t limit
 // so a crash or a full disk never leaves half a file and a failure never replaces the old one.
 // A second termination signal waits until it is done. Gives "" or what went wrong.
 std::string QtWriteFileAtomically(const std::string& path, const std::string& text);
+// The same for a text handed over in pieces (FileAccess::WriteFileInPieces). A failed write is
+// said by its cause in the program's words (FileErrorText).
+std::string QtWriteFileInPieces(const std::string& path, const FileAccess::Pieces& pieces);
 // A copy of from under the new name to: an unnamed file in to's folder is filled, synced and
 // only then linked to its name, which fails rather than replace a file. Gives "" or what went
 // wrong.

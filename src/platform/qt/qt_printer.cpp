@@ -3,11 +3,13 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <memory>
+#include <string>
 
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_save_file.h"
 
 namespace vel {
 
@@ -59,39 +61,62 @@ PrintOutcome QtPrinter::EndDocument() {
 }
 
 PrintOutcome QtPrinter::Render(const std::optional<QString>& pdfPath) {
-  std::unique_ptr<QPrinter> printer;
-  if (pdfPath) {
-    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(*pdfPath);
-  } else {
-    printer = std::make_unique<QPrinter>(DefaultPrinter(choice_), QPrinter::HighResolution);
+  if (!pdfPath) {
+    QPrinter printer(DefaultPrinter(choice_), QPrinter::HighResolution);
+    printer.setDocName("Vellanor");
+    QPainter painter;
+    if (!painter.begin(&printer)) return PrintOutcome::Failed("The printer could not be started.");
+    return Paint(printer, painter);
   }
-  printer->setDocName("Vellanor");
+  // A PDF file is written whole or not at all. QPrinter writes only to a file name of its
+  // own, so the file is written by QPdfWriter instead, on the page and at the resolution a
+  // PDF printer has: the printout looks the same.
+  const std::string failed = "The file " + ToStdString(*pdfPath) + " could not be written: ";
+  QtSaveFile file(*pdfPath);
+  if (std::string error = file.Open(); !error.empty())
+    return PrintOutcome::Failed(failed + error + ".");
+  QPrinter pdfPrinter(QPrinter::HighResolution);
+  pdfPrinter.setOutputFormat(QPrinter::PdfFormat);
+  QPdfWriter writer(&file);
+  writer.setPageLayout(pdfPrinter.pageLayout());
+  writer.setResolution(pdfPrinter.resolution());
+  writer.setTitle(QStringLiteral("Vellanor"));
+  writer.setCreator(QStringLiteral("Vellanor"));
   QPainter painter;
-  if (!painter.begin(printer.get())) {
-    return PrintOutcome::Failed(pdfPath
-                                    ? "The file " + ToStdString(*pdfPath) + " could not be written."
-                                    : std::string("The printer could not be started."));
+  if (!painter.begin(&writer)) {
+    file.Discard();
+    return PrintOutcome::Failed(failed + "the PDF could not be started.");
   }
+  PrintOutcome painted = Paint(writer, painter);
+  if (painted.status != PrintOutcome::Status::Done && !file.WriteFailed()) {
+    file.Discard();
+    return painted;
+  }
+  if (std::string error = file.Commit(); !error.empty()) {
+    return PrintOutcome::Failed(failed + error + ".");
+  }
+  return painted;
+}
+
+PrintOutcome QtPrinter::Paint(QPagedPaintDevice& device, QPainter& painter) {
   const QFont font = ToQFont(font_);
   painter.setFont(font);
   painter.setPen(Qt::black);
-  const QFontMetricsF metrics(font, printer.get());
+  const QFontMetricsF metrics(font, &device);
   const double characterWidth = metrics.horizontalAdvance(QLatin1Char('M'));
   const double lineHeight = metrics.lineSpacing();
-  const double pageHeight = printer->height();
+  const double pageHeight = device.height();
 
   bool firstPage = true;
   for (const Page& page : pages_) {
-    if (!firstPage && !printer->newPage())
+    if (!firstPage && !device.newPage())
       return PrintOutcome::Failed("The printer could not start a new page.");
     firstPage = false;
     double top = 0;
     for (const Line& line : page) {
       // A page that runs over continues on the next sheet.
       if (top + lineHeight > pageHeight && top > 0) {
-        if (!printer->newPage())
+        if (!device.newPage())
           return PrintOutcome::Failed("The printer could not start a new page.");
         top = 0;
       }

@@ -5,6 +5,8 @@
 // name the user chooses (or the one set for tests). Built into the printing module only.
 #pragma once
 
+#include <QPagedPaintDevice>
+#include <QPainter>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -37,7 +39,10 @@ class QtPrinter : public QtPrinting {
   // Where the document goes: nullopt to the default printer, else a PDF path; an empty
   // path means the user cancelled.
   std::optional<QString> ChooseOutput();
+  // A PDF file is written whole or not at all (QtSaveFile), and a failure names its cause.
   PrintOutcome Render(const std::optional<QString>& pdfPath);
+  // The pages onto a printer or PDF writer that painter has begun on; ends the painter.
+  PrintOutcome Paint(QPagedPaintDevice& device, QPainter& painter);
   void Reset();
 
   std::function<QString()> askPdfPath_;

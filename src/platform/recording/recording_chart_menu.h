@@ -45,11 +45,11 @@ class RecordingChartMenu : public ChartMenuPlatform {
 // A calendar writer that lists each event's UID and summary, one a line.
 class RecordingCalendarWriter : public CalendarWriter {
  public:
-  std::string CalendarText(const CalendarRequest& request) const override {
-    std::string text;
-    for (const CalendarEvent& event : request.events)
-      text += event.uid + " " + event.summary + "\n";
-    return text;
+  bool WriteCalendar(const CalendarRequest& request, const TextSink& sink) const override {
+    return ForEachCalendarEvent(request.birth, request.first, request.count,
+                                [&sink](const CalendarEvent& event) {
+                                  return sink(event.uid + " " + event.summary + "\n");
+                                });
   }
 };
 

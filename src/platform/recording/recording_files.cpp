@@ -65,6 +65,17 @@ std::string RecordingFiles::WriteFileAtomically(const std::string& path, const s
   return {};
 }
 
+std::string RecordingFiles::WriteFileInPieces(const std::string& path, const Pieces& pieces) {
+  std::string text;
+  if (!pieces([&text](std::string_view piece) {
+        text += piece;
+        return true;
+      })) {
+    return "the text could not be made";
+  }
+  return WriteFileAtomically(path, text);
+}
+
 std::string RecordingFiles::KeepCopy(const std::string& from, const std::string& to) {
   if (KindOf(to) != FileKind::Missing || links.count(to) != 0) return to + " already exists";
   const auto found = files.find(FinalPath(from));

@@ -42,6 +42,7 @@ class RecordingFiles : public FileAccess {
   std::optional<std::string> ReadFile(const std::string& path) override;
   std::optional<std::string> ReadFileStart(const std::string& path, std::size_t bytes) override;
   std::string WriteFileAtomically(const std::string& path, const std::string& text) override;
+  std::string WriteFileInPieces(const std::string& path, const Pieces& pieces) override;
   FileKind KindOf(const std::string& path) override;
   std::string FinalPath(const std::string& path) override;
   std::string KeepCopy(const std::string& from, const std::string& to) override;
