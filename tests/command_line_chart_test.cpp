@@ -27,7 +27,7 @@ class CommandLineChart : public ::testing::Test {
   CommandLineChart() {
     files.files[files.appFolder + "bio.ini"] = "1,5,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
   }
-  CommandLineResult Run(std::vector<std::string> args) {
+  CommandLineResult Run(const std::vector<std::string>& args) {
     return RunCommandLine(args, files, today);
   }
 };
@@ -253,7 +253,7 @@ TEST_F(CommandLineChart, NamesThatAreNotUtf8AreRefusedForEveryFile) {
     EXPECT_EQ(result.status, 2) << option;
     EXPECT_EQ(Lines(result.err).at(0),
               std::string("vellanor: ") + option +
-                  " 'bad\\xff.png' cannot be written: the name is not valid UTF-8 text, and "
+                  " 'bad\\xff.png' could not be written: the name is not valid UTF-8 text, and "
                   "Vellanor writes files only under the name given");
   }
   EXPECT_TRUE(picture.requests.empty());

@@ -248,15 +248,19 @@ TEST(CommandLineArguments, BadArgumentsAreSaidInOneLineAndWriteNothing) {
        "2200-12-20 to 2200-12-31"},
       // A name that is not UTF-8 is refused for a picture as for a calendar, and said escaped.
       {{"--image", "chart\xff.png", "--birth", "1990-01-05"},
-       "vellanor: --image 'chart\\xff.png' cannot be written: the name is not valid UTF-8 text, "
+       "vellanor: --image 'chart\\xff.png' could not be written: the name is not valid UTF-8 text, "
        "and Vellanor writes files only under the name given"},
       {{"--calendar", "critical\xff.ics", "--birth", "1990-01-05"},
-       "vellanor: --calendar 'critical\\xff.ics' cannot be written: the name is not valid UTF-8 "
+       "vellanor: --calendar 'critical\\xff.ics' could not be written: the name is not valid UTF-8 "
        "text, and Vellanor writes files only under the name given"},
       // Control characters in a name are shown, not sent to the terminal.
       {{"--calendar", "no\x1b[2Jsuch\nfolder/critical.ics", "--birth", "1990-01-05"},
        "vellanor: --calendar 'no\\x1b[2Jsuch\\nfolder/critical.ics' could not be written: there "
        "is no folder no\\x1b[2Jsuch\\nfolder"},
+      // A picture, like a calendar, goes only into a folder that is there.
+      {{"--image", "no\x1b[2Jsuch/chart.png", "--birth", "1990-01-05"},
+       "vellanor: --image 'no\\x1b[2Jsuch/chart.png' could not be written: there is no folder "
+       "no\\x1b[2Jsuch"},
       {{"--chart\t--birth"}, "vellanor: unknown option '--chart\\t--birth'"},
   };
   for (const auto& c : cases) {

@@ -266,14 +266,22 @@ CommandLineResult Chart(const Options& options, FileAccess& files, CalendarDate 
   return result;
 }
 
-// Gives an error message when the file named for option cannot be written under that very
-// name: the toolkit's file classes take names as UTF-8 text, and a name that is not would come
-// out as another file (its stray bytes turned into replacement characters). Empty when fine.
-std::string UnusableName(const std::string& option, const std::string& path, FileAccess& files) {
-  if (files.NameUsable(path)) return {};
-  return option + " '" + path +
-         "' cannot be written: the name is not valid UTF-8 text, and Vellanor writes files only "
-         "under the name given";
+// Gives an error message when the file named for option cannot be written under that name,
+// empty when it can be tried:
+// - the toolkit's file classes take names as UTF-8 text, and a name that is not would come out
+//   as another file (its stray bytes turned into replacement characters);
+// - a mistyped folder is said, not made: the file goes only into a folder that is there.
+std::string UnwritableName(const std::string& option, const std::string& path, FileAccess& files) {
+  const std::string named = option + " '" + path + "' could not be written: ";
+  if (!files.NameUsable(path)) {
+    return named +
+           "the name is not valid UTF-8 text, and Vellanor writes files only under the name given";
+  }
+  if (const std::size_t slash = path.rfind('/'); slash != std::string::npos) {
+    const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+    if (files.KindOf(folder) != FileKind::Folder) return named + "there is no folder " + folder;
+  }
+  return {};
 }
 
 // --calendar FILE|-: the critical days of --days N (default 365) days from --from (default
@@ -306,15 +314,8 @@ CommandLineResult Calendar(const Options& options, FileAccess& files, CalendarDa
     return result;
   }
   if (path.empty()) return Fail("--calendar needs a file name, or - for standard output");
-  if (std::string error = UnusableName("--calendar", path, files); !error.empty()) {
+  if (std::string error = UnwritableName("--calendar", path, files); !error.empty()) {
     return Fail(error);
-  }
-  // A mistyped folder is said, not made: the file goes only into a folder that is there.
-  if (const std::size_t slash = path.rfind('/'); slash != std::string::npos) {
-    const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-    if (files.KindOf(folder) != FileKind::Folder) {
-      return Fail("--calendar '" + path + "' could not be written: there is no folder " + folder);
-    }
   }
   if (std::string error = files.WriteFileAtomically(path, writer->CalendarText(request));
       !error.empty()) {
@@ -331,7 +332,9 @@ CommandLineResult Image(const Options& options, FileAccess& files, CalendarDate 
   const std::string& path = *options.outputs.image;
   const PictureFormatValue format = PictureFormatOf(path);
   if (!format.error.empty()) return Fail(format.error);
-  if (std::string error = UnusableName("--image", path, files); !error.empty()) return Fail(error);
+  if (std::string error = UnwritableName("--image", path, files); !error.empty()) {
+    return Fail(error);
+  }
   SizeValue size{kPictureWidth, kPictureHeight, {}};
   if (options.outputs.size) {
     size = ParsePictureSize(*options.outputs.size);
