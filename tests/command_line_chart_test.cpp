@@ -88,6 +88,16 @@ TEST_F(CommandLineChart, UnusableSettingsAreNamedOnStandardError) {
   EXPECT_NE(result.out.find("Birth Date: "), std::string::npos);
 }
 
+TEST_F(CommandLineChart, ASettingsFileInAStrangelyNamedFolderIsNamedOnOneLine) {
+  files.configFolder = "/home/user/.config/odd\nname\x1b[2J/";
+  files.files[files.configFolder + "bio.ini"] = "not a number";
+  const auto result = Run({"--chart", "--start", "2024-01-01"});
+  EXPECT_EQ(result.status, 0);
+  ASSERT_EQ(Lines(result.err).size(), 1u) << result.err;
+  EXPECT_NE(result.err.find("/home/user/.config/odd\\nname\\x1b[2J/bio.ini"), std::string::npos)
+      << result.err;
+}
+
 TEST_F(CommandLineChart, WindowMovedBackToEndOnTheLastDay) {
   const auto result = Run({"--chart", "--birth", "2000-01-01", "--start", "2200-12-30"});
   ASSERT_EQ(result.status, 0);
