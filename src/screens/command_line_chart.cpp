@@ -342,10 +342,9 @@ CommandLineResult Image(const Options& options, FileAccess& files, CalendarDate 
   }
   ChartDates dates;
   if (auto failed = ResolveDates(options, files, today, dates, result)) return *failed;
-  // The plot screen marks no day before the birth date: where the window starts before it
-  // (moved back to end on 31 December 2200), the marked day runs from the birth date.
+  // The days the plot screen may mark.
   const JulianDayNumber windowStart = WindowStartBeforeLastDay(dates.start);
-  const JulianDayNumber firstMarkable = std::max(windowStart, dates.birthJulian);
+  const JulianDayNumber firstMarkable = FirstMarkableDay(windowStart, dates.birthJulian);
   const JulianDayNumber lastMarkable = windowStart + kWindowSpan;
   JulianDayNumber marked = firstMarkable;
   if (options.outputs.marked) {
