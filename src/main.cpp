@@ -83,10 +83,21 @@ bool WantsPicture(const std::vector<std::string>& args) {
   return false;
 }
 
+// On the command line, standard error carries the program's own one-line messages only. Qt's
+// remarks about the environment are no news to the user and no fault of the run: every start
+// of its GUI part (a picture) looks for a Flatpak's "flatpak-info" in the runtime folder, and
+// so says that XDG_RUNTIME_DIR is not set wherever it is not, as in a plain terminal session
+// or a cron job. Only a fatal message, which ends the program, is said.
+void KeepQtRemarksOffStandardError(QtMsgType type, const QMessageLogContext& /*context*/,
+                                   const QString& message) {
+  if (type == QtFatalMsg) std::fprintf(stderr, "vellanor: %s\n", qPrintable(message));
+}
+
 // The command-line chart: no window, no display; the settings are found as the window finds
 // them, so the same names are set first. A picture needs the widgets, on the offscreen
 // platform.
 int RunCommandLine(int argc, char* argv[], const std::vector<std::string>& args) {
+  qInstallMessageHandler(KeepQtRemarksOffStandardError);
   std::unique_ptr<QCoreApplication> core;
   std::unique_ptr<QtPictureWriter> picture;
   if (WantsPicture(args)) {

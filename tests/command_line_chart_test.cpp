@@ -6,7 +6,12 @@
 #include <cstdio>
 #include <sstream>
 
+#include "calendar/date_text.h"
+#include "platform/recording/recording_chart_menu.h"
 #include "platform/recording/recording_forms.h"
+#include "screens/chart_picture.h"
+#include "screens/command_line_options.h"
+#include "screens/terminal_text.h"
 #include "support/command_output.h"
 
 namespace vel {
@@ -22,7 +27,7 @@ class CommandLineChart : public ::testing::Test {
   CommandLineChart() {
     files.files[files.appFolder + "bio.ini"] = "1,5,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
   }
-  CommandLineResult Run(std::vector<std::string> args) {
+  CommandLineResult Run(const std::vector<std::string>& args) {
     return RunCommandLine(args, files, today);
   }
 };
@@ -83,6 +88,16 @@ TEST_F(CommandLineChart, UnusableSettingsAreNamedOnStandardError) {
   EXPECT_NE(result.out.find("Birth Date: "), std::string::npos);
 }
 
+TEST_F(CommandLineChart, ASettingsFileInAStrangelyNamedFolderIsNamedOnOneLine) {
+  files.configFolder = "/home/user/.config/odd\nname\x1b[2J/";
+  files.files[files.configFolder + "bio.ini"] = "not a number";
+  const auto result = Run({"--chart", "--start", "2024-01-01"});
+  EXPECT_EQ(result.status, 0);
+  ASSERT_EQ(Lines(result.err).size(), 1u) << result.err;
+  EXPECT_NE(result.err.find("/home/user/.config/odd\\nname\\x1b[2J/bio.ini"), std::string::npos)
+      << result.err;
+}
+
 TEST_F(CommandLineChart, WindowMovedBackToEndOnTheLastDay) {
   const auto result = Run({"--chart", "--birth", "2000-01-01", "--start", "2200-12-30"});
   ASSERT_EQ(result.status, 0);
@@ -114,6 +129,15 @@ TEST_F(CommandLineChart, BadInputGivesOneMessageAndStatusTwo) {
       {{"--chrt"}, true},
       {{"settings.ini"}, true},
       {{"-platform", "offscreen", "--chrt"}, true},
+      // An option's name is never the value of the option before it.
+      {{"--chart", "--birth", "--start", "2027-03-01"}, false},
+      {{"--calendar", "--birth"}, false},
+      {{"--chart", "--format", "--days", "3"}, false},
+      // Every option is given once.
+      {{"--chart", "--chart"}, false},
+      {{"--chart", "--version", "--version"}, false},
+      {{"-h", "--help"}, false},
+      {{"--chart", "--format=csv", "--format", "json"}, false},
   };
   for (const auto& c : cases) {
     const auto result = Run(c.args);
@@ -125,6 +149,125 @@ TEST_F(CommandLineChart, BadInputGivesOneMessageAndStatusTwo) {
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), c.unknown ? 3 : 2)
         << result.err;
   }
+}
+
+TEST(CommandLineOptions, AValueNeverLooksLikeAnOptionsName) {
+  for (const char* name : {"--birth", "--chart", "--x", "--", "-h", "-platform"}) {
+    EXPECT_TRUE(IsOptionName(name)) << name;
+  }
+  for (const char* value : {"-", "-5", "chart.png", "1990-01-05", ""}) {
+    EXPECT_FALSE(IsOptionName(value)) << value;
+  }
+  // After "=" anything is the value.
+  const std::vector<std::string> args = {"--image=--chart.png", "--image", "-"};
+  std::size_t i = 0;
+  std::optional<std::string> image;
+  std::string error;
+  EXPECT_TRUE(TakeValueOption(args, i, "--image", image, error));
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(image, "--chart.png");
+  i = 1;
+  image.reset();
+  EXPECT_TRUE(TakeValueOption(args, i, "--image", image, error));
+  EXPECT_EQ(image, "-");
+  EXPECT_EQ(i, 2u);
+}
+
+TEST(TerminalText, ControlsAndStrayBytesAreShownEscaped) {
+  const struct {
+    std::string given, shown;
+  } cases[] = {
+      {"chart.png", "chart.png"},
+      {"Grüße/€ 𝄞.ics", "Grüße/€ 𝄞.ics"},
+      {"two\nlines", "two\\nlines"},
+      {"a\nb\rc\td", "a\\nb\\rc\\td"},
+      {std::string("nul\0x", 5), "nul\\x00x"},
+      {"\x1b[31mred\x7f", "\\x1b[31mred\\x7f"},
+      {"c1\xc2\x9b"
+       "2J",
+       "c1\\u009b2J"},  // U+009B, the terminal's control sequence start
+      {"latin1 \xe9t\xe9", "latin1 \\xe9t\\xe9"},
+      {"cut \xe2\x82", "cut \\xe2\\x82"},    // a sequence that ends too soon
+      {"long \xc0\xaf", "long \\xc0\\xaf"},  // an overlong "/"
+      {"\xed\xa0\x80", "\\xed\\xa0\\x80"},   // a surrogate
+  };
+  for (const auto& c : cases) EXPECT_EQ(TerminalText(c.given), c.shown) << c.shown;
+}
+
+// Records what it was asked to draw.
+class RecordingPictureWriter : public PictureWriter {
+ public:
+  std::string WritePicture(const PictureRequest& request) const override {
+    requests.push_back(request);
+    return {};
+  }
+  mutable std::vector<PictureRequest> requests;
+};
+
+TEST_F(CommandLineChart, MarkedDayLiesWhereThePlotScreenCanMarkIt) {
+  RecordingPictureWriter picture;
+  auto image = [&](const std::string& birth, const std::string& start,
+                   std::optional<std::string> marked) {
+    std::vector<std::string> args = {"--image", "chart.png", "--birth", birth, "--start", start};
+    if (marked) args.insert(args.end(), {"--marked", *marked});
+    picture.requests.clear();
+    return RunCommandLine(args, files, today, nullptr, &picture);
+  };
+  const struct {
+    const char *birth, *start;
+    std::optional<std::string> marked;
+    const char* drawn;  // the marked day drawn; nullptr: refused, with the days that may be
+    const char* markable;
+  } cases[] = {
+      {"1990-01-05", "2027-03-01", std::nullopt, "2027-03-01", ""},
+      {"1990-01-05", "2027-03-01", "2027-04-20", "2027-04-20", ""},
+      {"1990-01-05", "2027-03-01", "2027-04-21", nullptr,
+       "the chart's window, 2027-03-01 to 2027-04-20"},
+      {"1990-01-05", "2027-03-01", "2027-02-28", nullptr,
+       "the chart's window, 2027-03-01 to 2027-04-20"},
+      // The window moved back to end on the last day starts before the birth date: the days
+      // before it are not marked, as on the screen.
+      {"2200-12-20", "2200-12-25", std::nullopt, "2200-12-20", ""},
+      {"2200-12-20", "2200-12-25", "2200-12-20", "2200-12-20", ""},
+      {"2200-12-20", "2200-12-25", "2200-12-19", nullptr,
+       "the chart's window from the birth date on, 2200-12-20 to 2200-12-31"},
+      {"2200-12-20", "2200-12-25", "2200-11-11", nullptr,
+       "the chart's window from the birth date on, 2200-12-20 to 2200-12-31"},
+  };
+  for (const auto& c : cases) {
+    const auto result = image(c.birth, c.start, c.marked);
+    const std::string trace = std::string(c.birth) + " " + c.start + " " + c.marked.value_or("-");
+    if (c.drawn != nullptr) {
+      EXPECT_EQ(result.status, 0) << trace << result.err;
+      ASSERT_EQ(picture.requests.size(), 1u) << trace;
+      const CalendarDate drawn = DateFromJulian(picture.requests[0].marked);
+      EXPECT_EQ(IsoDateText(drawn.month, drawn.day, drawn.year), c.drawn) << trace;
+    } else {
+      EXPECT_EQ(result.status, 2) << trace;
+      EXPECT_TRUE(picture.requests.empty()) << trace;
+      EXPECT_EQ(Lines(result.err).at(0),
+                "vellanor: --marked " + *c.marked + " lies outside " + c.markable)
+          << trace;
+    }
+  }
+}
+
+TEST_F(CommandLineChart, NamesThatAreNotUtf8AreRefusedForEveryFile) {
+  RecordingPictureWriter picture;
+  RecordingCalendarWriter calendar;
+  files.unusableNames = {"bad"};
+  for (const char* option : {"--image", "--calendar"}) {
+    const std::vector<std::string> args = {option, std::string("bad\xff.png"), "--birth",
+                                           "1990-01-05"};
+    const auto result = RunCommandLine(args, files, today, &calendar, &picture);
+    EXPECT_EQ(result.status, 2) << option;
+    EXPECT_EQ(Lines(result.err).at(0),
+              std::string("vellanor: ") + option +
+                  " 'bad\\xff.png' could not be written: the name is not valid UTF-8 text, and "
+                  "Vellanor writes files only under the name given");
+  }
+  EXPECT_TRUE(picture.requests.empty());
+  EXPECT_EQ(files.files.size(), 1u);  // only the settings file
 }
 
 TEST_F(CommandLineChart, HelpAndVersion) {

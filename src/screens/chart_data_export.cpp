@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/chart_data_export.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "calendar/date_text.h"
@@ -23,16 +24,12 @@ std::string IsoDay(JulianDayNumber day) {
 class PieceWriter {
  public:
   explicit PieceWriter(const TextSink& sink) : sink_(sink) { buffer_.reserve(kPieceSize + 1024); }
-  bool Append(std::string_view text) {
-    buffer_ += text;
+  // Several pieces of text, numbers among them, in a row.
+  template <typename... Texts>
+  bool Append(std::string_view first, Texts... rest) {
+    buffer_ += first;
+    ((buffer_ += rest), ...);
     return buffer_.size() < kPieceSize || Flush();
-  }
-  // printf-style, for the numbers; every field the program writes is far below the limit.
-  template <typename... Args>
-  bool Format(const char* format, Args... args) {
-    char text[256];
-    const int length = std::snprintf(text, sizeof text, format, args...);
-    return Append(std::string_view(text, static_cast<std::size_t>(length)));
   }
   bool Flush() {
     const bool written = buffer_.empty() || sink_(buffer_);
@@ -45,10 +42,27 @@ class PieceWriter {
   std::string buffer_;
 };
 
-// A value as written to two decimals: one that rounds to zero is 0, so that no "-0.00" appears.
-double TwoDecimalValue(double value) {
-  return std::fabs(value) < 0.005 ? 0.0 : value;
-}
+// A number's text, held without allocating. The data are read by programs, so their numbers
+// never follow the user's locale (a decimal comma would split a CSV field and break the JSON):
+// std::to_chars writes them the one way, with a decimal point and no grouping.
+class NumberText {
+ public:
+  explicit NumberText(int number) { Finish(std::to_chars(text_.begin(), text_.end(), number)); }
+  // To two decimals; a value that rounds to zero is 0.00, so that no "-0.00" appears.
+  explicit NumberText(double value) {
+    const double shown = std::fabs(value) < 0.005 ? 0.0 : value;
+    Finish(std::to_chars(text_.begin(), text_.end(), shown, std::chars_format::fixed, 2));
+  }
+  operator std::string_view() const { return {text_.data(), length_}; }
+
+ private:
+  void Finish(std::to_chars_result result) {
+    length_ = static_cast<std::size_t>(result.ptr - text_.data());
+  }
+  // Enough for any int, and for a cycle's value (-20 to 20) to two decimals.
+  std::array<char, 24> text_{};
+  std::size_t length_ = 0;
+};
 
 // The texts written are ISO dates, whole and two-decimal numbers, the fixed state words and
 // the triple kinds: none needs quoting in CSV or escaping in JSON.
@@ -63,35 +77,35 @@ bool CsvHeader(PieceWriter& out) {
 }
 
 bool CsvRecord(PieceWriter& out, const DayRecord& record) {
-  if (!out.Format("%s,%d", IsoDay(record.day).c_str(), record.daysSinceBirth)) return false;
+  if (!out.Append(IsoDay(record.day), ",", NumberText(record.daysSinceBirth))) return false;
   for (const CycleReading& reading : record.cycles) {
-    if (!out.Format(",%.2f,%d,%d,%s", TwoDecimalValue(reading.value), reading.rounded,
-                    reading.trend, reading.state.c_str())) {
+    if (!out.Append(",", NumberText(reading.value), ",", NumberText(reading.rounded), ",",
+                    NumberText(reading.trend), ",", reading.state)) {
       return false;
     }
   }
   const bool triple = record.triple != TripleKind::None;
-  return out.Format(",%s,%s\r\n", triple ? "true" : "false", TripleKindName(record.triple));
+  return out.Append(",", triple ? "true" : "false", ",", TripleKindName(record.triple), "\r\n");
 }
 
 bool JsonRecord(PieceWriter& out, const DayRecord& record, bool firstRecord) {
-  if (!out.Format("%s\n    {\"date\": \"%s\", \"days_since_birth\": %d", firstRecord ? "" : ",",
-                  IsoDay(record.day).c_str(), record.daysSinceBirth)) {
+  if (!out.Append(firstRecord ? "" : ",", "\n    {\"date\": \"", IsoDay(record.day),
+                  "\", \"days_since_birth\": ", NumberText(record.daysSinceBirth))) {
     return false;
   }
   for (int c = 1; c <= kCycleCount; ++c) {
     const CycleReading& reading = record.cycles[static_cast<std::size_t>(c - 1)];
-    if (!out.Format(
-            ", \"%s\": {\"value\": %.2f, \"rounded\": %d, \"trend\": %d, \"state\": \"%s\"}",
-            CycleKey(c), TwoDecimalValue(reading.value), reading.rounded, reading.trend,
-            reading.state.c_str())) {
+    if (!out.Append(", \"", CycleKey(c), "\": {\"value\": ", NumberText(reading.value),
+                    ", \"rounded\": ", NumberText(reading.rounded), ", \"trend\": ",
+                    NumberText(reading.trend), ", \"state\": \"", reading.state, "\"}")) {
       return false;
     }
   }
   if (record.triple == TripleKind::None) {
     return out.Append(", \"triple\": false, \"triple_kind\": null}");
   }
-  return out.Format(", \"triple\": true, \"triple_kind\": \"%s\"}", TripleKindName(record.triple));
+  return out.Append(", \"triple\": true, \"triple_kind\": \"", TripleKindName(record.triple),
+                    "\"}");
 }
 
 }  // namespace
@@ -106,17 +120,16 @@ bool WriteChartData(ChartDataFormat format, JulianDayNumber birthJulian, JulianD
               ForEachDayRecord(birthJulian, first, count,
                                [&out](const DayRecord& record) { return CsvRecord(out, record); });
   } else {
-    written = out.Format(
-                  "{\n  \"birth\": \"%s\",\n  \"first\": \"%s\",\n  \"count\": %d,\n  "
-                  "\"days\": [",
-                  IsoDay(birthJulian).c_str(), IsoDay(first).c_str(), count) &&
-              ForEachDayRecord(birthJulian, first, count,
-                               [&](const DayRecord& record) {
-                                 const bool ok = JsonRecord(out, record, firstRecord);
-                                 firstRecord = false;
-                                 return ok;
-                               }) &&
-              out.Append("\n  ]\n}\n");
+    written =
+        out.Append("{\n  \"birth\": \"", IsoDay(birthJulian), "\",\n  \"first\": \"", IsoDay(first),
+                   "\",\n  \"count\": ", NumberText(count), ",\n  \"days\": [") &&
+        ForEachDayRecord(birthJulian, first, count,
+                         [&](const DayRecord& record) {
+                           const bool ok = JsonRecord(out, record, firstRecord);
+                           firstRecord = false;
+                           return ok;
+                         }) &&
+        out.Append("\n  ]\n}\n");
   }
   return written && out.Flush();
 }

@@ -17,8 +17,10 @@
 #include "screens/chart_data_export.h"
 #include "screens/chart_page.h"
 #include "screens/chart_picture.h"
+#include "screens/command_line_options.h"
 #include "screens/output_options.h"
 #include "screens/plot_window.h"
+#include "screens/terminal_text.h"
 
 namespace vel {
 namespace {
@@ -46,11 +48,13 @@ constexpr const char* kUsage =
     "  --image FILE          write the plot screen as a picture: FILE ending in .png, .svg\n"
     "                        or .pdf; no display is needed\n"
     "  --size WIDTHxHEIGHT   with --image: the picture's size in pixels (default 1280x700)\n"
-    "  --marked YYYY-MM-DD   with --image: the marked day, in the window (default: its\n"
-    "                        first day)\n"
+    "  --marked YYYY-MM-DD   with --image: the marked day, in the window and not before\n"
+    "                        the birth date (default: the first such day)\n"
     "  --help                show this help and exit\n"
     "  --version             show the version and exit\n"
     "\n"
+    "Each option is given once, its value after it or after '=' (--birth=1990-01-05); a\n"
+    "value that starts like an option (a file named -x.png) is given after '='.\n"
     "Dates run from 1600-01-01 to 2200-12-31.\n"
     "\n"
     "Exit status:\n"
@@ -66,11 +70,13 @@ struct Options {
   OutputOptions outputs;
 };
 
+// The message names arguments and file names as given: they are shown escaped, so that the
+// message stays one line and nothing in a name acts on the terminal.
 CommandLineResult Fail(const std::string& message, bool withUsage = false) {
   const std::string usage = std::string(kUsage).substr(0, std::string(kUsage).find('\n') + 1);
   return CommandLineResult{kExitUsage,
                            "",
-                           "vellanor: " + message + "\n" + (withUsage ? usage : "") +
+                           "vellanor: " + TerminalText(message) + "\n" + (withUsage ? usage : "") +
                                "Try 'vellanor --help' for more.\n",
                            {}};
 }
@@ -118,32 +124,17 @@ std::string ParseArguments(const std::vector<std::string>& args, Options& option
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     std::string error;
-    if (TakeOutputOption(args, i, options.outputs, error)) {
-      if (!error.empty()) return error;
-    } else if (arg == "--chart") {
-      options.chart = true;
-    } else if (arg == "--help" || arg == "-h") {
-      options.help = true;
-    } else if (arg == "--version") {
-      options.version = true;
-    } else if (arg == "--birth" || arg == "--start" || arg.rfind("--birth=", 0) == 0 ||
-               arg.rfind("--start=", 0) == 0) {
-      const std::string name = arg.substr(0, 7);
-      std::string value;
-      if (arg.size() > 7) {
-        value = arg.substr(8);
-      } else if (i + 1 < args.size()) {
-        value = args[++i];
-      } else {
-        return name + " needs a date of the form YYYY-MM-DD";
-      }
-      auto& slot = name == "--birth" ? options.birth : options.start;
-      if (slot) return name + " is given twice";
-      slot = value;
-    } else {
+    const bool known = TakeOutputOption(args, i, options.outputs, error) ||
+                       TakeValueOption(args, i, "--birth", options.birth, error) ||
+                       TakeValueOption(args, i, "--start", options.start, error) ||
+                       TakeFlagOption(arg, "--chart", options.chart, error) ||
+                       TakeFlagOption(arg, "--help", options.help, error, "-h") ||
+                       TakeFlagOption(arg, "--version", options.version, error);
+    if (!known) {
       options.unknown = true;
       return "unknown option '" + arg + "'";
     }
+    if (!error.empty()) return error;
   }
   return OptionsGoTogether(options);
 }
@@ -186,11 +177,14 @@ CalendarDate RememberedBirth(FileAccess& files, std::string& warning) {
   const std::string path = ChooseSettingsPath(files, appPath);
   const LoadedSettings loaded = ReadSettingsFrom(files, path, appPath);
   if (!loaded.parsed.problems.empty()) {
-    warning = "vellanor: the settings file " + loaded.source + " could not be used (" +
-              JoinProblems(loaded.parsed.problems) + "); " +
-              (loaded.parsed.kept == SettingsKept::AllButBadEntries ? "its birth date"
-                                                                    : "the default birth date") +
-              " is used.\n";
+    warning = "vellanor: " +
+              TerminalText("the settings file " + loaded.source + " could not be used (" +
+                           JoinProblems(loaded.parsed.problems) + "); " +
+                           (loaded.parsed.kept == SettingsKept::AllButBadEntries
+                                ? "its birth date"
+                                : "the default birth date") +
+                           " is used.") +
+              "\n";
   }
   return loaded.parsed.data.birth;
 }
@@ -272,6 +266,24 @@ CommandLineResult Chart(const Options& options, FileAccess& files, CalendarDate 
   return result;
 }
 
+// Gives an error message when the file named for option cannot be written under that name,
+// empty when it can be tried:
+// - the toolkit's file classes take names as UTF-8 text, and a name that is not would come out
+//   as another file (its stray bytes turned into replacement characters);
+// - a mistyped folder is said, not made: the file goes only into a folder that is there.
+std::string UnwritableName(const std::string& option, const std::string& path, FileAccess& files) {
+  const std::string named = option + " '" + path + "' could not be written: ";
+  if (!files.NameUsable(path)) {
+    return named +
+           "the name is not valid UTF-8 text, and Vellanor writes files only under the name given";
+  }
+  if (const std::size_t slash = path.rfind('/'); slash != std::string::npos) {
+    const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+    if (files.KindOf(folder) != FileKind::Folder) return named + "there is no folder " + folder;
+  }
+  return {};
+}
+
 // --calendar FILE|-: the critical days of --days N (default 365) days from --from (default
 // today), through the calendar writer, into FILE or onto standard output.
 CommandLineResult Calendar(const Options& options, FileAccess& files, CalendarDate today,
@@ -310,12 +322,8 @@ CommandLineResult Calendar(const Options& options, FileAccess& files, CalendarDa
     };
     return result;
   }
-  // A mistyped folder is said, not made: the file goes only into a folder that is there.
-  if (const std::size_t slash = path.rfind('/'); slash != std::string::npos) {
-    const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-    if (files.KindOf(folder) != FileKind::Folder) {
-      return Fail("--calendar '" + path + "' could not be written: there is no folder " + folder);
-    }
+  if (std::string error = UnwritableName("--calendar", path, files); !error.empty()) {
+    return Fail(error);
   }
   const std::string error =
       files.WriteFileInPieces(path, [writer, &request](const FileAccess::PieceSink& sink) {
@@ -333,6 +341,9 @@ CommandLineResult Image(const Options& options, FileAccess& files, CalendarDate 
   const std::string& path = *options.outputs.image;
   const PictureFormatValue format = PictureFormatOf(path);
   if (!format.error.empty()) return Fail(format.error);
+  if (std::string error = UnwritableName("--image", path, files); !error.empty()) {
+    return Fail(error);
+  }
   SizeValue size{kPictureWidth, kPictureHeight, {}};
   if (options.outputs.size) {
     size = ParsePictureSize(*options.outputs.size);
@@ -340,8 +351,11 @@ CommandLineResult Image(const Options& options, FileAccess& files, CalendarDate 
   }
   ChartDates dates;
   if (auto failed = ResolveDates(options, files, today, dates, result)) return *failed;
+  // The days the plot screen may mark.
   const JulianDayNumber windowStart = WindowStartBeforeLastDay(dates.start);
-  JulianDayNumber marked = windowStart;
+  const JulianDayNumber firstMarkable = FirstMarkableDay(windowStart, dates.birthJulian);
+  const JulianDayNumber lastMarkable = windowStart + kWindowSpan;
+  JulianDayNumber marked = firstMarkable;
   if (options.outputs.marked) {
     CalendarDate markedDate;
     if (std::string error = ParseDate("--marked", *options.outputs.marked, markedDate);
@@ -349,10 +363,11 @@ CommandLineResult Image(const Options& options, FileAccess& files, CalendarDate 
       return Fail(error);
     }
     marked = JulianDay(markedDate.month, markedDate.day, markedDate.year);
-    if (marked < windowStart || marked > windowStart + kWindowSpan) {
-      return Fail("--marked " + IsoText(markedDate) + " lies outside the chart's window, " +
-                  IsoText(DateFromJulian(windowStart)) + " to " +
-                  IsoText(DateFromJulian(windowStart + kWindowSpan)));
+    if (marked < firstMarkable || marked > lastMarkable) {
+      return Fail("--marked " + IsoText(markedDate) + " lies outside the chart's window" +
+                  (firstMarkable > windowStart ? " from the birth date on, " : ", ") +
+                  IsoText(DateFromJulian(firstMarkable)) + " to " +
+                  IsoText(DateFromJulian(lastMarkable)));
     }
   }
   if (writer == nullptr) return Fail("pictures cannot be written by this program");

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <utility>
 
+#include "screens/command_line_options.h"
+
 namespace vel {
 namespace {
 
@@ -35,27 +37,8 @@ bool TakeOutputOption(const std::vector<std::string>& args, std::size_t& i, Outp
       {"--size", &options.size},
       {"--marked", &options.marked},
   }};
-  const std::string& arg = args[i];
   for (const auto& [name, slot] : slots) {
-    const std::string option = name;
-    std::string value;
-    if (arg == option) {
-      if (i + 1 >= args.size()) {
-        error = option + " needs a value";
-        return true;
-      }
-      value = args[++i];
-    } else if (arg.rfind(option + "=", 0) == 0) {
-      value = arg.substr(option.size() + 1);
-    } else {
-      continue;
-    }
-    if (slot->has_value()) {
-      error = option + " is given twice";
-    } else {
-      *slot = value;
-    }
-    return true;
+    if (TakeValueOption(args, i, name, *slot, error)) return true;
   }
   return false;
 }

@@ -5,7 +5,7 @@
 //   --calendar FILE|-        --from YYYY-MM-DD        --days N      --remind HH:MM
 //   --image FILE             --size WIDTHxHEIGHT      --marked YYYY-MM-DD
 //
-// Each takes its value as the next argument or after "=".
+// Each takes its value as the next argument or after "=", as command_line_options.h says.
 #pragma once
 
 #include <optional>

@@ -28,7 +28,8 @@ void SetWindowStart(AppState& s, JulianDayNumber start) {
 void SettleWindow(AppState& s) {
   SetWindowStart(s, WindowStartBeforeLastDay(s.WindowStart));
   s.WindowEnd = s.WindowStart + kWindowSpan;
-  s.MarkedDay = std::clamp(s.MarkedDay, std::max(s.WindowStart, s.BirthJulian), s.WindowEnd);
+  s.MarkedDay =
+      std::clamp(s.MarkedDay, FirstMarkableDay(s.WindowStart, s.BirthJulian), s.WindowEnd);
 }
 
 void DrawCurves(App& app) {

@@ -17,6 +17,13 @@ constexpr JulianDayNumber WindowStartBeforeLastDay(JulianDayNumber start) {
   return start + kWindowSpan > kLastJulian ? kLastJulian - kWindowSpan : start;
 }
 
+// The first day that may be marked in the window that starts on windowStart: that day, or the
+// birth day when the window (moved back to end on 31 December 2200) begins before birth.
+constexpr JulianDayNumber FirstMarkableDay(JulianDayNumber windowStart,
+                                           JulianDayNumber birthJulian) {
+  return windowStart > birthJulian ? windowStart : birthJulian;
+}
+
 // Settles the window (it never runs past 31 December 2200; the marked day is kept inside it
 // and not before the birth day), samples the cycles, paints the plot area white and draws the
 // three curves, the Start and End labels and their leaders, puts day_scroll and year_scroll in
