@@ -162,6 +162,26 @@ TEST_F(QtBarMouse, AThumbBroughtBackFromTheEndTurnsNothing) {
   EXPECT_EQ(ShownDate(), MarkedDateText());
 }
 
+// Leaving the screen by Alt+O with the thumb still held past the end is no letting go: nothing
+// turns, and on the next showing the bar is not held and the keys move the marker again.
+TEST_F(QtBarMouse, LeavingTheScreenWithTheThumbHeldTurnsNothing) {
+  const JulianDayNumber windowStart = app->state.WindowStart;
+  const QPoint end = HoldThumbJustPastTheEnd(1);
+  QTest::keyClick(Handle(), Qt::Key_O, Qt::AltModifier);
+  ASSERT_TRUE(testing::WaitFor([this] { return app->state.ScreenMode == Screen::Main; }));
+  EXPECT_FALSE(bar->isSliderDown());
+  QTest::mouseRelease(Handle(), Qt::LeftButton, Qt::NoModifier, end);
+  testing::Settle();
+  EXPECT_EQ(app->state.WindowStart, windowStart);
+  SwitchScreen(*app, Screen::Plot);
+  testing::Settle();
+  ASSERT_TRUE(bar->hasFocus());
+  const JulianDayNumber marked = app->state.MarkedDay;
+  QTest::keyClick(Handle(), Qt::Key_Right);
+  testing::Settle();
+  EXPECT_EQ(app->state.MarkedDay, marked + 1);
+}
+
 // A notch of the wheel over a bar is three of its arrow steps: three days on the Small Change
 // bar, 150 on the Large Change bar; turning it towards you moves on in time, as Down does.
 TEST_F(QtBarMouse, AWheelNotchIsThreeArrowSteps) {
