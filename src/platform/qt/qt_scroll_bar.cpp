@@ -97,10 +97,7 @@ void QtScrollBar::keyPressEvent(QKeyEvent* event) {
 
 void QtScrollBar::paintEvent(QPaintEvent* event) {
   QScrollBar::paintEvent(event);
-  if (StyleIsFusion()) {
-    QPainter painter(this);
-    DrawArrows(painter);
-  }
+  if (StyleIsFusion()) DrawArrows(event->region());
   if (hasFocus()) DrawFocusMark(*this, MarkInset());
 }
 
@@ -112,7 +109,7 @@ int QtScrollBar::MarkInset() const {
   return std::max(FocusMarkInset(*this) - 1, 0);
 }
 
-void QtScrollBar::DrawArrows(QPainter& painter) const {
+void QtScrollBar::DrawArrows(const QRegion& painted) {
   QStyleOptionSlider option;
   initStyleOption(&option);
   // The room inside the focus mark, with a pixel to spare, whether or not the bar has the
@@ -121,13 +118,11 @@ void QtScrollBar::DrawArrows(QPainter& painter) const {
   const QRectF inside = QRectF(rect()).adjusted(markOuter, markOuter, -markOuter, -markOuter);
   QColor colour = arrowColour_.isValid() ? arrowColour_ : QColor(Qt::black);
   if (!isEnabled()) colour = palette().color(QPalette::Disabled, QPalette::ButtonText);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(colour);
   for (const QStyle::SubControl part : {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine}) {
-    const QRectF button =
-        style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this).toRectF();
-    const QRectF room = button & inside;
+    const QRect buttonPixels = style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
+    // A marker step repaints only about the thumb.
+    if (!painted.intersects(buttonPixels)) continue;
+    const QRectF room = buttonPixels.toRectF() & inside;
     if (room.isEmpty()) continue;
     double tall = std::min(room.height(), height() * kArrowHeightShare);
     const double deep = std::min(room.width(), tall * kArrowDepthShare);
@@ -137,6 +132,10 @@ void QtScrollBar::DrawArrows(QPainter& painter) const {
     const double tip = part == QStyle::SC_ScrollBarSubLine ? -deep / 2 : deep / 2;
     const QPointF corners[] = {middle + QPointF(tip, 0), middle + QPointF(-tip, -tall / 2),
                                middle + QPointF(-tip, tall / 2)};
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
     painter.drawPolygon(corners, 3);
   }
 }
@@ -197,8 +196,9 @@ void QtScrollBar::changeEvent(QEvent* event) {
 
 void QtScrollBar::HideStyleArrows() {
   if (!StyleIsFusion()) return;
-  // Fusion draws nothing of a scroll bar but its arrows in the text colour, always half
-  // covering: in the buttons' own face colour they melt into the buttons, under the bar's own.
+  // Fusion draws nothing of a scroll bar but its arrows in the text colour, and draws them
+  // half see-through whatever that colour is, so no colour of ours makes them vanish: in the
+  // buttons' face colour they melt into the buttons, under the bar's own arrows.
   QPalette colours = palette();
   bool changed = false;
   for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {

@@ -70,7 +70,8 @@ class QtScrollBar : public WidgetControl<QScrollBar, ScrollBar> {
   void HideStyleArrows();
   // The focus mark's inset: at the bar's edge on a small bar, to leave the arrows room.
   int MarkInset() const;
-  void DrawArrows(QPainter& painter) const;
+  // The arrows of the buttons that lie in the painted region.
+  void DrawArrows(const QRegion& painted);
   QRect ThumbRect() const;
   // What a move of the thumb from one place to another changes on the bar.
   QRegion ChangedByThumbMove(const QRect& from, const QRect& to) const;
