@@ -173,5 +173,17 @@ TEST(ShippedHelp, CoversEveryScreenAndAction) {
   }
 }
 
+// The chart's keys, its menu and the mouse wheel, with the items and figures the program has.
+TEST(ShippedHelp, CoversTheChartsKeysMenuAndWheel) {
+  const std::string help = testing::ReadDataFile("help.html");
+  for (const char* topic :
+       {"Page Up", "Page Down", "Home", "End", "Alt+S", "Alt+P", "Alt+O", "Menu</b> key",
+        "Shift+F10", "right-click", "Copy Chart", "Save Chart As…",
+        "Add Critical Days to Calendar…", "PNG, SVG or PDF", "mouse wheel",
+        "three days on the Small Change bar", "150 days on the Large Change bar"}) {
+    EXPECT_NE(help.find(topic), std::string::npos) << topic;
+  }
+}
+
 }  // namespace
 }  // namespace vel

@@ -80,8 +80,9 @@ TEST_F(ChangeDates, RepaintDrawsTheBoxItsTextsAndTheCommasOnce) {
       "PrintText 292 112 c11 \"Birth:\" 13.5",
       "PrintText 292 140 c11 \"Start:\" 13.5",
       "PrintText 288 175 c14 \"Change:\" 13.5",
-      "PrintText 324 126 c15 \",\" 13.5",
-      "PrintText 324 154 c15 \",\" 13.5",
+      // Each comma right after its day's label: x 304, two characters wide.
+      "PrintText 320 126 c15 \",\" 13.5",
+      "PrintText 320 154 c15 \",\" 13.5",
   };
   EXPECT_EQ(surface().log, expected);
   EXPECT_EQ(surface().LineWidth(), 1);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/recording/recording_chart_menu.h"
+#include "screens/chart_page.h"
 #include "screens/command_line_chart.h"
 #include "screens/triple_search.h"
 #include "support/plot_fixture.h"
@@ -106,16 +107,23 @@ TEST_F(ChartMenu, AddCriticalDaysWithNoCriticalDayLeftSaysSoAndWritesNothing) {
   EXPECT_EQ(forms.messages[0].icon, MessageIcon::Information);
 }
 
-TEST_F(ChartMenu, NotDuringATripleSearch) {
+// While a search walks too: Copy Chart copies the chart on the screen then.
+TEST_F(ChartMenu, AlsoDuringATripleSearch) {
   ShowPlot();
-  bool took = true;
+  bool took = false;
+  std::string chartThen;
   forms.onPump = [&] {
-    took = menu.onMenuRequested();
+    if (app->state.SearchState != 1 || menu.menus > 0) return;
+    chartThen = PlainText(
+        ChartPage(app->state.Cycles, kBirth, app->state.WindowStart, "Vellanor Bio-Rhythm Chart"));
+    took = Pick(0);
     StopTripleSearch(*app);
   };
   ASSERT_TRUE(control("search").Click());
-  EXPECT_FALSE(took);
-  EXPECT_EQ(menu.menus, 0);
+  EXPECT_TRUE(took);
+  EXPECT_EQ(menu.menus, 1);
+  EXPECT_EQ(menu.clipboardPictures, 1);
+  EXPECT_EQ(menu.clipboardText, chartThen);
 }
 
 }  // namespace

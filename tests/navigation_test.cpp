@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
+#include "calendar/date_text.h"
 #include "platform/recording/recording_surface.h"
 #include "screens/plot_geometry.h"
 #include "support/plot_fixture.h"
@@ -118,6 +120,69 @@ TEST_F(Navigation, MoveInsideTheWindowErasesOnlyTheOldMarker) {
   EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 8), expected);
   EXPECT_EQ(state().MarkedDay - kBirthJulian, 1021);
   EXPECT_EQ(log.size(), expected.size() + 5);  // then the readout's five marks
+}
+
+// A held thumb moves the marker inside the window only; the window turns when the thumb is let
+// go past an end, once, however often the held thumb crossed the end before.
+TEST_F(Navigation, AHeldThumbTurnsTheWindowOnlyWhenLetGo) {
+  struct Case {
+    const char* name;
+    int startOffset;              // window start, days after birth
+    std::vector<int> heldValues;  // where the held thumb goes, in turn
+    int markedWhileHeld;          // the marked day after them, days after birth
+    int windowStart;              // after the release, days after birth
+    int markedDay;                // after the release, days after birth
+    int direction;                // after the release
+    int dayValue;                 // day_scroll after the release
+  };
+  const Case cases[] = {
+      {"right end, trembling", 1000, {30, 51, 52, 51, 52, 51, 52}, 1050, 1050, 1050, 1, 1},
+      {"left end, trembling", 1000, {20, 1, 0, 1, 0, -1, 0}, 1000, 950, 1000, -1, 51},
+      {"past the end and back", 1000, {52, 51, 52, 40}, 1039, 1000, 1039, -1, 40},
+      {"left end at the birth day", 0, {10, 0, 1, 0}, 0, 0, 0, 1, 0},
+      {"right end at 31 December 2200",
+       kEndAge - 50,
+       {40, 52, 51, 52},
+       kEndAge,
+       kEndAge - 50,
+       kEndAge,
+       -1,
+       52},
+  };
+  for (const Case& c : cases) {
+    PlotFromBirth(kBirth, c.startOffset);
+    const JulianDayNumber windowStart = state().WindowStart;
+    for (int value : c.heldValues) {
+      ASSERT_TRUE(day().HoldThumbAt(value)) << c.name;
+      EXPECT_EQ(state().WindowStart, windowStart) << c.name << ", held at " << value;
+      EXPECT_GE(state().MarkedDay, state().WindowStart) << c.name << ", held at " << value;
+      EXPECT_LE(state().MarkedDay, state().WindowEnd) << c.name << ", held at " << value;
+      // The readout follows the marker.
+      const CalendarDate marked = DateFromJulian(state().MarkedDay);
+      EXPECT_EQ(caption(1), DateText(marked.month, marked.day, marked.year)) << c.name;
+    }
+    EXPECT_EQ(state().MarkedDay - kBirthJulian, c.markedWhileHeld) << c.name;
+    ASSERT_TRUE(day().ReleaseThumb()) << c.name;
+    EXPECT_EQ(state().WindowStart - kBirthJulian, c.windowStart) << c.name;
+    EXPECT_EQ(state().MarkedDay - kBirthJulian, c.markedDay) << c.name;
+    EXPECT_EQ(state().Direction, c.direction) << c.name;
+    EXPECT_EQ(day().Position(), c.dayValue) << c.name;
+    control("plot_done", 1).Click();
+  }
+}
+
+// The thumb let go by a bar that hides (the screen left while it was held) is not a release:
+// nothing turns, and the next showing does not find the thumb held.
+TEST_F(Navigation, LeavingTheScreenWithTheThumbHeldTurnsNothing) {
+  PlotFromBirth(kBirth, 1000);
+  ASSERT_TRUE(day().HoldThumbAt(52));
+  control("plot_done", 1).Click();
+  EXPECT_FALSE(day().ThumbHeld());
+  EXPECT_FALSE(day().ReleaseThumb());
+  EXPECT_EQ(state().WindowStart - kBirthJulian, 1000);
+  PlotFromBirth(kBirth, 1000);
+  day().ClickArrow(1);
+  EXPECT_EQ(state().MarkedDay - kBirthJulian, 1001);
 }
 
 TEST_F(Navigation, At2200TheNextArrowLeftOnlyBringsTheBarBack) {

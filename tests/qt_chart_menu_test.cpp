@@ -26,6 +26,7 @@
 #include "platform/qt/ical_writer.h"
 #include "screens/chart_menu.h"
 #include "screens/chart_page.h"
+#include "screens/triple_search.h"
 #include "support/file_size_limit.h"
 #include "support/qt_app_fixture.h"
 #include "support/set_dates.h"
@@ -234,6 +235,85 @@ TEST_F(QtChartMenuTest, ASaveCutShortLeavesTheOldFileAndSaysWhy) {
                 QStringList({c.file}));
     }
     QFile::remove(path);
+  }
+}
+
+// Every part of the plot screen gives the chart menu, never a control's own menu (a scroll
+// bar's Scroll here, Left edge, ...): by a right-click on it, and by the Menu key while it has
+// the keys.
+TEST_F(QtChartMenuTest, EveryPartOfTheScreenGivesTheChartMenu) {
+  const QStringList items = {"Copy Chart", "Save Chart As…", "Add Critical Days to Calendar…"};
+  QWindow* main = window().windowHandle();
+  const auto escape = [](QMenu& popup) { QTest::keyClick(popup.windowHandle(), Qt::Key_Escape); };
+  for (const char* part :
+       {"day_scroll", "year_scroll", "search", "plot_done_0", "plot_done_1", "plabel_1"}) {
+    QWidget* widget = Named(part);
+    ASSERT_NE(widget, nullptr) << part;
+    const QPoint middle = widget->mapTo(&window(), widget->rect().center());
+    EXPECT_EQ(
+        WithMenu([&] { QTest::mouseClick(main, Qt::RightButton, Qt::NoModifier, middle); }, escape),
+        items)
+        << part << ", right-click";
+    if (widget->focusPolicy() == Qt::NoFocus) continue;
+    widget->setFocus();
+    Settle();
+    EXPECT_EQ(WithMenu([&] { Key(main, Qt::Key_Menu); }, escape), items) << part << ", Menu key";
+  }
+}
+
+// While a Triple Search walks, the Menu key on the Small Change bar and a right-click on the
+// chart give the chart menu; the walk waits while it is up, and Copy Chart copies the chart
+// on the screen then.
+TEST_F(QtChartMenuTest, TheChartMenuDuringATripleSearch) {
+  // No triple day for 237 days from here: the search is still walking when the menu comes.
+  testing::SetDates(app->state, CalendarDate{5, 12, 1990}, CalendarDate{10, 29, 2028});
+  SwitchScreen(*app, Screen::Plot);
+  Settle();
+  const QStringList items = {"Copy Chart", "Save Chart As…", "Add Critical Days to Calendar…"};
+  QWindow* main = window().windowHandle();
+  const QPoint onChart = window().SurfaceWidget().mapTo(&window(), QPoint(200, 200));
+  struct Way {
+    const char* what;
+    std::function<void()> open;
+  };
+  const Way ways[] = {
+      {"Menu key on the Small Change bar", [&] { Key(main, Qt::Key_Menu); }},
+      {"right-click on the chart",
+       [&] { QTest::mouseClick(main, Qt::RightButton, Qt::NoModifier, onChart); }},
+  };
+  for (const Way& way : ways) {
+    Named("day_scroll")->setFocus();
+    Settle();
+    QGuiApplication::clipboard()->clear();
+    const JulianDayNumber before = app->state.MarkedDay;
+    QStringList shown;
+    JulianDayNumber markedWithMenu = 0, markedAfterMenu = 0;
+    QString expectedText;
+    // A zero timer runs in every pass of the event pump, that is in each pause of the search.
+    QTimer pump;
+    pump.setInterval(0);
+    QObject::connect(&pump, &QTimer::timeout, [&] {
+      if (app->state.SearchState != 1 || app->state.MarkedDay - before < 2) return;
+      pump.stop();
+      shown = WithMenu(way.open, [&](QMenu& popup) {
+        markedWithMenu = app->state.MarkedDay;
+        expectedText = ExpectedText();
+        QTest::keyClick(popup.windowHandle(), Qt::Key_C);
+      });
+      markedAfterMenu = app->state.MarkedDay;
+      StopTripleSearch(*app);
+    });
+    pump.start();
+    app->c.search->onClick();  // returns once the search has stopped
+    pump.stop();
+    EXPECT_EQ(shown, items) << way.what;
+    EXPECT_GE(markedWithMenu, before + 2) << way.what;
+    EXPECT_EQ(markedAfterMenu, markedWithMenu) << way.what << ": the walk waited";
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr) << way.what;
+    EXPECT_TRUE(data->hasImage()) << way.what;
+    EXPECT_EQ(data->text(), expectedText) << way.what;
+    Settle();
   }
 }
 

@@ -5,6 +5,7 @@
 // program holds and what the window shows: caption, label texts and the marker on the chart.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -28,6 +29,7 @@
 #include "calendar/date_text.h"
 #include "calendar/julian.h"
 #include "platform/qt/qt_convert.h"
+#include "screens/change_dates.h"
 #include "screens/marker_readout.h"
 #include "support/qt_keys_fixture.h"
 #include "support/set_dates.h"
@@ -173,18 +175,17 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, QtChangeDatesKeys,
     ::testing::Values(
         FieldKeysCase{"Right raises the month", {kRight}, 4, With(3, "Apr")},
-        FieldKeysCase{"Down raises the month", {kDown}, 4, With(3, "Apr")},
+        FieldKeysCase{"Down lowers the month", {kDown}, 4, With(3, "Feb")},
         FieldKeysCase{"Left lowers the month", {kLeft}, 4, With(3, "Feb")},
-        FieldKeysCase{"Up lowers the month", {kUp}, 4, With(3, "Feb")},
+        FieldKeysCase{"Up raises the month", {kUp}, 4, With(3, "Apr")},
         FieldKeysCase{"End goes to December", {kEnd}, 4, With(3, "Dec")},
         FieldKeysCase{"Home goes to January", {kHome}, 4, With(3, "Jan")},
         FieldKeysCase{"Tab selects the day, Right raises it", {kTab, kRight}, 5, With(4, "16")},
         FieldKeysCase{"Enter selects the day", {kEnter, kRight}, 5, With(4, "16")},
-        FieldKeysCase{"PageDown raises the day by 5", {kTab, kPageDown}, 5, With(4, "20")},
-        FieldKeysCase{"PageUp lowers the day by 5", {kTab, kPageUp}, 5, With(4, "10")},
+        FieldKeysCase{"PageUp raises the day by 5", {kTab, kPageUp}, 5, With(4, "20")},
+        FieldKeysCase{"PageDown lowers the day by 5", {kTab, kPageDown}, 5, With(4, "10")},
         FieldKeysCase{"End goes to the month's last day", {kTab, kEnd}, 5, With(4, "31")},
-        FieldKeysCase{
-            "PageDown raises the year by 10", {kTab, kTab, kPageDown}, 6, With(5, "2034")},
+        FieldKeysCase{"PageUp raises the year by 10", {kTab, kTab, kPageUp}, 6, With(5, "2034")},
         FieldKeysCase{"Shift+Tab to the birth year, End", {kShiftTab, kEnd}, 3, With(2, "2200")},
         FieldKeysCase{"Shift+Tab to the birth year, Home", {kShiftTab, kHome}, 3, With(2, "1600")},
         FieldKeysCase{
@@ -195,10 +196,87 @@ INSTANTIATE_TEST_SUITE_P(
                       With(5, "2023")}),
     CaseName<FieldKeysCase>);
 
+// Up and Page Up raise each of the six fields, Down and Page Down lower it, as a number is
+// raised and lowered; the bar's accessible value and name, what a screen reader says, follow.
+TEST_F(QtKeyboard, UpKeysRaiseAndDownKeysLowerEveryField) {
+  struct Step {
+    Key key;
+    int value;          // the field's value afterwards
+    const char* label;  // its label's text afterwards
+    const char* words;  // the field's value as the bar's name says it
+  };
+  struct Field {
+    int field;
+    const char* name;
+    std::vector<Step> steps;  // each from the value the screen opens with
+  };
+  const Field fields[] = {
+      {1,
+       "Birth month",
+       {{kUp, 6, "Jun", "June"},
+        {kDown, 4, "Apr", "April"},
+        {kPageUp, 6, "Jun", "June"},
+        {kPageDown, 4, "Apr", "April"}}},
+      {2,
+       "Birth day",
+       {{kUp, 13, "13", "13"},
+        {kDown, 11, "11", "11"},
+        {kPageUp, 17, "17", "17"},
+        {kPageDown, 7, "7", "7"}}},
+      {3,
+       "Birth year",
+       {{kUp, 1991, "1991", "1991"},
+        {kDown, 1989, "1989", "1989"},
+        {kPageUp, 2000, "2000", "2000"},
+        {kPageDown, 1980, "1980", "1980"}}},
+      {4,
+       "Start month",
+       {{kUp, 4, "Apr", "April"},
+        {kDown, 2, "Feb", "February"},
+        {kPageUp, 4, "Apr", "April"},
+        {kPageDown, 2, "Feb", "February"}}},
+      {5,
+       "Start day",
+       {{kUp, 16, "16", "16"},
+        {kDown, 14, "14", "14"},
+        {kPageUp, 20, "20", "20"},
+        {kPageDown, 10, "10", "10"}}},
+      {6,
+       "Start year",
+       {{kUp, 2025, "2025", "2025"},
+        {kDown, 2023, "2023", "2023"},
+        {kPageUp, 2034, "2034", "2034"},
+        {kPageDown, 2014, "2014", "2014"}}},
+  };
+  for (const Field& f : fields) {
+    for (const Step& step : f.steps) {
+      const std::string what = std::string(f.name) + ", key " + std::to_string(step.key.key);
+      SetDates(kBirth, kStart);
+      EnterChangeDatesByMenu();
+      // From the start month, Tab goes on field by field, after the start year to the first.
+      for (int tab = 0; tab < (f.field + 2) % 6; ++tab) Press(kTab);
+      ASSERT_EQ(app->state.SelectedField, f.field) << what;
+      Press(step.key);
+      const std::string label = "nlabel_" + std::to_string(f.field - 1);
+      EXPECT_EQ(LabelText(label.c_str()), step.label) << what;
+      EXPECT_EQ(FieldPart(app->state, f.field), step.value) << what;
+      QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Named("nscroll"));
+      ASSERT_NE(bar, nullptr) << what;
+      ASSERT_NE(bar->valueInterface(), nullptr) << what;
+      EXPECT_EQ(bar->valueInterface()->currentValue().toInt(), step.value) << what;
+      EXPECT_EQ(bar->text(QAccessible::Name).toStdString(), std::string(f.name) + ", " + step.words)
+          << what;
+      app->c.new_done->onClick();  // accepted as they stand: the next case starts afresh
+      ASSERT_TRUE(testing::WaitFor([this] { return app->state.ScreenMode == Screen::Main; }))
+          << what;
+    }
+  }
+}
+
 TEST_F(QtKeyboard, AltOAcceptsTheDatesAndReturnsToTheMainScreen) {
   SetDates(kBirth, kStart);
   EnterChangeDatesByMenu();
-  Press({kRight, kTab, kPageDown, Alt(Qt::Key_O)});
+  Press({kRight, kTab, kPageUp, Alt(Qt::Key_O)});
   ASSERT_TRUE(testing::WaitFor([this] { return app->state.ScreenMode == Screen::Main; }));
   EXPECT_EQ(Caption(), CaptionFor(kBirth, CalendarDate{4, 20, 2024}));
   EXPECT_TRUE(window().menuBar()->isVisible());

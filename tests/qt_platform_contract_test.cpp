@@ -310,6 +310,34 @@ TYPED_TEST(PlatformContract, ScrollBarUserMovesStepAndStopAtTheEnds) {
   }
 }
 
+// A thumb drag changes the value with the thumb held, and letting it go runs onThumbRelease
+// once, with the thumb no longer held; arrows and troughs hold nothing and release nothing.
+TYPED_TEST(PlatformContract, ADraggedThumbIsHeldUntilLetGo) {
+  this->desktop.Show();
+  ScrollBar& bar = this->window().CreateScrollBar("day_scroll");
+  bar.SetPlace(Place{100, 100, 200, 14});
+  bar.SetMin(-1);
+  bar.SetMax(52);
+  bar.SetSmallChange(1);
+  bar.SetLargeChange(10);
+  bar.SetShown(true);
+  EXPECT_FALSE(bar.ThumbHeld());
+  std::vector<std::string> seen;
+  bar.onChange = [&] {
+    seen.push_back("change " + std::to_string(bar.Position()) + (bar.ThumbHeld() ? " held" : ""));
+  };
+  bar.onThumbRelease = [&] {
+    seen.push_back("release " + std::to_string(bar.Position()) + (bar.ThumbHeld() ? " held" : ""));
+  };
+  auto& d = this->desktop;
+  d.DragThumb("day_scroll", 30);
+  d.ArrowClick("day_scroll", 1);
+  d.TroughClick("day_scroll", -1);
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"change 30 held", "release 30", "change 31", "change 21"}));
+  EXPECT_FALSE(bar.ThumbHeld());
+}
+
 // Controls are created hidden and named as the program names them; each kind is only what it
 // is; a click reaches a control only while it is shown and enabled.
 TYPED_TEST(PlatformContract, ControlsTakeClicksOnlyWhileShownAndEnabled) {

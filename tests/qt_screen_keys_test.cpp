@@ -196,6 +196,35 @@ TEST_F(QtScreenKeys, AboutClosesByEscapeAndByItsCloseRequest) {
   }
 }
 
+// Return, keypad Enter and Space press the About window's OK when it has the keys, as they
+// press every other button.
+TEST_F(QtScreenKeys, ReturnEnterAndSpacePressAboutsFocusedOk) {
+  const Key presses[] = {Key{Qt::Key_Return}, Key{Qt::Key_Enter, Qt::KeypadModifier},
+                         Key{Qt::Key_Space}};
+  for (const Key& press : presses) {
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    bool okHadTheKeys = false, closedByTheKey = false;
+    testing::OnModalShown presser([&](QWidget* about) {
+      QWidget* ok = about->findChild<QWidget*>("Command1");
+      if (ok != nullptr && QTest::qWaitForWindowActive(about)) {
+        ok->setFocus();
+        okHadTheKeys = ok->hasFocus();
+        QTest::keyClick(about->windowHandle(), press.key, press.modifiers);
+        testing::Settle();
+      }
+      closedByTheKey = !about->isVisible();
+      // The test goes on either way.
+      if (about->isVisible()) about->close();
+    });
+    Press({Alt(Qt::Key_H), Key{Qt::Key_A}});
+    ASSERT_TRUE(presser.Acted()) << "key " << press.key;
+    EXPECT_TRUE(okHadTheKeys) << "key " << press.key;
+    EXPECT_TRUE(closedByTheKey) << "key " << press.key;
+    EXPECT_EQ(app->state.ScreenMode, Screen::Main) << "key " << press.key;
+  }
+}
+
 TEST_F(QtScreenKeys, HelpClosesByEscape) {
   Press(Key{Qt::Key_F1});
   QWidget* help = nullptr;

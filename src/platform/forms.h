@@ -203,7 +203,9 @@ inline constexpr int kShiftOnly = 1;
 inline constexpr int kShiftOther = 2;
 
 // A horizontal scroll bar. Every change of its position, also one the program writes and one
-// that a new Min or Max forces by clamping, runs onChange at once, inside the write.
+// that a new Min or Max forces by clamping, runs onChange at once, inside the write. A thumb
+// dragged by the user changes the position as it moves, with ThumbHeld() true; letting it go
+// runs onThumbRelease.
 class ScrollBar : public Control {
  public:
   virtual void SetMin(int value) = 0;
@@ -216,12 +218,23 @@ class ScrollBar : public Control {
   virtual int SmallChange() const = 0;
   virtual void SetLargeChange(int step) = 0;
   virtual int LargeChange() const = 0;
+  // Whether the user holds the thumb (the mouse button is still down on it).
+  virtual bool ThumbHeld() const = 0;
+  // How the keys read the bar. By default as a place along a line, as a document scrolls:
+  // Right and Down step towards Max, Left and Up towards Min, Page Down a LargeChange towards
+  // Max and Page Up towards Min. With the up keys raising it, as a number is raised: Up and
+  // Page Up step towards Max, Down and Page Down towards Min. Right, Left, Home (Min), End
+  // (Max) and the mouse are the same either way.
+  virtual void SetUpKeysRaise(bool raise) = 0;
+  virtual bool UpKeysRaise() const = 0;
 
   Handler onChange;
+  Handler onThumbRelease;
   std::function<void(int key, int shift)> onKeyDown;
   void ForgetHandlers() override {
     Control::ForgetHandlers();
     onChange = nullptr;
+    onThumbRelease = nullptr;
     onKeyDown = nullptr;
   }
 };

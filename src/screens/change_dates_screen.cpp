@@ -55,9 +55,12 @@ void DrawChangeDates(App& app) {
   PrintCentredAtCell(surface, Palette::Cyan, kBoxRow + 2, kBoxMiddle, "Birth:");
   PrintCentredAtCell(surface, Palette::Cyan, kBoxRow + 4, kBoxMiddle, "Start:");
   PrintCentredAtCell(surface, Palette::Yellow, kBoxRow + 6.5, kBoxMiddle, "Change:");
-  // The commas between day and year of each date line.
-  PrintAtCell(surface, Palette::White, kBoxRow + 3, kBoxCol + 10.5, ",");
-  PrintAtCell(surface, Palette::White, kBoxRow + 5, kBoxCol + 10.5, ",");
+  // The comma of each date line, right after its day, whose width follows the window's font.
+  for (const Control* day : {app.c.nlabel[1], app.c.nlabel[4]}) {
+    const Place place = day->GetPlace();
+    PrintAtCell(surface, Palette::White, place.top / kCellHeight + 1,
+                (place.left + place.width) / kCellWidth + 1, ",");
+  }
   SetupFieldScroll(app);
   HighlightField(app, app.state.SelectedField, kFieldSelected);
   // The dates cannot change while the warning is up, so the check fails again and redraws it.
@@ -100,6 +103,8 @@ void InstallChangeDates(App& app) {
     label.SetSpokenName(FieldName(i + 1));
   }
   c.nscroll->onChange = [&app] { FieldScrollChanged(app); };
+  // The bar edits a number: Up and Page Up raise it, Down and Page Down lower it.
+  c.nscroll->SetUpKeysRaise(true);
   c.nscroll->onKeyDown = [&app](int key, int shift) { FieldScrollKeyDown(app, key, shift); };
   c.new_done->onClick = [&app] { AcceptDates(app); };
   c.cdate_ok->onClick = [&app] { CloseStartWarning(app); };

@@ -80,10 +80,13 @@ const std::vector<std::string>& ChartMenuItems() {
 
 void InstallChartMenu(App& app, ChartMenuPlatform& platform, const CalendarWriter& calendar) {
   platform.onMenuRequested = [&app, &platform, &calendar] {
-    const AppState& s = app.state;
-    // The plot screen's own, and not while a search walks (its picture is being drawn).
-    if (app.Ended() || s.ScreenMode != Screen::Plot || s.SearchState != 0) return false;
-    switch (platform.ShowMenu(ChartMenuItems())) {
+    // The plot screen's own, also while a search walks: the walk waits while the menu is up,
+    // and the chart copied or saved is the one on the screen then.
+    if (app.Ended() || app.state.ScreenMode != Screen::Plot) return false;
+    const int picked = platform.ShowMenu(ChartMenuItems());
+    // The program may have been asked to end while the menu was up.
+    if (app.Ended()) return true;
+    switch (picked) {
       case kCopy:
         platform.CopyScreen(ChartText(app));
         break;

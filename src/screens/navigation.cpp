@@ -17,6 +17,30 @@ void TurnWindow(App& app, JulianDayNumber start, JulianDayNumber marked) {
   DrawPlotWindow(app);
 }
 
+// The end of every move that keeps the window: year_scroll follows the marked day, so that
+// its next arrow moves the window a whole 50 days from where the marker is (its handler finds
+// the value where the marked day is), and the marker and readout are drawn there.
+void ShowMarkedDay(App& app) {
+  const AppState& s = app.state;
+  app.c.year_scroll->SetPosition(s.MarkedDay - s.BirthJulian + 1);
+  DrawMarkerReadout(app);
+}
+
+// A held thumb moves the marker inside the window only: past either end it waits on the
+// window's edge day, and the window turns when the thumb is let go there, as a click on the
+// end would. Were each move of the hand a move of the marker, every pixel of jitter at the
+// end would turn the window again.
+void FollowHeldThumb(App& app, int delta) {
+  AppState& s = app.state;
+  const JulianDayNumber first = std::max(s.WindowStart, s.BirthJulian);
+  const JulianDayNumber marked = std::clamp(s.MarkedDay + delta, first, s.WindowEnd);
+  if (marked == s.MarkedDay) return;
+  if (s.PlotBusy == 0) EraseMarker(app);
+  s.Direction = delta > 0 ? 1 : -1;
+  s.MarkedDay = marked;
+  ShowMarkedDay(app);
+}
+
 }  // namespace
 
 void EraseMarker(App& app) {
@@ -42,6 +66,10 @@ void DayScrollChanged(App& app) {
   AppState& s = app.state;
   const int delta = app.c.day_scroll->Position() - (s.MarkedDay - s.WindowStart + 1);
   if (delta == 0) return;
+  if (app.c.day_scroll->ThumbHeld()) {
+    FollowHeldThumb(app, delta);
+    return;
+  }
   if (s.PlotBusy == 0) EraseMarker(app);
   s.MarkedDay += delta;
   if (delta > 0) {
@@ -69,10 +97,7 @@ void DayScrollChanged(App& app) {
       s.Direction = 1;
     }
   }
-  // year_scroll follows the marked day, so that its next arrow moves the window a whole 50
-  // days from where the marker is. Its handler finds the value where the marked day is.
-  app.c.year_scroll->SetPosition(s.MarkedDay - s.BirthJulian + 1);
-  DrawMarkerReadout(app);
+  ShowMarkedDay(app);
 }
 
 void YearScrollChanged(App& app) {

@@ -17,6 +17,8 @@ namespace vel {
 // the last, or the window starts on the birth day). Stops at the birth day and at
 // 31 December 2200, turning Direction back into the window. year_scroll is kept at the marked
 // day's age; day_scroll itself is not written, so after a stop it stays where the user put it.
+// While the user holds the thumb, the marker follows it inside the window only; letting the
+// thumb go past an end runs this again (onThumbRelease), which turns the window once.
 void DayScrollChanged(App& app);
 
 // year_scroll: moves the window by the bar's change, measured from the marked day; the marker

@@ -48,6 +48,8 @@ void InstallPlotScreen(App& app) {
   app.hooks.enterPlot = [&app] { EnterPlotScreen(app); };
   app.hooks.drawPlot = [&app] { DrawPlotFrame(app); };
   c.day_scroll->onChange = [&app] { DayScrollChanged(app); };
+  // A thumb let go past the window's end turns the window then.
+  c.day_scroll->onThumbRelease = [&app] { DayScrollChanged(app); };
   c.year_scroll->onChange = [&app] { YearScrollChanged(app); };
   c.search->onClick = [&app] { RunTripleSearch(app); };
   c.search_stop->onClick = [&app] { StopTripleSearch(app); };

@@ -234,7 +234,8 @@ void QtDialog::AddButton(const std::string& name, const Place& placeTwips,
                          const std::string& caption, const FontSpec& font, Handler onClick) {
   auto* button = new MarkedButton(ToQString(caption), this);
   button->setObjectName(ToQString(name));
-  button->setAutoDefault(false);
+  // Return and Enter press the focused button, as Space does, as on every other button.
+  button->setAutoDefault(true);
   QObject::connect(button, &QPushButton::clicked, this, [onClick] {
     if (onClick) onClick();
   });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_scroll_bar.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegion>
@@ -12,6 +13,11 @@ namespace vel {
 namespace {
 
 constexpr int kThumbMargin = 4;  // pixels
+constexpr int kMarkWidth = 2;    // the focus mark's pen, pixels
+// An arrow's height as a share of the bar's, where the room inside the focus mark allows, and
+// its depth (along the bar) as a share of its height.
+constexpr double kArrowHeightShare = 0.5;
+constexpr double kArrowDepthShare = 0.55;
 
 }  // namespace
 
@@ -20,6 +26,9 @@ QtScrollBar::QtScrollBar(QtSurface& surface, const QString& objectName)
   setOrientation(Qt::Horizontal);
   setFocusPolicy(Qt::StrongFocus);
   connect(this, &QScrollBar::valueChanged, this, [this] { CallHandler(onChange); });
+  connect(this, &QScrollBar::sliderReleased, this, [this] {
+    if (!droppingThumb_) CallHandler(onThumbRelease);
+  });
 }
 
 bool QtScrollBar::event(QEvent* event) {
@@ -30,6 +39,7 @@ bool QtScrollBar::event(QEvent* event) {
     // style's polish, which sets this attribute for the bar its own way.
     setAttribute(Qt::WA_OpaquePaintEvent,
                  style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this) == 0);
+    HideStyleArrows();
     return handled;
   }
   if (event->type() == QEvent::KeyPress && onKeyDown) {
@@ -56,30 +66,26 @@ bool QtScrollBar::event(QEvent* event) {
 void QtScrollBar::keyPressEvent(QKeyEvent* event) {
   const bool plain =
       (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+  // Along a line Down and Page Down step towards Max, as a document scrolls on; as a number
+  // is raised, Up and Page Up do.
+  const int stepToMax = upKeysRaise_ ? Qt::Key_Up : Qt::Key_Down;
+  const int stepToMin = upKeysRaise_ ? Qt::Key_Down : Qt::Key_Up;
+  const int pageToMax = upKeysRaise_ ? Qt::Key_PageUp : Qt::Key_PageDown;
+  const int pageToMin = upKeysRaise_ ? Qt::Key_PageDown : Qt::Key_PageUp;
+  const int key = event->key();
   SliderAction action = SliderNoAction;
-  switch (event->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-      action = SliderSingleStepAdd;
-      break;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-      action = SliderSingleStepSub;
-      break;
-    case Qt::Key_PageDown:
-      action = SliderPageStepAdd;
-      break;
-    case Qt::Key_PageUp:
-      action = SliderPageStepSub;
-      break;
-    case Qt::Key_End:
-      action = SliderToMaximum;
-      break;
-    case Qt::Key_Home:
-      action = SliderToMinimum;
-      break;
-    default:
-      break;
+  if (key == Qt::Key_Right || key == stepToMax) {
+    action = SliderSingleStepAdd;
+  } else if (key == Qt::Key_Left || key == stepToMin) {
+    action = SliderSingleStepSub;
+  } else if (key == pageToMax) {
+    action = SliderPageStepAdd;
+  } else if (key == pageToMin) {
+    action = SliderPageStepSub;
+  } else if (key == Qt::Key_End) {
+    action = SliderToMaximum;
+  } else if (key == Qt::Key_Home) {
+    action = SliderToMinimum;
   }
   if (!plain || action == SliderNoAction) {
     event->ignore();
@@ -91,7 +97,47 @@ void QtScrollBar::keyPressEvent(QKeyEvent* event) {
 
 void QtScrollBar::paintEvent(QPaintEvent* event) {
   QScrollBar::paintEvent(event);
-  if (hasFocus()) DrawFocusMark(*this, FocusMarkInset(*this));
+  if (StyleIsFusion()) DrawArrows(event->region());
+  if (hasFocus()) DrawFocusMark(*this, MarkInset());
+}
+
+bool QtScrollBar::StyleIsFusion() const {
+  return style()->name().compare("fusion", Qt::CaseInsensitive) == 0;
+}
+
+int QtScrollBar::MarkInset() const {
+  return std::max(FocusMarkInset(*this) - 1, 0);
+}
+
+void QtScrollBar::DrawArrows(const QRegion& painted) {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  // The room inside the focus mark, with a pixel to spare, whether or not the bar has the
+  // focus: the arrows stay where they are as it comes and goes.
+  const int markOuter = MarkInset() + kMarkWidth + 1;
+  const QRectF inside = QRectF(rect()).adjusted(markOuter, markOuter, -markOuter, -markOuter);
+  QColor colour = arrowColour_.isValid() ? arrowColour_ : QColor(Qt::black);
+  if (!isEnabled()) colour = palette().color(QPalette::Disabled, QPalette::ButtonText);
+  for (const QStyle::SubControl part : {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine}) {
+    const QRect buttonPixels = style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
+    // A marker step repaints only about the thumb.
+    if (!painted.intersects(buttonPixels)) continue;
+    const QRectF room = buttonPixels.toRectF() & inside;
+    if (room.isEmpty()) continue;
+    double tall = std::min(room.height(), height() * kArrowHeightShare);
+    const double deep = std::min(room.width(), tall * kArrowDepthShare);
+    tall = std::min(tall, deep / kArrowDepthShare);
+    const QPointF middle = room.center();
+    // Pointing out of the bar: left on the left button, right on the right one.
+    const double tip = part == QStyle::SC_ScrollBarSubLine ? -deep / 2 : deep / 2;
+    const QPointF corners[] = {middle + QPointF(tip, 0), middle + QPointF(-tip, -tall / 2),
+                               middle + QPointF(-tip, tall / 2)};
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPolygon(corners, 3);
+  }
 }
 
 QRect QtScrollBar::ThumbRect() const {
@@ -131,6 +177,45 @@ void QtScrollBar::sliderChange(SliderChange change) {
   thumb_ = thumb;
   thumbBarSize_ = size();
   wasAtEnd_ = atEnd;
+}
+
+void QtScrollBar::contextMenuEvent(QContextMenuEvent* event) {
+  event->accept();
+}
+
+void QtScrollBar::hideEvent(QHideEvent* event) {
+  DropHeldThumb();
+  QScrollBar::hideEvent(event);
+}
+
+void QtScrollBar::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::EnabledChange && !isEnabled()) DropHeldThumb();
+  if (event->type() == QEvent::PaletteChange) HideStyleArrows();
+  QScrollBar::changeEvent(event);
+}
+
+void QtScrollBar::HideStyleArrows() {
+  if (!StyleIsFusion()) return;
+  // Fusion draws nothing of a scroll bar but its arrows in the text colour, and draws them
+  // half see-through whatever that colour is, so no colour of ours makes them vanish: in the
+  // buttons' face colour they melt into the buttons, under the bar's own arrows.
+  QPalette colours = palette();
+  bool changed = false;
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    const QColor face = colours.color(group, QPalette::Button);
+    if (colours.color(group, QPalette::WindowText) == face) continue;
+    if (group == QPalette::Active) arrowColour_ = colours.color(group, QPalette::WindowText);
+    colours.setColor(group, QPalette::WindowText, face);
+    changed = true;
+  }
+  if (changed) setPalette(colours);
+}
+
+void QtScrollBar::DropHeldThumb() {
+  if (!isSliderDown()) return;
+  droppingThumb_ = true;
+  setSliderDown(false);
+  droppingThumb_ = false;
 }
 
 void QtScrollBar::RunKeyDown(int key, Qt::KeyboardModifiers modifiers) {

@@ -4,9 +4,14 @@
 // new Min or Max forces. Signals are never blocked; the handlers are written for this.
 //
 // Keys step it as its arrows and trough do, through the same slider actions, so a key raises
-// exactly the change events that the mouse raises: Right and Down by SmallChange up, Left and
-// Up down; PageDown by LargeChange up, PageUp down; End to Max, Home to Min. (QScrollBar's own
-// keys run backwards on a horizontal bar, which inverts its controls by default.)
+// exactly the change events that the mouse raises: Right by SmallChange up, Left down; End to
+// Max, Home to Min. Up, Down, Page Up and Page Down go as the program reads the bar
+// (SetUpKeysRaise). (QScrollBar's own keys run backwards on a horizontal bar, which inverts
+// its controls by default.)
+//
+// A thumb that is dragged changes the value as it moves; letting it go runs onThumbRelease.
+// A bar that hides or is disabled under a held thumb lets it go without a release: the user
+// did not let go, and the bar's next showing must not find it still held.
 #pragma once
 
 #include <QScrollBar>
@@ -32,6 +37,9 @@ class QtScrollBar : public WidgetControl<QScrollBar, ScrollBar> {
   int SmallChange() const override { return singleStep(); }
   void SetLargeChange(int step) override { setPageStep(step); }
   int LargeChange() const override { return pageStep(); }
+  bool ThumbHeld() const override { return isSliderDown(); }
+  void SetUpKeysRaise(bool raise) override { upKeysRaise_ = raise; }
+  bool UpKeysRaise() const override { return upKeysRaise_; }
 
  protected:
   // A bar with a key-down handler takes Tab, Shift+Tab and Enter for it, before Qt's focus
@@ -39,15 +47,31 @@ class QtScrollBar : public WidgetControl<QScrollBar, ScrollBar> {
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   // The style draws no focus mark on a scroll bar; a keyboard user must see which bar the
-  // arrow keys move, so a bar with the focus carries the controls' focus mark.
+  // arrow keys move, so a bar with the focus carries the controls' focus mark. Fusion draws
+  // the arrows a few pixels large whatever the bar's size: under Fusion the bar draws them
+  // itself, as large as the room inside the focus mark allows, so that the mark, when it
+  // comes, runs around them and never over them.
   void paintEvent(QPaintEvent* event) override;
   // A new value repaints only where the thumb was and where it is now, and nothing when it
   // stays on the same pixels: a marker step moves the bars by a day, and repainting a styled
   // bar whole costs more than the step's drawing.
   void sliderChange(SliderChange change) override;
+  // Qt's own menu of scrolling commands (Scroll here, Left edge, ...) is not this program's:
+  // a right-click or the Menu key on a bar brings the window's menu, where it has one
+  // (the plot screen's chart menu takes the request before the bar sees it), else nothing.
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void RunKeyDown(int key, Qt::KeyboardModifiers modifiers);
+  void DropHeldThumb();
+  bool StyleIsFusion() const;
+  void HideStyleArrows();
+  // The focus mark's inset: at the bar's edge on a small bar, to leave the arrows room.
+  int MarkInset() const;
+  // The arrows of the buttons that lie in the painted region.
+  void DrawArrows(const QRegion& painted);
   QRect ThumbRect() const;
   // What a move of the thumb from one place to another changes on the bar.
   QRegion ChangedByThumbMove(const QRect& from, const QRect& to) const;
@@ -55,6 +79,9 @@ class QtScrollBar : public WidgetControl<QScrollBar, ScrollBar> {
   QRect thumb_;            // where the thumb was at the last change
   QSize thumbBarSize_;     // the bar's size then
   bool wasAtEnd_ = false;  // the value was at Min or Max then
+  bool upKeysRaise_ = false;
+  QColor arrowColour_;          // the style's text colour, which draws the arrows
+  bool droppingThumb_ = false;  // letting the thumb go for the user, without a release
 };
 
 }  // namespace vel

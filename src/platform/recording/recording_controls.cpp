@@ -18,9 +18,31 @@ bool RecordingScrollBar::ClickTrough(int direction) {
 }
 
 bool RecordingScrollBar::Drag(int value) {
+  return HoldThumbAt(value) && ReleaseThumb();
+}
+
+bool RecordingScrollBar::HoldThumbAt(int value) {
   if (!Usable()) return false;
+  held_ = true;
   SetPosition(value);
   return true;
+}
+
+bool RecordingScrollBar::ReleaseThumb() {
+  if (!held_) return false;
+  held_ = false;
+  CallHandler(onThumbRelease);
+  return true;
+}
+
+void RecordingScrollBar::SetShown(bool visible) {
+  if (!visible) held_ = false;
+  RecordingControlOf<ScrollBar>::SetShown(visible);
+}
+
+void RecordingScrollBar::SetAvailable(bool enabled) {
+  if (!enabled) held_ = false;
+  RecordingControlOf<ScrollBar>::SetAvailable(enabled);
 }
 
 bool RecordingScrollBar::PressKey(int key, int shift) {

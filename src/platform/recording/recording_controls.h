@@ -95,8 +95,12 @@ class RecordingScrollBar : public RecordingControlOf<ScrollBar> {
   // An arrow (step SmallChange) or trough (step LargeChange) click; direction +1 or -1.
   bool ClickArrow(int direction);
   bool ClickTrough(int direction);
-  // Dragging the thumb to a value (clamped as the toolkit would).
+  // Dragging the thumb to a value (clamped as the toolkit would) and letting it go there.
   bool Drag(int value);
+  // The same in two parts: the thumb pressed and moved to a value, each move a change while
+  // it is held; then let go, which runs onThumbRelease.
+  bool HoldThumbAt(int value);
+  bool ReleaseThumb();
   bool PressKey(int key, int shift);
 
   // A new Min or Max also moves the other bound when they cross, and the value is clamped
@@ -111,11 +115,19 @@ class RecordingScrollBar : public RecordingControlOf<ScrollBar> {
   int SmallChange() const override { return small_; }
   void SetLargeChange(int step) override { large_ = step; }
   int LargeChange() const override { return large_; }
+  bool ThumbHeld() const override { return held_; }
+  // A bar that hides or is disabled lets its thumb go without a release: the user did not.
+  void SetShown(bool visible) override;
+  void SetAvailable(bool enabled) override;
+  void SetUpKeysRaise(bool raise) override { upKeysRaise_ = raise; }
+  bool UpKeysRaise() const override { return upKeysRaise_; }
 
  private:
   void SetRange(int min, int max);
 
   int min_ = 0, max_ = 32767, value_ = 0, small_ = 1, large_ = 1;
+  bool held_ = false;
+  bool upKeysRaise_ = false;
 };
 
 class RecordingTimer : public Timer {
