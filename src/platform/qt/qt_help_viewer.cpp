@@ -3,21 +3,18 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QKeySequence>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
-#include <algorithm>
+
+#include "platform/qt/qt_screen_fit.h"
 
 namespace vel {
 namespace {
 
-constexpr int kWidth = 640, kHeight = 480;  // logical pixels, when the screen has room
-// What the window manager's frame may take around the window, in logical pixels.
-constexpr int kFrameAllowance = 48;
+constexpr QSize kDesignedSize(640, 480);  // logical pixels, when the screen has room
 
 }  // namespace
 
@@ -32,21 +29,6 @@ QtHelpViewer::QtHelpViewer() : QMainWindow(nullptr), browser_(new QTextBrowser(t
   connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
-void QtHelpViewer::FitToScreen() {
-  const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-  QSize size(kWidth, kHeight);
-  if (shown != nullptr) {
-    const QRect free = shown->availableGeometry();
-    size = size.boundedTo(QSize(std::max(1, free.width() - kFrameAllowance),
-                                std::max(1, free.height() - kFrameAllowance)));
-    resize(size);
-    move(free.left() + (free.width() - size.width()) / 2,
-         free.top() + (free.height() - size.height()) / 2);
-  } else {
-    resize(size);
-  }
-}
-
 bool QtHelpViewer::ShowPage(const QString& path) {
   QFile page(path);
   if (!page.open(QIODevice::ReadOnly)) return false;
@@ -55,7 +37,7 @@ bool QtHelpViewer::ShowPage(const QString& path) {
   browser_->verticalScrollBar()->setValue(0);
   if (!fitted_) {
     fitted_ = true;
-    FitToScreen();
+    FitToScreen(*this, kDesignedSize);
   }
   show();
   raise();

@@ -17,9 +17,6 @@ class QtHelpViewer : public QMainWindow {
   bool ShowPage(const QString& path);
 
  private:
-  // The designed size, or less to fit the free area of the screen it opens on.
-  void FitToScreen();
-
   QTextBrowser* browser_;
   bool fitted_ = false;
 };
