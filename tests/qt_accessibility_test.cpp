@@ -7,8 +7,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/screen_switch.h"
 #include "support/qt_app_fixture.h"
@@ -38,6 +40,11 @@ class QtAccessibility : public ::testing::Test, public testing::QtAppFixture {
   }
   std::string SurfaceText() {
     return AccessibleText(&window().SurfaceWidget(), QAccessible::Description);
+  }
+  // The last words said at once, wherever the focus is.
+  std::string Announced() {
+    QWidget* announcement = window().findChild<QWidget*>("announcement");
+    return announcement != nullptr ? AccessibleText(announcement, QAccessible::Name) : "";
   }
   void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(window().windowHandle(), key, modifiers);
@@ -194,6 +201,54 @@ TEST_F(QtAccessibility, TheLogoIsNamedAndHelpIsAWindow) {
   EXPECT_EQ(accessible->role(), QAccessible::Window);
   EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), "Vellanor Help");
   help->close();
+}
+
+// A search of many steps is said once as it starts and once with the day it found, and its
+// steps change nothing a screen reader is told of: a screen reader that falls behind drops what
+// it is told (Orca drops a notification behind a long queue of events). The bars have no number
+// to say at each step.
+TEST_F(QtAccessibility, ALongSearchIsSaidAsItStartsAndWhatItFoundAndNothingBetween) {
+  // From 24 December 2026 the next triple day is 6 January 2027, thirteen steps on.
+  testing::SetDates(app->state, CalendarDate{1, 1, 1990}, CalendarDate{12, 24, 2026});
+  SwitchScreen(*app, Screen::Plot);
+  testing::Settle();
+  const JulianDayNumber from = app->state.MarkedDay;
+  QWidget* bar = QApplication::focusWidget();
+  ASSERT_NE(bar, nullptr);
+  const std::string before = SurfaceText();
+  // What a screen reader could read at each step: the search lets events run once a step.
+  std::vector<std::string> said, surfaceTexts, barDescriptions;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (app->state.SearchState != 1) return;
+    const std::string words = Announced();
+    if (said.empty() || said.back() != words) said.push_back(words);
+    surfaceTexts.push_back(SurfaceText());
+    barDescriptions.push_back(AccessibleText(bar, QAccessible::Description));
+  });
+  watch.start(0);
+  Press(Qt::Key_S, Qt::AltModifier);
+  ASSERT_TRUE(testing::WaitFor([this] { return app->state.SearchState == -1; }));
+  watch.stop();
+  EXPECT_EQ(app->state.MarkedDay - from, 13);
+  EXPECT_GE(surfaceTexts.size(), 13U);
+  EXPECT_EQ(said, (std::vector<std::string>{"Searching for a triple day."}));
+  for (const std::string& text : surfaceTexts) EXPECT_EQ(text, before) << "unchanged while it runs";
+  for (const std::string& text : barDescriptions) EXPECT_EQ(text, "Searching for a triple day.");
+  const std::string found = "Triple day found: Wednesday, January 6, 2027. Physical Cycle: " +
+                            app->c.plabel[2]->Caption() +
+                            ". Emotional Cycle: " + app->c.plabel[3]->Caption() +
+                            ". Intellectual Cycle: " + app->c.plabel[4]->Caption() + ".";
+  EXPECT_EQ(Announced(), found);
+  // A screen reader that comes late to the start's notification still reads the start there.
+  QWidget* start = window().findChild<QWidget*>("earlier_announcement");
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(AccessibleText(start, QAccessible::Name), "Searching for a triple day.");
+  EXPECT_EQ(SurfaceText(), found.substr(std::string("Triple day found: ").size()));
+  EXPECT_EQ(QApplication::focusWidget(), bar);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->valueInterface(), nullptr) << "a bar has no number to say";
 }
 
 // The toolbar is a plain panel to Qt; screen readers still know it as a tool bar.
