@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextCursor>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -249,6 +251,78 @@ TEST_F(QtAccessibility, ALongSearchIsSaidAsItStartsAndWhatItFoundAndNothingBetwe
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar);
   ASSERT_NE(accessible, nullptr);
   EXPECT_EQ(accessible->valueInterface(), nullptr) << "a bar has no number to say";
+}
+
+// The About window is a dialog named by its title, its text its description: a screen reader
+// says both as it opens, before the focused button.
+TEST_F(QtAccessibility, AboutSaysItsTitleAndTextAsItOpens) {
+  QAccessible::Role role = QAccessible::NoRole;
+  std::string name, description;
+  testing::OnModalShown read([&](QWidget* about) {
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(about)) {
+      role = accessible->role();
+      name = accessible->text(QAccessible::Name).toStdString();
+      description = accessible->text(QAccessible::Description).toStdString();
+    }
+    about->close();
+  });
+  app->c.mnuHelpAbout->onClick();
+  ASSERT_TRUE(read.Acted());
+  EXPECT_EQ(role, QAccessible::Dialog);
+  EXPECT_EQ(name, "About Vellanor");
+  EXPECT_EQ(description,
+            "Vellanor charts your physical, emotional and intellectual biorhythms, reads out any "
+            "day in plain words and finds the days on which all three cycles meet. Made by "
+            "Quintaro, makers of small, friendly desktop programs. Visit our web site!");
+}
+
+// The help text is read as a document: it takes the focus, the arrow keys move a caret line by
+// line (what a screen reader follows and says), Tab reaches the links one by one with the
+// link's words selected, and Return follows the link reached.
+TEST_F(QtAccessibility, HelpIsReadLineByLineAndItsLinksByTabAndReturn) {
+  app->c.mnuHelpContents->onClick();
+  testing::Settle();
+  QWidget* help = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->objectName() == "helpViewer") help = top;
+  }
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+  auto* browser = help->findChild<QTextBrowser*>("helpBrowser");
+  ASSERT_NE(browser, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), browser);
+  EXPECT_EQ(AccessibleText(browser, QAccessible::Name), "Help text");
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(browser);
+  ASSERT_NE(accessible, nullptr);
+  ASSERT_NE(accessible->textInterface(), nullptr);
+  EXPECT_EQ(accessible->textInterface()->cursorPosition(), 0);
+  const auto key = [help](Qt::Key k) {
+    QTest::keyClick(help->windowHandle(), k);
+    testing::Settle();
+  };
+  key(Qt::Key_Down);
+  const int secondLine = accessible->textInterface()->cursorPosition();
+  EXPECT_GT(secondLine, 0) << "Down moves the caret";
+  EXPECT_EQ(browser->textCursor().blockNumber(), 1);
+  key(Qt::Key_Down);
+  EXPECT_GT(accessible->textInterface()->cursorPosition(), secondLine);
+  key(Qt::Key_Up);
+  EXPECT_EQ(accessible->textInterface()->cursorPosition(), secondLine);
+
+  browser->moveCursor(QTextCursor::Start);
+  key(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), browser) << "Tab stays in the text, on its links";
+  const QString firstLink = browser->textCursor().selectedText();
+  EXPECT_FALSE(firstLink.isEmpty());
+  EXPECT_TRUE(browser->textCursor().charFormat().isAnchor());
+  key(Qt::Key_Tab);
+  EXPECT_FALSE(browser->textCursor().selectedText().isEmpty());
+  EXPECT_NE(browser->textCursor().selectedText(), firstLink);
+  const QString target = browser->textCursor().charFormat().anchorHref();
+  ASSERT_TRUE(target.startsWith('#')) << target.toStdString();
+  key(Qt::Key_Return);
+  EXPECT_EQ(browser->source().fragment(), target.mid(1));
+  help->close();
 }
 
 // The toolbar is a plain panel to Qt; screen readers still know it as a tool bar.

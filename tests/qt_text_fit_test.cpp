@@ -52,11 +52,12 @@ std::vector<std::string> OffScreenParts(const QWidget& window) {
   if (screen == nullptr) return {"no screen"};
   const QRect free = screen->availableGeometry();
   const auto place = [](const QRect& r) {
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
-           "x" + std::to_string(r.height());
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
   };
   if (!free.contains(window.frameGeometry())) {
-    off.push_back("frame " + place(window.frameGeometry()) + " outside " + place(free));
+    off.push_back(QString("frame %1 outside %2")
+                      .arg(place(window.frameGeometry()), place(free))
+                      .toStdString());
   }
   std::vector<const QWidget*> needed;
   for (const QDialogButtonBox* box : window.findChildren<QDialogButtonBox*>()) {
@@ -66,17 +67,21 @@ std::vector<std::string> OffScreenParts(const QWidget& window) {
     needed.push_back(files->findChild<QLineEdit*>("fileNameEdit"));
   }
   for (const QWidget* part : needed) {
-    const std::string name = part == nullptr ? "(missing)"
-                                             : part->objectName().toStdString() + " " +
-                                                   part->property("text").toString().toStdString();
     if (part == nullptr || !part->isVisible()) {
-      off.push_back(name + " hidden");
+      off.push_back(QString("%1 hidden")
+                        .arg(part == nullptr ? QString("a part") : part->objectName())
+                        .toStdString());
       continue;
     }
+    const QString name = part->objectName() + " " + part->property("text").toString();
     const QRect global(part->mapToGlobal(QPoint(0, 0)), part->size());
-    if (!free.contains(global)) off.push_back(name + " at " + place(global) + " off the screen");
+    if (!free.contains(global)) {
+      off.push_back(QString("%1 at %2 off the screen").arg(name, place(global)).toStdString());
+    }
     const QRect inWindow(part->mapTo(&window, QPoint(0, 0)), part->size());
-    if (!window.rect().contains(inWindow)) off.push_back(name + " cut off by the window");
+    if (!window.rect().contains(inWindow)) {
+      off.push_back(QString("%1 cut off by the window").arg(name).toStdString());
+    }
   }
   return off;
 }
@@ -88,7 +93,12 @@ TEST_F(QtTextFitOnThisScreen, EveryDialogFitsTheScreen) {
   const auto measure = [&misfits](const std::string& what) {
     return [&misfits, what](QWidget* dialog) {
       testing::Settle();
-      for (const std::string& part : OffScreenParts(*dialog)) misfits.push_back(what + ": " + part);
+      for (const std::string& part : OffScreenParts(*dialog)) {
+        std::string misfit = what;
+        misfit += ": ";
+        misfit += part;
+        misfits.push_back(misfit);
+      }
       if (auto* closable = qobject_cast<QDialog*>(dialog)) {
         closable->reject();
       } else {

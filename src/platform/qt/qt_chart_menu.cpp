@@ -74,6 +74,12 @@ int QtChartMenu::ShowMenu(const std::vector<std::string>& items) {
     action->setObjectName(Plain(item));
     actions.push_back(action);
   }
+  // The first item is highlighted as the menu opens: a screen reader says it at once, and Return
+  // picks it, as in a menu opened from the menu bar.
+  if (!actions.empty()) {
+    QObject::connect(&menu, &QMenu::aboutToShow, &menu,
+                     [&menu, first = actions.front()] { menu.setActiveAction(first); });
+  }
   const QAction* picked = menu.exec(place_);
   for (std::size_t i = 0; i < actions.size(); ++i) {
     if (actions[i] == picked) return static_cast<int>(i);

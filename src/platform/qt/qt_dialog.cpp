@@ -226,6 +226,10 @@ void QtDialog::AddPanel(const std::string& name, const Place& placeTwips, const 
   auto* layout = new QVBoxLayout(panel);
   layout->setContentsMargins(kPanelMarginX, kPanelMarginY, kPanelMarginX, kPanelMarginY);
   layout->addWidget(label);
+  // The window's text is its description: a screen reader says it with the window's title as
+  // the window opens, before the focused button.
+  spokenText_ += (spokenText_.isEmpty() ? "" : " ") + ToQString(text).simplified();
+  setAccessibleDescription(spokenText_);
   parts_.push_back(Part{label, std::nullopt, font, true});  // laid out by its panel
   AddPart(panel, placeTwips, nullptr);
 }

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QUrl>
 
 #include "platform/qt/qt_screen_fit.h"
@@ -23,6 +24,12 @@ QtHelpViewer::QtHelpViewer() : QMainWindow(nullptr), browser_(new QTextBrowser(t
   setWindowTitle("Vellanor Help");
   browser_->setObjectName("helpBrowser");
   browser_->setOpenExternalLinks(true);
+  // Read as a document is read without a mouse: a caret the arrow keys move line by line (which
+  // a screen reader follows and says), Tab and Shift+Tab from link to link, and Return to follow
+  // the link reached. A browser's own keys only scroll the page, which a screen reader does not
+  // follow.
+  browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+  browser_->setAccessibleName("Help text");
   setCentralWidget(browser_);
   auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   close->setContext(Qt::WindowShortcut);
@@ -39,9 +46,11 @@ bool QtHelpViewer::ShowPage(const QString& path) {
     fitted_ = true;
     FitToScreen(*this, kDesignedSize);
   }
+  browser_->moveCursor(QTextCursor::Start);
   show();
   raise();
   activateWindow();
+  browser_->setFocus(Qt::OtherFocusReason);
   return true;
 }
 
