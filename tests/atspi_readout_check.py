@@ -130,6 +130,14 @@ def view_menu(app, item):
     wait_for("the menu item " + item + " done", lambda: action.doAction(0) or True)
 
 
+def focus_window(app, window):
+    """Gives the main window the keyboard: without a window manager nothing gives it back when
+    another window of the program closes."""
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=DEADLINE)
+    wait_for("the main window active", lambda: any(
+        node.getState().contains(pyatspi.STATE_ACTIVE) for node in app))
+
+
 def keys(*names):
     for name in names:
         subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
@@ -143,9 +151,7 @@ def main():
         window = wait_for("the program's window", lambda: subprocess.run(
             ["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
             capture_output=True, text=True).stdout.split())
-        subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=True, timeout=DEADLINE)
-        wait_for("the main window active", lambda: any(
-            node.getState().contains(pyatspi.STATE_ACTIVE) for node in app))
+        focus_window(app, window[0])
 
         # The plot screen: the Small Change bar takes the keys.
         view_menu(app, "Plot Bio-Rhythms")
@@ -240,6 +246,7 @@ def main():
         check("Tab selects a link's words", words.strip() != "", repr(words))
         keys("Escape")
         wait_for("the help closed", lambda: named(app, "Help text") is None)
+        focus_window(app, window[0])
 
         # About: the window's title and text are its name and description.
         keys("alt+h", "a")
@@ -253,6 +260,7 @@ def main():
         keys("Escape")
         wait_for("the About window closed", lambda: not about.getState().contains(
             pyatspi.STATE_SHOWING))
+        focus_window(app, window[0])
         view_menu(app, "Change Dates")
         wait_for("the start month named with its value", lambda: (
             lambda node: node is not None and re.fullmatch(
