@@ -15,7 +15,8 @@ Run by atspi_readout_test.sh inside a private X server and D-Bus session. Checks
   - a triple search longer than ten steps is announced as it starts and with the day it found,
     and nothing is announced after that;
   - the help text takes the focus, Down moves its caret to the next line, Tab selects a link;
-  - the About window says its title and text (its name and description) as it opens.
+  - the About window says its title and text (its name, and a label not tied to a control,
+    which a screen reader says with the title) as it opens.
 Every wait polls for its condition until a generous deadline: a slow machine only takes longer.
 """
 import datetime
@@ -254,9 +255,11 @@ def main():
             (node for node in walk(app) if node.getRole() == pyatspi.ROLE_DIALOG
              and node.name == "About Vellanor"
              and node.getState().contains(pyatspi.STATE_SHOWING)), None))
-        check("the About window's text is its description",
-              "Vellanor charts your physical, emotional and intellectual biorhythms"
-              in about.description, about.description)
+        text = " | ".join(node.name for node in walk(about)
+                          if node.getRole() == pyatspi.ROLE_LABEL and not node.getRelationSet())
+        check("the About window's text is a loose label in it, said as it opens",
+              "Vellanor charts your physical, emotional and intellectual biorhythms, reads out "
+              "any day in plain words" in text, text)
         keys("Escape")
         wait_for("the About window closed", lambda: not about.getState().contains(
             pyatspi.STATE_SHOWING))

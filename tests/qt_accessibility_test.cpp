@@ -253,16 +253,24 @@ TEST_F(QtAccessibility, ALongSearchIsSaidAsItStartsAndWhatItFoundAndNothingBetwe
   EXPECT_EQ(accessible->valueInterface(), nullptr) << "a bar has no number to say";
 }
 
-// The About window is a dialog named by its title, its text its description: a screen reader
-// says both as it opens, before the focused button.
+// The About window is a dialog named by its title, with its text in a loose label: a screen
+// reader says the title and such labels as a window opens, before the focused button. The text
+// is one run of words, without the breaks that lay it out.
 TEST_F(QtAccessibility, AboutSaysItsTitleAndTextAsItOpens) {
   QAccessible::Role role = QAccessible::NoRole;
-  std::string name, description;
+  std::string name;
+  std::vector<std::string> labels;
   testing::OnModalShown read([&](QWidget* about) {
     if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(about)) {
       role = accessible->role();
       name = accessible->text(QAccessible::Name).toStdString();
-      description = accessible->text(QAccessible::Description).toStdString();
+    }
+    for (QWidget* part : about->findChildren<QWidget*>()) {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(part);
+      if (accessible != nullptr && accessible->role() == QAccessible::StaticText &&
+          accessible->relations().isEmpty() && part->isVisible()) {
+        labels.push_back(accessible->text(QAccessible::Name).toStdString());
+      }
     }
     about->close();
   });
@@ -270,10 +278,11 @@ TEST_F(QtAccessibility, AboutSaysItsTitleAndTextAsItOpens) {
   ASSERT_TRUE(read.Acted());
   EXPECT_EQ(role, QAccessible::Dialog);
   EXPECT_EQ(name, "About Vellanor");
-  EXPECT_EQ(description,
-            "Vellanor charts your physical, emotional and intellectual biorhythms, reads out any "
-            "day in plain words and finds the days on which all three cycles meet. Made by "
-            "Quintaro, makers of small, friendly desktop programs. Visit our web site!");
+  EXPECT_EQ(labels, (std::vector<std::string>{
+                        "Vellanor charts your physical, emotional and intellectual biorhythms, "
+                        "reads out any day in plain words and finds the days on which all three "
+                        "cycles meet. Made by Quintaro, makers of small, friendly desktop "
+                        "programs. Visit our web site!"}));
 }
 
 // The help text is read as a document: it takes the focus, the arrow keys move a caret line by

@@ -221,15 +221,14 @@ void QtDialog::AddPanel(const std::string& name, const Place& placeTwips, const 
   panel->setAutoFillBackground(true);
   auto* label = new QLabel(ToQString(text), panel);
   label->setObjectName(ToQString(name) + "Text");
+  // A screen reader says a window's loose labels with its title as the window opens: the text as
+  // one run of words, without the breaks that lay it out.
+  label->setAccessibleName(ToQString(text).simplified());
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignCenter);
   auto* layout = new QVBoxLayout(panel);
   layout->setContentsMargins(kPanelMarginX, kPanelMarginY, kPanelMarginX, kPanelMarginY);
   layout->addWidget(label);
-  // The window's text is its description: a screen reader says it with the window's title as
-  // the window opens, before the focused button.
-  spokenText_ += (spokenText_.isEmpty() ? "" : " ") + ToQString(text).simplified();
-  setAccessibleDescription(spokenText_);
   parts_.push_back(Part{label, std::nullopt, font, true});  // laid out by its panel
   AddPart(panel, placeTwips, nullptr);
 }

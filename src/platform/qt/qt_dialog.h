@@ -72,7 +72,6 @@ class QtDialog : public QDialog, public Dialog {
   double fit_ = 1.0;
   bool placed_ = false;
   bool shownOnce_ = false;
-  QString spokenText_;  // the panels' texts, in order
   std::vector<Part> parts_;
   std::vector<Picture> pictures_;
 };
