@@ -325,12 +325,22 @@ TEST_F(QtAccessibility, HelpIsReadLineByLineAndItsLinksByTabAndReturn) {
   EXPECT_FALSE(firstLink.isEmpty());
   EXPECT_TRUE(browser->textCursor().charFormat().isAnchor());
   key(Qt::Key_Tab);
-  EXPECT_FALSE(browser->textCursor().selectedText().isEmpty());
-  EXPECT_NE(browser->textCursor().selectedText(), firstLink);
+  const QString secondLink = browser->textCursor().selectedText();
+  EXPECT_FALSE(secondLink.isEmpty());
+  EXPECT_NE(secondLink, firstLink);
+  // Said as it is reached: a screen reader does not say a selection made by Tab.
+  QWidget* said = help->findChild<QWidget*>("announcement");
+  ASSERT_NE(said, nullptr);
+  EXPECT_EQ(AccessibleText(said, QAccessible::Name), secondLink.toStdString() + ", link");
   const QString target = browser->textCursor().charFormat().anchorHref();
   ASSERT_TRUE(target.startsWith('#')) << target.toStdString();
   key(Qt::Key_Return);
   EXPECT_EQ(browser->source().fragment(), target.mid(1));
+  // The caret is where the link leads, so reading goes on from there.
+  const QTextCursor caret = browser->textCursor();
+  EXPECT_GT(caret.blockNumber(), 20) << "past the list of links";
+  EXPECT_EQ(browser->cursorForPosition(QPoint(0, 0)).blockNumber() <= caret.blockNumber(), true)
+      << "the caret is in the part of the page shown";
   help->close();
 }
 

@@ -6,10 +6,15 @@
 #include <QKeySequence>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
+#include <functional>
+#include <utility>
 
+#include "platform/qt/qt_announcement.h"
 #include "platform/qt/qt_screen_fit.h"
 
 namespace vel {
@@ -17,9 +22,35 @@ namespace {
 
 constexpr QSize kDesignedSize(640, 480);  // logical pixels, when the screen has room
 
+// Tab and Shift+Tab go from link to link, selecting each; a screen reader does not say a
+// selection made so, so the link reached is said.
+class LinkSayingBrowser : public QTextBrowser {
+ public:
+  LinkSayingBrowser(QtHelpViewer* viewer, std::function<void(const QString&)> onLinkReached)
+      : QTextBrowser(viewer), onLinkReached_(std::move(onLinkReached)) {}
+
+ protected:
+  bool focusNextPrevChild(bool next) override {
+    const QTextCursor before = textCursor();
+    const bool moved = QTextBrowser::focusNextPrevChild(next);
+    const QTextCursor reached = textCursor();
+    if (moved && reached.hasSelection() && reached != before) {
+      onLinkReached_(reached.selectedText().simplified());
+    }
+    return moved;
+  }
+
+ private:
+  std::function<void(const QString&)> onLinkReached_;
+};
+
 }  // namespace
 
-QtHelpViewer::QtHelpViewer() : QMainWindow(nullptr), browser_(new QTextBrowser(this)) {
+QtHelpViewer::QtHelpViewer()
+    : QMainWindow(nullptr),
+      browser_(new LinkSayingBrowser(
+          this, [this](const QString& link) { announcement_->Say(link + ", link"); })),
+      announcement_(new QtAnnouncement(*this)) {
   setObjectName("helpViewer");
   setWindowTitle("Vellanor Help");
   browser_->setObjectName("helpBrowser");
@@ -31,9 +62,28 @@ QtHelpViewer::QtHelpViewer() : QMainWindow(nullptr), browser_(new QTextBrowser(t
   browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
   browser_->setAccessibleName("Help text");
   setCentralWidget(browser_);
+  // Following a link scrolls to its target; the caret, which a screen reader reads from, goes
+  // there too.
+  connect(browser_, &QTextBrowser::sourceChanged, this, &QtHelpViewer::FollowWithCaret);
   auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   close->setContext(Qt::WindowShortcut);
   connect(close, &QShortcut::activated, this, &QWidget::close);
+}
+
+void QtHelpViewer::FollowWithCaret(const QUrl& target) {
+  const QString anchor = target.fragment();
+  if (anchor.isEmpty()) return;
+  for (QTextBlock block = browser_->document()->begin(); block.isValid(); block = block.next()) {
+    for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+      const QTextFragment fragment = piece.fragment();
+      if (fragment.isValid() && fragment.charFormat().anchorNames().contains(anchor)) {
+        QTextCursor caret(browser_->document());
+        caret.setPosition(fragment.position());
+        browser_->setTextCursor(caret);
+        return;
+      }
+    }
+  }
 }
 
 bool QtHelpViewer::ShowPage(const QString& path) {
