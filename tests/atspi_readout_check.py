@@ -10,7 +10,13 @@ Run by atspi_readout_test.sh inside a private X server and D-Bus session. Checks
   - on Change Dates, the bar being edited is named for its field with the value in words;
   - the start-date warning's text is reachable from its focused OK button;
   - a screen reader is told of each new marked day and each new field name at once: a
-    notification appears ("showing" event) with the words as its name.
+    notification appears ("showing" event) with the words as its name;
+  - the bars have no number for a screen reader to say at each move;
+  - a triple search longer than ten steps is announced as it starts and with the day it found,
+    and nothing is announced after that;
+  - the help text takes the focus, Down moves its caret to the next line, Tab selects a link;
+  - the About window says its title and text (its name, and a label not tied to a control,
+    which a screen reader says with the title) as it opens.
 Every wait polls for its condition until a generous deadline: a slow machine only takes longer.
 """
 import datetime
@@ -102,6 +108,14 @@ def said(node):
     return " | ".join(parts)
 
 
+def readout_day(words):
+    """The day a readout ("Saturday, May 12, 1990. ...") is for."""
+    match = re.match(r"\w+, (\w+ \d+, \d+)\.", words)
+    if match is None:
+        raise AssertionError("no readout: " + words)
+    return datetime.datetime.strptime(match.group(1), "%B %d, %Y").date()
+
+
 def menu_item(app, name):
     for node in walk(app):
         if node.getRole() == pyatspi.ROLE_MENU_ITEM and node.name == name:
@@ -117,6 +131,14 @@ def view_menu(app, item):
     wait_for("the menu item " + item + " done", lambda: action.doAction(0) or True)
 
 
+def focus_window(app, window):
+    """Gives the main window the keyboard: without a window manager nothing gives it back when
+    another window of the program closes."""
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=DEADLINE)
+    wait_for("the main window active", lambda: any(
+        node.getState().contains(pyatspi.STATE_ACTIVE) for node in app))
+
+
 def keys(*names):
     for name in names:
         subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
@@ -130,9 +152,7 @@ def main():
         window = wait_for("the program's window", lambda: subprocess.run(
             ["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
             capture_output=True, text=True).stdout.split())
-        subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=True, timeout=DEADLINE)
-        wait_for("the main window active", lambda: any(
-            node.getState().contains(pyatspi.STATE_ACTIVE) for node in app))
+        focus_window(app, window[0])
 
         # The plot screen: the Small Change bar takes the keys.
         view_menu(app, "Plot Bio-Rhythms")
@@ -165,6 +185,34 @@ def main():
         wait_for("the new day announced with the readout", lambda: announced(
             expected_day + " Physical Cycle: " + states["Physical Cycle"] + "."))
 
+        try:
+            bar.queryValue()
+            numbered = True
+        except NotImplementedError:
+            numbered = False
+        check("the Small Change bar has no number to say", not numbered)
+
+        # Triple searches until one runs more than ten steps: triple days come in runs of a few
+        # days, with longer gaps between the runs.
+        readout = bar.description
+        for _ in range(15):
+            start = readout_day(readout)
+            notifications.clear()
+            keys("alt+s")
+            ending = wait_for("the search's end announced", lambda: next(
+                (name for name in notifications if name.startswith(("Triple day found: ",
+                                                                     "Search ended: "))), None))
+            readout = ending.split(": ", 1)[1]
+            if (readout_day(readout) - start).days > 10:
+                break
+        check("a search ran more than ten steps", (readout_day(readout) - start).days > 10,
+              ending)
+        check("the long search was announced as it started",
+              announced("Searching for a triple day."), repr(notifications))
+        check("the long search announced what it found last",
+              ending.startswith("Triple day found: ") and notifications[-1] == ending,
+              repr(notifications))
+
         # Change Dates: the bar says which field it edits and its value in words.
         keys("alt+o")
         wait_for("the main screen", lambda: named(app, "Small Change") is None)
@@ -180,6 +228,42 @@ def main():
         wait_for("the caret moved by Page Down", lambda: text.queryText().caretOffset > 0)
         keys("alt+o")
         wait_for("the main screen", lambda: named(app, "Bio-Rhythms Information") is None)
+
+        # Help: its text takes the focus and is read line by line; Tab selects a link.
+        keys("F1")
+        help_text = wait_for("the help text focused", lambda: (
+            lambda node: node if node is not None and node.name == "Help text" else None)(
+                focused(app)))
+        wait_for("the help text filled", lambda: help_text.queryText().characterCount > 1000)
+        keys("Down")
+        caret = wait_for("the caret moved by Down", lambda: help_text.queryText().caretOffset)
+        line = help_text.queryText().getTextAtOffset(caret, pyatspi.TEXT_BOUNDARY_LINE_START)[0]
+        check("the help's second line is read at the caret", line.strip() != "", repr(line))
+        keys("Tab")
+        link = wait_for("a link selected by Tab", lambda: (
+            lambda t: t.getSelection(0) if t.getNSelections() > 0 else None)(
+                help_text.queryText()))
+        words = help_text.queryText().getText(link[0], link[1])
+        check("Tab selects a link's words", words.strip() != "", repr(words))
+        keys("Escape")
+        wait_for("the help closed", lambda: named(app, "Help text") is None)
+        focus_window(app, window[0])
+
+        # About: the window's title and text are its name and description.
+        keys("alt+h", "a")
+        about = wait_for("the About window", lambda: next(
+            (node for node in walk(app) if node.getRole() == pyatspi.ROLE_DIALOG
+             and node.name == "About Vellanor"
+             and node.getState().contains(pyatspi.STATE_SHOWING)), None))
+        text = " | ".join(node.name for node in walk(about)
+                          if node.getRole() == pyatspi.ROLE_LABEL and not node.getRelationSet())
+        check("the About window's text is a loose label in it, said as it opens",
+              "Vellanor charts your physical, emotional and intellectual biorhythms, reads out "
+              "any day in plain words" in text, text)
+        keys("Escape")
+        wait_for("the About window closed", lambda: not about.getState().contains(
+            pyatspi.STATE_SHOWING))
+        focus_window(app, window[0])
         view_menu(app, "Change Dates")
         wait_for("the start month named with its value", lambda: (
             lambda node: node is not None and re.fullmatch(

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "calendar/date_text.h"
+#include "calendar/julian.h"
 #include "platform/recording/recording_surface.h"
 #include "screens/plot_geometry.h"
 #include "support/plot_fixture.h"
@@ -93,6 +95,47 @@ TEST_F(Navigation, MovesTurnsAndStops) {
     EXPECT_LE(s.WindowEnd, kEnd) << c.name;
     EXPECT_GE(s.MarkedDay, s.WindowStart) << c.name;
     EXPECT_LE(s.MarkedDay, s.WindowEnd) << c.name;
+  }
+}
+
+// A screen reader hears each move: the newly marked day's readout, or, when a turn of the window
+// keeps the marked day (the old last day becomes the first; the bar pushed against a limit),
+// the new window by its first date in the readout's date form.
+TEST_F(Navigation, EveryTurnIsSaidTheNewDayOrTheNewWindow) {
+  const auto dateAfterBirth = [](int days) {
+    const CalendarDate d = DateFromJulian(kBirthJulian + days);
+    return DateText(d.month, d.day, d.year);
+  };
+  const struct {
+    const char* name;
+    int startOffset;
+    int markBefore;
+    std::function<void(PlotFixture&)> move;
+    std::string said;  // the words said, whole for a window, the date in a readout
+  } cases[] = {
+      {"last day, arrow right", 1000, 51, [](PlotFixture& f) { f.day().ClickArrow(1); },
+       "Window from " + dateAfterBirth(1050) + "."},
+      {"last window, its first day marked, year to its end", kEndAge - 50, 0,
+       [](PlotFixture& f) { f.year().Drag(f.year().Max()); },
+       "Window from " + dateAfterBirth(kEndAge - 50) + "."},
+      {"year arrow right from day 10", 1000, 11, [](PlotFixture& f) { f.year().ClickArrow(1); },
+       ", " + dateAfterBirth(1050) + ". Physical Cycle: "},
+      {"inside the window, arrow right", 1000, 10, [](PlotFixture& f) { f.day().ClickArrow(1); },
+       ", " + dateAfterBirth(1010) + ". Physical Cycle: "},
+  };
+  for (const auto& c : cases) {
+    PlotFixture f;
+    f.PlotFromBirth(kBirth, c.startOffset);
+    if (c.markBefore != 0) f.day().Drag(c.markBefore);
+    f.window().announcements.clear();
+    c.move(f);
+    ASSERT_EQ(f.window().announcements.size(), 1U) << c.name;
+    const std::string& said = f.window().announcements.back();
+    if (c.said.rfind("Window from ", 0) == 0) {
+      EXPECT_EQ(said, c.said) << c.name;
+    } else {
+      EXPECT_NE(said.find(c.said), std::string::npos) << c.name << ": " << said;
+    }
   }
 }
 

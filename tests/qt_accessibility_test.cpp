@@ -7,8 +7,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTimer>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/screen_switch.h"
 #include "support/qt_app_fixture.h"
@@ -38,6 +42,11 @@ class QtAccessibility : public ::testing::Test, public testing::QtAppFixture {
   }
   std::string SurfaceText() {
     return AccessibleText(&window().SurfaceWidget(), QAccessible::Description);
+  }
+  // The last words said at once, wherever the focus is.
+  std::string Announced() {
+    QWidget* announcement = window().findChild<QWidget*>("announcement");
+    return announcement != nullptr ? AccessibleText(announcement, QAccessible::Name) : "";
   }
   void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(window().windowHandle(), key, modifiers);
@@ -193,6 +202,145 @@ TEST_F(QtAccessibility, TheLogoIsNamedAndHelpIsAWindow) {
   ASSERT_NE(accessible, nullptr);
   EXPECT_EQ(accessible->role(), QAccessible::Window);
   EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), "Vellanor Help");
+  help->close();
+}
+
+// A search of many steps is said once as it starts and once with the day it found, and its
+// steps change nothing a screen reader is told of: a screen reader that falls behind drops what
+// it is told (Orca drops a notification behind a long queue of events). The bars have no number
+// to say at each step.
+TEST_F(QtAccessibility, ALongSearchIsSaidAsItStartsAndWhatItFoundAndNothingBetween) {
+  // From 24 December 2026 the next triple day is 6 January 2027, thirteen steps on.
+  testing::SetDates(app->state, CalendarDate{1, 1, 1990}, CalendarDate{12, 24, 2026});
+  SwitchScreen(*app, Screen::Plot);
+  testing::Settle();
+  const JulianDayNumber from = app->state.MarkedDay;
+  QWidget* bar = QApplication::focusWidget();
+  ASSERT_NE(bar, nullptr);
+  const std::string before = SurfaceText();
+  // What a screen reader could read at each step: the search lets events run once a step.
+  std::vector<std::string> said, surfaceTexts, barDescriptions;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (app->state.SearchState != 1) return;
+    const std::string words = Announced();
+    if (said.empty() || said.back() != words) said.push_back(words);
+    surfaceTexts.push_back(SurfaceText());
+    barDescriptions.push_back(AccessibleText(bar, QAccessible::Description));
+  });
+  watch.start(0);
+  Press(Qt::Key_S, Qt::AltModifier);
+  ASSERT_TRUE(testing::WaitFor([this] { return app->state.SearchState == -1; }));
+  watch.stop();
+  EXPECT_EQ(app->state.MarkedDay - from, 13);
+  EXPECT_GE(surfaceTexts.size(), 13U);
+  EXPECT_EQ(said, (std::vector<std::string>{"Searching for a triple day."}));
+  for (const std::string& text : surfaceTexts) EXPECT_EQ(text, before) << "unchanged while it runs";
+  for (const std::string& text : barDescriptions) EXPECT_EQ(text, "Searching for a triple day.");
+  const std::string found = "Triple day found: Wednesday, January 6, 2027. Physical Cycle: " +
+                            app->c.plabel[2]->Caption() +
+                            ". Emotional Cycle: " + app->c.plabel[3]->Caption() +
+                            ". Intellectual Cycle: " + app->c.plabel[4]->Caption() + ".";
+  EXPECT_EQ(Announced(), found);
+  // A screen reader that comes late to the start's notification still reads the start there.
+  QWidget* start = window().findChild<QWidget*>("earlier_announcement");
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(AccessibleText(start, QAccessible::Name), "Searching for a triple day.");
+  EXPECT_EQ(SurfaceText(), found.substr(std::string("Triple day found: ").size()));
+  EXPECT_EQ(QApplication::focusWidget(), bar);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->valueInterface(), nullptr) << "a bar has no number to say";
+}
+
+// The About window is a dialog named by its title, with its text in a loose label: a screen
+// reader says the title and such labels as a window opens, before the focused button. The text
+// is one run of words, without the breaks that lay it out.
+TEST_F(QtAccessibility, AboutSaysItsTitleAndTextAsItOpens) {
+  QAccessible::Role role = QAccessible::NoRole;
+  std::string name;
+  std::vector<std::string> labels;
+  testing::OnModalShown read([&](QWidget* about) {
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(about)) {
+      role = accessible->role();
+      name = accessible->text(QAccessible::Name).toStdString();
+    }
+    for (QWidget* part : about->findChildren<QWidget*>()) {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(part);
+      if (accessible != nullptr && accessible->role() == QAccessible::StaticText &&
+          accessible->relations().isEmpty() && part->isVisible()) {
+        labels.push_back(accessible->text(QAccessible::Name).toStdString());
+      }
+    }
+    about->close();
+  });
+  app->c.mnuHelpAbout->onClick();
+  ASSERT_TRUE(read.Acted());
+  EXPECT_EQ(role, QAccessible::Dialog);
+  EXPECT_EQ(name, "About Vellanor");
+  EXPECT_EQ(labels, (std::vector<std::string>{
+                        "Vellanor charts your physical, emotional and intellectual biorhythms, "
+                        "reads out any day in plain words and finds the days on which all three "
+                        "cycles meet. Made by Quintaro, makers of small, friendly desktop "
+                        "programs. Visit our web site!"}));
+}
+
+// The help text is read as a document: it takes the focus, the arrow keys move a caret line by
+// line (what a screen reader follows and says), Tab reaches the links one by one with the
+// link's words selected, and Return follows the link reached.
+TEST_F(QtAccessibility, HelpIsReadLineByLineAndItsLinksByTabAndReturn) {
+  app->c.mnuHelpContents->onClick();
+  testing::Settle();
+  QWidget* help = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->objectName() == "helpViewer") help = top;
+  }
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+  auto* browser = help->findChild<QTextBrowser*>("helpBrowser");
+  ASSERT_NE(browser, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), browser);
+  EXPECT_EQ(AccessibleText(browser, QAccessible::Name), "Help text");
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(browser);
+  ASSERT_NE(accessible, nullptr);
+  ASSERT_NE(accessible->textInterface(), nullptr);
+  EXPECT_EQ(accessible->textInterface()->cursorPosition(), 0);
+  const auto key = [help](Qt::Key k) {
+    QTest::keyClick(help->windowHandle(), k);
+    testing::Settle();
+  };
+  key(Qt::Key_Down);
+  const int secondLine = accessible->textInterface()->cursorPosition();
+  EXPECT_GT(secondLine, 0) << "Down moves the caret";
+  EXPECT_EQ(browser->textCursor().blockNumber(), 1);
+  key(Qt::Key_Down);
+  EXPECT_GT(accessible->textInterface()->cursorPosition(), secondLine);
+  key(Qt::Key_Up);
+  EXPECT_EQ(accessible->textInterface()->cursorPosition(), secondLine);
+
+  browser->moveCursor(QTextCursor::Start);
+  key(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), browser) << "Tab stays in the text, on its links";
+  const QString firstLink = browser->textCursor().selectedText();
+  EXPECT_FALSE(firstLink.isEmpty());
+  EXPECT_TRUE(browser->textCursor().charFormat().isAnchor());
+  key(Qt::Key_Tab);
+  const QString secondLink = browser->textCursor().selectedText();
+  EXPECT_FALSE(secondLink.isEmpty());
+  EXPECT_NE(secondLink, firstLink);
+  // Said as it is reached: a screen reader does not say a selection made by Tab.
+  QWidget* said = help->findChild<QWidget*>("announcement");
+  ASSERT_NE(said, nullptr);
+  EXPECT_EQ(AccessibleText(said, QAccessible::Name), secondLink.toStdString() + ", link");
+  const QString target = browser->textCursor().charFormat().anchorHref();
+  ASSERT_TRUE(target.startsWith('#')) << target.toStdString();
+  key(Qt::Key_Return);
+  EXPECT_EQ(browser->source().fragment(), target.mid(1));
+  // The caret is where the link leads, so reading goes on from there.
+  const QTextCursor caret = browser->textCursor();
+  EXPECT_GT(caret.blockNumber(), 20) << "past the list of links";
+  EXPECT_EQ(browser->cursorForPosition(QPoint(0, 0)).blockNumber() <= caret.blockNumber(), true)
+      << "the caret is in the part of the page shown";
   help->close();
 }
 

@@ -125,6 +125,22 @@ TEST_F(QtChartMenuTest, EscapeClosesItAndNothingHappens) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
 }
 
+// The menu opens with its first item highlighted, which a screen reader says at once; Return
+// picks it.
+TEST_F(QtChartMenuTest, OpensOnItsFirstItem) {
+  QGuiApplication::clipboard()->setText("before");
+  QString highlighted;
+  WithMenu([&] { Key(window().windowHandle(), Qt::Key_F10, Qt::ShiftModifier); },
+           [&](QMenu& popup) {
+             ASSERT_TRUE(WaitFor([&] { return popup.activeAction() != nullptr; }));
+             highlighted = popup.activeAction()->text().remove('&');
+             QTest::keyClick(popup.windowHandle(), Qt::Key_Return);
+           });
+  EXPECT_EQ(highlighted, "Copy Chart");
+  Settle();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), ExpectedText());
+}
+
 TEST_F(QtChartMenuTest, SaveAndCalendarByKeyboardWriteTheirFiles) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());

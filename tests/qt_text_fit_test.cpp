@@ -2,11 +2,18 @@
 // Every text the program shows fits its box on every common screen shape (5:4, 4:3, 16:10,
 // 16:9, 21:9, and a small 4:3 one) at pixel ratios 1, 1.25, 1.5 and 2: the texts drawn on the
 // surface against the room the drawing leaves them, across and down, and every caption and label on
-// every screen and in the About window. A program has one screen for its whole run, so each shape
-// and ratio runs this test program again, as a child, on an offscreen screen of that kind.
+// every screen and in the About window. Every dialog (the file dialogs, the printout's PDF
+// question, About, Help and the message boxes) opens inside the screen's free area with its
+// buttons shown. A program has one screen for its whole run, so each shape and ratio runs this
+// test program again, as a child, on an offscreen screen of that kind.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <cmath>
@@ -15,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/qt_chart_menu.h"
 #include "support/command_output.h"
 #include "support/program_text_fit.h"
 #include "support/qt_app_fixture.h"
@@ -34,6 +42,104 @@ TEST_F(QtTextFitOnThisScreen, EveryTextFitsItsBox) {
   std::fflush(stdout);
   for (const std::string& misfit : testing::AllTextMisfits(*this)) ADD_FAILURE() << misfit;
   EXPECT_EQ(app->state.ScreenMode, Screen::Main);
+}
+
+// What of a window lies off the free area of its screen, or is hidden: its frame, and the
+// buttons and file-name field the user must reach. Empty when all of it can be seen.
+std::vector<std::string> OffScreenParts(const QWidget& window) {
+  std::vector<std::string> off;
+  const QScreen* screen = window.screen();
+  if (screen == nullptr) return {"no screen"};
+  const QRect free = screen->availableGeometry();
+  const auto place = [](const QRect& r) {
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+  };
+  if (!free.contains(window.frameGeometry())) {
+    off.push_back(QString("frame %1 outside %2")
+                      .arg(place(window.frameGeometry()), place(free))
+                      .toStdString());
+  }
+  std::vector<const QWidget*> needed;
+  for (const QDialogButtonBox* box : window.findChildren<QDialogButtonBox*>()) {
+    for (const QAbstractButton* button : box->buttons()) needed.push_back(button);
+  }
+  if (const auto* files = qobject_cast<const QFileDialog*>(&window)) {
+    needed.push_back(files->findChild<QLineEdit*>("fileNameEdit"));
+  }
+  for (const QWidget* part : needed) {
+    if (part == nullptr || !part->isVisible()) {
+      off.push_back(QString("%1 hidden")
+                        .arg(part == nullptr ? QString("a part") : part->objectName())
+                        .toStdString());
+      continue;
+    }
+    const QString name = part->objectName() + " " + part->property("text").toString();
+    const QRect global(part->mapToGlobal(QPoint(0, 0)), part->size());
+    if (!free.contains(global)) {
+      off.push_back(QString("%1 at %2 off the screen").arg(name, place(global)).toStdString());
+    }
+    const QRect inWindow(part->mapTo(&window, QPoint(0, 0)), part->size());
+    if (!window.rect().contains(inWindow)) {
+      off.push_back(QString("%1 cut off by the window").arg(name).toStdString());
+    }
+  }
+  return off;
+}
+
+TEST_F(QtTextFitOnThisScreen, EveryDialogFitsTheScreen) {
+  CreateForms(PrinterChoice::None);  // the printout asks for a PDF's name
+  Start();
+  std::vector<std::string> misfits;
+  const auto measure = [&misfits](const std::string& what) {
+    return [&misfits, what](QWidget* dialog) {
+      testing::Settle();
+      for (const std::string& part : OffScreenParts(*dialog)) {
+        std::string misfit = what;
+        misfit += ": ";
+        misfit += part;
+        misfits.push_back(misfit);
+      }
+      if (auto* closable = qobject_cast<QDialog*>(dialog)) {
+        closable->reject();
+      } else {
+        dialog->close();
+      }
+    };
+  };
+  QtChartMenu menu(window());
+  for (const auto kind : {ChartFileKind::Picture, ChartFileKind::Calendar}) {
+    const testing::OnModalShown check(measure("file dialog"));
+    EXPECT_EQ(menu.AskSaveName(kind, "biorhythm-2024-09-30"), "");
+    EXPECT_TRUE(check.Acted());
+  }
+  {
+    const testing::OnModalShown check(measure("PDF question"));
+    Printer& printer = forms->GetPrinter();
+    printer.PrintLine("Chart", 1);
+    EXPECT_EQ(printer.EndDocument(), PrintOutcome::Cancelled());
+    EXPECT_TRUE(check.Acted());
+  }
+  {
+    const testing::OnModalShown check(measure("message box"));
+    forms->ShowMessage("The chart could not be saved: the folder " + std::string(120, 'x') +
+                           " does not exist.\r\nPlease choose another folder.",
+                       MessageButtons::OkCancel, MessageIcon::Exclamation, "Save Chart As");
+    EXPECT_TRUE(check.Acted());
+  }
+  {
+    const testing::OnModalShown check(measure("About"));
+    app->c.mnuHelpAbout->onClick();
+    EXPECT_TRUE(check.Acted());
+  }
+  ASSERT_TRUE(forms->ShowHelp(AppFile("help.html")));
+  testing::Settle();
+  QWidget* help = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->objectName() == "helpViewer") help = top;
+  }
+  ASSERT_NE(help, nullptr);
+  measure("Help")(help);
+  for (const std::string& misfit : misfits) ADD_FAILURE() << misfit;
 }
 
 struct Shape {

@@ -86,13 +86,16 @@ void DrawMarkerReadout(App& app) {
     app.c.plabel[c + 1]->SetCaption(
         CycleStateWord(s.Cycles.CycleValue[c][column], s.Cycles.CycleTrend[c][column]));
   }
+  // A running search tells a screen reader nothing at its steps, only how it began and how it
+  // ended (it sets the surface's text then): a screen reader falls behind a change at each step
+  // and drops what it is told later.
+  if (s.SearchState == 1) return;
   const std::string words = ReadoutInWords(app);
-  // Each newly marked day is said once: a repaint of the same day says nothing again, and a
-  // running search says only how it began and how it ended. The first day the screen shows is
-  // said with the bar that takes the focus as the screen opens.
+  // Each newly marked day is said once: a repaint of the same day says nothing again. The first
+  // day the screen shows is said with the bar that takes the focus as the screen opens.
   const std::string before = surface.AccessibleText();
   surface.SetAccessibleText(words);
-  if (words == before || s.SearchState == 1) return;
+  if (words == before) return;
   if (before.empty()) {
     SayOnPlotControls(app, words);
   } else {

@@ -2,7 +2,10 @@
 #include "screens/navigation.h"
 
 #include <algorithm>
+#include <string>
 
+#include "calendar/date_text.h"
+#include "calendar/julian.h"
 #include "screens/marker_readout.h"
 #include "screens/plot_geometry.h"
 #include "screens/plot_window.h"
@@ -11,10 +14,17 @@ namespace vel {
 namespace {
 
 void TurnWindow(App& app, JulianDayNumber start, JulianDayNumber marked) {
+  const std::string readout = app.surface.AccessibleText();
   ClearLabelStrip(app);
   app.state.WindowStart = start;
   app.state.MarkedDay = marked;
   DrawPlotWindow(app);
+  // A turn that keeps the marked day says no new readout; a screen reader hears the new
+  // window instead (a running search says nothing at its steps).
+  if (app.surface.AccessibleText() == readout && app.state.SearchState != 1) {
+    const CalendarDate first = DateFromJulian(start);
+    app.window.Announce("Window from " + DateText(first.month, first.day, first.year) + ".");
+  }
 }
 
 // The end of every move that keeps the window: year_scroll follows the marked day, so that

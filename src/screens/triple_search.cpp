@@ -39,9 +39,10 @@ void RunTripleSearch(App& app) {
   s.SearchState = 1;
   Control* focused = FocusedPlotControl(app.c);
   ShowSearching(app, true);
-  SayOnPlotScreen(app, "Searching for a triple day.");
   // The button that started the search hides; its stand-in takes the keys meanwhile.
   if (focused == app.c.search) app.c.search_stop->TakeFocus();
+  // Said after the focus moved: a screen reader cuts short what it says for a new focus.
+  SayOnPlotScreen(app, "Searching for a triple day.");
   s.PaintEnabled = 0;
   bool found = false;
   do {
@@ -65,10 +66,13 @@ void RunTripleSearch(App& app) {
                                             : "Search ended: ";
   s.SearchState = -1;
   ShowSearching(app, false);
-  // Said where the focus goes back to: how the search ended and the day it ended on.
-  SayOnPlotScreen(app, ending + ReadoutInWords(app));
   // The keyboard goes on where it was before the search.
   if (focused != nullptr) focused->TakeFocus();
+  // Last of all, so that nothing after it cuts it short: how the search ended and the day it
+  // ended on, said at once and where the focus is.
+  const std::string words = ReadoutInWords(app);
+  app.surface.SetAccessibleText(words);
+  SayOnPlotScreen(app, ending + words);
   // The first repaint after a search only turns painting back on, leaving the picture as the
   // last step drew it. Hiding search_stop does not bring one on every platform: ask for it.
   app.surface.RequestRepaint();

@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
@@ -15,6 +14,7 @@
 
 #include "platform/qt/qt_chart_image.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_file_dialog.h"
 
 namespace vel {
 namespace {
@@ -74,6 +74,12 @@ int QtChartMenu::ShowMenu(const std::vector<std::string>& items) {
     action->setObjectName(Plain(item));
     actions.push_back(action);
   }
+  // The first item is highlighted as the menu opens: a screen reader says it at once, and Return
+  // picks it, as in a menu opened from the menu bar.
+  if (!actions.empty()) {
+    QObject::connect(&menu, &QMenu::aboutToShow, &menu,
+                     [&menu, first = actions.front()] { menu.setActiveAction(first); });
+  }
   const QAction* picked = menu.exec(place_);
   for (std::size_t i = 0; i < actions.size(); ++i) {
     if (actions[i] == picked) return static_cast<int>(i);
@@ -104,9 +110,8 @@ std::string QtChartMenu::AskSaveName(ChartFileKind kind, const std::string& sugg
                                     : QStringLiteral("iCalendar file (*.ics)");
     const QString suggested =
         QDir(folder).filePath(ToQString(suggestedName) + (picture ? ".png" : ".ics"));
-    path = QFileDialog::getSaveFileName(&window_,
-                                        picture ? "Save Chart As" : "Add Critical Days to Calendar",
-                                        suggested, filters, &filter);
+    path = AskSaveFileName(&window_, picture ? "Save Chart As" : "Add Critical Days to Calendar",
+                           suggested, filters, &filter);
   }
   if (path.isEmpty()) return {};
   // The type chosen in the dialog gives the extension when the name has none.

@@ -26,7 +26,9 @@ void QtLabel::SetCaption(const std::string& caption) {
   caption_ = caption;
   setText(ToQString(caption));
   // A label named for what it holds (a date field) says its text as its description.
-  if (HasOwnAccessibleName()) setAccessibleDescription(ToQString(caption));
+  // Told to a screen reader only when it changes: a marker step sets every readout label, and a
+  // screen reader queues each change it is told of.
+  if (HasOwnAccessibleName()) SetSpokenDescription(caption);
   FitToSurface();
 }
 

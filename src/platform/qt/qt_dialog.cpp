@@ -221,6 +221,9 @@ void QtDialog::AddPanel(const std::string& name, const Place& placeTwips, const 
   panel->setAutoFillBackground(true);
   auto* label = new QLabel(ToQString(text), panel);
   label->setObjectName(ToQString(name) + "Text");
+  // A screen reader says a window's loose labels with its title as the window opens: the text as
+  // one run of words, without the breaks that lay it out.
+  label->setAccessibleName(ToQString(text).simplified());
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignCenter);
   auto* layout = new QVBoxLayout(panel);

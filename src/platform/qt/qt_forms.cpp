@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDesktopServices>
-#include <QFileDialog>
+#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
@@ -14,6 +14,7 @@
 
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/qt_help_viewer.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_print_loader.h"
@@ -40,9 +41,8 @@ QtForms::QtForms(QApplication& application, PrinterChoice printers)
     : application_(application), window_(std::make_unique<QtMainWindow>()) {
   printer_ = std::make_unique<QtPrintLoader>(
       [this] {
-        return QFileDialog::getSaveFileName(window_.get(), "Save the printout as PDF",
-                                            QDir::home().filePath("vellanor.pdf"),
-                                            "PDF files (*.pdf)");
+        return AskSaveFileName(window_.get(), "Save the printout as PDF",
+                               QDir::home().filePath("vellanor.pdf"), "PDF files (*.pdf)");
       },
       printers);
   clock_.start();

@@ -3,47 +3,86 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QKeySequence>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
-#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include "platform/qt/qt_announcement.h"
+#include "platform/qt/qt_screen_fit.h"
 
 namespace vel {
 namespace {
 
-constexpr int kWidth = 640, kHeight = 480;  // logical pixels, when the screen has room
-// What the window manager's frame may take around the window, in logical pixels.
-constexpr int kFrameAllowance = 48;
+constexpr QSize kDesignedSize(640, 480);  // logical pixels, when the screen has room
+
+// Tab and Shift+Tab go from link to link, selecting each; a screen reader does not say a
+// selection made so, so the link reached is said.
+class LinkSayingBrowser : public QTextBrowser {
+ public:
+  LinkSayingBrowser(QtHelpViewer* viewer, std::function<void(const QString&)> onLinkReached)
+      : QTextBrowser(viewer), onLinkReached_(std::move(onLinkReached)) {}
+
+ protected:
+  bool focusNextPrevChild(bool next) override {
+    const QTextCursor before = textCursor();
+    const bool moved = QTextBrowser::focusNextPrevChild(next);
+    const QTextCursor reached = textCursor();
+    if (moved && reached.hasSelection() && reached != before) {
+      onLinkReached_(reached.selectedText().simplified());
+    }
+    return moved;
+  }
+
+ private:
+  std::function<void(const QString&)> onLinkReached_;
+};
 
 }  // namespace
 
-QtHelpViewer::QtHelpViewer() : QMainWindow(nullptr), browser_(new QTextBrowser(this)) {
+QtHelpViewer::QtHelpViewer()
+    : QMainWindow(nullptr),
+      browser_(new LinkSayingBrowser(
+          this, [this](const QString& link) { announcement_->Say(link + ", link"); })),
+      announcement_(new QtAnnouncement(*this)) {
   setObjectName("helpViewer");
   setWindowTitle("Vellanor Help");
   browser_->setObjectName("helpBrowser");
   browser_->setOpenExternalLinks(true);
+  // Read as a document is read without a mouse: a caret the arrow keys move line by line (which
+  // a screen reader follows and says), Tab and Shift+Tab from link to link, and Return to follow
+  // the link reached. A browser's own keys only scroll the page, which a screen reader does not
+  // follow.
+  browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+  browser_->setAccessibleName("Help text");
   setCentralWidget(browser_);
+  // Following a link scrolls to its target; the caret, which a screen reader reads from, goes
+  // there too.
+  connect(browser_, &QTextBrowser::sourceChanged, this, &QtHelpViewer::FollowWithCaret);
   auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   close->setContext(Qt::WindowShortcut);
   connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
-void QtHelpViewer::FitToScreen() {
-  const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-  QSize size(kWidth, kHeight);
-  if (shown != nullptr) {
-    const QRect free = shown->availableGeometry();
-    size = size.boundedTo(QSize(std::max(1, free.width() - kFrameAllowance),
-                                std::max(1, free.height() - kFrameAllowance)));
-    resize(size);
-    move(free.left() + (free.width() - size.width()) / 2,
-         free.top() + (free.height() - size.height()) / 2);
-  } else {
-    resize(size);
+void QtHelpViewer::FollowWithCaret(const QUrl& target) {
+  const QString anchor = target.fragment();
+  if (anchor.isEmpty()) return;
+  for (QTextBlock block = browser_->document()->begin(); block.isValid(); block = block.next()) {
+    for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+      const QTextFragment fragment = piece.fragment();
+      if (fragment.isValid() && fragment.charFormat().anchorNames().contains(anchor)) {
+        QTextCursor caret(browser_->document());
+        caret.setPosition(fragment.position());
+        browser_->setTextCursor(caret);
+        return;
+      }
+    }
   }
 }
 
@@ -55,11 +94,13 @@ bool QtHelpViewer::ShowPage(const QString& path) {
   browser_->verticalScrollBar()->setValue(0);
   if (!fitted_) {
     fitted_ = true;
-    FitToScreen();
+    FitToScreen(*this, kDesignedSize);
   }
+  browser_->moveCursor(QTextCursor::Start);
   show();
   raise();
   activateWindow();
+  browser_->setFocus(Qt::OtherFocusReason);
   return true;
 }
 

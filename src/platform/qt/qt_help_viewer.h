@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer: a non-modal, resizable window of our own showing an HTML page at its top.
 // Created on first use and reused afterwards. It opens no larger than the screen's free area
-// and closes with Escape as with the window manager's close box.
+// and closes with Escape as with the window manager's close box. Its text is read by a caret
+// the arrow keys move; Tab goes from link to link, each said as it is reached, and Return
+// follows the link and takes the caret to where it leads.
 #pragma once
 
 #include <QMainWindow>
 
 class QTextBrowser;
+class QUrl;
 
 namespace vel {
+
+class QtAnnouncement;
 
 class QtHelpViewer : public QMainWindow {
  public:
@@ -17,10 +22,11 @@ class QtHelpViewer : public QMainWindow {
   bool ShowPage(const QString& path);
 
  private:
-  // The designed size, or less to fit the free area of the screen it opens on.
-  void FitToScreen();
+  // The caret to the place a link within the page leads to.
+  void FollowWithCaret(const QUrl& target);
 
   QTextBrowser* browser_;
+  QtAnnouncement* announcement_;
   bool fitted_ = false;
 };
 

@@ -9,6 +9,8 @@
 #include <QStyleOptionSlider>
 #include <algorithm>
 
+#include "platform/qt/qt_accessible_role.h"
+
 namespace vel {
 namespace {
 
@@ -25,6 +27,10 @@ QtScrollBar::QtScrollBar(QtSurface& surface, const QString& objectName)
     : WidgetControl<QScrollBar, ScrollBar>(surface, objectName) {
   setOrientation(Qt::Horizontal);
   setFocusPolicy(Qt::StrongFocus);
+  // A screen reader says a bar's number at each change of it, and the number means nothing to
+  // a listener: the bar is a scroll bar without a value, and what its change brings is said by
+  // its name and description, and by an announcement.
+  SetAccessibleRole(*this, QAccessible::ScrollBar);
   connect(this, &QScrollBar::valueChanged, this, [this] { CallHandler(onChange); });
   connect(this, &QScrollBar::sliderReleased, this, [this] {
     if (!droppingThumb_) CallHandler(onThumbRelease);
