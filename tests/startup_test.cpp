@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "app/screen_switch.h"
 #include "app/settings_file.h"
 #include "support/app_fixture.h"
@@ -305,6 +308,23 @@ TEST_F(SettingsPlace, AnInstalledCopyNeverWritesIntoItsFolderEvenWhenItCould) {
   window().onClose();
   EXPECT_EQ(forms.files.count(forms.configFolder + "bio.ini"), 1u);
   EXPECT_EQ(file("bio.ini"), testing::kDefaultSettings);
+}
+
+// Root runs a copy laid out as an installed one (bin/ beside share/vellanor/) that no package
+// marked: nothing is made, locked or written in the data folder, though root could.
+TEST_F(SettingsPlace, AnInstalledLayoutNeverWritesIntoItsFolderWithoutTheMarkerToo) {
+  forms.installedLayout = true;
+  file("bio.ini") = "7,4,1985\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
+  const auto shipped = forms.files;
+  Start();
+  EXPECT_EQ(app->settings.path, forms.configFolder + "bio.ini");
+  EXPECT_EQ(state().BirthYear, 1985);  // the shipped file gives the first run's defaults
+  state().BirthYear = 1961;
+  window().onClose();
+  EXPECT_EQ(forms.files.at(forms.configFolder + "bio.ini").substr(0, 10), "7,4,1961\r\n");
+  forms.files.erase(forms.configFolder + "bio.ini");
+  EXPECT_EQ(forms.files, shipped);
+  EXPECT_EQ(forms.locks, std::set<std::string>{forms.configFolder + "bio.ini"});
 }
 
 TEST_F(SettingsPlace, ASettingsFileInTheConfigFolderIsReadFirst) {

@@ -10,7 +10,8 @@ namespace {
 
 constexpr const char* kSettingsName = "bio.ini";
 
-// Marks an installed copy, whose folder belongs to the system even when it could be written.
+// Marks an installed copy (the packages install it with the data files), whose folder belongs to
+// the system even when it could be written.
 constexpr const char* kInstalledMarker = "installed";
 
 // How many kept copies are looked through for a free name before giving up.
@@ -58,9 +59,14 @@ std::string WhatIsUsed(SettingsKept kept) {
                                        : "Everything else in the file is used";
 }
 
+// An installed copy keeps nothing in its own folders: laid out as one, or marked as one.
+bool Installed(FileAccess& files, const std::string& appPath) {
+  return files.InstalledLayout() || files.FileExists(appPath + kInstalledMarker);
+}
+
 // A copy would be portable, but its folder's name cannot be given to the file services.
 bool PortableButUnusable(FileAccess& files, const std::string& appPath) {
-  return !files.FileExists(appPath + kInstalledMarker) && files.FolderWritable(appPath) &&
+  return !Installed(files, appPath) && files.FolderWritable(appPath) &&
          !files.NameUsable(appPath + kSettingsName + ".lock");
 }
 
@@ -106,8 +112,7 @@ std::string ChooseSettingsPath(FileAccess& files, const std::string& appPath) {
   std::string inConfig = config.empty() ? "" : config + kSettingsName;
   // Whatever is there (also a folder or a FIFO) is the user's: it is reported, not passed over.
   if (!inConfig.empty() && files.KindOf(inConfig) != FileKind::Missing) return inConfig;
-  const bool portable = !files.FileExists(appPath + kInstalledMarker) &&
-                        files.FolderWritable(appPath) &&
+  const bool portable = !Installed(files, appPath) && files.FolderWritable(appPath) &&
                         files.NameUsable(appPath + kSettingsName + ".lock");
   return portable ? appPath + kSettingsName : inConfig;
 }

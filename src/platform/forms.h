@@ -439,6 +439,10 @@ class FileAccess {
   virtual ~FileAccess() = default;
   // With a trailing separator. Found from the path's bytes, whatever they are.
   virtual std::string ApplicationFolder() = 0;
+  // The program lies in a bin folder with its data files in ../share/vellanor beside it: an
+  // installed copy, whose folders belong to the system even when this user (root) may write
+  // there.
+  virtual bool InstalledLayout() = 0;
   // The user's, with a trailing separator: $XDG_CONFIG_HOME/vellanor/ when that is an absolute
   // path, else ~/.config/vellanor/.
   virtual std::string ConfigFolder() = 0;

@@ -22,6 +22,8 @@ class QtFileAccess : public FileAccess {
   void SetApplicationFolder(const std::string& folder);
 
   std::string ApplicationFolder() override;
+  // Never for a folder set by SetApplicationFolder.
+  bool InstalledLayout() override;
   std::string ConfigFolder() override;
   bool FolderWritable(const std::string& folder) override;
   bool NameUsable(const std::string& path) override;

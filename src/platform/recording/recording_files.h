@@ -20,6 +20,8 @@ class RecordingFiles : public FileAccess {
   std::set<std::string> unreadableFiles;
   std::string appFolder = "/opt/vellanor/";
   std::string configFolder = "/home/user/.config/vellanor/";
+  // The program lies in bin/ with its data in share/vellanor/ beside it.
+  bool installedLayout = false;
   // When set, the next atomic write fails with this text and changes nothing.
   std::string writeFailure;
   // What is at a path that is no regular file (a folder, a FIFO, ...).
@@ -35,6 +37,7 @@ class RecordingFiles : public FileAccess {
   bool lockFails = false;
 
   std::string ApplicationFolder() override { return appFolder; }
+  bool InstalledLayout() override { return installedLayout; }
   std::string ConfigFolder() override { return configFolder; }
   bool FolderWritable(const std::string& folder) override;
   bool NameUsable(const std::string& path) override;
