@@ -659,6 +659,33 @@ TEST_F(SettingsSafety, KeptCopiesAreWholeIndependentFilesOfEverythingNotUsed) {
   }
 }
 
+// A bio.ini of gigabytes is no settings file: it is neither read nor copied, only renamed to the
+// first free kept name, the same file (its inode), whole, and the message says so. A sparse file
+// of 2 GiB costs no disk; the file size limit makes a copy of it fail at once instead of
+// filling the disk.
+TEST_F(SettingsSafety, AFileOfGigabytesIsMovedAsideUnreadNeverCopied) {
+  WriteAll(Settings(), kSettings);
+  constexpr std::uintmax_t kHuge = std::uintmax_t{2} << 30;
+  fs::resize_file(Settings(), kHuge);
+  const auto original = Inode(Settings());
+  WriteAll(Settings().string() + ".bad", "an earlier kept file\r\n");
+  ChildOptions options;
+  options.fileSizeLimit = 1 << 20;
+  auto program = Start(options);
+  ASSERT_TRUE(program->WaitForLine("larger than 64 KiB")) << program->AllText();
+  const fs::path kept = Settings().string() + ".bad.1";
+  EXPECT_NE(program->AllText().find("moved aside as it was: it is kept as " + kept.string() + "."),
+            std::string::npos)
+      << program->AllText();
+  program->Signal(SIGTERM);
+  EXPECT_TRUE(EndedWith(program->Wait(), 0)) << program->AllText();
+  EXPECT_EQ(Inode(kept), original) << "renamed, not copied";
+  EXPECT_EQ(fs::file_size(kept), kHuge);
+  EXPECT_EQ(ReadAll(Settings().string() + ".bad"), "an earlier kept file\r\n");
+  EXPECT_EQ(ReadAll(Settings()).substr(0, 10), "1,1,1990\r\n") << "the defaults were saved";
+  EXPECT_EQ(SettingsFolder(), (std::vector<std::string>{"bio.ini", "bio.ini.bad", "bio.ini.bad.1"}));
+}
+
 // A lock that names no program (empty, cut off, garbage) is taken over once it is a few seconds
 // old, and refused while it is young (a copy may be starting). Anything at the lock's place that
 // is no regular file is in the way: said with what to do, status 1, never a hang.

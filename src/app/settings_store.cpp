@@ -70,16 +70,31 @@ bool PortableButUnusable(FileAccess& files, const std::string& appPath) {
          !files.NameUsable(appPath + kSettingsName + ".lock");
 }
 
+// How a file that is not used as it is gets kept: copied, or, when it is far too large for a
+// settings file (a copy would take long and fill the disk), renamed aside unread.
+enum class Keeping { Copy, Move };
+
 // Keeps the file as it was under a free name beside its real place, before anything is written.
-// Gives the end of the start-up message; when no copy could be made, the location is marked so
+// Gives the end of the start-up message; when it could not be kept, the location is marked so
 // that the exit does not save over the file.
-std::string KeepUnusedFile(FileAccess& files, SettingsLocation& location) {
+std::string KeepUnusedFile(FileAccess& files, SettingsLocation& location, Keeping keeping) {
   const std::string target = files.FinalPath(location.path);
   const std::string kept = FreeKeptName(files, target);
-  const std::string error = kept.empty()
-                                ? "every name from " + target + ".bad to " + target + ".bad." +
-                                      std::to_string(kKeptCopyNames - 1) + " is taken"
-                                : files.KeepCopy(target, kept);
+  std::string error;
+  if (kept.empty()) {
+    error = "every name from " + target + ".bad to " + target + ".bad." +
+            std::to_string(kKeptCopyNames - 1) + " is taken";
+  } else if (keeping == Keeping::Move) {
+    error = files.MoveAside(target, kept);
+    // A link to the file would now lead nowhere; the save goes to where it led.
+    if (error.empty()) location.path = target;
+  } else {
+    error = files.KeepCopy(target, kept);
+  }
+  if (error.empty() && keeping == Keeping::Move) {
+    return "; the file was not read or copied, only moved aside as it was: it is kept as " +
+           kept + ".";
+  }
   if (error.empty()) return "; the file as it was is kept as " + kept + ".";
   location.noSave = "The settings were not saved: the settings file " + location.path +
                     " could not be kept as it was (" + error +
@@ -135,7 +150,7 @@ LoadedSettings ReadSettingsFrom(FileAccess& files, const std::string& path,
     return LoadedSettings{ParsedSettings{DefaultSettings(),
                                          {"it is larger than 64 KiB, far more than a settings "
                                           "file holds, so it was not read"}},
-                          source};
+                          source, true};
   }
   return LoadedSettings{ParseSettings(*text), source};
 }
@@ -212,7 +227,10 @@ OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,
                      " could not be used as it is: " + JoinProblems(loaded.parsed.problems) +
                      ".\r\n\r\n" + WhatIsUsed(loaded.parsed.kept);
     // The shipped default is no file of the user's: nothing of it needs keeping.
-    opened.message += loaded.source == path ? KeepUnusedFile(files, location) : ".";
+    opened.message +=
+        loaded.source == path
+            ? KeepUnusedFile(files, location, loaded.tooLarge ? Keeping::Move : Keeping::Copy)
+            : ".";
   }
   if (!portableNote.empty()) opened.message = portableNote + opened.message;
   opened.parsed = std::move(loaded.parsed);

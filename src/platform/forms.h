@@ -469,6 +469,10 @@ class FileAccess {
   // copy is a file of its own, written and synced in full before it gets its name, and an
   // existing file is never replaced. Gives an empty text on success or what went wrong.
   virtual std::string KeepCopy(const std::string& from, const std::string& to) = 0;
+  // Gives the regular file at from the new name to in the same folder, in one rename: nothing is
+  // read or copied, and an existing file at to is never replaced. Gives an empty text on success
+  // or what went wrong.
+  virtual std::string MoveAside(const std::string& from, const std::string& to) = 0;
   // Takes the lock that lets one program at a time use the file at path; kept until the run
   // ends, however it ends. A lock left by a program that no longer runs is taken over, and so is
   // one that cannot be read or is empty once it is a few seconds old.

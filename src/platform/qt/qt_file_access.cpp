@@ -164,6 +164,10 @@ std::string QtFileAccess::KeepCopy(const std::string& from, const std::string& t
   return QtKeepCopy(from, to);
 }
 
+std::string QtFileAccess::MoveAside(const std::string& from, const std::string& to) {
+  return QtMoveAside(from, to);
+}
+
 LockResult QtFileAccess::Lock(const std::string& path) {
   const std::string name = path + ".lock";
   if (!QtNameUsable(name)) return LockResult::Failed;

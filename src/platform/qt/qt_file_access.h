@@ -34,6 +34,7 @@ class QtFileAccess : public FileAccess {
   std::optional<std::string> ReadFileStart(const std::string& path, std::size_t bytes) override;
   std::string WriteFileAtomically(const std::string& path, const std::string& text) override;
   std::string KeepCopy(const std::string& from, const std::string& to) override;
+  std::string MoveAside(const std::string& from, const std::string& to) override;
   // A RunLock named path + ".lock". A lock that names its program never goes stale by age (a
   // window may stay open for days), only when that program no longer runs. One that names none
   // (empty, cut off, unreadable) is taken over once it is a few seconds old; anything at its

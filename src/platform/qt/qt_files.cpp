@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -258,6 +259,26 @@ std::string QtKeepCopy(const std::string& from, const std::string& to) {
   }
   if (!named.empty()) ::unlink(named.c_str());
   SyncFolder(folder);
+  return {};
+}
+
+std::string QtMoveAside(const std::string& from, const std::string& to) {
+  const TerminationDeferred deferred;
+  struct stat status {};
+  if (::lstat(from.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    return from + " is not a regular file";
+  }
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+    const int error = errno;
+    if (error == EEXIST) return to + " already exists";
+    if (error != EINVAL && error != ENOSYS) return SystemError(error);
+    // Linking fails when the name is taken, as the rename above would.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+      return errno == EEXIST ? to + " already exists" : SystemError(errno);
+    }
+    if (::unlink(from.c_str()) != 0) return SystemError(errno);
+  }
+  SyncFolder(FolderOf(to));
   return {};
 }
 

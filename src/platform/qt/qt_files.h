@@ -30,5 +30,9 @@ std::string QtWriteFileAtomically(const std::string& path, const std::string& te
 // only then linked to its name, which fails rather than replace a file. Gives "" or what went
 // wrong.
 std::string QtKeepCopy(const std::string& from, const std::string& to);
+// Renames the regular file from to the new name to, refusing to replace anything there; where
+// the file system cannot rename that way, a second link is made and the first removed. Gives ""
+// or what went wrong.
+std::string QtMoveAside(const std::string& from, const std::string& to);
 
 }  // namespace vel

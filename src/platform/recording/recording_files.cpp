@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/recording/recording_files.h"
 
+#include <utility>
+
 namespace vel {
 
 RecordingFiles::RecordingFiles() {
@@ -70,6 +72,15 @@ std::string RecordingFiles::KeepCopy(const std::string& from, const std::string&
   const auto found = files.find(FinalPath(from));
   if (found == files.end()) return from + " could not be read";
   files[to] = found->second;
+  return {};
+}
+
+std::string RecordingFiles::MoveAside(const std::string& from, const std::string& to) {
+  if (KindOf(to) != FileKind::Missing || links.count(to) != 0) return to + " already exists";
+  const auto found = files.find(from);
+  if (found == files.end()) return from + " is not a regular file";
+  files[to] = std::move(found->second);
+  files.erase(found);
   return {};
 }
 

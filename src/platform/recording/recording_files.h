@@ -48,6 +48,7 @@ class RecordingFiles : public FileAccess {
   FileKind KindOf(const std::string& path) override;
   std::string FinalPath(const std::string& path) override;
   std::string KeepCopy(const std::string& from, const std::string& to) override;
+  std::string MoveAside(const std::string& from, const std::string& to) override;
   LockResult Lock(const std::string& path) override;
 };
 
