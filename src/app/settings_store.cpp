@@ -92,8 +92,8 @@ std::string KeepUnusedFile(FileAccess& files, SettingsLocation& location, Keepin
     error = files.KeepCopy(target, kept);
   }
   if (error.empty() && keeping == Keeping::Move) {
-    return "; the file was not read or copied, only moved aside as it was: it is kept as " +
-           kept + ".";
+    return "; the file was not read or copied, only moved aside as it was: it is kept as " + kept +
+           ".";
   }
   if (error.empty()) return "; the file as it was is kept as " + kept + ".";
   location.noSave = "The settings were not saved: the settings file " + location.path +
@@ -186,6 +186,12 @@ OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,
                 "there. They are kept in " +
                 path + " instead.\r\n\r\n"
           : "";
+  if (const std::string own = appPath + kSettingsName;
+      path != own && files.KindOf(own) != FileKind::Missing && !Installed(files, appPath) &&
+      files.FolderWritable(appPath)) {
+    opened.note = "The settings are read from and saved to " + path + "; " + own +
+                  ", beside the program, is not used while that file exists.";
+  }
   const FileKind kind = files.KindOf(path);
   // Nothing is written where no file may be: no lock is made then either, here or beside
   // wherever a link leads.
@@ -210,6 +216,9 @@ OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,
                          lock + " and start Vellanor again.";
         return opened;
       case LockResult::Taken:
+        // This run alone saves this file now: what a killed save left beside it can go.
+        files.RemoveLeftoverTemporaries(files.FinalPath(path));
+        break;
       case LockResult::Failed:
         break;
     }
@@ -231,6 +240,15 @@ OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,
         loaded.source == path
             ? KeepUnusedFile(files, location, loaded.tooLarge ? Keeping::Move : Keeping::Copy)
             : ".";
+  }
+  // Said now, not only when the window closes: there is still time to put it right.
+  if (IsFile(kind) && location.noSave.empty()) {
+    if (const std::string problem = files.SaveProblem(path); !problem.empty()) {
+      if (!opened.message.empty()) opened.message += "\r\n\r\n";
+      opened.message += "The settings cannot be saved to " + path + " as things stand: " + problem +
+                        ".\r\n\r\nUnless that is put right before Vellanor ends, the birth date "
+                        "and the recent birth dates of this run will not be kept.";
+    }
   }
   if (!portableNote.empty()) opened.message = portableNote + opened.message;
   opened.parsed = std::move(loaded.parsed);
@@ -255,6 +273,7 @@ std::string SaveSettings(FileAccess& files, SettingsLocation& location, const Se
 bool ReadSettingsFile(App& app) {
   AppState& s = app.state;
   const OpenedSettings opened = OpenSettings(app.forms.Files(), app.state.AppPath, app.settings);
+  if (!opened.note.empty()) app.forms.Note(opened.note);
   if (!opened.message.empty()) {
     app.forms.ShowMessage(opened.message, MessageButtons::Ok, MessageIcon::Exclamation, "Vellanor");
   }
@@ -282,9 +301,22 @@ void WriteSettingsFile(App& app) {
   for (std::size_t i = 0; i < kRecentEntries; ++i) {
     data.recent[i] = CalendarDate{s.RecentDate[0][i], s.RecentDate[1][i], s.RecentDate[2][i]};
   }
-  const std::string problem = SaveSettings(app.forms.Files(), app.settings, data);
-  if (!problem.empty()) {
-    app.forms.ShowMessage(problem, MessageButtons::Ok, MessageIcon::Critical, "Vellanor");
+  for (;;) {
+    // A save that start-up ruled out stays ruled out; one that failed may work once the user has
+    // freed space or mended the folder. (A platform that is ending by a signal answers Cancel.)
+    const bool mayRetry = app.settings.noSave.empty();
+    const std::string problem = SaveSettings(app.forms.Files(), app.settings, data);
+    if (problem.empty()) return;
+    if (!mayRetry) {
+      app.forms.ShowMessage(problem, MessageButtons::Ok, MessageIcon::Critical, "Vellanor");
+      return;
+    }
+    const MessageResult answer = app.forms.ShowMessage(
+        problem +
+            "\r\n\r\nTo try again once it is put right (space freed on the disk, the folder "
+            "mended), choose Retry; Cancel ends Vellanor without saving.",
+        MessageButtons::RetryCancel, MessageIcon::Critical, "Vellanor");
+    if (answer != MessageResult::Retry) return;
   }
 }
 

@@ -58,6 +58,9 @@ std::string JoinProblems(const std::vector<std::string>& problems);
 struct OpenedSettings {
   ParsedSettings parsed;
   std::string message;
+  // Worth knowing, but no question: a portable copy's own bio.ini that is passed over for the
+  // one in the configuration folder.
+  std::string note;
   bool mustEnd = false;
 };
 OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,

@@ -168,6 +168,14 @@ std::string QtFileAccess::MoveAside(const std::string& from, const std::string& 
   return QtMoveAside(from, to);
 }
 
+void QtFileAccess::RemoveLeftoverTemporaries(const std::string& path) {
+  QtRemoveLeftoverTemporaries(path, started_);
+}
+
+std::string QtFileAccess::SaveProblem(const std::string& path) {
+  return QtSaveProblem(path);
+}
+
 LockResult QtFileAccess::Lock(const std::string& path) {
   const std::string name = path + ".lock";
   if (!QtNameUsable(name)) return LockResult::Failed;

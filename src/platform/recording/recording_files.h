@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/forms.h"
 
@@ -49,6 +50,13 @@ class RecordingFiles : public FileAccess {
   std::string FinalPath(const std::string& path) override;
   std::string KeepCopy(const std::string& from, const std::string& to) override;
   std::string MoveAside(const std::string& from, const std::string& to) override;
+  // Every file named path + "." and six letters counts as a leftover; the paths asked about are
+  // recorded.
+  void RemoveLeftoverTemporaries(const std::string& path) override;
+  std::vector<std::string> leftoversRemovedFor;
+  std::string SaveProblem(const std::string& /*path*/) override { return saveProblem; }
+  // What SaveProblem says (empty: nothing in the way).
+  std::string saveProblem;
   LockResult Lock(const std::string& path) override;
 };
 
