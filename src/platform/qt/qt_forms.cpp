@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_forms.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDate>
 #include <QDesktopServices>
@@ -90,9 +91,10 @@ MessageResult QtForms::ShowMessage(const std::string& text, MessageButtons butto
   QMessageBox box(ToQtIcon(icon), ToQString(title), ToQString(text), shown, window_.get());
   box.exec();
   // Closing the box any other way than with OK or Retry counts as Cancel.
-  if (box.clickedButton() == box.button(QMessageBox::Retry)) return MessageResult::Retry;
-  return box.clickedButton() == box.button(QMessageBox::Ok) ? MessageResult::Ok
-                                                            : MessageResult::Cancel;
+  const QAbstractButton* clicked = box.clickedButton();
+  if (clicked == nullptr) return MessageResult::Cancel;
+  if (clicked == box.button(QMessageBox::Retry)) return MessageResult::Retry;
+  return clicked == box.button(QMessageBox::Ok) ? MessageResult::Ok : MessageResult::Cancel;
 }
 
 void QtForms::Note(const std::string& text) {
