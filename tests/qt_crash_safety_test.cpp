@@ -31,6 +31,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/settings_file.h"
@@ -168,6 +169,7 @@ TEST(CrashSafety, TheProgramsSaveKilledAtItsRenameLeavesTheOldOrTheNewFileWholeF
     const bool renamed = std::string(kill.when) == "after";
     // An unusable file is kept aside before the save; a usable one is not.
     const fs::path keptAside = folders.folder / "bio.ini.bad";
+    fs::path leftover;  // the temporary file named by the stopped save
     {
       const auto writer = StartStoppingWriter(folders, 1985, kill.when);
       ASSERT_TRUE(writer->WaitForLine("rename-stop")) << "the writer never renamed a file:\n"
@@ -194,9 +196,20 @@ TEST(CrashSafety, TheProgramsSaveKilledAtItsRenameLeavesTheOldOrTheNewFileWholeF
       EXPECT_EQ(ReadAll(keptAside), kill.startsUnusable ? kUnusable : "");
       writer->Signal(SIGKILL);
       ASSERT_TRUE(testing::KilledBy(writer->Wait(), SIGKILL));
+      leftover = stop->from;
     }
     EXPECT_EQ(ReadAll(folders.settings), renamed ? fresh : first);
     EXPECT_EQ(ReadAll(keptAside), kill.startsUnusable ? kUnusable : "");
+    EXPECT_EQ(fs::exists(leftover), !renamed) << "the kill left the finished temporary file";
+    // Files beside it that are not the save's own temporary files, however alike.
+    const std::vector<std::pair<fs::path, std::string>> others = {
+        {folders.folder / "bio.ini.MyNote", "my notes\n"},  // not what a save writes
+        {folders.folder / "bio.ini.Ab1dEf", fresh},         // not the save's name
+        {folders.folder / "bio.ini.sixlet", "ab"},          // not what a save writes
+        {folders.folder / "bio.ini.orig", fresh},           // not the save's name
+    };
+    for (const auto& [path, text] : others) std::ofstream(path, std::ios::binary) << text;
+    fs::create_symlink(folders.settings, folders.folder / "bio.ini.LinkXy");  // a link
 
     // The next start takes over the killed copy's lock, reads the file without a word (but for
     // an unusable one, which it keeps aside once more), and saves.
@@ -210,6 +223,9 @@ TEST(CrashSafety, TheProgramsSaveKilledAtItsRenameLeavesTheOldOrTheNewFileWholeF
       EXPECT_EQ(ReadAll(folders.folder / "bio.ini.bad.1"), kUnusable);
     }
     EXPECT_EQ(ReadAll(folders.settings), nextStart);
+    EXPECT_FALSE(fs::exists(leftover)) << "the next start removed the killed save's file";
+    for (const auto& [path, text] : others) EXPECT_EQ(ReadAll(path), text) << path;
+    EXPECT_TRUE(fs::is_symlink(folders.folder / "bio.ini.LinkXy"));
   }
 }
 

@@ -361,6 +361,12 @@ TEST_F(QtPlatformTest, MessageAnswersOkOnlyThroughItsOkButton) {
        MessageResult::Cancel},
       {"rejected", MessageButtons::OkCancel, [](QMessageBox& box) { box.reject(); },
        MessageResult::Cancel},
+      {"Retry", MessageButtons::RetryCancel,
+       [](QMessageBox& box) { box.button(QMessageBox::Retry)->click(); }, MessageResult::Retry},
+      {"Cancel of a Retry box", MessageButtons::RetryCancel,
+       [](QMessageBox& box) { box.button(QMessageBox::Cancel)->click(); }, MessageResult::Cancel},
+      {"a Retry box closed", MessageButtons::RetryCancel, [](QMessageBox& box) { box.close(); },
+       MessageResult::Cancel},
   };
   for (const MessageCase& message : cases) {
     QString title;

@@ -24,6 +24,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QMessageBox>
@@ -31,6 +32,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -60,7 +63,7 @@ using testing::EndedWith;
 using testing::KilledBy;
 
 const std::string kSettings = "5,12,1990\r\n7,4,1985\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
-const std::string kUnusable = "5,12,1990\r\nthis is not a date\r\n";
+const std::string kUnusable = "5,12,19x0\r\nthis is not a date\r\n";
 // Fits under a file size limit of 20 bytes, which no settings file written back does.
 const std::string kSmallUnusable = "x\r\n";
 
@@ -659,6 +662,111 @@ TEST_F(SettingsSafety, KeptCopiesAreWholeIndependentFilesOfEverythingNotUsed) {
   }
 }
 
+// A bio.ini of gigabytes is no settings file: it is neither read nor copied, only renamed to the
+// first free kept name, the same file (its inode), whole, and the message says so. A sparse file
+// of 2 GiB costs no disk; the file size limit makes a copy of it fail at once instead of
+// filling the disk.
+TEST_F(SettingsSafety, AFileOfGigabytesIsMovedAsideUnreadNeverCopied) {
+  WriteAll(Settings(), kSettings);
+  constexpr std::uintmax_t kHuge = std::uintmax_t{2} << 30;
+  fs::resize_file(Settings(), kHuge);
+  const auto original = Inode(Settings());
+  WriteAll(Settings().string() + ".bad", "an earlier kept file\r\n");
+  ChildOptions options;
+  options.fileSizeLimit = 1 << 20;
+  auto program = Start(options);
+  ASSERT_TRUE(program->WaitForLine("larger than 64 KiB")) << program->AllText();
+  const fs::path kept = Settings().string() + ".bad.1";
+  EXPECT_NE(program->AllText().find("moved aside as it was: it is kept as " + kept.string() + "."),
+            std::string::npos)
+      << program->AllText();
+  program->Signal(SIGTERM);
+  EXPECT_TRUE(EndedWith(program->Wait(), 0)) << program->AllText();
+  EXPECT_EQ(Inode(kept), original) << "renamed, not copied";
+  EXPECT_EQ(fs::file_size(kept), kHuge);
+  EXPECT_EQ(ReadAll(Settings().string() + ".bad"), "an earlier kept file\r\n");
+  EXPECT_EQ(ReadAll(Settings()).substr(0, 10), "1,1,1990\r\n") << "the defaults were saved";
+  EXPECT_EQ(SettingsFolder(),
+            (std::vector<std::string>{"bio.ini", "bio.ini.bad", "bio.ini.bad.1"}));
+}
+
+// The access ACL of a file as the kernel keeps it; empty when it has none.
+std::string AccessAcl(const fs::path& path) {
+  std::string acl(1024, '\0');
+  const ssize_t got = getxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size());
+  acl.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+  return acl;
+}
+
+// An access ACL in the kernel's form (version 2, then tag, permissions and id of each entry):
+// the owner reads and writes, the user nobody and the group read, nobody else anything.
+std::string AclForNobody(uid_t nobody) {
+  std::string acl;
+  const auto put = [&acl](std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) acl += static_cast<char>((value >> (8 * i)) & 0xff);
+  };
+  constexpr std::uint32_t kNoId = 0xffffffff;
+  put(2, 4);
+  const std::uint32_t entries[][3] = {
+      {0x01, 6, kNoId}, {0x02, 4, nobody}, {0x04, 4, kNoId}, {0x10, 4, kNoId}, {0x20, 0, kNoId}};
+  for (const auto& entry : entries) {
+    put(entry[0], 2);
+    put(entry[1], 2);
+    put(entry[2], 4);
+  }
+  return acl;
+}
+
+// A save replaces the file, and keeps its mode and its access ACL, as cp --preserve would: a
+// private file stays private, a read-only one read-only (root saves it all the same), and the
+// user an ACL names keeps what it gives.
+TEST_F(SettingsSafety, ASaveKeepsTheFilesModeAndAcl) {
+  const std::optional<testing::ChildUser> nobody = Nobody();
+  struct Case {
+    const char* what;
+    fs::perms mode;
+    bool acl;
+  };
+  std::vector<Case> cases = {
+      {"a private file", fs::perms::owner_read | fs::perms::owner_write, false},
+      {"a read-only file", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+       false},
+  };
+  if (geteuid() == 0 && nobody) {
+    cases.push_back({"a file with an ACL entry for nobody",
+                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read, true});
+  } else {
+    std::printf("skipped the ACL case: it needs root, to give the user nobody an entry\n");
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(Settings());
+    WriteAll(Settings(), kSettings);
+    fs::permissions(Settings(), c.mode);
+    if (c.acl) {
+      const std::string acl = AclForNobody(nobody->uid);
+      if (setxattr(Settings().c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0) {
+        std::printf("skipped the ACL case: %s\n", std::strerror(errno));
+        continue;
+      }
+    }
+    struct stat before {};
+    ASSERT_EQ(stat(Settings().c_str(), &before), 0);
+    const std::string aclBefore = AccessAcl(Settings());
+    EXPECT_EQ(aclBefore.empty(), !c.acl);
+    auto program = Start();
+    ASSERT_TRUE(Eventually([&] { return fs::exists(Lock()); })) << program->AllText();
+    program->Signal(SIGTERM);
+    EXPECT_TRUE(EndedWith(program->Wait(), 0)) << program->AllText();
+    struct stat after {};
+    ASSERT_EQ(stat(Settings().c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "the file was replaced";
+    EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+    EXPECT_EQ(AccessAcl(Settings()), aclBefore);
+    EXPECT_EQ(ReadAll(Settings()), kSettings);
+  }
+}
+
 // A lock that names no program (empty, cut off, garbage) is taken over once it is a few seconds
 // old, and refused while it is young (a copy may be starting). Anything at the lock's place that
 // is no regular file is in the way: said with what to do, status 1, never a hang.
@@ -1018,6 +1126,65 @@ class CapturedErrors {
   int saved_ = -1;
 };
 
+// A save that fails at exit (here the file size limit: no file may grow) offers Retry and Cancel
+// in the window. Retry, once the limit is lifted (as the user frees space), saves and ends the
+// program; Cancel ends it without saving. Either way one box, and the old file stays whole until
+// a save succeeds.
+TEST(SettingsSafetyInProcess, AFailedSaveAtExitOffersRetryAndCancel) {
+  struct Case {
+    QMessageBox::StandardButton answer;
+    bool saved;
+  };
+  for (const Case& c : {Case{QMessageBox::Retry, true}, Case{QMessageBox::Cancel, false}}) {
+    SCOPED_TRACE(c.saved ? "Retry" : "Cancel");
+    testing::QtAppFixture fixture;
+    fixture.CreateForms();
+    fixture.Start();
+    const std::string settings = fixture.AppFile("bio.ini");
+    const std::string before = ReadAll(settings);
+    fixture.app->state.BirthYear = 1961;
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit unlimited = limit;
+    limit.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    BoxCounter boxes;
+    std::string said;
+    bool offered = false;
+    testing::OnModalShown answer([&](QWidget* widget) {
+      auto* box = qobject_cast<QMessageBox*>(widget);
+      if (box == nullptr) return;
+      said = box->text().toStdString();
+      offered = box->button(QMessageBox::Retry) != nullptr &&
+                box->button(QMessageBox::Cancel) != nullptr &&
+                box->button(QMessageBox::Ok) == nullptr;
+      setrlimit(RLIMIT_FSIZE, &unlimited);
+      if (QAbstractButton* button = box->button(c.answer)) {
+        QTest::mouseClick(button, Qt::LeftButton);
+      } else {
+        box->close();
+      }
+    });
+    fixture.window().activateWindow();
+    QTest::keyClick(&fixture.window(), Qt::Key_V, Qt::AltModifier);
+    testing::Settle();
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << "Alt+V opens the View menu";
+    QTest::keyClick(popup, Qt::Key_X);
+    testing::Settle();
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, previous);
+    ASSERT_TRUE(answer.Acted()) << "the failed save was said in a box";
+    EXPECT_TRUE(offered) << "Retry and Cancel, no OK";
+    EXPECT_NE(said.find("File too large"), std::string::npos) << said;
+    EXPECT_EQ(boxes.shown, 1);
+    EXPECT_TRUE(fixture.app->Ended());
+    EXPECT_EQ(fixture.app->settings.saved, c.saved);
+    EXPECT_EQ(ReadAll(settings).substr(0, 10), c.saved ? "1,1,1961\r\n" : before.substr(0, 10));
+  }
+}
+
 // View > Exit with a save that cannot be done opens the box saying so; one SIGTERM then closes
 // that box and ends the program: the close the signal asks for finds the exit under way, and no
 // second box and no second save follow.
@@ -1059,6 +1226,38 @@ TEST(SettingsSafetyInProcess, ASignalWhileTheExitBoxIsOpenEndsTheProgramWithNoSe
   EXPECT_FALSE(fixture.window().isVisible());
   EXPECT_FALSE(fixture.app->settings.saved);
   EXPECT_TRUE(fs::is_directory(settings));
+}
+
+// A portable copy whose own bio.ini is passed over for the one in the configuration folder says,
+// on standard error and without a box, which file it uses.
+TEST_F(SettingsSafety, APortableCopySaysWhichSettingsFileItUses) {
+  fs::remove(root_ / "app" / "installed");
+  WriteAll(Settings(), kSettings);
+  auto program = Start();
+  ASSERT_TRUE(program->WaitForLine("vellanor: The settings are read from and saved to " +
+                                   Settings().string() + "; " +
+                                   (root_ / "app" / "bio.ini").string() +
+                                   ", beside the program, is not used while that file exists."))
+      << program->AllText();
+  ASSERT_TRUE(Eventually([&] { return fs::exists(Lock()); })) << program->AllText();
+  program->Signal(SIGTERM);
+  EXPECT_TRUE(EndedWith(program->Wait(), 0)) << program->AllText();
+  EXPECT_EQ(ReadAll(Settings()), kSettings);
+}
+
+// A save that cannot succeed is said at start-up, while it can still be put right, not only at
+// exit: here the configuration folder is a file.
+TEST_F(SettingsSafety, AStartUpThatCannotSaveSaysSoAtOnce) {
+  fs::remove_all(Settings().parent_path());
+  WriteAll(Settings().parent_path(), "not a folder\n");
+  auto program = Start();
+  ASSERT_TRUE(program->WaitForLine("cannot be saved to " + Settings().string() +
+                                   " as things stand: " + Settings().parent_path().string() +
+                                   " is not a folder"))
+      << program->AllText();
+  program->Signal(SIGTERM);
+  EXPECT_TRUE(EndedWith(program->Wait(), 1)) << program->AllText();
+  EXPECT_EQ(ReadAll(Settings().parent_path()), "not a folder\n");
 }
 
 }  // namespace

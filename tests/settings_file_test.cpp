@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace vel {
 namespace {
 
@@ -32,24 +35,89 @@ TEST(SettingsFile, EmptyEntriesAreKeptAsRead) {
 TEST(SettingsFile, UnusableFilesGiveTheDefaultsAndSayWhy) {
   struct Case {
     const char* text;
-    const char* problem;
+    std::vector<const char*> problems;  // a part of each problem said, in order
   };
   const Case cases[] = {
-      {"", "fewer than fifteen numbers"},
-      {"5,12,1990\r\n0,0,0\r\n", "fewer than fifteen numbers"},
-      {"5,12,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0", "fewer than fifteen numbers"},
-      {"5,12,99999\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", "out of range"},
-      {"5,12,-40000\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", "out of range"},
-      {"May,12,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", "not a whole number"},
-      {"5 12,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", "not a whole number"},
-      {"\x01\x02\xff", "not a whole number"},
+      {"", {"fewer than fifteen numbers"}},
+      {"5,12,99999\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n",
+       {"line 1 holds a number out of range"}},
+      {"5,12,-40000\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", {"out of range"}},
+      {"May,12,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", {"not a whole number"}},
+      {"5 12,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", {"not a whole number"}},
+      {"\x01\x02\xff", {"not a whole number", "fewer than fifteen numbers"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     const ParsedSettings parsed = ParseSettings(c.text);
-    ASSERT_EQ(parsed.problems.size(), 1u);
-    EXPECT_NE(parsed.problems[0].find(c.problem), std::string::npos) << parsed.problems[0];
+    ASSERT_EQ(parsed.problems.size(), c.problems.size());
+    for (std::size_t i = 0; i < c.problems.size(); ++i) {
+      EXPECT_NE(parsed.problems[i].find(c.problems[i]), std::string::npos) << parsed.problems[i];
+    }
     EXPECT_EQ(parsed.data, DefaultSettings());
+  }
+}
+
+// What an editor or a hand adds (Notepad's byte order mark, a note, an INI section heading) is
+// left out and said; one bad number costs only the entry it is in, a short file only the dates
+// it lacks, and every good date that can be read is kept.
+TEST(SettingsFile, EachEntryStandsAloneAndWhatIsLeftOutIsSaid) {
+  const std::string birth = "5,12,1990\r\n";
+  const std::string recent = "7,4,1985\r\n3,3,1970\r\n1,2,2000\r\n6,6,1966\r\n";
+  const SettingsData all{D(5, 12, 1990),
+                         {D(7, 4, 1985), D(3, 3, 1970), D(1, 2, 2000), D(6, 6, 1966)}};
+  struct Case {
+    const char* what;
+    std::string text;
+    SettingsData data;
+    std::vector<const char*> problems;  // a part of each problem said, in order
+  };
+  const Case cases[] = {
+      {"a byte order mark", "\xEF\xBB\xBF" + birth + recent, all, {"byte order mark"}},
+      {"a ; comment",
+       "; my birthdays\r\n" + birth + recent,
+       all,
+       {"line 1 is a comment or a section heading and is left out"}},
+      {"a section heading", "[Settings]\r\n" + birth + recent, all, {"line 1 is a comment"}},
+      {"Notepad with notes between the entries",
+       "\xEF\xBB\xBF[Settings]\r\n" + birth + "# the children\r\n" + recent,
+       all,
+       {"byte order mark",
+        "2 lines are comments or section headings and are left out (the first "
+        "is line 1)"}},
+      {"a bad number in a recent date",
+       birth + "7,4,1985\r\n3,x,1970\r\n1,2,2000\r\n6,6,1966\r\n",
+       {D(5, 12, 1990), {D(7, 4, 1985), D(1, 2, 2000), D(6, 6, 1966), D(0, 0, 0)}},
+       {"the recent date on line 3 holds something that is not a whole number and is left out"}},
+      {"a number out of range in the birth date",
+       "5,12,99999\r\n" + recent,
+       {DefaultSettings().birth, all.recent},
+       {"the birth date on line 1 holds a number out of range, so the default one is used"}},
+      {"a recent date with two numbers",
+       birth + "7,4\r\n3,3,1970\r\n1,2,2000\r\n6,6,1966\r\n",
+       {D(5, 12, 1990), {D(3, 3, 1970), D(1, 2, 2000), D(6, 6, 1966), D(0, 0, 0)}},
+       {"the recent date on line 2 holds fewer than three numbers and is left out"}},
+      {"a file cut short in its last entry",
+       "5,12,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0",
+       {D(5, 12, 1990), {}},
+       {"the recent date on line 5 holds fewer than three numbers"}},
+      {"a file of two entries",
+       "5,12,1990\r\n7,4,1985\r\n",
+       {D(5, 12, 1990), {D(7, 4, 1985), D(0, 0, 0), D(0, 0, 0), D(0, 0, 0)}},
+       {"fewer than fifteen numbers"}},
+      {"a fourth number on a line",
+       birth + "7,4,1985,9\r\n3,3,1970\r\n1,2,2000\r\n6,6,1966\r\n",
+       all,
+       {"line 2 holds more than three numbers; what follows the third is not used"}},
+      {"old Mac line ends", "5,12,1990\r7,4,1985\r3,3,1970\r1,2,2000\r6,6,1966\r", all, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ParsedSettings parsed = ParseSettings(c.text);
+    EXPECT_EQ(FormatSettings(parsed.data), FormatSettings(c.data));
+    ASSERT_EQ(parsed.problems.size(), c.problems.size());
+    for (std::size_t i = 0; i < c.problems.size(); ++i) {
+      EXPECT_NE(parsed.problems[i].find(c.problems[i]), std::string::npos) << parsed.problems[i];
+    }
   }
 }
 
@@ -134,7 +202,11 @@ TEST(SettingsFile, AFileWithProblemsSaysHowMuchOfItIsStillUsed) {
     SettingsKept kept;
   } cases[] = {
       {"garbage", SettingsKept::Nothing},
-      {"5,12,1990\r\n", SettingsKept::Nothing},
+      {"", SettingsKept::Nothing},
+      {"; only a note\r\n", SettingsKept::Nothing},
+      {"5,12,1990\r\n", SettingsKept::AllButBadEntries},
+      {"5,12,1990\r\n7,x,1985\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", SettingsKept::AllButBadEntries},
+      {"May,12,1990\r\n7,4,1985\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", SettingsKept::RecentDates},
       {"5,12,2201\r\n7,4,1985\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", SettingsKept::RecentDates},
       {"5,12,1990\r\n5,12,1599\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", SettingsKept::AllButBadEntries},
   };

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "app/screen_switch.h"
 #include "app/settings_file.h"
 #include "support/app_fixture.h"
@@ -307,11 +310,61 @@ TEST_F(SettingsPlace, AnInstalledCopyNeverWritesIntoItsFolderEvenWhenItCould) {
   EXPECT_EQ(file("bio.ini"), testing::kDefaultSettings);
 }
 
+// Root runs a copy laid out as an installed one (bin/ beside share/vellanor/) that no package
+// marked: nothing is made, locked or written in the data folder, though root could.
+TEST_F(SettingsPlace, AnInstalledLayoutNeverWritesIntoItsFolderWithoutTheMarkerToo) {
+  forms.installedLayout = true;
+  file("bio.ini") = "7,4,1985\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
+  const auto shipped = forms.files;
+  Start();
+  EXPECT_EQ(app->settings.path, forms.configFolder + "bio.ini");
+  EXPECT_EQ(state().BirthYear, 1985);  // the shipped file gives the first run's defaults
+  state().BirthYear = 1961;
+  window().onClose();
+  EXPECT_EQ(forms.files.at(forms.configFolder + "bio.ini").substr(0, 10), "7,4,1961\r\n");
+  forms.files.erase(forms.configFolder + "bio.ini");
+  EXPECT_EQ(forms.files, shipped);
+  EXPECT_EQ(forms.locks, std::set<std::string>{forms.configFolder + "bio.ini"});
+}
+
 TEST_F(SettingsPlace, ASettingsFileInTheConfigFolderIsReadFirst) {
   forms.files[forms.configFolder + "bio.ini"] = "7,4,1985\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
   Start();
   EXPECT_EQ(state().BirthYear, 1985);
   EXPECT_EQ(app->settings.path, forms.configFolder + "bio.ini");
+}
+
+// The portable copy's own bio.ini passed over for the one in the configuration folder is said,
+// without a box; nothing is said when no file is passed over.
+TEST(SettingsPlaceNote, APortableCopysOwnFilePassedOverIsSaidOnStandardErrorOnly) {
+  struct Case {
+    const char* what;
+    bool inConfig;
+    bool installed;
+    bool noted;
+  };
+  const Case cases[] = {{"both files", true, false, true},
+                        {"only the copy's own", false, false, false},
+                        {"an installed copy", true, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AppFixture fixture;
+    if (c.inConfig)
+      fixture.forms.files[fixture.forms.configFolder + "bio.ini"] = testing::kDefaultSettings;
+    fixture.forms.installedLayout = c.installed;
+    fixture.Start();
+    EXPECT_TRUE(fixture.forms.messages.empty());
+    if (!c.noted) {
+      EXPECT_TRUE(fixture.forms.notes.empty());
+      continue;
+    }
+    ASSERT_EQ(fixture.forms.notes.size(), 1u);
+    EXPECT_EQ(fixture.forms.notes[0], "The settings are read from and saved to " +
+                                          fixture.forms.configFolder + "bio.ini; " +
+                                          fixture.forms.appFolder +
+                                          "bio.ini, beside the program, is not used while that "
+                                          "file exists.");
+  }
 }
 
 TEST_F(SettingsPlace, BadFilesAreReportedOnceReplacedByDefaultsAndKept) {
@@ -341,6 +394,28 @@ TEST_F(SettingsPlace, BadFilesAreReportedOnceReplacedByDefaultsAndKept) {
     EXPECT_TRUE(rewritten.problems.empty());
     EXPECT_EQ(FormatSettings(rewritten.data), fixture.file("bio.ini"));
   }
+}
+
+// A file Notepad saved with a heading and a note, and one bad number: the good dates are used and
+// saved back, the message names what was left out, and the file as it was is kept.
+TEST_F(SettingsPlace, AnEditedFileKeepsItsGoodDatesAndSaysWhatWasLeftOut) {
+  const std::string edited =
+      "\xEF\xBB\xBF[Settings]\r\n5,12,1980\r\n; the children\r\n7,4,1985\r\n3,x,1970\r\n"
+      "1,2,2000\r\n6,6,1966\r\n";
+  file("bio.ini") = edited;
+  Start();
+  ASSERT_EQ(forms.messages.size(), 1u);
+  const std::string& said = forms.messages[0].text;
+  for (const char* part : {"byte order mark", "2 lines are comments or section headings",
+                           "the recent date on line 5 holds something that is not a whole number "
+                           "and is left out",
+                           "Everything else in the file is used", "kept as "}) {
+    EXPECT_NE(said.find(part), std::string::npos) << part << " in " << said;
+  }
+  EXPECT_EQ(state().RecentCount, 3);
+  window().onClose();
+  EXPECT_EQ(file("bio.ini"), "5,12,1980\r\n7,4,1985\r\n1,2,2000\r\n6,6,1966\r\n0,0,0\r\n");
+  EXPECT_EQ(file("bio.ini.bad"), edited);
 }
 
 TEST_F(SettingsPlace, AnUnreadableFileIsReportedAndKept) {

@@ -11,48 +11,97 @@
 namespace vel {
 namespace {
 
-constexpr int kNumbersInFile = 15;
+// The program writes five entries: the birth date and the four recent dates.
+constexpr std::size_t kEntriesInFile = 1 + kRecentEntries;
+constexpr std::size_t kNumbersInEntry = 3;
+// What Windows Notepad puts before UTF-8 text.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-struct NumberReader {
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// A line of the file with its number (from 1); a line ends at a line feed, a carriage return
+// and line feed, or a carriage return alone.
+struct Line {
+  std::size_t number = 0;
   std::string_view text;
-  std::size_t pos = 0;
-
-  // Gives the next number, or an empty optional with why in problem.
-  std::optional<long> Next(std::string& problem) {
-    while (pos < text.size() &&
-           (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\r' || text[pos] == '\n')) {
-      ++pos;
-    }
-    if (pos >= text.size()) {
-      problem = "it holds fewer than fifteen numbers";
-      return std::nullopt;
-    }
-    bool negative = false;
-    if (text[pos] == '-' || text[pos] == '+') negative = text[pos++] == '-';
-    long value = 0;
-    std::size_t digits = 0;
-    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
-      if (value <= 100000) value = value * 10 + (text[pos] - '0');
-      ++pos;
-      ++digits;
-    }
-    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
-    const bool ended =
-        pos >= text.size() || text[pos] == ',' || text[pos] == '\r' || text[pos] == '\n';
-    if (digits == 0 || !ended) {
-      problem = "it holds something that is not a whole number";
-      return std::nullopt;
-    }
-    if (pos < text.size() && text[pos] == ',') ++pos;
-    if (negative) value = -value;
-    if (value < std::numeric_limits<std::int16_t>::min() ||
-        value > std::numeric_limits<std::int16_t>::max()) {
-      problem = "it holds a number out of range";
-      return std::nullopt;
-    }
-    return value;
-  }
 };
+
+std::vector<Line> SplitLines(std::string_view text) {
+  std::vector<Line> lines;
+  std::size_t number = 1;
+  while (!text.empty()) {
+    const std::size_t end = text.find_first_of("\r\n");
+    lines.push_back(Line{number++, text.substr(0, end)});
+    if (end == std::string_view::npos) break;
+    const std::size_t next = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+    text.remove_prefix(next);
+  }
+  return lines;
+}
+
+// A note or an INI section heading, which an editor or another program may have added.
+bool IsCommentOrSection(std::string_view trimmed) {
+  return trimmed.front() == ';' || trimmed.front() == '#' || trimmed.front() == '[';
+}
+
+// One entry's line read as three whole numbers in the 16-bit range: the numbers, or why not.
+struct ReadEntry {
+  std::array<long, kNumbersInEntry> numbers{};
+  std::string problem;  // empty: the numbers were read
+  bool extra = false;   // more than three numbers; the first three are read
+};
+
+std::optional<long> WholeNumber(std::string_view field, std::string& problem) {
+  field = Trimmed(field);
+  bool negative = false;
+  if (!field.empty() && (field.front() == '-' || field.front() == '+')) {
+    negative = field.front() == '-';
+    field.remove_prefix(1);
+  }
+  if (field.empty() ||
+      !std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    problem = "holds something that is not a whole number";
+    return std::nullopt;
+  }
+  long value = 0;
+  for (const char digit : field) {
+    if (value <= 100000) value = value * 10 + (digit - '0');
+  }
+  if (negative) value = -value;
+  if (value < std::numeric_limits<std::int16_t>::min() ||
+      value > std::numeric_limits<std::int16_t>::max()) {
+    problem = "holds a number out of range";
+    return std::nullopt;
+  }
+  return value;
+}
+
+ReadEntry ReadEntryLine(std::string_view text) {
+  ReadEntry entry;
+  std::size_t count = 0;
+  for (std::size_t start = 0;; ++count) {
+    const std::size_t comma = text.find(',', start);
+    const std::string_view field = text.substr(start, comma - start);
+    if (count < kNumbersInEntry) {
+      const auto number = WholeNumber(field, entry.problem);
+      if (!number) return entry;
+      entry.numbers[count] = *number;
+    }
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  if (count + 1 < kNumbersInEntry) entry.problem = "holds fewer than three numbers";
+  entry.extra = count + 1 > kNumbersInEntry;
+  return entry;
+}
 
 CalendarDate ToDate(const std::array<long, 3>& parts) {
   return CalendarDate{static_cast<std::int16_t>(parts[0]), static_cast<std::int16_t>(parts[1]),
@@ -81,11 +130,42 @@ std::optional<CalendarDate> Usable(CalendarDate date, std::vector<std::string>& 
   return date;
 }
 
-// The line (from 1) on which the byte at pos lies.
-std::size_t LineAt(std::string_view text, std::size_t pos) {
-  return static_cast<std::size_t>(
-             std::count(text.begin(), text.begin() + static_cast<long>(pos), '\n')) +
-         1;
+// The lines that hold the entries, in order, with what else the file holds said in problems:
+// a byte order mark, comment and section lines (left out), and anything after the fifth entry.
+// At most five lines are given.
+std::vector<Line> EntryLines(std::string_view text, std::vector<std::string>& problems) {
+  if (text.starts_with(kByteOrderMark)) {
+    text.remove_prefix(kByteOrderMark.size());
+    problems.emplace_back(
+        "it starts with a byte order mark (as Notepad writes), which is left out");
+  }
+  std::vector<Line> entries;
+  std::vector<std::size_t> skipped;
+  for (const Line& line : SplitLines(text)) {
+    const std::string_view trimmed = Trimmed(line.text);
+    if (trimmed.empty()) continue;
+    if (entries.size() == kEntriesInFile) {
+      problems.push_back(
+          "it holds more than the fifteen numbers Vellanor uses; what follows them (from line " +
+          std::to_string(line.number) + " on) is not used");
+      break;
+    }
+    if (IsCommentOrSection(trimmed)) {
+      skipped.push_back(line.number);
+    } else {
+      entries.push_back(line);
+    }
+  }
+  if (skipped.size() == 1) {
+    problems.push_back("line " + std::to_string(skipped.front()) +
+                       " is a comment or a section heading and is left out");
+  } else if (!skipped.empty()) {
+    problems.push_back(std::to_string(skipped.size()) +
+                       " lines are comments or section headings and are left out (the first "
+                       "is line " +
+                       std::to_string(skipped.front()) + ")");
+  }
+  return entries;
 }
 
 }  // namespace
@@ -99,44 +179,54 @@ SettingsData DefaultSettings() {
 ParsedSettings ParseSettings(std::string_view text) {
   ParsedSettings result;
   result.data = DefaultSettings();
-  NumberReader reader{text};
-  std::array<std::array<long, 3>, 5> records{};
-  std::string problem;
-  for (int i = 0; i < kNumbersInFile; ++i) {
-    const auto number = reader.Next(problem);
-    if (!number) {
-      result.problems.push_back(problem);
-      return result;
+  const std::vector<Line> lines = EntryLines(text, result.problems);
+  // Each entry stands alone: what is wrong with one costs that entry only.
+  std::array<std::optional<CalendarDate>, kEntriesInFile> read{};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const ReadEntry entry = ReadEntryLine(lines[i].text);
+    const std::string where = "line " + std::to_string(lines[i].number);
+    if (!entry.problem.empty()) {
+      result.problems.push_back(
+          i == 0
+              ? "the birth date on " + where + " " + entry.problem + ", so the default one is used"
+              : "the recent date on " + where + " " + entry.problem + " and is left out");
+      continue;
     }
-    records[static_cast<std::size_t>(i / 3)][static_cast<std::size_t>(i % 3)] = *number;
+    if (entry.extra) {
+      result.problems.push_back(
+          i + 1 == kEntriesInFile
+              ? "it holds more than the fifteen numbers Vellanor uses; what follows them (from " +
+                    where + " on) is not used"
+              : where + " holds more than three numbers; what follows the third is not used");
+    }
+    read[i] = ToDate(entry.numbers);
   }
-  std::size_t rest = reader.pos;
-  while (rest < text.size() &&
-         (text[rest] == ' ' || text[rest] == '\t' || text[rest] == '\r' || text[rest] == '\n')) {
-    ++rest;
-  }
-  if (rest < text.size()) {
-    result.problems.push_back(
-        "it holds more than the fifteen numbers Vellanor uses; what follows "
-        "them (from line " +
-        std::to_string(LineAt(text, rest)) + " on) is not used");
+  if (lines.size() < kEntriesInFile) {
+    result.problems.emplace_back(
+        "it holds fewer than fifteen numbers (five lines of three); the dates missing are "
+        "not set");
   }
 
-  const CalendarDate birth = ToDate(records[0]);
-  if (const auto usable = Usable(birth, result.problems)) {
-    result.data.birth = *usable;
-    result.kept = SettingsKept::AllButBadEntries;
-  } else {
-    result.problems.push_back("the birth date " + Describe(birth) + " is not a date from " +
-                              CalendarYearsText() + ", so the default one is used");
-    result.kept = SettingsKept::RecentDates;
+  bool birthUsed = false;
+  if (read[0]) {
+    const CalendarDate birth = *read[0];
+    if (const auto usable = Usable(birth, result.problems)) {
+      result.data.birth = *usable;
+      birthUsed = true;
+    } else {
+      result.problems.push_back("the birth date " + Describe(birth) + " is not a date from " +
+                                CalendarYearsText() + ", so the default one is used");
+    }
   }
 
   std::size_t used = 0;
+  bool recentRead = false;
   std::vector<CalendarDate> empty;  // kept as read and written back unchanged
-  for (std::size_t i = 1; i < records.size(); ++i) {
-    const CalendarDate entry = ToDate(records[i]);
+  for (std::size_t i = 1; i < read.size(); ++i) {
+    if (!read[i]) continue;
+    const CalendarDate entry = *read[i];
     if (entry.month == 0) {
+      recentRead = true;
       empty.push_back(entry);
       continue;
     }
@@ -146,6 +236,7 @@ ParsedSettings ParseSettings(std::string_view text) {
                                 CalendarYearsText() + " and is left out");
       continue;
     }
+    recentRead = true;
     const auto begin = result.data.recent.begin();
     if (std::find(begin, begin + static_cast<long>(used), *usable) !=
         begin + static_cast<long>(used)) {
@@ -155,6 +246,13 @@ ParsedSettings ParseSettings(std::string_view text) {
   }
   for (std::size_t i = 0; i < empty.size() && used < result.data.recent.size(); ++i) {
     result.data.recent[used++] = empty[i];
+  }
+  if (birthUsed) {
+    result.kept = SettingsKept::AllButBadEntries;
+  } else if (recentRead) {
+    result.kept = SettingsKept::RecentDates;
+  } else {
+    result.kept = SettingsKept::Nothing;
   }
   return result;
 }

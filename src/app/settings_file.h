@@ -30,8 +30,8 @@ constexpr std::size_t kMostSettingsBytes = std::size_t{64} * 1024;
 
 // How much of a file with problems is still used.
 enum class SettingsKept {
-  Nothing,           // it could not be read as fifteen numbers: all defaults
-  RecentDates,       // its birth date was bad: the default one, with the file's recent dates
+  Nothing,           // no entry of it could be used: all defaults
+  RecentDates,       // its birth date was bad or missing: the default one, with its recent dates
   AllButBadEntries,  // the birth date is used; what each problem names is left out or changed
 };
 
@@ -43,14 +43,17 @@ struct ParsedSettings {
   SettingsKept kept = SettingsKept::Nothing;
 };
 
-// Reads fifteen whole numbers (a comma or a line end ends a number; blanks before a number
-// are skipped). A file that is short, holds something that is not a number or a number
-// outside the 16-bit range gives the defaults. A birth date that is not a real date from
-// 1600 to 2200 gives the default birth date; such a recent entry is dropped. A day past
-// the end of its month is lowered to the month's last day. Anything after the fifteenth number
-// but blanks and line ends is not used. Each of these is a problem: the file is not what the
-// program will write back. Entries in use are moved together at the front and a repeated entry
-// is dropped, so the list stays well formed; that loses no date.
+// Reads five entries, one a line, each three whole numbers separated by commas (blanks around a
+// number are skipped; blank lines too). A UTF-8 byte order mark, comment lines (starting with ;
+// or #) and section headings ([Settings]) are left out. Each entry stands alone: one that holds
+// something that is not a number, a number outside the 16-bit range or fewer than three numbers
+// is left out (the birth date's gives the default birth date), and so is an entry missing from a
+// short file; the others are used. A birth date that is not a real date from 1600 to 2200 gives
+// the default birth date; such a recent entry is dropped. A day past the end of its month is
+// lowered to the month's last day. Numbers after an entry's third, and anything after the fifth
+// entry, are not used. Each of these is a problem: the file is not what the program will write
+// back. Entries in use are moved together at the front and a repeated entry is dropped, so the
+// list stays well formed; that loses no date.
 ParsedSettings ParseSettings(std::string_view text);
 
 std::string FormatSettings(const SettingsData& data);

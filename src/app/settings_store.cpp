@@ -10,7 +10,8 @@ namespace {
 
 constexpr const char* kSettingsName = "bio.ini";
 
-// Marks an installed copy, whose folder belongs to the system even when it could be written.
+// Marks an installed copy (the packages install it with the data files), whose folder belongs to
+// the system even when it could be written.
 constexpr const char* kInstalledMarker = "installed";
 
 // How many kept copies are looked through for a free name before giving up.
@@ -58,22 +59,42 @@ std::string WhatIsUsed(SettingsKept kept) {
                                        : "Everything else in the file is used";
 }
 
+// An installed copy keeps nothing in its own folders: laid out as one, or marked as one.
+bool Installed(FileAccess& files, const std::string& appPath) {
+  return files.InstalledLayout() || files.FileExists(appPath + kInstalledMarker);
+}
+
 // A copy would be portable, but its folder's name cannot be given to the file services.
 bool PortableButUnusable(FileAccess& files, const std::string& appPath) {
-  return !files.FileExists(appPath + kInstalledMarker) && files.FolderWritable(appPath) &&
+  return !Installed(files, appPath) && files.FolderWritable(appPath) &&
          !files.NameUsable(appPath + kSettingsName + ".lock");
 }
 
+// How a file that is not used as it is gets kept: copied, or, when it is far too large for a
+// settings file (a copy would take long and fill the disk), renamed aside unread.
+enum class Keeping { Copy, Move };
+
 // Keeps the file as it was under a free name beside its real place, before anything is written.
-// Gives the end of the start-up message; when no copy could be made, the location is marked so
+// Gives the end of the start-up message; when it could not be kept, the location is marked so
 // that the exit does not save over the file.
-std::string KeepUnusedFile(FileAccess& files, SettingsLocation& location) {
+std::string KeepUnusedFile(FileAccess& files, SettingsLocation& location, Keeping keeping) {
   const std::string target = files.FinalPath(location.path);
   const std::string kept = FreeKeptName(files, target);
-  const std::string error = kept.empty()
-                                ? "every name from " + target + ".bad to " + target + ".bad." +
-                                      std::to_string(kKeptCopyNames - 1) + " is taken"
-                                : files.KeepCopy(target, kept);
+  std::string error;
+  if (kept.empty()) {
+    error = "every name from " + target + ".bad to " + target + ".bad." +
+            std::to_string(kKeptCopyNames - 1) + " is taken";
+  } else if (keeping == Keeping::Move) {
+    error = files.MoveAside(target, kept);
+    // A link to the file would now lead nowhere; the save goes to where it led.
+    if (error.empty()) location.path = target;
+  } else {
+    error = files.KeepCopy(target, kept);
+  }
+  if (error.empty() && keeping == Keeping::Move) {
+    return "; the file was not read or copied, only moved aside as it was: it is kept as " + kept +
+           ".";
+  }
   if (error.empty()) return "; the file as it was is kept as " + kept + ".";
   location.noSave = "The settings were not saved: the settings file " + location.path +
                     " could not be kept as it was (" + error +
@@ -106,8 +127,7 @@ std::string ChooseSettingsPath(FileAccess& files, const std::string& appPath) {
   std::string inConfig = config.empty() ? "" : config + kSettingsName;
   // Whatever is there (also a folder or a FIFO) is the user's: it is reported, not passed over.
   if (!inConfig.empty() && files.KindOf(inConfig) != FileKind::Missing) return inConfig;
-  const bool portable = !files.FileExists(appPath + kInstalledMarker) &&
-                        files.FolderWritable(appPath) &&
+  const bool portable = !Installed(files, appPath) && files.FolderWritable(appPath) &&
                         files.NameUsable(appPath + kSettingsName + ".lock");
   return portable ? appPath + kSettingsName : inConfig;
 }
@@ -130,7 +150,7 @@ LoadedSettings ReadSettingsFrom(FileAccess& files, const std::string& path,
     return LoadedSettings{ParsedSettings{DefaultSettings(),
                                          {"it is larger than 64 KiB, far more than a settings "
                                           "file holds, so it was not read"}},
-                          source};
+                          source, true};
   }
   return LoadedSettings{ParseSettings(*text), source};
 }
@@ -166,6 +186,12 @@ OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,
                 "there. They are kept in " +
                 path + " instead.\r\n\r\n"
           : "";
+  if (const std::string own = appPath + kSettingsName;
+      path != own && files.KindOf(own) != FileKind::Missing && !Installed(files, appPath) &&
+      files.FolderWritable(appPath)) {
+    opened.note = "The settings are read from and saved to " + path + "; " + own +
+                  ", beside the program, is not used while that file exists.";
+  }
   const FileKind kind = files.KindOf(path);
   // Nothing is written where no file may be: no lock is made then either, here or beside
   // wherever a link leads.
@@ -190,6 +216,9 @@ OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,
                          lock + " and start Vellanor again.";
         return opened;
       case LockResult::Taken:
+        // This run alone saves this file now: what a killed save left beside it can go.
+        files.RemoveLeftoverTemporaries(files.FinalPath(path));
+        break;
       case LockResult::Failed:
         break;
     }
@@ -207,7 +236,19 @@ OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,
                      " could not be used as it is: " + JoinProblems(loaded.parsed.problems) +
                      ".\r\n\r\n" + WhatIsUsed(loaded.parsed.kept);
     // The shipped default is no file of the user's: nothing of it needs keeping.
-    opened.message += loaded.source == path ? KeepUnusedFile(files, location) : ".";
+    opened.message +=
+        loaded.source == path
+            ? KeepUnusedFile(files, location, loaded.tooLarge ? Keeping::Move : Keeping::Copy)
+            : ".";
+  }
+  // Said now, not only when the window closes: there is still time to put it right.
+  if (IsFile(kind) && location.noSave.empty()) {
+    if (const std::string problem = files.SaveProblem(path); !problem.empty()) {
+      if (!opened.message.empty()) opened.message += "\r\n\r\n";
+      opened.message += "The settings cannot be saved to " + path + " as things stand: " + problem +
+                        ".\r\n\r\nUnless that is put right before Vellanor ends, the birth date "
+                        "and the recent birth dates of this run will not be kept.";
+    }
   }
   if (!portableNote.empty()) opened.message = portableNote + opened.message;
   opened.parsed = std::move(loaded.parsed);
@@ -232,6 +273,7 @@ std::string SaveSettings(FileAccess& files, SettingsLocation& location, const Se
 bool ReadSettingsFile(App& app) {
   AppState& s = app.state;
   const OpenedSettings opened = OpenSettings(app.forms.Files(), app.state.AppPath, app.settings);
+  if (!opened.note.empty()) app.forms.Note(opened.note);
   if (!opened.message.empty()) {
     app.forms.ShowMessage(opened.message, MessageButtons::Ok, MessageIcon::Exclamation, "Vellanor");
   }
@@ -259,9 +301,22 @@ void WriteSettingsFile(App& app) {
   for (std::size_t i = 0; i < kRecentEntries; ++i) {
     data.recent[i] = CalendarDate{s.RecentDate[0][i], s.RecentDate[1][i], s.RecentDate[2][i]};
   }
-  const std::string problem = SaveSettings(app.forms.Files(), app.settings, data);
-  if (!problem.empty()) {
-    app.forms.ShowMessage(problem, MessageButtons::Ok, MessageIcon::Critical, "Vellanor");
+  for (;;) {
+    // A save that start-up ruled out stays ruled out; one that failed may work once the user has
+    // freed space or mended the folder. (A platform that is ending by a signal answers Cancel.)
+    const bool mayRetry = app.settings.noSave.empty();
+    const std::string problem = SaveSettings(app.forms.Files(), app.settings, data);
+    if (problem.empty()) return;
+    if (!mayRetry) {
+      app.forms.ShowMessage(problem, MessageButtons::Ok, MessageIcon::Critical, "Vellanor");
+      return;
+    }
+    const MessageResult answer = app.forms.ShowMessage(
+        problem +
+            "\r\n\r\nTo try again once it is put right (space freed on the disk, the folder "
+            "mended), choose Retry; Cancel ends Vellanor without saving.",
+        MessageButtons::RetryCancel, MessageIcon::Critical, "Vellanor");
+    if (answer != MessageResult::Retry) return;
   }
 }
 

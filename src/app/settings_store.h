@@ -13,8 +13,9 @@
 //   place that it cannot use;
 // - a file that cannot be used as it is (also one holding more than the program uses, or a value
 //   it changes) is reported once with what is used, and at once a copy of it is kept under the
-//   first free name of bio.ini.bad, bio.ini.bad.1, ...; when no copy can be made, the settings
-//   are not saved over it;
+//   first free name of bio.ini.bad, bio.ini.bad.1, ...; a file larger than any settings file is
+//   not copied but renamed to that name, unread; when it cannot be kept, the settings are not
+//   saved over it;
 // - a bio.ini that is no regular file (a folder, a device, a FIFO, a link that leads nowhere or
 //   one planted by another user in a shared folder) is reported, the defaults are used, and
 //   nothing is made, written through or replaced: no lock, no folder, no file;
@@ -37,11 +38,12 @@ std::string ChooseSettingsPath(FileAccess& files, const std::string& appPath);
 
 // The settings as start-up finds them: the file at path or, when there is none yet, the
 // shipped default in the application folder; source names the file read (empty when none
-// was, and the defaults are used). Only the first kMostSettingsBytes are read. Problems are
-// given, not shown.
+// was, and the defaults are used). Only the first kMostSettingsBytes are read, and a larger file
+// is not used at all (tooLarge). Problems are given, not shown.
 struct LoadedSettings {
   ParsedSettings parsed;
   std::string source;
+  bool tooLarge = false;
 };
 LoadedSettings ReadSettingsFrom(FileAccess& files, const std::string& path,
                                 const std::string& appPath);
@@ -56,6 +58,9 @@ std::string JoinProblems(const std::vector<std::string>& problems);
 struct OpenedSettings {
   ParsedSettings parsed;
   std::string message;
+  // Worth knowing, but no question: a portable copy's own bio.ini that is passed over for the
+  // one in the configuration folder.
+  std::string note;
   bool mustEnd = false;
 };
 OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,

@@ -291,9 +291,9 @@ class Toolbar : public HandlerHolder {
   void ForgetHandlers() override { onPointerMove = nullptr; }
 };
 
-enum class MessageButtons { Ok, OkCancel };
+enum class MessageButtons { Ok, OkCancel, RetryCancel };
 enum class MessageIcon { Exclamation, Critical, Information };
-enum class MessageResult { Ok, Cancel };
+enum class MessageResult { Ok, Cancel, Retry };
 
 // How a print document ended: written, dropped because the user chose not to write it (no
 // file name given), or failed, with a message that says what went wrong.
@@ -453,6 +453,10 @@ class FileAccess {
   virtual ~FileAccess() = default;
   // With a trailing separator. Found from the path's bytes, whatever they are.
   virtual std::string ApplicationFolder() = 0;
+  // The program lies in a bin folder with its data files in ../share/vellanor beside it: an
+  // installed copy, whose folders belong to the system even when this user (root) may write
+  // there.
+  virtual bool InstalledLayout() = 0;
   // The user's, with a trailing separator: $XDG_CONFIG_HOME/vellanor/ when that is an absolute
   // path, else ~/.config/vellanor/.
   virtual std::string ConfigFolder() = 0;
@@ -485,6 +489,18 @@ class FileAccess {
   // copy is a file of its own, written and synced in full before it gets its name, and an
   // existing file is never replaced. Gives an empty text on success or what went wrong.
   virtual std::string KeepCopy(const std::string& from, const std::string& to) = 0;
+  // Gives the regular file at from the new name to in the same folder, in one rename: nothing is
+  // read or copied, and an existing file at to is never replaced. Gives an empty text on success
+  // or what went wrong.
+  virtual std::string MoveAside(const std::string& from, const std::string& to) = 0;
+  // Removes the temporary files that saves of the regular file at path left beside it when they
+  // were killed before their end (named as the save names them, older than this run, this
+  // user's and holding nothing but what a save writes); no other file is touched.
+  virtual void RemoveLeftoverTemporaries(const std::string& path) = 0;
+  // Why a save of the file at path cannot succeed as things stand: its folder (or the nearest one
+  // that exists, in which the rest would be made) is no folder or cannot be written, or its file
+  // system has no free space. Empty when nothing is seen in the way.
+  virtual std::string SaveProblem(const std::string& path) = 0;
   // Takes the lock that lets one program at a time use the file at path; kept until the run
   // ends, however it ends. A lock left by a program that no longer runs is taken over, and so is
   // one that cannot be read or is empty once it is a few seconds old.
@@ -500,6 +516,9 @@ class Forms {
   virtual FileAccess& Files() = 0;
   virtual MessageResult ShowMessage(const std::string& text, MessageButtons buttons,
                                     MessageIcon icon, const std::string& title) = 0;
+  // One line on standard error (a terminal, the session's log) and no box: what the user may want
+  // to know but need not answer.
+  virtual void Note(const std::string& text) = 0;
   virtual void PumpEvents() = 0;
   // Waits without running events and without burning the processor.
   virtual void Sleep(double seconds) = 0;

@@ -12,4 +12,8 @@ namespace vel {
 // With a trailing separator.
 std::string DataFolderBeside(const std::string& executableFolder);
 
+// The executable's folder (as above) is a bin folder with the data files in share/vellanor
+// beside it: an installed layout, whoever laid it out.
+bool IsInstalledLayout(const std::string& executableFolder);
+
 }  // namespace vel

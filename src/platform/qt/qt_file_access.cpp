@@ -50,6 +50,18 @@ std::string HomeFolder() {
   return user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] == '/' ? user->pw_dir : "";
 }
 
+// The executable's folder, with a trailing separator, from its path's own bytes: Qt's text form
+// of it loses any byte that is not UTF-8.
+std::string ExecutableFolder() {
+  std::string executable(PATH_MAX, '\0');
+  const ssize_t length = ::readlink("/proc/self/exe", executable.data(), executable.size());
+  if (length > 0 && static_cast<std::size_t>(length) < executable.size()) {
+    executable.resize(static_cast<std::size_t>(length));
+    return WithSeparator(FolderOf(executable));
+  }
+  return WithSeparator(ToStdString(QCoreApplication::applicationDirPath()));
+}
+
 // Whether a regular lock file names the program that holds it (RunLock::NamedProcess).
 bool NamesItsProgram(const std::string& lock) {
   const int fd = ::open(lock.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
@@ -97,14 +109,11 @@ void QtFileAccess::SetApplicationFolder(const std::string& folder) {
 
 std::string QtFileAccess::ApplicationFolder() {
   if (!applicationFolder_.empty()) return applicationFolder_;
-  // The path's own bytes: Qt's text form of it loses any byte that is not UTF-8.
-  std::string executable(PATH_MAX, '\0');
-  const ssize_t length = ::readlink("/proc/self/exe", executable.data(), executable.size());
-  if (length > 0 && static_cast<std::size_t>(length) < executable.size()) {
-    executable.resize(static_cast<std::size_t>(length));
-    return DataFolderBeside(WithSeparator(FolderOf(executable)));
-  }
-  return DataFolderBeside(WithSeparator(ToStdString(QCoreApplication::applicationDirPath())));
+  return DataFolderBeside(ExecutableFolder());
+}
+
+bool QtFileAccess::InstalledLayout() {
+  return applicationFolder_.empty() && IsInstalledLayout(ExecutableFolder());
 }
 
 std::string QtFileAccess::ConfigFolder() {
@@ -157,6 +166,18 @@ std::string QtFileAccess::WriteFileInPieces(const std::string& path, const Piece
 
 std::string QtFileAccess::KeepCopy(const std::string& from, const std::string& to) {
   return QtKeepCopy(from, to);
+}
+
+std::string QtFileAccess::MoveAside(const std::string& from, const std::string& to) {
+  return QtMoveAside(from, to);
+}
+
+void QtFileAccess::RemoveLeftoverTemporaries(const std::string& path) {
+  QtRemoveLeftoverTemporaries(path, started_);
+}
+
+std::string QtFileAccess::SaveProblem(const std::string& path) {
+  return QtSaveProblem(path);
 }
 
 LockResult QtFileAccess::Lock(const std::string& path) {

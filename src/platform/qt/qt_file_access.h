@@ -4,6 +4,7 @@
 // the application folder), not a display.
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "platform/forms.h"
@@ -22,6 +23,8 @@ class QtFileAccess : public FileAccess {
   void SetApplicationFolder(const std::string& folder);
 
   std::string ApplicationFolder() override;
+  // Never for a folder set by SetApplicationFolder.
+  bool InstalledLayout() override;
   std::string ConfigFolder() override;
   bool FolderWritable(const std::string& folder) override;
   bool NameUsable(const std::string& path) override;
@@ -33,6 +36,10 @@ class QtFileAccess : public FileAccess {
   std::string WriteFileAtomically(const std::string& path, const std::string& text) override;
   std::string WriteFileInPieces(const std::string& path, const Pieces& pieces) override;
   std::string KeepCopy(const std::string& from, const std::string& to) override;
+  std::string MoveAside(const std::string& from, const std::string& to) override;
+  // Older than this object, made when the program starts.
+  void RemoveLeftoverTemporaries(const std::string& path) override;
+  std::string SaveProblem(const std::string& path) override;
   // A RunLock named path + ".lock". A lock that names its program never goes stale by age (a
   // window may stay open for days), only when that program no longer runs. One that names none
   // (empty, cut off, unreadable) is taken over once it is a few seconds old; anything at its
@@ -41,6 +48,7 @@ class QtFileAccess : public FileAccess {
 
  private:
   std::string applicationFolder_;  // empty: the executable's
+  std::chrono::system_clock::time_point started_ = std::chrono::system_clock::now();
   std::unique_ptr<RunLock> lock_;
 };
 

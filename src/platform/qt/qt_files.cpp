@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_save_file.h"
@@ -101,6 +107,69 @@ void SyncFolder(const std::string& folder) {
 // anyone else keeps what the system gave, which loses nothing.
 void KeepOwner(int fd, const struct stat& original) {
   if (::fchown(fd, original.st_uid, original.st_gid) != 0) return;
+}
+
+std::chrono::system_clock::time_point ModifiedAt(const struct stat& status) {
+  return std::chrono::system_clock::time_point(
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(
+          std::chrono::seconds(status.st_mtim.tv_sec) +
+          std::chrono::nanoseconds(status.st_mtim.tv_nsec)));
+}
+
+// A settings file as the program writes it is a few hundred bytes at most; the reader reads no
+// more than 64 KiB of any.
+constexpr std::size_t kMostTemporaryBytes = std::size_t{64} * 1024;
+
+// The name the save's temporary file gets (QSaveFile's): the target's name, a full stop and six
+// random letters.
+bool IsSaveTemporaryName(std::string_view found, std::string_view prefix) {
+  constexpr std::size_t kRandomLetters = 6;
+  if (found.size() != prefix.size() + kRandomLetters || !found.starts_with(prefix)) return false;
+  found.remove_prefix(prefix.size());
+  return std::all_of(found.begin(), found.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
+
+// Only what a save writes: numbers, commas and line ends (also none of it, for a save killed
+// before its first write).
+bool HoldsOnlySavedText(int fd) {
+  char buffer[4096];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return true;
+    const bool saved = std::all_of(buffer, buffer + got, [](char c) {
+      return (c >= '0' && c <= '9') || c == '-' || c == ',' || c == '\r' || c == '\n';
+    });
+    if (!saved) return false;
+  }
+}
+
+// The access ACL, kept by the file system as an extended attribute of the file.
+constexpr const char* kAccessAcl = "system.posix_acl_access";
+
+// Gives a new file the mode and the access ACL of the one it replaces, as cp --preserve does:
+// a private file stays private, a read-only one read-only, and the users an ACL names keep what
+// it gives them (and nobody gains it). Gives "" or what went wrong.
+std::string KeepAccess(int fd, const std::string& original, const struct stat& status) {
+  if (::fchmod(fd, status.st_mode & 07777) != 0) return SystemError(errno);
+  const ssize_t size = ::getxattr(original.c_str(), kAccessAcl, nullptr, 0);
+  if (size < 0) {
+    if (errno != ENODATA && errno != ENOTSUP) return SystemError(errno);
+    // None there: none here either, whatever the folder's default ACL gave the new file.
+    if (::fremovexattr(fd, kAccessAcl) != 0 && errno != ENODATA && errno != ENOTSUP) {
+      return SystemError(errno);
+    }
+    return {};
+  }
+  std::string acl(static_cast<std::size_t>(size), '\0');
+  const ssize_t got = ::getxattr(original.c_str(), kAccessAcl, acl.data(), acl.size());
+  if (got < 0) return SystemError(errno);
+  if (::fsetxattr(fd, kAccessAcl, acl.data(), static_cast<std::size_t>(got), 0) != 0) {
+    return SystemError(errno);
+  }
+  return {};
 }
 
 std::string KindProblem(const std::string& path, FileKind kind) {
@@ -211,7 +280,13 @@ std::string QtWriteFileInPieces(const std::string& path, const FileAccess::Piece
     file.Discard();
     return "the file's text could not be made";
   }
-  if (existed) KeepOwner(file.handle(), old);
+  if (existed) {
+    KeepOwner(file.handle(), old);
+    if (std::string error = KeepAccess(file.handle(), target, old); !error.empty()) {
+      file.Discard();
+      return error;
+    }
+  }
   if (::fsync(file.handle()) != 0) {
     const int error = errno;
     file.Discard();
@@ -268,6 +343,76 @@ std::string QtKeepCopy(const std::string& from, const std::string& to) {
   }
   if (!named.empty()) ::unlink(named.c_str());
   SyncFolder(folder);
+  return {};
+}
+
+std::string QtSaveProblem(const std::string& path) {
+  std::string folder = FolderOf(QtFinalPath(path));
+  struct stat status {};
+  // The folders a save would make are made in the nearest one that exists.
+  while (::stat(folder.c_str(), &status) != 0 && errno == ENOENT && folder != "/") {
+    folder = FolderOf(folder);
+  }
+  if (::stat(folder.c_str(), &status) != 0)
+    return folder + " cannot be reached (" + SystemError(errno) + ")";
+  if (!S_ISDIR(status.st_mode)) return folder + " is not a folder";
+  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    return "the folder " + folder + " cannot be written (" + SystemError(errno) + ")";
+  }
+  struct statvfs space {};
+  if (::statvfs(folder.c_str(), &space) == 0 && space.f_bavail == 0) {
+    return "the disk holding " + folder + " is full";
+  }
+  return {};
+}
+
+void QtRemoveLeftoverTemporaries(const std::string& path,
+                                 std::chrono::system_clock::time_point before) {
+  const std::string target = QtFinalPath(path);
+  const std::string folder = FolderOf(target);
+  const std::string name = target.substr(target.rfind('/') + 1) + ".";
+  Descriptor dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (dir.fd < 0) return;
+  DIR* listing = ::fdopendir(::dup(dir.fd));
+  if (listing == nullptr) return;
+  std::vector<std::string> leftovers;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string_view found = entry->d_name;
+    if (IsSaveTemporaryName(found, name)) leftovers.emplace_back(found);
+  }
+  ::closedir(listing);
+  for (const std::string& leftover : leftovers) {
+    // Looked at through a descriptor that follows no link, so that what is judged is removed.
+    Descriptor file{
+        ::openat(dir.fd, leftover.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+    struct stat status {};
+    if (file.fd < 0 || ::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_uid != ::geteuid() || ModifiedAt(status) >= before ||
+        static_cast<std::size_t>(status.st_size) > kMostTemporaryBytes ||
+        !HoldsOnlySavedText(file.fd)) {
+      continue;
+    }
+    ::unlinkat(dir.fd, leftover.c_str(), 0);
+  }
+}
+
+std::string QtMoveAside(const std::string& from, const std::string& to) {
+  const TerminationDeferred deferred;
+  struct stat status {};
+  if (::lstat(from.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    return from + " is not a regular file";
+  }
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+    const int error = errno;
+    if (error == EEXIST) return to + " already exists";
+    if (error != EINVAL && error != ENOSYS) return SystemError(error);
+    // Linking fails when the name is taken, as the rename above would.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+      return errno == EEXIST ? to + " already exists" : SystemError(errno);
+    }
+    if (::unlink(from.c_str()) != 0) return SystemError(errno);
+  }
+  SyncFolder(FolderOf(to));
   return {};
 }
 

@@ -3,6 +3,7 @@
 // system's bytes; only names that are valid UTF-8 are handed to Qt's file classes.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -22,7 +23,8 @@ std::string QtFinalPath(const std::string& path);
 // blocking read.
 std::optional<std::string> QtReadFile(const std::string& path, std::size_t limit);
 // Writes a temporary file beside the target, unbuffered so that every failed write is seen,
-// gives it the old file's owner and group where the process may, syncs it and renames it over,
+// gives it the old file's owner and group where the process may and its mode and access ACL (as
+// cp --preserve does), syncs it and renames it over,
 // so a crash or a full disk never leaves half a file and a failure never replaces the old one.
 // A second termination signal waits until it is done. Gives "" or what went wrong.
 std::string QtWriteFileAtomically(const std::string& path, const std::string& text);
@@ -33,5 +35,20 @@ std::string QtWriteFileInPieces(const std::string& path, const FileAccess::Piece
 // only then linked to its name, which fails rather than replace a file. Gives "" or what went
 // wrong.
 std::string QtKeepCopy(const std::string& from, const std::string& to);
+// Renames the regular file from to the new name to, refusing to replace anything there; where
+// the file system cannot rename that way, a second link is made and the first removed. Gives ""
+// or what went wrong.
+std::string QtMoveAside(const std::string& from, const std::string& to);
+// What stands in the way of a save of path, asked of the system without writing anything: the
+// nearest folder that exists on the way to it is no folder or cannot be written by this user, or
+// its file system has no free block. Gives "" when nothing is seen.
+std::string QtSaveProblem(const std::string& path);
+// Removes the temporary files that saves of path (QtWriteFileAtomically) left when they were
+// killed between naming the finished temporary file and renaming it: path + "." and six letters,
+// as the save names them, a regular file of this user's, last written before the time given and
+// holding nothing but what a save writes (digits, signs, commas, line ends). Nothing else is
+// removed, however it is named.
+void QtRemoveLeftoverTemporaries(const std::string& path,
+                                 std::chrono::system_clock::time_point before);
 
 }  // namespace vel

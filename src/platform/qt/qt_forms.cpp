@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_forms.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDate>
 #include <QDesktopServices>
@@ -68,7 +69,7 @@ MessageResult QtForms::ShowMessage(const std::string& text, MessageButtons butto
                                    MessageIcon icon, const std::string& title) {
   // Warnings and errors (not questions) also go to standard error, as one line, for a terminal or
   // the session's log: a box on a screen nobody looks at is not the only trace of a lost save.
-  if (buttons == MessageButtons::Ok && icon != MessageIcon::Information) {
+  if (buttons != MessageButtons::OkCancel && icon != MessageIcon::Information) {
     // The box's line breaks become one space each run of them.
     std::string line;
     for (const char c : text) {
@@ -84,14 +85,21 @@ MessageResult QtForms::ShowMessage(const std::string& text, MessageButtons butto
   }
   // The program is ending by a signal (a logout, a kill): nobody may be there to answer.
   if (TerminationRequested()) return MessageResult::Cancel;
-  QMessageBox box(
-      ToQtIcon(icon), ToQString(title), ToQString(text),
-      buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
-      window_.get());
+  QMessageBox::StandardButtons shown = QMessageBox::Ok;
+  if (buttons == MessageButtons::OkCancel) shown = QMessageBox::Ok | QMessageBox::Cancel;
+  if (buttons == MessageButtons::RetryCancel) shown = QMessageBox::Retry | QMessageBox::Cancel;
+  QMessageBox box(ToQtIcon(icon), ToQString(title), ToQString(text), shown, window_.get());
   box.exec();
-  // Closing the box any other way than with OK counts as Cancel.
-  return box.clickedButton() == box.button(QMessageBox::Ok) ? MessageResult::Ok
-                                                            : MessageResult::Cancel;
+  // Closing the box any other way than with OK or Retry counts as Cancel.
+  const QAbstractButton* clicked = box.clickedButton();
+  if (clicked == nullptr) return MessageResult::Cancel;
+  if (clicked == box.button(QMessageBox::Retry)) return MessageResult::Retry;
+  return clicked == box.button(QMessageBox::Ok) ? MessageResult::Ok : MessageResult::Cancel;
+}
+
+void QtForms::Note(const std::string& text) {
+  std::fprintf(stderr, "vellanor: %s\n", text.c_str());
+  std::fflush(stderr);
 }
 
 void QtForms::PumpEvents() {

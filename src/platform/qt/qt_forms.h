@@ -39,6 +39,7 @@ class QtForms : public Forms {
   QtMainWindow& MainWindowWidget() { return *window_; }
   MessageResult ShowMessage(const std::string& text, MessageButtons buttons, MessageIcon icon,
                             const std::string& title) override;
+  void Note(const std::string& text) override;
   void PumpEvents() override;
   void Sleep(double seconds) override;
   double ClockSeconds() override;

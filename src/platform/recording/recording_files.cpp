@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/recording/recording_files.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace vel {
 
 RecordingFiles::RecordingFiles() {
@@ -82,6 +85,27 @@ std::string RecordingFiles::KeepCopy(const std::string& from, const std::string&
   if (found == files.end()) return from + " could not be read";
   files[to] = found->second;
   return {};
+}
+
+std::string RecordingFiles::MoveAside(const std::string& from, const std::string& to) {
+  if (KindOf(to) != FileKind::Missing || links.count(to) != 0) return to + " already exists";
+  const auto found = files.find(from);
+  if (found == files.end()) return from + " is not a regular file";
+  files[to] = std::move(found->second);
+  files.erase(found);
+  return {};
+}
+
+void RecordingFiles::RemoveLeftoverTemporaries(const std::string& path) {
+  leftoversRemovedFor.push_back(path);
+  const std::string prefix = path + ".";
+  constexpr std::size_t kLetters = 6;
+  std::erase_if(files, [&prefix](const auto& file) {
+    const std::string& name = file.first;
+    return name.size() == prefix.size() + kLetters && name.starts_with(prefix) &&
+           std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+  });
 }
 
 LockResult RecordingFiles::Lock(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/forms.h"
 
@@ -20,6 +21,8 @@ class RecordingFiles : public FileAccess {
   std::set<std::string> unreadableFiles;
   std::string appFolder = "/opt/vellanor/";
   std::string configFolder = "/home/user/.config/vellanor/";
+  // The program lies in bin/ with its data in share/vellanor/ beside it.
+  bool installedLayout = false;
   // When set, the next atomic write fails with this text and changes nothing.
   std::string writeFailure;
   // What is at a path that is no regular file (a folder, a FIFO, ...).
@@ -35,6 +38,7 @@ class RecordingFiles : public FileAccess {
   bool lockFails = false;
 
   std::string ApplicationFolder() override { return appFolder; }
+  bool InstalledLayout() override { return installedLayout; }
   std::string ConfigFolder() override { return configFolder; }
   bool FolderWritable(const std::string& folder) override;
   bool NameUsable(const std::string& path) override;
@@ -46,6 +50,14 @@ class RecordingFiles : public FileAccess {
   FileKind KindOf(const std::string& path) override;
   std::string FinalPath(const std::string& path) override;
   std::string KeepCopy(const std::string& from, const std::string& to) override;
+  std::string MoveAside(const std::string& from, const std::string& to) override;
+  // Every file named path + "." and six letters counts as a leftover; the paths asked about are
+  // recorded.
+  void RemoveLeftoverTemporaries(const std::string& path) override;
+  std::vector<std::string> leftoversRemovedFor;
+  std::string SaveProblem(const std::string& /*path*/) override { return saveProblem; }
+  // What SaveProblem says (empty: nothing in the way).
+  std::string saveProblem;
   LockResult Lock(const std::string& path) override;
 };
 

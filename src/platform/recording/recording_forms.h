@@ -163,6 +163,7 @@ class RecordingForms : public Forms, public RecordingFiles {
   // Scripted answers to message boxes, taken in order; OK when none is left.
   std::deque<MessageResult> answers;
   std::vector<RecordedMessage> messages;
+  std::vector<std::string> notes;  // the lines for standard error
   CalendarDate today{3, 15, 2024};
   double clock = 0;
   double sleptSeconds = 0;
@@ -181,6 +182,7 @@ class RecordingForms : public Forms, public RecordingFiles {
   Window& MainWindow() override { return window; }
   MessageResult ShowMessage(const std::string& text, MessageButtons buttons, MessageIcon icon,
                             const std::string& title) override;
+  void Note(const std::string& text) override { notes.push_back(text); }
   void PumpEvents() override;
   void Sleep(double seconds) override;
   double ClockSeconds() override { return clock; }
