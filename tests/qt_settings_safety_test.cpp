@@ -904,13 +904,40 @@ TEST_F(SettingsSafety, SignalsOneSignalAlwaysEndsTheProgram) {
       }
       EXPECT_EQ(lines, 1u) << errors;
     } else {
-      EXPECT_TRUE(EndedWith(status, 0) || KilledBy(status, SIGTERM)) << errors;
+      EXPECT_TRUE(EndedWith(status, 0)) << errors;
       EXPECT_EQ(ReadAll(Settings()), kSettings);
     }
     EXPECT_FALSE(fs::exists(Lock()));
     for (const std::string& name : SettingsFolder()) {
       EXPECT_TRUE(name == "bio.ini" || name == "bio.ini.bad") << name << " was left behind";
     }
+  }
+}
+
+// Closing a terminal sends SIGHUP from the kernel and again from the shell; a session that stops
+// sends SIGTERM and SIGHUP. Signals sent back to back are one request to end: the settings are
+// saved (the file was unusable, and the defaults used instead are written) and the status says so.
+TEST_F(SettingsSafety, SignalsABurstOfSignalsSavesAsOneDoes) {
+  const struct {
+    const char* what;
+    std::vector<int> burst;
+  } cases[] = {
+      {"a closed terminal", {SIGHUP, SIGHUP}},
+      {"a session that stops", {SIGTERM, SIGHUP}},
+      {"three kinds at once", {SIGINT, SIGTERM, SIGHUP}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(Settings().parent_path());
+    fs::create_directories(Settings().parent_path());
+    WriteAll(Settings(), kUnusable);
+    auto program = Start();
+    // The start-up report on standard error is the sign that the program is ready.
+    ASSERT_TRUE(program->WaitForLine("could not be used")) << program->AllText();
+    for (int signal : c.burst) program->Signal(signal);
+    EXPECT_TRUE(EndedWith(program->Wait(), 0)) << program->AllText();
+    EXPECT_EQ(ReadAll(Settings()), "1,1,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
+    EXPECT_FALSE(fs::exists(Lock()));
   }
 }
 
