@@ -68,7 +68,7 @@ MessageResult QtForms::ShowMessage(const std::string& text, MessageButtons butto
                                    MessageIcon icon, const std::string& title) {
   // Warnings and errors (not questions) also go to standard error, as one line, for a terminal or
   // the session's log: a box on a screen nobody looks at is not the only trace of a lost save.
-  if (buttons == MessageButtons::Ok && icon != MessageIcon::Information) {
+  if (buttons != MessageButtons::OkCancel && icon != MessageIcon::Information) {
     // The box's line breaks become one space each run of them.
     std::string line;
     for (const char c : text) {
@@ -88,10 +88,16 @@ MessageResult QtForms::ShowMessage(const std::string& text, MessageButtons butto
       ToQtIcon(icon), ToQString(title), ToQString(text),
       buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
       window_.get());
+  QAbstractButton* ok = box.button(QMessageBox::Ok);
+  if (buttons == MessageButtons::TakeOverQuit) {
+    box.setStandardButtons(QMessageBox::NoButton);
+    ok = box.addButton(QObject::tr("&Take Over"), QMessageBox::AcceptRole);
+    ok->setObjectName("takeOverButton");
+    box.setDefaultButton(box.addButton(QObject::tr("&Quit"), QMessageBox::RejectRole));
+  }
   box.exec();
   // Closing the box any other way than with OK counts as Cancel.
-  return box.clickedButton() == box.button(QMessageBox::Ok) ? MessageResult::Ok
-                                                            : MessageResult::Cancel;
+  return box.clickedButton() == ok ? MessageResult::Ok : MessageResult::Cancel;
 }
 
 void QtForms::PumpEvents() {

@@ -2,6 +2,7 @@
 #include "platform/qt/qt_termination.h"
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -31,16 +32,26 @@ std::atomic<long long> firstSignalAt{0};
 // Saves under way, and a second signal that waits for them to end.
 std::atomic<int> deferrals{0};
 std::atomic<int> deferredSignal{0};
-// The settings lock, removed by a forced end: a path written before lockPathSet is raised.
+// The settings lock, removed by a forced end: a path and the lock's open file, written before
+// lockPathSet is raised.
 char lockPath[PATH_MAX];
+int lockDescriptor = -1;
 std::atomic<bool> lockPathSet{false};
 static_assert(std::atomic<int>::is_always_lock_free, "used inside a signal handler");
 static_assert(std::atomic<long long>::is_always_lock_free, "used inside a signal handler");
 static_assert(std::atomic<bool>::is_always_lock_free, "used inside a signal handler");
 
-// Async-signal-safe: removes the lock and ends the process by the signal's default action.
+// Async-signal-safe: removes the lock (if the file there is still this run's) and ends the
+// process by the signal's default action.
 void EndAtOnce(int signal) {
-  if (lockPathSet.load()) ::unlink(lockPath);
+  if (lockPathSet.load()) {
+    struct stat held {};
+    struct stat there {};
+    if (fstat(lockDescriptor, &held) == 0 && lstat(lockPath, &there) == 0 &&
+        held.st_ino == there.st_ino && held.st_dev == there.st_dev) {
+      ::unlink(lockPath);
+    }
+  }
   struct sigaction fallback {};
   fallback.sa_handler = SIG_DFL;
   sigemptyset(&fallback.sa_mask);
@@ -150,10 +161,11 @@ TerminationDeferred::~TerminationDeferred() {
   if (const int signal = deferredSignal.exchange(0); signal != 0) EndAtOnce(signal);
 }
 
-void RemoveAtForcedEnd(const std::string& path) {
+void RemoveAtForcedEnd(const std::string& path, int descriptor) {
   lockPathSet.store(false);
   if (path.empty() || path.size() >= sizeof lockPath) return;
   std::memcpy(lockPath, path.c_str(), path.size() + 1);
+  lockDescriptor = descriptor;
   lockPathSet.store(true);
 }
 

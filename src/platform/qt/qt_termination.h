@@ -34,7 +34,8 @@ class TerminationDeferred {
   TerminationDeferred& operator=(const TerminationDeferred&) = delete;
 };
 
-// The lock file that a forced end removes; empty: none.
-void RemoveAtForcedEnd(const std::string& lockPath);
+// The lock file that a forced end removes, if the file there is still the one open as
+// descriptor; empty: none.
+void RemoveAtForcedEnd(const std::string& lockPath, int descriptor = -1);
 
 }  // namespace vel

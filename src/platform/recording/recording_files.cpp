@@ -74,8 +74,10 @@ std::string RecordingFiles::KeepCopy(const std::string& from, const std::string&
 }
 
 LockResult RecordingFiles::Lock(const std::string& path) {
+  lastLock.lockPath = path + ".lock";
   if (lockFails) return LockResult::Failed;
   if (lockedElsewhere.count(path) != 0) return LockResult::HeldElsewhere;
+  if (lockedOnAnotherMachine.count(path) != 0) return LockResult::HeldOnAnotherMachine;
   if (locksInTheWay.count(path) != 0) return LockResult::InTheWay;
   locks.insert(path);
   return LockResult::Taken;

@@ -33,6 +33,9 @@ class RecordingFiles : public FileAccess {
   std::set<std::string> locksInTheWay;
   std::set<std::string> locks;
   bool lockFails = false;
+  // Files locked by a copy on another machine; what the last Lock call says about its lock.
+  std::set<std::string> lockedOnAnotherMachine;
+  LockDetails lastLock;
 
   std::string ApplicationFolder() override { return appFolder; }
   std::string ConfigFolder() override { return configFolder; }
@@ -46,6 +49,10 @@ class RecordingFiles : public FileAccess {
   std::string FinalPath(const std::string& path) override;
   std::string KeepCopy(const std::string& from, const std::string& to) override;
   LockResult Lock(const std::string& path) override;
+  LockDetails LastLock() override { return lastLock; }
+  void RemoveAnotherMachinesLock(const std::string& path) override {
+    lockedOnAnotherMachine.erase(path);
+  }
 };
 
 }  // namespace vel
