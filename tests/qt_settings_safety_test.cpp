@@ -22,7 +22,9 @@
 #include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -467,6 +469,63 @@ TEST_F(SettingsSafety, AnUnknownOptionGivesTheUsageAndStatusTwoWithOrWithoutADis
     }
   }
   EXPECT_FALSE(fs::exists(Lock()));
+  EXPECT_EQ(ReadAll(Settings()), kSettings);
+}
+
+// A display that cannot be reached (none set, a wrong or stale DISPLAY, a WAYLAND_DISPLAY with
+// no compositor behind it) is said in one line that names it, with status 1: no abort, no core,
+// no lock. The chart needs no display and still runs.
+TEST_F(SettingsSafety, NoDisplayIsSaidByNameWithStatusOne) {
+  WriteAll(Settings(), kSettings);
+  // A socket that nobody listens on any more: a compositor that has gone.
+  const fs::path stale = root_ / "runtime" / "wayland-stale";
+  {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, stale.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(fd);
+  }
+  // A display number with no X server: the highest one a socket name can have is never used.
+  const struct {
+    const char* what;
+    std::vector<std::string> env;
+    const char* named;
+  } cases[] = {
+      {"nothing set", {"DISPLAY=", "WAYLAND_DISPLAY="}, "DISPLAY is not set"},
+      {"no X server there", {"DISPLAY=:65535", "WAYLAND_DISPLAY="}, "DISPLAY=:65535: "},
+      {"no X server there, xcb asked for",
+       {"DISPLAY=:65535.0", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=xcb"},
+       "DISPLAY=:65535.0: "},
+      {"a stale compositor",
+       {"DISPLAY=", "WAYLAND_DISPLAY=wayland-stale"},
+       "WAYLAND_DISPLAY=wayland-stale: "},
+      {"a compositor that was never there",
+       {"DISPLAY=", "WAYLAND_DISPLAY=wayland-77"},
+       "WAYLAND_DISPLAY=wayland-77: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ChildOptions options;
+    options.env = {"QT_QPA_PLATFORM="};
+    options.env.insert(options.env.end(), c.env.begin(), c.env.end());
+    auto program = Start(options);
+    const std::optional<int> status = program->Wait();
+    const std::string said = program->AllText();
+    EXPECT_TRUE(EndedWith(status, 1)) << said;
+    EXPECT_NE(said.find("vellanor: no display found ("), std::string::npos) << said;
+    EXPECT_NE(said.find(c.named), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_FALSE(fs::exists(Lock()));
+  }
+  ChildOptions chart;
+  chart.args = {"--chart"};
+  chart.env = {"QT_QPA_PLATFORM=", "DISPLAY=:65535", "WAYLAND_DISPLAY="};
+  chart.stdoutFd = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  auto reader = Start(chart);
+  close(chart.stdoutFd);
+  EXPECT_TRUE(EndedWith(reader->Wait(), 0)) << reader->AllText();
   EXPECT_EQ(ReadAll(Settings()), kSettings);
 }
 
