@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/screen_switch.h"
 #include "platform/qt/ical_writer.h"
 #include "platform/qt/qt_chart_image.h"
 #include "platform/qt/qt_chart_menu.h"
 #include "platform/qt/qt_display.h"
+#include "platform/qt/qt_display_loss.h"
 #include "platform/qt/qt_file_access.h"
 #include "platform/qt/qt_forms.h"
 #include "platform/qt/qt_main_window.h"
@@ -159,7 +161,16 @@ int main(int argc, char* argv[]) {
   // Before start-up, so that the settings lock it takes also shows that a signal now ends
   // the program the ordinary way.
   vel::CloseOnTerminationSignals(forms.MainWindowWidget());
+  bool loaded = false;
+  // A display server that goes away ends the run as closing the window would, short of the
+  // window itself.
+  vel::EndRunWhenDisplayIsLost([&app, &loaded] {
+    if (loaded) vel::ExitProgram(app);
+    vel::RemoveLockNow();
+    return app.settings.saved;
+  });
   app.Load();
+  loaded = true;
   if (app.Ended()) return kExitNotSaved;
   const int status = forms.Run();
   return app.settings.saved ? status : kExitNotSaved;

@@ -529,6 +529,42 @@ TEST_F(SettingsSafety, NoDisplayIsSaidByNameWithStatusOne) {
   EXPECT_EQ(ReadAll(Settings()), kSettings);
 }
 
+// A display server that dies under the running program (a real X server, Xvfb, killed): the
+// settings are still saved and the lock goes before the program ends, with status 1 and one
+// line that says so in place of Qt's own warning.
+TEST_F(SettingsSafety, ADisplayServerThatDiesStillSavesAndRemovesTheLock) {
+  for (const char* tool : {"/usr/bin/Xvfb", "/usr/bin/xdotool"}) {
+    if (access(tool, X_OK) != 0) GTEST_SKIP() << "needs " << tool;
+  }
+  ChildOptions server;
+  // The server writes its display number once it takes connections.
+  server.args = {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "800x600x24"};
+  server.watchOutput = true;
+  ChildProcess xvfb("/usr/bin/Xvfb", server);
+  ASSERT_TRUE(xvfb.WaitForLine("")) << xvfb.AllText();
+  std::string number = xvfb.AllText();
+  number.erase(number.find_last_not_of("\n") + 1);
+  const std::string display = "DISPLAY=:" + number;
+  ChildOptions options;
+  options.env = {"QT_QPA_PLATFORM=", display, "WAYLAND_DISPLAY="};
+  auto program = Start(options);  // a first run: no settings file yet
+  // The window is on the display once xdotool finds it (and ends).
+  ChildOptions find;
+  find.args = {"search", "--sync", "--onlyvisible", "--pid", std::to_string(program->Pid())};
+  find.env = {display};
+  ASSERT_TRUE(EndedWith(ChildProcess("/usr/bin/xdotool", find).Wait(), 0)) << program->AllText();
+  ASSERT_TRUE(fs::exists(Lock()));
+  xvfb.Signal(SIGKILL);
+  EXPECT_TRUE(EndedWith(program->Wait(), 1)) << program->AllText();
+  const std::string said = program->AllText();
+  EXPECT_NE(said.find("vellanor: the connection to the display was lost"), std::string::npos)
+      << said;
+  EXPECT_NE(said.find("the settings were saved"), std::string::npos) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_EQ(ReadAll(Settings()), "1,1,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
+  EXPECT_FALSE(fs::exists(Lock()));
+}
+
 // The identity of a file on disk.
 std::pair<dev_t, ino_t> Inode(const fs::path& path) {
   struct stat status {};

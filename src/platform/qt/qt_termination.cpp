@@ -41,17 +41,24 @@ static_assert(std::atomic<int>::is_always_lock_free, "used inside a signal handl
 static_assert(std::atomic<long long>::is_always_lock_free, "used inside a signal handler");
 static_assert(std::atomic<bool>::is_always_lock_free, "used inside a signal handler");
 
+// Set when the program ends without its display: no box is shown from then on.
+std::atomic<bool> endingWithoutBoxes{false};
+
+// Async-signal-safe: removes the lock if the file there is still this run's.
+void RemoveOwnLock() {
+  if (!lockPathSet.exchange(false)) return;
+  struct stat held {};
+  struct stat there {};
+  if (fstat(lockDescriptor, &held) == 0 && lstat(lockPath, &there) == 0 &&
+      held.st_ino == there.st_ino && held.st_dev == there.st_dev) {
+    ::unlink(lockPath);
+  }
+}
+
 // Async-signal-safe: removes the lock (if the file there is still this run's) and ends the
 // process by the signal's default action.
 void EndAtOnce(int signal) {
-  if (lockPathSet.load()) {
-    struct stat held {};
-    struct stat there {};
-    if (fstat(lockDescriptor, &held) == 0 && lstat(lockPath, &there) == 0 &&
-        held.st_ino == there.st_ino && held.st_dev == there.st_dev) {
-      ::unlink(lockPath);
-    }
-  }
+  RemoveOwnLock();
   struct sigaction fallback {};
   fallback.sa_handler = SIG_DFL;
   sigemptyset(&fallback.sa_mask);
@@ -149,7 +156,15 @@ void CloseOnTerminationSignals(QWidget& window) {
 }
 
 bool TerminationRequested() {
-  return firstSignalAt.load() != 0;
+  return firstSignalAt.load() != 0 || endingWithoutBoxes.load();
+}
+
+void EndWithoutBoxes() {
+  endingWithoutBoxes.store(true);
+}
+
+void RemoveLockNow() {
+  RemoveOwnLock();
 }
 
 TerminationDeferred::TerminationDeferred() {

@@ -34,6 +34,13 @@ class TerminationDeferred {
   TerminationDeferred& operator=(const TerminationDeferred&) = delete;
 };
 
+// The program is ending without its display (the display server has gone): as after a
+// termination signal, no box may wait for an answer.
+void EndWithoutBoxes();
+
+// Removes the lock file that a forced end would remove, now, if it is still this run's.
+void RemoveLockNow();
+
 // The lock file that a forced end removes, if the file there is still the one open as
 // descriptor; empty: none.
 void RemoveAtForcedEnd(const std::string& lockPath, int descriptor = -1);
