@@ -481,6 +481,23 @@ TEST_F(SettingsPlace, ALockOfAnotherMachineIsTakenOverOnlyWhenTheUserSaysSo) {
   }
 }
 
+// Take Over on a lock that its copy on the other machine still holds (a shared folder whose
+// file system carries the holder's lock) takes nothing: the run says so and ends.
+TEST_F(SettingsPlace, ALockOfAnotherMachineStillHeldThereIsNotTakenOver) {
+  const std::string settings = forms.appFolder + "bio.ini";
+  forms.lockedOnAnotherMachine.insert(settings);
+  forms.anotherMachineStillHolds = true;
+  forms.answers.push_back(MessageResult::Ok);
+  const auto before = forms.files;
+  Start();
+  ASSERT_EQ(forms.messages.size(), 2u);
+  EXPECT_NE(forms.messages[1].text.find("could not be taken over"), std::string::npos)
+      << forms.messages[1].text;
+  EXPECT_TRUE(app->Ended());
+  EXPECT_EQ(forms.locks.count(settings), 0u);
+  EXPECT_EQ(forms.files, before);
+}
+
 TEST_F(SettingsPlace, ASettingsPathThatIsNoFileIsReportedOnceAndNeverWritten) {
   for (const FileKind kind : {FileKind::Folder, FileKind::Other}) {
     AppFixture fixture;

@@ -295,6 +295,11 @@ bool ReadSettingsFile(App& app) {
                             MessageIcon::Exclamation, "Vellanor") == MessageResult::Ok) {
     app.forms.Files().RemoveAnotherMachinesLock(app.forms.Files().FinalPath(app.settings.path));
     opened = OpenSettings(app.forms.Files(), app.state.AppPath, app.settings);
+    if (!opened.takeOverQuestion.empty()) {
+      opened.message = "The lock of the settings in " + app.settings.path +
+                       " could not be taken over: the copy of Vellanor on the other machine "
+                       "still holds it.\r\n\r\nThis copy ends without changing anything.";
+    }
   }
   if (!opened.message.empty()) {
     app.forms.ShowMessage(opened.message, MessageButtons::Ok, MessageIcon::Exclamation, "Vellanor");

@@ -35,6 +35,7 @@ class RecordingFiles : public FileAccess {
   bool lockFails = false;
   // Files locked by a copy on another machine; what the last Lock call says about its lock.
   std::set<std::string> lockedOnAnotherMachine;
+  bool anotherMachineStillHolds = false;  // its copy still holds the lock: it cannot be removed
   LockDetails lastLock;
 
   std::string ApplicationFolder() override { return appFolder; }
@@ -51,7 +52,7 @@ class RecordingFiles : public FileAccess {
   LockResult Lock(const std::string& path) override;
   LockDetails LastLock() override { return lastLock; }
   void RemoveAnotherMachinesLock(const std::string& path) override {
-    lockedOnAnotherMachine.erase(path);
+    if (!anotherMachineStillHolds) lockedOnAnotherMachine.erase(path);
   }
 };
 
