@@ -14,9 +14,12 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/screen_switch.h"
 #include "platform/qt/ical_writer.h"
 #include "platform/qt/qt_chart_image.h"
 #include "platform/qt/qt_chart_menu.h"
+#include "platform/qt/qt_display.h"
+#include "platform/qt/qt_display_loss.h"
 #include "platform/qt/qt_file_access.h"
 #include "platform/qt/qt_forms.h"
 #include "platform/qt/qt_main_window.h"
@@ -28,20 +31,6 @@
 #include "screens/install.h"
 
 namespace {
-
-// Without a display Qt would abort with a long message; say plainly what to do instead. Qt's
-// own -platform and -display options name one as well.
-bool DisplayAvailable(const std::vector<std::string>& args) {
-  for (const std::string& arg : args) {
-    const std::string name = arg.rfind("--", 0) == 0 ? arg.substr(1) : arg;
-    if (name == "-platform" || name == "-display") return true;
-  }
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform != nullptr && *platform != '\0') return true;
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
-}
 
 // The user's configuration folder is ~/.config/vellanor.
 void SetNames() {
@@ -153,14 +142,25 @@ int main(int argc, char* argv[]) {
   std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (vel::WantsCommandLine(args)) return RunCommandLine(argc, argv, args);
-  if (!DisplayAvailable(args)) {
+  // Without a display Qt would abort with a long message and a core file; say plainly which
+  // display was tried and what to do instead.
+  const vel::DisplayChoice display = vel::FindDisplay(args);
+  if (!display.found) {
     std::fprintf(stderr,
-                 "vellanor: no display found (DISPLAY is not set); on a machine without one, "
-                 "start it as: xvfb-run -a %s\n",
-                 argv[0]);
+                 "vellanor: no display found (%s); on a machine without one, start it as: "
+                 "xvfb-run -a %s\n",
+                 display.tried.c_str(), argv[0]);
     return kExitNotSaved;
   }
-  QApplication application(argc, argv);
+  // The platforms that can be opened, handed to Qt as its -platform option.
+  std::vector<char*> arguments(argv, argv + argc);
+  std::string platformOption = "-platform";
+  std::string platform = display.platform;
+  if (!platform.empty())
+    arguments.insert(arguments.begin() + 1, {platformOption.data(), platform.data()});
+  int argumentCount = static_cast<int>(arguments.size());
+  arguments.push_back(nullptr);
+  QApplication application(argumentCount, arguments.data());
   SetNames();
   vel::QtForms forms(application);
   vel::App app(forms);
@@ -171,7 +171,16 @@ int main(int argc, char* argv[]) {
   // Before start-up, so that the settings lock it takes also shows that a signal now ends
   // the program the ordinary way.
   vel::CloseOnTerminationSignals(forms.MainWindowWidget());
+  bool loaded = false;
+  // A display server that goes away ends the run as closing the window would, short of the
+  // window itself.
+  vel::EndRunWhenDisplayIsLost([&app, &loaded] {
+    if (loaded) vel::ExitProgram(app);
+    vel::RemoveLockNow();
+    return app.settings.saved;
+  });
   app.Load();
+  loaded = true;
   if (app.Ended()) return kExitNotSaved;
   const int status = forms.Run();
   return app.settings.saved ? status : kExitNotSaved;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings lock: what it leaves in its file, how it reads the locks of other copies (its
-// own and QLockFile's), when it takes one over, and that taking it waits for no disk.
+// own and QLockFile's), when it takes one over, that taking it waits for no disk, and the
+// window's question about a lock of another machine.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -9,8 +10,10 @@
 #include <unistd.h>
 
 #include <QLockFile>
+#include <QPushButton>
 #include <QString>
 #include <QSysInfo>
+#include <QTest>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +25,7 @@
 #include <vector>
 
 #include "platform/qt/run_lock.h"
+#include "support/qt_app_fixture.h"
 
 namespace {
 
@@ -143,47 +147,60 @@ TEST_F(RunLockTest, TakingTheLockSyncsNothing) {
 TEST_F(RunLockTest, ALockIsTakenOverOnlyWhenItsProgramHasCertainlyEnded) {
   const std::string otherBoot = "00000000-0000-0000-0000-000000000000";
   const std::string otherMachine = "0123456789abcdef0123456789abcdef";
+  using Outcome = RunLock::Outcome;
   struct Case {
     const char* what;
     std::string lines;
-    bool takenOver;
+    Outcome outcome;
   };
   const Case cases[] = {
-      {"its program has ended", LockLines(EndedProcess(), OurProgramName()), true},
-      {"its number is now another program's", LockLines(getpid(), "another-program"), true},
+      {"its program has ended", LockLines(EndedProcess(), OurProgramName()), Outcome::Taken},
+      {"its number is now another program's", LockLines(getpid(), "another-program"),
+       Outcome::Taken},
       {"it is from before the machine started", LockLines(getpid(), OurProgramName(), otherBoot),
-       true},
+       Outcome::Taken},
       {"it is from before Qt 5.10, program ended",
        std::to_string(EndedProcess()) + "\n" + OurProgramName() + "\n" +
            QSysInfo::machineHostName().toStdString() + "\n",
-       true},
-      {"its program runs", LockLines(getpid(), OurProgramName()), false},
-      {"another machine's, program ended",
-       LockLines(EndedProcess(), OurProgramName(), otherBoot, otherMachine), false},
+       Outcome::Taken},
+      {"its program runs", LockLines(getpid(), OurProgramName()), Outcome::HeldElsewhere},
+      {"this host name on another machine, program ended",
+       LockLines(EndedProcess(), OurProgramName(), otherBoot, otherMachine),
+       Outcome::OnAnotherMachine},
+      {"another host's, same machine identity",
+       std::to_string(EndedProcess()) + "\n" + OurProgramName() + "\nanother-host\n" +
+           Bytes(QSysInfo::machineUniqueId()) + "\n" + otherBoot + "\n",
+       Outcome::Taken},
       {"another host's, before Qt 5.10",
-       std::to_string(EndedProcess()) + "\n" + OurProgramName() + "\nanother-host\n", false},
-      {"no process number", "\n" + OurProgramName() + "\n", false},
-      {"no program name, its number this process's", std::to_string(getpid()) + "\n", true},
+       std::to_string(EndedProcess()) + "\n" + OurProgramName() + "\nanother-host\n",
+       Outcome::OnAnotherMachine},
+      {"no process number", "\n" + OurProgramName() + "\n", Outcome::HeldElsewhere},
+      {"no program name, its number this process's", std::to_string(getpid()) + "\n",
+       Outcome::Taken},
   };
   std::vector<Case> all(std::begin(cases), std::end(cases));
   // Where the first process's executable cannot be read (another user's, or hidden from this
   // one), its name cannot be confirmed: the lock's own program is not the one that runs.
   std::error_code unreadable;
   if (fs::read_symlink("/proc/1/exe", unreadable).empty() && unreadable) {
-    all.push_back({"a process whose name cannot be read", "1\nvellanor\n", true});
-    all.push_back({"a process whose name cannot be read, no name", "1\n", true});
+    all.push_back({"a process whose name cannot be read", "1\nvellanor\n", Outcome::Taken});
+    all.push_back({"a process whose name cannot be read, no name", "1\n", Outcome::Taken});
   }
   for (const Case& c : all) {
     SCOPED_TRACE(c.what);
     WriteLock(c.lines);
     std::unique_ptr<RunLock> lock;
     const RunLock::Outcome outcome = RunLock::Take(LockPath(), lock);
-    if (c.takenOver) {
-      EXPECT_EQ(outcome, RunLock::Outcome::Taken);
+    EXPECT_EQ(outcome, c.outcome);
+    if (c.outcome == Outcome::Taken) {
       EXPECT_EQ(LockText(), LockLines(getpid(), OurProgramName()));
     } else {
-      EXPECT_EQ(outcome, RunLock::Outcome::HeldElsewhere);
       EXPECT_EQ(LockText(), c.lines) << "left as it was";
+    }
+    // Only a lock of another machine is removed when the user says its copy has ended.
+    if (c.outcome != Outcome::Taken) {
+      EXPECT_EQ(RunLock::RemoveAnotherMachines(LockPath()), c.outcome == Outcome::OnAnotherMachine);
+      EXPECT_EQ(fs::exists(LockPath()), c.outcome != Outcome::OnAnotherMachine);
     }
     lock.reset();
     fs::remove(LockPath());
@@ -230,11 +247,44 @@ TEST_F(RunLockTest, ALockWhoseHolderKeepsItsFlockIsNeverTakenOver) {
   EXPECT_EQ(RunLock::Take(LockPath(), lock), RunLock::Outcome::Taken);
 }
 
+// A lock removed by hand while its copy runs, and made again by another copy, is that copy's:
+// the first one's end leaves it in place.
+TEST_F(RunLockTest, AnEndRemovesTheLockOnlyWhileItIsStillItsOwn) {
+  std::unique_ptr<RunLock> lock;
+  ASSERT_EQ(RunLock::Take(LockPath(), lock), RunLock::Outcome::Taken);
+  fs::remove(LockPath());
+  const std::string another = LockLines(getppid(), "vellanor");
+  WriteLock(another);
+  lock.reset();
+  EXPECT_EQ(LockText(), another);
+}
+
 TEST_F(RunLockTest, AFolderThatCannotTakeItFails) {
   std::unique_ptr<RunLock> lock;
   EXPECT_EQ(RunLock::Take((folder_ / "missing" / "bio.ini.lock").string(), lock),
             RunLock::Outcome::Failed);
   EXPECT_EQ(lock, nullptr);
+}
+
+// The question about another machine's lock is a real box: Take Over takes the lock, and the
+// program runs with the settings and saves them at its end.
+TEST(RunLockInTheWindow, TakeOverInTheBoxTakesAnotherMachinesLock) {
+  testing::QtAppFixture fixture;
+  fixture.CreateForms();
+  const std::string lock = fixture.AppFile("bio.ini") + ".lock";
+  std::ofstream(lock) << "4242\nvellanor\nold-laptop\n";
+  testing::OnModalShown takeOver([](QWidget* box) {
+    auto* button = box->findChild<QPushButton*>("takeOverButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "&Take Over");
+    QTest::mouseClick(button, Qt::LeftButton);
+  });
+  fixture.Start();
+  ASSERT_TRUE(takeOver.Acted());
+  EXPECT_FALSE(fixture.app->Ended());
+  std::ifstream taken(lock);
+  pid_t pid = 0;
+  EXPECT_TRUE((taken >> pid) && pid == getpid()) << "the lock is still another's";
 }
 
 }  // namespace

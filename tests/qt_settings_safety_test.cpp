@@ -22,7 +22,9 @@
 #include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -150,11 +152,12 @@ class SettingsSafety : public ::testing::Test {
   std::vector<std::string> env_;
 };
 
-// A full disk at exit: the save fails, the old file stays whole, the user is told why. The
-// unusable start-up file makes the program speak at once (its report; its copy is small enough
-// to be kept), which is also its sign of being ready. One SIGTERM closes that report, and the
-// window then closes as on logout: the failed save is said on standard error, no box waits for
-// an answer, and the exit status says that the settings were not saved.
+// A file size limit as small as a full disk: the lock cannot be written, so the run does not
+// save, the old file stays whole, and the user is told why. The unusable start-up file makes the
+// program speak at once (its report; its copy is small enough to be kept), which is also its
+// sign of being ready. One SIGTERM closes that report, and the window then closes as on logout:
+// the unsaved settings are said on standard error, no box waits for an answer, and the exit
+// status says that the settings were not saved.
 TEST_F(SettingsSafety, AFullDiskLeavesTheOldFileWholeAndIsToldAndOneSignalEndsTheProgram) {
   WriteAll(Settings(), kSmallUnusable);
   ChildOptions options;
@@ -163,8 +166,8 @@ TEST_F(SettingsSafety, AFullDiskLeavesTheOldFileWholeAndIsToldAndOneSignalEndsTh
   ASSERT_TRUE(program->WaitForLine("could not be used")) << program->AllText();
   program->Signal(SIGTERM);
   EXPECT_TRUE(EndedWith(program->Wait(), 1)) << program->AllText();
-  EXPECT_NE(program->AllText().find("could not be saved to " + Settings().string() +
-                                    ": the file would be larger than the file size limit allows"),
+  EXPECT_NE(program->AllText().find("The settings were not saved: their lock " + Lock().string() +
+                                    " could not be written when Vellanor started (File too large)"),
             std::string::npos)
       << program->AllText();
   EXPECT_EQ(ReadAll(Settings()), kSmallUnusable) << "the old file is whole";
@@ -472,6 +475,99 @@ TEST_F(SettingsSafety, AnUnknownOptionGivesTheUsageAndStatusTwoWithOrWithoutADis
   EXPECT_EQ(ReadAll(Settings()), kSettings);
 }
 
+// A display that cannot be reached (none set, a wrong or stale DISPLAY, a WAYLAND_DISPLAY with
+// no compositor behind it) is said in one line that names it, with status 1: no abort, no core,
+// no lock. The chart needs no display and still runs.
+TEST_F(SettingsSafety, NoDisplayIsSaidByNameWithStatusOne) {
+  WriteAll(Settings(), kSettings);
+  // A socket that nobody listens on any more: a compositor that has gone.
+  const fs::path stale = root_ / "runtime" / "wayland-stale";
+  {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, stale.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(fd);
+  }
+  // A display number with no X server: the highest one a socket name can have is never used.
+  const struct {
+    const char* what;
+    std::vector<std::string> env;
+    const char* named;
+  } cases[] = {
+      {"nothing set", {"DISPLAY=", "WAYLAND_DISPLAY="}, "DISPLAY is not set"},
+      {"no X server there", {"DISPLAY=:65535", "WAYLAND_DISPLAY="}, "DISPLAY=:65535: "},
+      {"no X server there, xcb asked for",
+       {"DISPLAY=:65535.0", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=xcb"},
+       "DISPLAY=:65535.0: "},
+      {"a stale compositor",
+       {"DISPLAY=", "WAYLAND_DISPLAY=wayland-stale"},
+       "WAYLAND_DISPLAY=wayland-stale: "},
+      {"a compositor that was never there",
+       {"DISPLAY=", "WAYLAND_DISPLAY=wayland-77"},
+       "WAYLAND_DISPLAY=wayland-77: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ChildOptions options;
+    options.env = {"QT_QPA_PLATFORM="};
+    options.env.insert(options.env.end(), c.env.begin(), c.env.end());
+    auto program = Start(options);
+    const std::optional<int> status = program->Wait();
+    const std::string said = program->AllText();
+    EXPECT_TRUE(EndedWith(status, 1)) << said;
+    EXPECT_NE(said.find("vellanor: no display found ("), std::string::npos) << said;
+    EXPECT_NE(said.find(c.named), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_FALSE(fs::exists(Lock()));
+  }
+  ChildOptions chart;
+  chart.args = {"--chart"};
+  chart.env = {"QT_QPA_PLATFORM=", "DISPLAY=:65535", "WAYLAND_DISPLAY="};
+  chart.stdoutFd = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  auto reader = Start(chart);
+  close(chart.stdoutFd);
+  EXPECT_TRUE(EndedWith(reader->Wait(), 0)) << reader->AllText();
+  EXPECT_EQ(ReadAll(Settings()), kSettings);
+}
+
+// A display server that dies under the running program (a real X server, Xvfb, killed): the
+// settings are still saved and the lock goes before the program ends, with status 1 and one
+// line that says so in place of Qt's own warning.
+TEST_F(SettingsSafety, ADisplayServerThatDiesStillSavesAndRemovesTheLock) {
+  for (const char* tool : {"/usr/bin/Xvfb", "/usr/bin/xdotool"}) {
+    if (access(tool, X_OK) != 0) GTEST_SKIP() << "needs " << tool;
+  }
+  ChildOptions server;
+  // The server writes its display number once it takes connections.
+  server.args = {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "800x600x24"};
+  server.watchOutput = true;
+  ChildProcess xvfb("/usr/bin/Xvfb", server);
+  ASSERT_TRUE(xvfb.WaitForLine("")) << xvfb.AllText();
+  std::string number = xvfb.AllText();
+  number.erase(number.find_last_not_of("\n") + 1);
+  const std::string display = "DISPLAY=:" + number;
+  ChildOptions options;
+  options.env = {"QT_QPA_PLATFORM=", display, "WAYLAND_DISPLAY="};
+  auto program = Start(options);  // a first run: no settings file yet
+  // The window is on the display once xdotool finds it (and ends).
+  ChildOptions find;
+  find.args = {"search", "--sync", "--onlyvisible", "--pid", std::to_string(program->Pid())};
+  find.env = {display};
+  ASSERT_TRUE(EndedWith(ChildProcess("/usr/bin/xdotool", find).Wait(), 0)) << program->AllText();
+  ASSERT_TRUE(fs::exists(Lock()));
+  xvfb.Signal(SIGKILL);
+  EXPECT_TRUE(EndedWith(program->Wait(), 1)) << program->AllText();
+  const std::string said = program->AllText();
+  EXPECT_NE(said.find("vellanor: the connection to the display was lost"), std::string::npos)
+      << said;
+  EXPECT_NE(said.find("the settings were saved"), std::string::npos) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_EQ(ReadAll(Settings()), "1,1,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
+  EXPECT_FALSE(fs::exists(Lock()));
+}
+
 // The identity of a file on disk.
 std::pair<dev_t, ino_t> Inode(const fs::path& path) {
   struct stat status {};
@@ -591,7 +687,8 @@ TEST_F(SettingsSafety, PathsWithoutHomeTheUsersOwnHomeFolderIsNamed) {
   for (std::string line; std::getline(all, line);) {
     if (line.rfind("vellanor: ", 0) == 0) errors += line + '\n';
   }
-  EXPECT_NE(errors.find("could not be saved to " + home + "/.config/vellanor/bio.ini: "),
+  EXPECT_NE(errors.find(home + "/.config/vellanor/bio.ini.lock could not be written (its folder " +
+                        home + "/.config/vellanor could not be made)"),
             std::string::npos)
       << errors;
   EXPECT_EQ(errors.find("//"), std::string::npos) << errors;
@@ -829,9 +926,10 @@ TEST_F(SettingsSafety, LocksThatNameNoProgramAreTakenOverAndOthersAreSaidPromptl
   }
 }
 
-// A lock nobody can read, left by another user: taken over once it is old, as one that names
-// no program (the program runs as nobody, the lock is root's and private).
-TEST_F(SettingsSafety, LocksAnUnreadableOldLockOfAnotherUserIsTakenOver) {
+// A lock nobody else can read (written under umask 077), of another user: its holder may well
+// run, so it is never taken over, however old. The program runs as nobody, the lock is root's.
+// The message names the lock and whose it is.
+TEST_F(SettingsSafety, LocksAnUnreadableLockOfAnotherUserIsNeverTakenOver) {
   const std::optional<testing::ChildUser> nobody = Nobody();
   if (geteuid() != 0 || !nobody) GTEST_SKIP() << "needs root, to run the program as nobody";
   fs::permissions(root_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
@@ -840,7 +938,8 @@ TEST_F(SettingsSafety, LocksAnUnreadableOldLockOfAnotherUserIsTakenOver) {
   for (const fs::path& path : {root_ / "config", Settings().parent_path(), Settings()}) {
     ASSERT_EQ(chown(path.c_str(), nobody->uid, nobody->gid), 0);
   }
-  WriteAll(Lock(), "1\nvellanor\nanother-host\n");
+  const std::string lock = "1\nvellanor\nanother-host\n";
+  WriteAll(Lock(), lock);
   fs::permissions(Lock(), fs::perms::owner_read | fs::perms::owner_write);
   fs::last_write_time(Lock(), fs::file_time_type::clock::now() - 1min);
   const fs::path runtime = root_ / "runtime-nobody";
@@ -852,14 +951,83 @@ TEST_F(SettingsSafety, LocksAnUnreadableOldLockOfAnotherUserIsTakenOver) {
   options.user = nobody;
   options.folder = root_.string();
   auto program = Start(options);
+  ASSERT_TRUE(program->WaitForLine("already running with the settings in " + Settings().string() +
+                                   ", as user root: its lock " + Lock().string()))
+      << program->AllText();
+  program->Signal(SIGTERM);  // closes the box, as OK would
+  EXPECT_TRUE(EndedWith(program->Wait(), 1)) << program->AllText();
+  EXPECT_NE(program->AllText().find("can remove " + Lock().string()), std::string::npos)
+      << program->AllText();
+  EXPECT_EQ(ReadAll(Lock()), lock);
+  EXPECT_EQ(ReadAll(Settings()), kSettings);
+}
+
+// A lock that cannot be written (here: a file size limit smaller than the lock, though not than
+// the settings) is said at start-up, and that copy never saves: a second copy, started beside
+// it, holds the lock and is the one that saves.
+TEST_F(SettingsSafety, LocksACopyWhoseLockCannotBeWrittenNeverSaves) {
+  WriteAll(Settings(), kSettings);
+  struct stat original {};
+  ASSERT_EQ(stat(Settings().c_str(), &original), 0);
+  ChildOptions limited;
+  limited.fileSizeLimit = 45;  // a lock's five lines are longer; the settings are 42 bytes
+  auto first = Start(limited);
+  ASSERT_TRUE(first->WaitForLine(Lock().string() + " could not be written (File too large)"))
+      << first->AllText();
+  auto second = Start();
   ASSERT_TRUE(Eventually([&] {
-    struct stat status {};
-    return stat(Lock().c_str(), &status) == 0 && status.st_uid == nobody->uid;
-  })) << program->AllText();
-  program->Signal(SIGTERM);
-  EXPECT_TRUE(EndedWith(program->Wait(), 0)) << program->AllText();
+    std::ifstream lock(Lock());
+    pid_t pid = 0;
+    return (lock >> pid) && pid == second->Pid();
+  })) << second->AllText();
+  first->Signal(SIGTERM);
+  EXPECT_TRUE(EndedWith(first->Wait(), 1)) << first->AllText();
+  EXPECT_TRUE(first->SaidAlready("The settings were not saved")) << first->AllText();
+  struct stat after {};
+  ASSERT_EQ(stat(Settings().c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, original.st_ino) << "the first copy replaced the settings file";
+  EXPECT_TRUE(fs::exists(Lock())) << "the second copy's lock stays while it runs";
+  second->Signal(SIGTERM);
+  EXPECT_TRUE(EndedWith(second->Wait(), 0)) << second->AllText();
   EXPECT_FALSE(fs::exists(Lock()));
   EXPECT_EQ(ReadAll(Settings()), kSettings);
+}
+
+// A lock written on another machine (this host name with another machine identity: a home
+// folder restored after a reinstall; or another host) is named with its host and age, and the
+// way to take it over without a window. A signal answers the question with Quit: nothing
+// changes.
+TEST_F(SettingsSafety, LocksALockOfAnotherMachineIsNamedAndLeftWhenNobodyAnswers) {
+  char host[256] = {};
+  ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
+  const struct {
+    const char* what;
+    std::string lock;
+    std::string host;
+  } cases[] = {
+      {"this host name, another machine",
+       "4242\nvellanor\n" + std::string(host) +
+           "\n0123456789abcdef0123456789abcdef\n00000000-0000-0000-0000-000000000000\n",
+       host},
+      {"another host", "4242\nvellanor\nold-laptop\n", "old-laptop"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteAll(Settings(), kSettings);
+    WriteAll(Lock(), c.lock);
+    fs::last_write_time(Lock(), fs::file_time_type::clock::now() - 72h);
+    auto program = Start();
+    ASSERT_TRUE(program->WaitForLine("locked by Vellanor on another machine, " + c.host +
+                                     ": its lock " + Lock().string() + " was written 3 days ago"))
+        << program->AllText();
+    program->Signal(SIGTERM);
+    EXPECT_TRUE(EndedWith(program->Wait(), 1)) << program->AllText();
+    EXPECT_NE(program->AllText().find("remove " + Lock().string() + " to take them over"),
+              std::string::npos)
+        << program->AllText();
+    EXPECT_EQ(ReadAll(Lock()), c.lock);
+    EXPECT_EQ(ReadAll(Settings()), kSettings);
+  }
 }
 
 // Links: nothing is made through a link that leads nowhere, nor beside a special file it leads
@@ -922,8 +1090,9 @@ TEST_F(SettingsSafety, LinksMakeNothingThroughThemAndForeignOnesInSharedFoldersA
   }
 }
 
-// A file size limit (ulimit -f) never kills the program: the window says that the save failed
-// and leaves no lock; the chart says it in one line. Both end with status 1.
+// A file size limit (ulimit -f) never kills the program: the window says that its lock could not
+// be written and that it did not save, and leaves no lock; the chart says it in one line. Both
+// end with status 1.
 TEST_F(SettingsSafety, LimitsAFileSizeLimitIsAReportedErrorNeverAKill) {
   struct Case {
     const char* what;
@@ -932,7 +1101,7 @@ TEST_F(SettingsSafety, LimitsAFileSizeLimitIsAReportedErrorNeverAKill) {
   };
   const Case cases[] = {
       {"a limit the kept copy fits under", 20,
-       ": the file would be larger than the file size limit allows (ulimit -f)"},
+       "could not be written when Vellanor started (File too large)"},
       {"no file may grow at all", 0, "could not be kept as it was (File too large)"},
   };
   for (const Case& c : cases) {
@@ -985,8 +1154,9 @@ TEST_F(SettingsSafety, SignalsOneSignalAlwaysEndsTheProgram) {
        "cannot be used",
        1,
        "could not be saved: "},
-      {"the save fails, the start-up box open", [this] { WriteAll(Settings(), kSmallUnusable); },
-       20, "could not be used", 1, "the file would be larger than the file size limit allows"},
+      {"the lock cannot be written, the start-up box open",
+       [this] { WriteAll(Settings(), kSmallUnusable); }, 20, "could not be used", 1,
+       "The settings were not saved"},
       {"two signals at once", [this] { WriteAll(Settings(), kSettings); }, {}, "", 2, ""},
   };
   for (const Case& c : cases) {
@@ -1013,13 +1183,40 @@ TEST_F(SettingsSafety, SignalsOneSignalAlwaysEndsTheProgram) {
       }
       EXPECT_EQ(lines, 1u) << errors;
     } else {
-      EXPECT_TRUE(EndedWith(status, 0) || KilledBy(status, SIGTERM)) << errors;
+      EXPECT_TRUE(EndedWith(status, 0)) << errors;
       EXPECT_EQ(ReadAll(Settings()), kSettings);
     }
     EXPECT_FALSE(fs::exists(Lock()));
     for (const std::string& name : SettingsFolder()) {
       EXPECT_TRUE(name == "bio.ini" || name == "bio.ini.bad") << name << " was left behind";
     }
+  }
+}
+
+// Closing a terminal sends SIGHUP from the kernel and again from the shell; a session that stops
+// sends SIGTERM and SIGHUP. Signals sent back to back are one request to end: the settings are
+// saved (the file was unusable, and the defaults used instead are written) and the status says so.
+TEST_F(SettingsSafety, SignalsABurstOfSignalsSavesAsOneDoes) {
+  const struct {
+    const char* what;
+    std::vector<int> burst;
+  } cases[] = {
+      {"a closed terminal", {SIGHUP, SIGHUP}},
+      {"a session that stops", {SIGTERM, SIGHUP}},
+      {"three kinds at once", {SIGINT, SIGTERM, SIGHUP}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(Settings().parent_path());
+    fs::create_directories(Settings().parent_path());
+    WriteAll(Settings(), kUnusable);
+    auto program = Start();
+    // The start-up report on standard error is the sign that the program is ready.
+    ASSERT_TRUE(program->WaitForLine("could not be used")) << program->AllText();
+    for (int signal : c.burst) program->Signal(signal);
+    EXPECT_TRUE(EndedWith(program->Wait(), 0)) << program->AllText();
+    EXPECT_EQ(ReadAll(Settings()), "1,1,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
+    EXPECT_FALSE(fs::exists(Lock()));
   }
 }
 

@@ -495,14 +495,82 @@ TEST_F(SettingsPlace, ASecondCopySaysSoAndEndsWithoutWriting) {
   EXPECT_EQ(forms.messages.size(), 1u);
 }
 
-TEST_F(SettingsPlace, ALockThatCannotBeMadeDoesNotStopTheProgram) {
+// Without its lock, another copy may run with the same settings: this run says so at once,
+// and its exit says that nothing was saved instead of saving over the other copy's file.
+TEST_F(SettingsPlace, ALockThatCannotBeWrittenIsSaidAndTheRunNeverSaves) {
   forms.lockFails = true;
+  forms.lastLock.problem = "File too large";
+  const std::string before = file("bio.ini");
   Start();
-  EXPECT_TRUE(forms.messages.empty());
+  ASSERT_EQ(forms.messages.size(), 1u);
+  EXPECT_NE(forms.messages[0].text.find("cannot lock its settings in " + forms.appFolder +
+                                        "bio.ini: " + forms.appFolder +
+                                        "bio.ini.lock could not be written (File too large)"),
+            std::string::npos)
+      << forms.messages[0].text;
   EXPECT_FALSE(app->Ended());
   state().BirthYear = 1991;
   window().onClose();
-  EXPECT_EQ(file("bio.ini").substr(0, 11), "5,12,1991\r\n");
+  EXPECT_EQ(file("bio.ini"), before);
+  EXPECT_FALSE(app->settings.saved);
+  ASSERT_EQ(forms.messages.size(), 2u);
+  EXPECT_NE(forms.messages[1].text.find("The settings were not saved"), std::string::npos)
+      << forms.messages[1].text;
+}
+
+// A lock written on another machine (a restored or shared home folder) may be left by a copy
+// that will never run again: the user is asked, with the lock's file, its host and its age.
+// Take Over runs with the settings; Quit ends without changing anything.
+TEST_F(SettingsPlace, ALockOfAnotherMachineIsTakenOverOnlyWhenTheUserSaysSo) {
+  for (const MessageResult answer : {MessageResult::Ok, MessageResult::Cancel}) {
+    AppFixture fixture;
+    RecordingForms& f = fixture.forms;
+    const std::string settings = f.appFolder + "bio.ini";
+    f.lockedOnAnotherMachine.insert(settings);
+    f.lastLock.host = "old-laptop";
+    f.lastLock.ageSeconds = 3 * 86400 + 5;
+    f.answers.push_back(answer);
+    const auto before = f.files;
+    fixture.Start();
+    ASSERT_FALSE(f.messages.empty());
+    const std::string& question = f.messages[0].text;
+    EXPECT_EQ(f.messages[0].buttons, MessageButtons::TakeOverQuit);
+    for (const std::string& said :
+         {std::string("another machine, old-laptop"), settings + ".lock was written 3 days ago",
+          "remove " + settings + ".lock"}) {
+      EXPECT_NE(question.find(said), std::string::npos) << said << " in: " << question;
+    }
+    if (answer == MessageResult::Ok) {
+      EXPECT_EQ(f.locks.count(settings), 1u);
+      EXPECT_FALSE(fixture.app->Ended());
+      fixture.app->state.BirthYear = 1991;
+      fixture.window().onClose();
+      EXPECT_EQ(f.files.at(settings).substr(0, 11), "5,12,1991\r\n");
+    } else {
+      EXPECT_TRUE(fixture.app->Ended());
+      EXPECT_TRUE(f.quit);
+      EXPECT_EQ(f.locks.count(settings), 0u);
+      EXPECT_EQ(f.files, before);
+    }
+    EXPECT_EQ(f.messages.size(), 1u);
+  }
+}
+
+// Take Over on a lock that its copy on the other machine still holds (a shared folder whose
+// file system carries the holder's lock) takes nothing: the run says so and ends.
+TEST_F(SettingsPlace, ALockOfAnotherMachineStillHeldThereIsNotTakenOver) {
+  const std::string settings = forms.appFolder + "bio.ini";
+  forms.lockedOnAnotherMachine.insert(settings);
+  forms.anotherMachineStillHolds = true;
+  forms.answers.push_back(MessageResult::Ok);
+  const auto before = forms.files;
+  Start();
+  ASSERT_EQ(forms.messages.size(), 2u);
+  EXPECT_NE(forms.messages[1].text.find("could not be taken over"), std::string::npos)
+      << forms.messages[1].text;
+  EXPECT_TRUE(app->Ended());
+  EXPECT_EQ(forms.locks.count(settings), 0u);
+  EXPECT_EQ(forms.files, before);
 }
 
 TEST_F(SettingsPlace, ASettingsPathThatIsNoFileIsReportedOnceAndNeverWritten) {

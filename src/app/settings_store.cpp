@@ -104,6 +104,47 @@ std::string KeepUnusedFile(FileAccess& files, SettingsLocation& location, Keepin
          "), so Vellanor will not save over it: move it away to keep the settings of this run.";
 }
 
+// How long ago a lock was written, in the largest unit that keeps two of them: "3 days".
+std::string AgeText(double seconds) {
+  struct Unit {
+    const char* name;
+    double seconds;
+  };
+  constexpr Unit kUnits[] = {{"day", 86400}, {"hour", 3600}, {"minute", 60}};
+  std::string unit = "second";
+  auto count = static_cast<long long>(seconds < 0 ? 0 : seconds);
+  for (const Unit& candidate : kUnits) {
+    if (seconds >= 2 * candidate.seconds) {
+      unit = candidate.name;
+      count = static_cast<long long>(seconds / candidate.seconds);
+      break;
+    }
+  }
+  return std::to_string(count) + " " + unit + (count == 1 ? "" : "s");
+}
+
+std::string HeldElsewhereMessage(const std::string& path, const LockDetails& lock) {
+  std::string text = "Vellanor is already running with the settings in " + path;
+  if (lock.owner.empty()) {
+    return text +
+           ".\r\n\r\nThis copy ends without changing them; please use the window that is open.";
+  }
+  return text + ", as user " + lock.owner + ": its lock " + lock.lockPath +
+         " is that user's (written " + AgeText(lock.ageSeconds) +
+         " ago).\r\n\r\nThis copy ends without changing them. If no copy of Vellanor runs as " +
+         lock.owner + ", that user or an administrator can remove " + lock.lockPath + ".";
+}
+
+std::string AnotherMachineQuestion(const std::string& path, const LockDetails& lock) {
+  return "The settings in " + path + " are locked by Vellanor on another machine, " +
+         (lock.host.empty() ? std::string("whose name the lock does not give") : lock.host) +
+         ": its lock " + lock.lockPath + " was written " + AgeText(lock.ageSeconds) +
+         " ago.\r\n\r\nIf Vellanor no longer runs there (a home folder restored or copied from "
+         "another machine, a shared one, a USB stick), Take Over uses the settings here. Quit "
+         "leaves them as they are. Without a window, remove " +
+         lock.lockPath + " to take them over.";
+}
+
 void ApplyRecentEntry(App& app, int i, const CalendarDate& entry) {
   AppState& s = app.state;
   const auto index = static_cast<std::size_t>(i);
@@ -193,20 +234,34 @@ OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,
                   ", beside the program, is not used while that file exists.";
   }
   const FileKind kind = files.KindOf(path);
+  std::string lockNote;
   // Nothing is written where no file may be: no lock is made then either, here or beside
   // wherever a link leads.
   if (IsFile(kind)) {
     // The lock comes before the first read, so that what is read is what this run will
-    // replace. A lock that cannot be made (a folder that cannot be written) does not stop the
-    // program: the save at exit will say what went wrong there.
+    // replace. A run whose lock cannot be written does not save: another copy may run with
+    // the same settings, and two copies must never both save.
     const std::string lock = files.FinalPath(path) + ".lock";
     switch (files.Lock(files.FinalPath(path))) {
       case LockResult::HeldElsewhere:
         opened.mustEnd = true;
-        opened.message = "Vellanor is already running with the settings in " + path +
-                         ".\r\n\r\nThis copy ends without changing them; please use the window "
-                         "that is open.";
+        opened.message = HeldElsewhereMessage(path, files.LastLock());
         return opened;
+      case LockResult::HeldOnAnotherMachine:
+        opened.mustEnd = true;
+        opened.takeOverQuestion = AnotherMachineQuestion(path, files.LastLock());
+        return opened;
+      case LockResult::Failed:
+        lockNote = "Vellanor cannot lock its settings in " + path + ": " + lock +
+                   " could not be written (" + files.LastLock().problem +
+                   ").\r\n\r\nSo that two copies of Vellanor never both save them, this copy "
+                   "will not save the settings when it ends.\r\n\r\n";
+        location.noSave = "The settings were not saved: their lock " + lock +
+                          " could not be written when Vellanor started (" +
+                          files.LastLock().problem +
+                          "), so another copy may be using them.\r\n\r\nThe birth date and the "
+                          "recent birth dates of this run were not kept.";
+        break;
       case LockResult::InTheWay:
         opened.mustEnd = true;
         opened.message = "Vellanor cannot lock its settings in " + path + ": " + lock +
@@ -218,8 +273,6 @@ OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,
       case LockResult::Taken:
         // This run alone saves this file now: what a killed save left beside it can go.
         files.RemoveLeftoverTemporaries(files.FinalPath(path));
-        break;
-      case LockResult::Failed:
         break;
     }
   }
@@ -250,6 +303,10 @@ OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,
                         "and the recent birth dates of this run will not be kept.";
     }
   }
+  opened.message = lockNote + opened.message;
+  if (!opened.message.empty() && opened.message.ends_with("\r\n\r\n")) {
+    opened.message.resize(opened.message.size() - 4);
+  }
   if (!portableNote.empty()) opened.message = portableNote + opened.message;
   opened.parsed = std::move(loaded.parsed);
   return opened;
@@ -272,8 +329,19 @@ std::string SaveSettings(FileAccess& files, SettingsLocation& location, const Se
 
 bool ReadSettingsFile(App& app) {
   AppState& s = app.state;
-  const OpenedSettings opened = OpenSettings(app.forms.Files(), app.state.AppPath, app.settings);
+  OpenedSettings opened = OpenSettings(app.forms.Files(), app.state.AppPath, app.settings);
   if (!opened.note.empty()) app.forms.Note(opened.note);
+  if (!opened.takeOverQuestion.empty() &&
+      app.forms.ShowMessage(opened.takeOverQuestion, MessageButtons::TakeOverQuit,
+                            MessageIcon::Exclamation, "Vellanor") == MessageResult::Ok) {
+    app.forms.Files().RemoveAnotherMachinesLock(app.forms.Files().FinalPath(app.settings.path));
+    opened = OpenSettings(app.forms.Files(), app.state.AppPath, app.settings);
+    if (!opened.takeOverQuestion.empty()) {
+      opened.message = "The lock of the settings in " + app.settings.path +
+                       " could not be taken over: the copy of Vellanor on the other machine "
+                       "still holds it.\r\n\r\nThis copy ends without changing anything.";
+    }
+  }
   if (!opened.message.empty()) {
     app.forms.ShowMessage(opened.message, MessageButtons::Ok, MessageIcon::Exclamation, "Vellanor");
   }

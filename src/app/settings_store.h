@@ -10,7 +10,8 @@
 // Nothing the user had is ever lost or overwritten unasked:
 // - one running copy of the program per settings file (a lock beside it); a second one says so
 //   and ends without touching anything, and so does a copy that finds something at the lock's
-//   place that it cannot use;
+//   place that it cannot use; a lock of another machine is taken over only when the user says
+//   so; a run whose lock cannot be written never saves;
 // - a file that cannot be used as it is (also one holding more than the program uses, or a value
 //   it changes) is reported once with what is used, and at once a copy of it is kept under the
 //   first free name of bio.ini.bad, bio.ini.bad.1, ...; a file larger than any settings file is
@@ -55,6 +56,8 @@ std::string JoinProblems(const std::vector<std::string>& problems);
 // file that cannot be used as it is. message is what to tell the user (empty when all was well);
 // mustEnd when this run must end without writing anything: another copy of the program uses
 // this settings file, or something is in the way of its lock.
+// takeOverQuestion: the lock is another machine's; asks whether to take it over (and then
+// open the settings again) or to end.
 struct OpenedSettings {
   ParsedSettings parsed;
   std::string message;
@@ -62,6 +65,7 @@ struct OpenedSettings {
   // one in the configuration folder.
   std::string note;
   bool mustEnd = false;
+  std::string takeOverQuestion;
 };
 OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,
                             SettingsLocation& location);

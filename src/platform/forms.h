@@ -291,7 +291,8 @@ class Toolbar : public HandlerHolder {
   void ForgetHandlers() override { onPointerMove = nullptr; }
 };
 
-enum class MessageButtons { Ok, OkCancel, RetryCancel };
+// TakeOverQuit: Take Over answers Ok, Quit (or closing the box) Cancel.
+enum class MessageButtons { Ok, OkCancel, RetryCancel, TakeOverQuit };
 enum class MessageIcon { Exclamation, Critical, Information };
 enum class MessageResult { Ok, Cancel, Retry };
 
@@ -441,8 +442,21 @@ enum class FileKind { Missing, Regular, Folder, Other, Foreign };
 enum class LockResult {
   Taken,          // held by this run until it ends
   HeldElsewhere,  // another running program holds it (or may be just starting with it)
-  InTheWay,       // something that is no usable lock is at its place and cannot be taken over
-  Failed,         // could not be made (a folder that cannot be written): the run goes on without
+  // Made by a copy on another machine (or under this host name on another machine): whether
+  // that copy still runs cannot be known here.
+  HeldOnAnotherMachine,
+  InTheWay,  // something that is no usable lock is at its place and cannot be taken over
+  Failed,    // could not be written (a full disk, a folder that cannot be written)
+};
+
+// What the last Lock call found: the lock's file, and about a lock that is not this run's or
+// could not be made.
+struct LockDetails {
+  std::string lockPath;
+  std::string host;       // HeldOnAnotherMachine: the host it names
+  std::string owner;      // HeldElsewhere: its owner when that is another user; else empty
+  double ageSeconds = 0;  // HeldElsewhere, HeldOnAnotherMachine: since it was written
+  std::string problem;    // Failed: why (no full stop at its end)
 };
 
 // Files. Paths are plain folder + name texts of bytes, as the system gives them. A part of the
@@ -505,6 +519,10 @@ class FileAccess {
   // ends, however it ends. A lock left by a program that no longer runs is taken over, and so is
   // one that cannot be read or is empty once it is a few seconds old.
   virtual LockResult Lock(const std::string& path) = 0;
+  virtual LockDetails LastLock() = 0;
+  // Removes the lock of the file at path that Lock found held on another machine, if it is
+  // still that one: the user has said that its copy no longer runs. Lock then takes it.
+  virtual void RemoveAnotherMachinesLock(const std::string& path) = 0;
 };
 
 // The process-wide services.

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_data_folder.h"
@@ -72,21 +73,49 @@ bool NamesItsProgram(const std::string& lock) {
   return got > 0 && RunLock::NamedProcess(std::string_view(buffer, static_cast<std::size_t>(got)));
 }
 
-enum class Found { Nothing, Usable, InTheWay, Young };
+// The host a lock of another machine names.
+std::string LockHost(const std::string& lock) {
+  const int fd = ::open(lock.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return {};
+  char buffer[4096];
+  const ssize_t got = ::read(fd, buffer, sizeof buffer);
+  ::close(fd);
+  if (got <= 0) return {};
+  return RunLock::AnotherMachine(std::string_view(buffer, static_cast<std::size_t>(got)))
+      .value_or("");
+}
 
-// Looks at what is at the lock's place before it is read as a lock: reading would block on a
-// FIFO, and a lock that cannot be read is never judged stale. One that names no program and is old
-// enough is removed here.
-Found LookAtLock(const std::string& lock) {
-  struct stat status {};
-  if (::lstat(lock.c_str(), &status) != 0) return Found::Nothing;
-  if (!S_ISREG(status.st_mode)) return Found::InTheWay;
-  if (NamesItsProgram(lock)) return Found::Usable;
+enum class Found { Nothing, Usable, InTheWay, Young, Unreadable };
+
+// How long ago the file was last written.
+std::chrono::system_clock::duration AgeOf(const struct stat& status) {
   const auto modified = std::chrono::system_clock::time_point(
       std::chrono::seconds(status.st_mtim.tv_sec) +
       std::chrono::duration_cast<std::chrono::system_clock::duration>(
           std::chrono::nanoseconds(status.st_mtim.tv_nsec)));
-  const auto age = std::chrono::system_clock::now() - modified;
+  return std::chrono::system_clock::now() - modified;
+}
+
+// The name of the file's owner when that is another user; empty when it is this one's.
+std::string OtherOwner(const struct stat& status) {
+  if (status.st_uid == ::geteuid()) return {};
+  const passwd* user = ::getpwuid(status.st_uid);
+  return user != nullptr && user->pw_name != nullptr ? user->pw_name
+                                                     : "user " + std::to_string(status.st_uid);
+}
+
+// Looks at what is at the lock's place before it is read as a lock: reading would block on a
+// FIFO. A lock that cannot be read (another user's, private) is never judged stale: its holder
+// may well run. One that names no program and is old enough is removed here.
+Found LookAtLock(const std::string& lock, LockDetails& details) {
+  struct stat status {};
+  if (::lstat(lock.c_str(), &status) != 0) return Found::Nothing;
+  if (!S_ISREG(status.st_mode)) return Found::InTheWay;
+  details.owner = OtherOwner(status);
+  details.ageSeconds = std::chrono::duration<double>(AgeOf(status)).count();
+  if (::access(lock.c_str(), R_OK) != 0 && errno == EACCES) return Found::Unreadable;
+  if (NamesItsProgram(lock)) return Found::Usable;
+  const auto age = AgeOf(status);
   if (age >= -kUnnamedLockAge && age < kUnnamedLockAge) return Found::Young;
   // Still the same file that was judged (not one that a copy starting just now made)?
   struct stat again {};
@@ -101,6 +130,14 @@ QtFileAccess::QtFileAccess() = default;
 
 QtFileAccess::~QtFileAccess() {
   if (lock_) RemoveAtForcedEnd("");
+}
+
+LockDetails QtFileAccess::LastLock() {
+  return lastLock_;
+}
+
+void QtFileAccess::RemoveAnotherMachinesLock(const std::string& path) {
+  RunLock::RemoveAnotherMachines(path + ".lock");
 }
 
 void QtFileAccess::SetApplicationFolder(const std::string& folder) {
@@ -182,24 +219,36 @@ std::string QtFileAccess::SaveProblem(const std::string& path) {
 
 LockResult QtFileAccess::Lock(const std::string& path) {
   const std::string name = path + ".lock";
-  if (!QtNameUsable(name)) return LockResult::Failed;
-  switch (LookAtLock(name)) {
+  lastLock_ = LockDetails{name, {}, {}, 0, {}};
+  if (!QtNameUsable(name)) {
+    lastLock_.problem = "its name is not valid UTF-8 text";
+    return LockResult::Failed;
+  }
+  switch (LookAtLock(name, lastLock_)) {
     case Found::InTheWay:
       return LockResult::InTheWay;
     case Found::Young:
+    case Found::Unreadable:
       return LockResult::HeldElsewhere;
     case Found::Nothing:
     case Found::Usable:
       break;
   }
-  if (!QDir().mkpath(ToQString(FolderOf(name)))) return LockResult::Failed;
+  if (!QDir().mkpath(ToQString(FolderOf(name)))) {
+    lastLock_.problem = "its folder " + FolderOf(name) + " could not be made";
+    return LockResult::Failed;
+  }
   switch (RunLock::Take(name, lock_)) {
     case RunLock::Outcome::Taken:
-      RemoveAtForcedEnd(name);
+      RemoveAtForcedEnd(name, lock_->Descriptor());
       return LockResult::Taken;
     case RunLock::Outcome::HeldElsewhere:
       return LockResult::HeldElsewhere;
+    case RunLock::Outcome::OnAnotherMachine:
+      lastLock_.host = LockHost(name);
+      return LockResult::HeldOnAnotherMachine;
     case RunLock::Outcome::Failed:
+      lastLock_.problem = std::strerror(errno);
       break;
   }
   return LockResult::Failed;

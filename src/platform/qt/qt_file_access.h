@@ -44,12 +44,16 @@ class QtFileAccess : public FileAccess {
   // window may stay open for days), only when that program no longer runs. One that names none
   // (empty, cut off, unreadable) is taken over once it is a few seconds old; anything at its
   // place that is no regular file is in the way, and never opened.
+  // A lock that cannot be read (another user's) is never taken over.
   LockResult Lock(const std::string& path) override;
+  LockDetails LastLock() override;
+  void RemoveAnotherMachinesLock(const std::string& path) override;
 
  private:
   std::string applicationFolder_;  // empty: the executable's
   std::chrono::system_clock::time_point started_ = std::chrono::system_clock::now();
   std::unique_ptr<RunLock> lock_;
+  LockDetails lastLock_;
 };
 
 }  // namespace vel

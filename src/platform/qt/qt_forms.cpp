@@ -89,12 +89,21 @@ MessageResult QtForms::ShowMessage(const std::string& text, MessageButtons butto
   if (buttons == MessageButtons::OkCancel) shown = QMessageBox::Ok | QMessageBox::Cancel;
   if (buttons == MessageButtons::RetryCancel) shown = QMessageBox::Retry | QMessageBox::Cancel;
   QMessageBox box(ToQtIcon(icon), ToQString(title), ToQString(text), shown, window_.get());
+  QAbstractButton* ok = box.button(QMessageBox::Ok);
+  if (buttons == MessageButtons::TakeOverQuit) {
+    box.setStandardButtons(QMessageBox::NoButton);
+    ok = box.addButton(QObject::tr("&Take Over"), QMessageBox::AcceptRole);
+    ok->setObjectName("takeOverButton");
+    box.setDefaultButton(box.addButton(QObject::tr("&Quit"), QMessageBox::RejectRole));
+  }
   box.exec();
-  // Closing the box any other way than with OK or Retry counts as Cancel.
+  // Closing the box any other way than with OK (Take Over) or Retry counts as Cancel.
   const QAbstractButton* clicked = box.clickedButton();
   if (clicked == nullptr) return MessageResult::Cancel;
-  if (clicked == box.button(QMessageBox::Retry)) return MessageResult::Retry;
-  return clicked == box.button(QMessageBox::Ok) ? MessageResult::Ok : MessageResult::Cancel;
+  if (buttons == MessageButtons::RetryCancel && clicked == box.button(QMessageBox::Retry)) {
+    return MessageResult::Retry;
+  }
+  return clicked == ok ? MessageResult::Ok : MessageResult::Cancel;
 }
 
 void QtForms::Note(const std::string& text) {

@@ -2,6 +2,7 @@
 #include "platform/qt/qt_termination.h"
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -15,24 +16,49 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 namespace vel {
 namespace {
 
+// Closing a terminal sends SIGHUP twice (kernel and shell, a millisecond apart), and a session
+// that stops sends SIGTERM then SIGHUP: signals this close together ask for one ordinary end.
+// Only a signal after this long ends the program at once, as one that is stuck.
+constexpr long long kBurstNanoseconds = 2'000'000'000;
+
 int signalPipe[2] = {-1, -1};
-std::atomic<int> signalsReceived{0};
+// When the first termination signal came, on the monotonic clock; 0: none yet.
+std::atomic<long long> firstSignalAt{0};
 // Saves under way, and a second signal that waits for them to end.
 std::atomic<int> deferrals{0};
 std::atomic<int> deferredSignal{0};
-// The settings lock, removed by a forced end: a path written before lockPathSet is raised.
+// The settings lock, removed by a forced end: a path and the lock's open file, written before
+// lockPathSet is raised.
 char lockPath[PATH_MAX];
+int lockDescriptor = -1;
 std::atomic<bool> lockPathSet{false};
 static_assert(std::atomic<int>::is_always_lock_free, "used inside a signal handler");
+static_assert(std::atomic<long long>::is_always_lock_free, "used inside a signal handler");
 static_assert(std::atomic<bool>::is_always_lock_free, "used inside a signal handler");
 
-// Async-signal-safe: removes the lock and ends the process by the signal's default action.
+// Set when the program ends without its display: no box is shown from then on.
+std::atomic<bool> endingWithoutBoxes{false};
+
+// Async-signal-safe: removes the lock if the file there is still this run's.
+void RemoveOwnLock() {
+  if (!lockPathSet.exchange(false)) return;
+  struct stat held {};
+  struct stat there {};
+  if (fstat(lockDescriptor, &held) == 0 && lstat(lockPath, &there) == 0 &&
+      held.st_ino == there.st_ino && held.st_dev == there.st_dev) {
+    ::unlink(lockPath);
+  }
+}
+
+// Async-signal-safe: removes the lock (if the file there is still this run's) and ends the
+// process by the signal's default action.
 void EndAtOnce(int signal) {
-  if (lockPathSet.load()) ::unlink(lockPath);
+  RemoveOwnLock();
   struct sigaction fallback {};
   fallback.sa_handler = SIG_DFL;
   sigemptyset(&fallback.sa_mask);
@@ -40,18 +66,28 @@ void EndAtOnce(int signal) {
   raise(signal);
 }
 
+// Never 0 (clock_gettime is async-signal-safe).
+long long MonotonicNow() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1'000'000'000LL + now.tv_nsec + 1;
+}
+
 // A signal handler may only do async-signal-safe work: the first signal writes one byte, and the
-// event loop reads it and closes the window. A later one ends the process, once no save is under
-// way. errno is the interrupted code's, and stays so.
+// event loop reads it and closes the window. Others of the same burst are that same request. A
+// later one ends the process, once no save is under way. errno is the interrupted code's, and
+// stays so.
 void OnSignal(int signal) {
   const int savedErrno = errno;
-  if (signalsReceived.fetch_add(1) > 0) {
+  const long long now = MonotonicNow();
+  long long first = 0;
+  if (firstSignalAt.compare_exchange_strong(first, now)) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
+  } else if (now - first >= kBurstNanoseconds) {
     deferredSignal.store(signal);
     // Whoever takes the signal back ends the process: this handler, or the last deferral.
     if (deferrals.load() == 0 && deferredSignal.exchange(0) != 0) EndAtOnce(signal);
-  } else {
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
   }
   errno = savedErrno;
 }
@@ -120,7 +156,15 @@ void CloseOnTerminationSignals(QWidget& window) {
 }
 
 bool TerminationRequested() {
-  return signalsReceived.load() > 0;
+  return firstSignalAt.load() != 0 || endingWithoutBoxes.load();
+}
+
+void EndWithoutBoxes() {
+  endingWithoutBoxes.store(true);
+}
+
+void RemoveLockNow() {
+  RemoveOwnLock();
 }
 
 TerminationDeferred::TerminationDeferred() {
@@ -132,10 +176,11 @@ TerminationDeferred::~TerminationDeferred() {
   if (const int signal = deferredSignal.exchange(0); signal != 0) EndAtOnce(signal);
 }
 
-void RemoveAtForcedEnd(const std::string& path) {
+void RemoveAtForcedEnd(const std::string& path, int descriptor) {
   lockPathSet.store(false);
   if (path.empty() || path.size() >= sizeof lockPath) return;
   std::memcpy(lockPath, path.c_str(), path.size() + 1);
+  lockDescriptor = descriptor;
   lockPathSet.store(true);
 }
 

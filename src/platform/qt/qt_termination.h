@@ -12,9 +12,10 @@ namespace vel {
 // Turns SIGTERM, SIGINT and SIGHUP into a close of window, delivered on the event loop. A
 // message box or dialog that is open then is closed as by Escape first, so a box never keeps the
 // program from ending; a window not shown yet is closed once it is. From then on no box is shown
-// (nobody may be there to answer it): what it would say goes to standard error only. A second
-// signal ends the program at once, but never in the middle of a save, and takes the settings
-// lock with it. When the signals cannot be caught, standard error says so.
+// (nobody may be there to answer it): what it would say goes to standard error only. Signals
+// within two seconds of the first (a closed terminal, a session that stops) are that same
+// request; a signal after that ends the program at once, but never in the middle of a save, and
+// takes the settings lock with it. When the signals cannot be caught, standard error says so.
 // Called before start-up reads the settings, so that whatever start-up leaves behind (the
 // settings lock) shows that the program can already be ended cleanly.
 void CloseOnTerminationSignals(QWidget& window);
@@ -33,7 +34,15 @@ class TerminationDeferred {
   TerminationDeferred& operator=(const TerminationDeferred&) = delete;
 };
 
-// The lock file that a forced end removes; empty: none.
-void RemoveAtForcedEnd(const std::string& lockPath);
+// The program is ending without its display (the display server has gone): as after a
+// termination signal, no box may wait for an answer.
+void EndWithoutBoxes();
+
+// Removes the lock file that a forced end would remove, now, if it is still this run's.
+void RemoveLockNow();
+
+// The lock file that a forced end removes, if the file there is still the one open as
+// descriptor; empty: none.
+void RemoveAtForcedEnd(const std::string& lockPath, int descriptor = -1);
 
 }  // namespace vel

@@ -76,13 +76,8 @@ bool OwnerEnded(const std::string& content) {
   std::vector<std::string> lines = Lines(content);
   lines.resize(5);
   const std::string& program = lines[1];
-  const std::string& host = lines[2];
-  const std::string& machine = lines[3];
   const std::string& boot = lines[4];
-  bool sameMachine = host.empty() || host == QSysInfo::machineHostName().toStdString();
-  const std::string ourMachine = Text(QSysInfo::machineUniqueId());
-  if (!machine.empty() && !ourMachine.empty()) sameMachine = machine == ourMachine;
-  if (!sameMachine) return false;
+  if (RunLock::AnotherMachine(content)) return false;
   if (!boot.empty() && boot != Text(QSysInfo::bootUniqueId())) return true;
   if (::kill(static_cast<pid_t>(*pid), 0) != 0 && errno == ESRCH) return true;
   // A number now used by another program, or by one whose name cannot be read (another
@@ -92,28 +87,35 @@ bool OwnerEnded(const std::string& content) {
   return running.empty() || running != program.substr(program.rfind('/') + 1);
 }
 
-// Removes the lock file at path if its program has ended and nobody holds it; true when path
-// is free to be made again.
-bool RemoveIfOwnerEnded(const std::string& path) {
+enum class Judged { Removed, Held, OnAnotherMachine };
+
+// Removes the lock file at path if its program has ended (or, with anotherMachineEnded, if it
+// is another machine's) and nobody holds it. Removed: path is free to be made again.
+Judged RemoveIfOwnerEnded(const std::string& path, bool anotherMachineEnded) {
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) return errno == ENOENT;
+  if (descriptor < 0) return errno == ENOENT ? Judged::Removed : Judged::Held;
   struct stat opened {};
   std::string content(4096, '\0');
   const ssize_t got = ::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode)
                           ? ::read(descriptor, content.data(), content.size())
                           : -1;
-  bool removed = false;
+  Judged judged = Judged::Held;
   if (got > 0) {
     content.resize(static_cast<std::size_t>(got));
+    const bool another = RunLock::AnotherMachine(content).has_value();
     // The flock is what a running holder keeps: it guards against a wrong judgement (a number
     // of another user's process, a file system shared between machines).
     struct stat now {};
-    removed = OwnerEnded(content) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 &&
-              ::lstat(path.c_str(), &now) == 0 && now.st_ino == opened.st_ino &&
-              now.st_dev == opened.st_dev && ::unlink(path.c_str()) == 0;
+    if ((another ? anotherMachineEnded : OwnerEnded(content)) &&
+        ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &now) == 0 &&
+        now.st_ino == opened.st_ino && now.st_dev == opened.st_dev && ::unlink(path.c_str()) == 0) {
+      judged = Judged::Removed;
+    } else if (another) {
+      judged = Judged::OnAnotherMachine;
+    }
   }
   ::close(descriptor);
-  return removed;
+  return judged;
 }
 
 }  // namespace
@@ -133,6 +135,23 @@ std::optional<long> RunLock::NamedProcess(std::string_view content) {
   return number;
 }
 
+std::optional<std::string> RunLock::AnotherMachine(std::string_view content) {
+  if (!NamedProcess(content)) return std::nullopt;
+  std::vector<std::string> lines = Lines(std::string(content));
+  lines.resize(4);
+  const std::string& host = lines[2];
+  const std::string& machine = lines[3];
+  bool sameMachine = host.empty() || host == QSysInfo::machineHostName().toStdString();
+  const std::string ourMachine = Text(QSysInfo::machineUniqueId());
+  if (!machine.empty() && !ourMachine.empty()) sameMachine = machine == ourMachine;
+  if (sameMachine) return std::nullopt;
+  return host;
+}
+
+bool RunLock::RemoveAnotherMachines(const std::string& path) {
+  return RemoveIfOwnerEnded(path, true) == Judged::Removed;
+}
+
 RunLock::Outcome RunLock::Take(const std::string& path, std::unique_ptr<RunLock>& taken) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     const int descriptor =
@@ -141,21 +160,31 @@ RunLock::Outcome RunLock::Take(const std::string& path, std::unique_ptr<RunLock>
       // Held for as long as the lock lives, so that nobody judges it stale and removes it.
       ::flock(descriptor, LOCK_EX | LOCK_NB);
       if (!WriteAll(descriptor, Contents())) {  // a full disk, a file size limit
+        const int error = errno;
         ::unlink(path.c_str());
         ::close(descriptor);
+        errno = error;
         return Outcome::Failed;
       }
       taken.reset(new RunLock(path, descriptor));
       return Outcome::Taken;
     }
     if (errno != EEXIST) return Outcome::Failed;
-    if (attempt > 0 || !RemoveIfOwnerEnded(path)) break;
+    if (attempt > 0) break;
+    const Judged judged = RemoveIfOwnerEnded(path, false);
+    if (judged == Judged::OnAnotherMachine) return Outcome::OnAnotherMachine;
+    if (judged == Judged::Held) break;
   }
   return Outcome::HeldElsewhere;
 }
 
 RunLock::~RunLock() {
-  ::unlink(path_.c_str());
+  struct stat held {};
+  struct stat there {};
+  if (::fstat(descriptor_, &held) == 0 && ::lstat(path_.c_str(), &there) == 0 &&
+      held.st_ino == there.st_ino && held.st_dev == there.st_dev) {
+    ::unlink(path_.c_str());
+  }
   ::close(descriptor_);
 }
 

@@ -109,8 +109,10 @@ void RecordingFiles::RemoveLeftoverTemporaries(const std::string& path) {
 }
 
 LockResult RecordingFiles::Lock(const std::string& path) {
+  lastLock.lockPath = path + ".lock";
   if (lockFails) return LockResult::Failed;
   if (lockedElsewhere.count(path) != 0) return LockResult::HeldElsewhere;
+  if (lockedOnAnotherMachine.count(path) != 0) return LockResult::HeldOnAnotherMachine;
   if (locksInTheWay.count(path) != 0) return LockResult::InTheWay;
   locks.insert(path);
   return LockResult::Taken;

@@ -36,6 +36,10 @@ class RecordingFiles : public FileAccess {
   std::set<std::string> locksInTheWay;
   std::set<std::string> locks;
   bool lockFails = false;
+  // Files locked by a copy on another machine; what the last Lock call says about its lock.
+  std::set<std::string> lockedOnAnotherMachine;
+  bool anotherMachineStillHolds = false;  // its copy still holds the lock: it cannot be removed
+  LockDetails lastLock;
 
   std::string ApplicationFolder() override { return appFolder; }
   bool InstalledLayout() override { return installedLayout; }
@@ -59,6 +63,10 @@ class RecordingFiles : public FileAccess {
   // What SaveProblem says (empty: nothing in the way).
   std::string saveProblem;
   LockResult Lock(const std::string& path) override;
+  LockDetails LastLock() override { return lastLock; }
+  void RemoveAnotherMachinesLock(const std::string& path) override {
+    if (!anotherMachineStillHolds) lockedOnAnotherMachine.erase(path);
+  }
 };
 
 }  // namespace vel

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Whether the window can be put on a display, found before the toolkit is started: Qt aborts,
+// leaving a core file, when the display server it would use cannot be reached (an unset, wrong
+// or stale DISPLAY, a WAYLAND_DISPLAY with no compositor behind it).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vel {
+
+// The display servers the toolkit may use. An X server (DISPLAY) or a Wayland compositor
+// (WAYLAND_DISPLAY, only when the toolkit's Wayland plugin is there) counts when a connection
+// to it can be opened; a platform that needs no server (offscreen, vnc, ...) always counts.
+// Platforms are taken from Qt's -platform option or QT_QPA_PLATFORM (a list of them, separated
+// by ';', tried in turn), else from what the session offers.
+struct DisplayChoice {
+  bool found = false;
+  // The platform list to hand to the toolkit with -platform: the reachable ones, in the order
+  // it would try them. Empty: leave its own choice alone.
+  std::string platform;
+  // When nothing is found: which displays were tried, by name ("DISPLAY=:98 cannot be reached
+  // (Connection refused)"), for the message.
+  std::string tried;
+};
+DisplayChoice FindDisplay(const std::vector<std::string>& args);
+
+}  // namespace vel
