@@ -262,8 +262,8 @@ TEST_F(QtKeyboard, UpKeysRaiseAndDownKeysLowerEveryField) {
       EXPECT_EQ(FieldPart(app->state, f.field), step.value) << what;
       QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Named("nscroll"));
       ASSERT_NE(bar, nullptr) << what;
-      ASSERT_NE(bar->valueInterface(), nullptr) << what;
-      EXPECT_EQ(bar->valueInterface()->currentValue().toInt(), step.value) << what;
+      // The field's value is said in words with its name; the bar offers no raw number.
+      EXPECT_EQ(bar->valueInterface(), nullptr) << what;
       EXPECT_EQ(bar->text(QAccessible::Name).toStdString(), std::string(f.name) + ", " + step.words)
           << what;
       app->c.new_done->onClick();  // accepted as they stand: the next case starts afresh

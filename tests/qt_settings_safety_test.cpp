@@ -1374,7 +1374,7 @@ TEST(SettingsSafetyInProcess, AFailedSaveAtExitOffersRetryAndCancel) {
     std::signal(SIGXFSZ, previous);
     ASSERT_TRUE(answer.Acted()) << "the failed save was said in a box";
     EXPECT_TRUE(offered) << "Retry and Cancel, no OK";
-    EXPECT_NE(said.find("File too large"), std::string::npos) << said;
+    EXPECT_NE(said.find("the file size limit"), std::string::npos) << said;
     EXPECT_EQ(boxes.shown, 1);
     EXPECT_TRUE(fixture.app->Ended());
     EXPECT_EQ(fixture.app->settings.saved, c.saved);
@@ -1448,9 +1448,8 @@ TEST_F(SettingsSafety, AStartUpThatCannotSaveSaysSoAtOnce) {
   fs::remove_all(Settings().parent_path());
   WriteAll(Settings().parent_path(), "not a folder\n");
   auto program = Start();
-  ASSERT_TRUE(program->WaitForLine("cannot be saved to " + Settings().string() +
-                                   " as things stand: " + Settings().parent_path().string() +
-                                   " is not a folder"))
+  ASSERT_TRUE(program->WaitForLine(Lock().string() + " could not be written (its folder " +
+                                   Settings().parent_path().string() + " could not be made)"))
       << program->AllText();
   program->Signal(SIGTERM);
   EXPECT_TRUE(EndedWith(program->Wait(), 1)) << program->AllText();

@@ -251,17 +251,18 @@ OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,
         opened.mustEnd = true;
         opened.takeOverQuestion = AnotherMachineQuestion(path, files.LastLock());
         return opened;
-      case LockResult::Failed:
+      case LockResult::Failed: {
+        const std::string why = files.LastLock().problem;
         lockNote = "Vellanor cannot lock its settings in " + path + ": " + lock +
-                   " could not be written (" + files.LastLock().problem +
+                   " could not be written (" + why +
                    ").\r\n\r\nSo that two copies of Vellanor never both save them, this copy "
                    "will not save the settings when it ends.\r\n\r\n";
         location.noSave = "The settings were not saved: their lock " + lock +
-                          " could not be written when Vellanor started (" +
-                          files.LastLock().problem +
+                          " could not be written when Vellanor started (" + why +
                           "), so another copy may be using them.\r\n\r\nThe birth date and the "
                           "recent birth dates of this run were not kept.";
         break;
+      }
       case LockResult::InTheWay:
         opened.mustEnd = true;
         opened.message = "Vellanor cannot lock its settings in " + path + ": " + lock +
