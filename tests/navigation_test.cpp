@@ -88,7 +88,7 @@ TEST_F(Navigation, MovesTurnsAndStops) {
     EXPECT_EQ(Count(log, "FillRect 36 49 467 327 c15"), c.windowRedrawn ? 1 : 0) << c.name;
     // A turn clears the label strip first; a move inside the window erases the old marker.
     EXPECT_EQ(CountPrefix(log, "FillRect 37 330 467 349"), c.windowRedrawn ? 1 : 0) << c.name;
-    EXPECT_EQ(Count(log, "FillRect 37 305 467 327 c15"), c.markerErased ? 1 : 0) << c.name;
+    EXPECT_EQ(Count(log, "FillRect 37 305 466 327 c15"), c.markerErased ? 1 : 0) << c.name;
     EXPECT_EQ(f.year().Position(), s.MarkedDay - kBirthJulian + 1) << c.name;
     // Exactly one marker on the surface afterwards.
     EXPECT_EQ(CountPrefix(log, "DrawLine 37 188 467 188 c0 w1 dotted"), 1) << c.name;
@@ -151,7 +151,7 @@ TEST_F(Navigation, MoveInsideTheWindowErasesOnlyTheOldMarker) {
   // y = 327 - 278 (v + 24) / 48 with v = 20 sin(2 pi days / period).
   const std::vector<std::string> expected = {
       "DrawLine " + std::to_string(oldX) + " 51 " + std::to_string(oldX) + " 325 c15 w1",
-      "FillRect 37 305 467 327 c15",
+      "FillRect 37 305 466 327 c15",
       "DrawLine 202.3846 78.8548 210.6538 93.3677 c12 w1",
       "DrawLineTo 218.9231 114.899 c12 w1",
       "DrawLine 202.3846 115.7791 210.6538 137.7418 c2 w1",

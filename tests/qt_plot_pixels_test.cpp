@@ -106,7 +106,7 @@ TEST_F(QtPlotPixels, PaintingTheScreenAgainGivesTheSamePicture) {
 // Between the frame's outer edge and the plot area, on the left and on the right, only the
 // frame's black, the area's white and the screen's background may show: a curve's end or a
 // leader that lands there is drawn outside what the next window clears.
-TEST_F(QtPlotPixels, NoCurveLandsOnTheFrameOrBesideIt) {
+TEST_F(QtPlotPixels, NoCurveLandsOnTheFrameOrBesideItAndTheFrameKeepsItsWidth) {
   ASSERT_TRUE(kFourScreens);
   Start();
   SwitchScreen(*app, Screen::Plot);
@@ -123,6 +123,13 @@ TEST_F(QtPlotPixels, NoCurveLandsOnTheFrameOrBesideIt) {
     }
     app->c.search->onClick();  // returns when the search has stopped
     testing::Settle();
+    // Marker steps at both ends of the window and inside it.
+    auto* day = window().SurfaceWidget().findChild<QScrollBar*>("day_scroll");
+    ASSERT_NE(day, nullptr);
+    for (int value : {1, 2, 25, 51, 50}) {
+      day->setValue(value);
+      testing::Settle();
+    }
     const QImage picture = Picture();
     const double sx = picture.width() / 640.0, sy = picture.height() / 350.0;
     int strays = 0;
@@ -140,6 +147,36 @@ TEST_F(QtPlotPixels, NoCurveLandsOnTheFrameOrBesideIt) {
       }
     }
     EXPECT_EQ(strays, 0) << screen->name().toStdString() << ":" << where;
+    // The frame keeps one width all round: every row of each side line, and every column of
+    // the bottom line, is the same run of black as its middle one.
+    const auto isBlack = [&](int x, int y) {
+      return (picture.pixel(x, y) | 0xff000000u) == 0xff000000u;
+    };
+    const auto run = [&](int from, int to, auto pixelAt) {
+      std::string marks;
+      for (int i = from; i < to; ++i) marks += pixelAt(i) ? '#' : '.';
+      return marks;
+    };
+    const int top = static_cast<int>(50 * sy), bottom = static_cast<int>(326 * sy);
+    for (const double line : {35.0, 469.0}) {
+      const int from = static_cast<int>((line - 1.5) * sx),
+                to = static_cast<int>((line + 1.5) * sx);
+      const auto rowAt = [&](int y) { return run(from, to, [&](int x) { return isBlack(x, y); }); };
+      const std::string middle = rowAt((top + bottom) / 2);
+      for (int y = top; y < bottom; ++y) {
+        ASSERT_EQ(rowAt(y), middle)
+            << screen->name().toStdString() << ": the line at x " << line << ", row " << y;
+      }
+    }
+    const int from = static_cast<int>(327.5 * sy), to = static_cast<int>(330.5 * sy);
+    const auto columnAt = [&](int x) {
+      return run(from, to, [&](int y) { return isBlack(x, y); });
+    };
+    const std::string middle = columnAt(static_cast<int>(250 * sx));
+    for (int x = static_cast<int>(40 * sx); x < static_cast<int>(464 * sx); ++x) {
+      ASSERT_EQ(columnAt(x), middle)
+          << screen->name().toStdString() << ": the bottom line, column " << x;
+    }
   }
 }
 

@@ -106,7 +106,7 @@ TEST_F(QtSurfaceRepaint, ARepeatedFillLeavesItsWholeAreaInItsColour) {
     }
     testing::Settle();
     ASSERT_GT(notWhite(), 0) << "a date box after step " << value;
-    app->surface.FillRect(kPlotLeft, kMarkerBandTop, kPlotRight, kPlotBottom, {255, 255, 255});
+    app->surface.FillRect(kPlotLeft, kMarkerBandTop, kPlotRight - 1, kPlotBottom, {255, 255, 255});
     EXPECT_EQ(notWhite(), 0) << "after step " << value;
   }
 }

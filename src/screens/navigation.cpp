@@ -59,7 +59,10 @@ void EraseMarker(App& app) {
   const Rgb white = PaletteColor(Palette::White);
   surface.SetLineStyle(LineStyle::Solid);
   surface.DrawLine(s.MarkerX, kMarkerTop, s.MarkerX, kMarkerBottom, white);
-  surface.FillRect(kPlotLeft, kMarkerBandTop, kPlotRight, kPlotBottom, white);
+  // The band's fill stops a unit short of the area's right edge: a fill takes in its last unit
+  // whole, and that unit is the inside of the frame's right line, which a marker step would thin
+  // where the band lies. Nothing a step draws reaches that far right.
+  surface.FillRect(kPlotLeft, kMarkerBandTop, kPlotRight - 1, kPlotBottom, white);
   const int m = s.MarkedDay - s.WindowStart;
   const auto column = static_cast<std::size_t>(m);
   for (std::size_t c = 1; c <= kCycleCount; ++c) {
