@@ -207,6 +207,9 @@ TEST(CrashSafety, TheProgramsSaveKilledAtItsRenameLeavesTheOldOrTheNewFileWholeF
         {folders.folder / "bio.ini.Ab1dEf", fresh},         // not the save's name
         {folders.folder / "bio.ini.sixlet", "ab"},          // not what a save writes
         {folders.folder / "bio.ini.orig", fresh},           // not the save's name
+        {folders.folder / "bio.ini.backup", fresh},         // the user's copies, by their names
+        {folders.folder / "bio.ini.BACKUP", fresh},
+        {folders.folder / "bio.ini.Backup", fresh},
     };
     for (const auto& [path, text] : others) std::ofstream(path, std::ios::binary) << text;
     fs::create_symlink(folders.settings, folders.folder / "bio.ini.LinkXy");  // a link
@@ -223,7 +226,15 @@ TEST(CrashSafety, TheProgramsSaveKilledAtItsRenameLeavesTheOldOrTheNewFileWholeF
       EXPECT_EQ(ReadAll(folders.folder / "bio.ini.bad.1"), kUnusable);
     }
     EXPECT_EQ(ReadAll(folders.settings), nextStart);
-    EXPECT_FALSE(fs::exists(leftover)) << "the next start removed the killed save's file";
+    // A random name that happens to be spelled as a word (one time in twenty) is left alone,
+    // as the user's own copies above are.
+    const std::string letters = leftover.filename().string().substr(std::string("bio.ini.").size());
+    const bool asAWord =
+        std::all_of(letters.begin(), letters.end(), ::islower) ||
+        std::all_of(letters.begin(), letters.end(), ::isupper) ||
+        (::isupper(letters.front()) && std::all_of(letters.begin() + 1, letters.end(), ::islower));
+    EXPECT_EQ(fs::exists(leftover), !renamed && asAWord)
+        << "the next start removed the killed save's file";
     for (const auto& [path, text] : others) EXPECT_EQ(ReadAll(path), text) << path;
     EXPECT_TRUE(fs::is_symlink(folders.folder / "bio.ini.LinkXy"));
   }

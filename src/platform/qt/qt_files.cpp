@@ -121,13 +121,24 @@ std::chrono::system_clock::time_point ModifiedAt(const struct stat& status) {
 constexpr std::size_t kMostTemporaryBytes = std::size_t{64} * 1024;
 
 // The name the save's temporary file gets (QSaveFile's): the target's name, a full stop and six
-// random letters.
+// random letters. Six letters spelled as a word (backup, BACKUP, Backup) may be the user's own
+// copy of the file, and are never taken for a leftover: a random name looks so about one time in
+// twenty, and such a leftover stays rather than a copy of the user's going.
 bool IsSaveTemporaryName(std::string_view found, std::string_view prefix) {
   constexpr std::size_t kRandomLetters = 6;
   if (found.size() != prefix.size() + kRandomLetters || !found.starts_with(prefix)) return false;
   found.remove_prefix(prefix.size());
-  return std::all_of(found.begin(), found.end(),
-                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+  const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+  const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+  if (!std::all_of(found.begin(), found.end(), [&](char c) { return lower(c) || upper(c); })) {
+    return false;
+  }
+  const std::string_view rest = found.substr(1);
+  const bool spelledAsAWord =
+      std::all_of(found.begin(), found.end(), lower) ||
+      std::all_of(found.begin(), found.end(), upper) ||
+      (upper(found.front()) && std::all_of(rest.begin(), rest.end(), lower));
+  return !spelledAsAWord;
 }
 
 // Only what a save writes: numbers, commas and line ends (also none of it, for a save killed
