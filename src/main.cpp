@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,7 +161,9 @@ int main(int argc, char* argv[]) {
     arguments.insert(arguments.begin() + 1, {platformOption.data(), platform.data()});
   int argumentCount = static_cast<int>(arguments.size());
   arguments.push_back(nullptr);
+  std::optional<vel::PlatformStartGuard> startingPlatform(std::in_place, argv[0]);
   QApplication application(argumentCount, arguments.data());
+  startingPlatform.reset();
   SetNames();
   vel::QtForms forms(application);
   vel::App app(forms);

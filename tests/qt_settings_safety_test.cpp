@@ -532,6 +532,41 @@ TEST_F(SettingsSafety, NoDisplayIsSaidByNameWithStatusOne) {
   EXPECT_EQ(ReadAll(Settings()), kSettings);
 }
 
+// A display that is there but turns the program away (an X server that wants a cookie the
+// program does not have, as after su or sudo): still one line naming it and status 1, no abort
+// and no core, no lock.
+TEST_F(SettingsSafety, ADisplayThatRefusesTheConnectionIsSaidByNameWithStatusOne) {
+  for (const char* tool : {"/usr/bin/Xvfb", "/usr/bin/xauth"}) {
+    if (access(tool, X_OK) != 0) GTEST_SKIP() << "needs " << tool;
+  }
+  WriteAll(Settings(), kSettings);
+  // The server takes only clients that show this cookie.
+  const fs::path serverCookies = root_ / "server-cookies";
+  ChildOptions cookie;
+  cookie.args = {
+      "-f", serverCookies.string(), "add", ":0", ".", "0123456789abcdef0123456789abcdef"};
+  ASSERT_TRUE(EndedWith(ChildProcess("/usr/bin/xauth", cookie).Wait(), 0));
+  ChildOptions server;
+  server.args = {"-displayfd", "1", "-auth", serverCookies.string(), "-nolisten", "tcp"};
+  server.watchOutput = true;
+  ChildProcess xvfb("/usr/bin/Xvfb", server);
+  ASSERT_TRUE(xvfb.WaitForLine("")) << xvfb.AllText();
+  std::string number = xvfb.AllText();
+  number.erase(number.find_last_not_of("\n") + 1);
+  ChildOptions options;
+  options.env = {"QT_QPA_PLATFORM=", "DISPLAY=:" + number,
+                 "WAYLAND_DISPLAY=", "XAUTHORITY=" + (root_ / "no-cookies").string()};
+  auto program = Start(options);
+  const std::optional<int> status = program->Wait();
+  const std::string said = program->AllText();
+  EXPECT_TRUE(EndedWith(status, 1)) << said;
+  EXPECT_NE(said.find("vellanor: no display found (DISPLAY=:" + number + ": "), std::string::npos)
+      << said;
+  EXPECT_EQ(said.find("Reinstalling"), std::string::npos) << said;
+  EXPECT_FALSE(fs::exists(Lock()));
+  EXPECT_EQ(ReadAll(Settings()), kSettings);
+}
+
 // A display server that dies under the running program (a real X server, Xvfb, killed): the
 // settings are still saved and the lock goes before the program ends, with status 1 and one
 // line that says so in place of Qt's own warning.

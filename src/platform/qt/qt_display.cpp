@@ -8,12 +8,15 @@
 
 #include <QDir>
 #include <QLibraryInfo>
+#include <QtGlobal>
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace vel {
 namespace {
@@ -172,6 +175,49 @@ DisplayChoice FindDisplay(const std::vector<std::string>& args) {
   }
   if (named) tried += "; the platform asked for: " + *named;
   return DisplayChoice{false, {}, tried};
+}
+
+namespace {
+
+std::string& StartingProgram() {
+  static std::string program;
+  return program;
+}
+
+QtMessageHandler handlerBeforeStart = nullptr;
+
+void OnMessageWhileStarting(QtMsgType type, const QMessageLogContext& context,
+                            const QString& message) {
+  if (type == QtFatalMsg) {
+    std::string named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+      if (const std::string value = Environment(variable); !value.empty()) {
+        named += (named.empty() ? "" : ", ") + std::string(variable) + "=" + value;
+      }
+    }
+    if (named.empty()) named = "no display is set";
+    std::fprintf(stderr,
+                 "vellanor: no display found (%s: the display turned the connection away, or "
+                 "the platform could not start there); on a machine without one, start it as: "
+                 "xvfb-run -a %s\n",
+                 named.c_str(), StartingProgram().c_str());
+    std::fflush(stderr);
+    _exit(1);
+  }
+  // What the platform plugins say on the way to that end.
+  if (context.category != nullptr && std::strncmp(context.category, "qt.qpa", 6) == 0) return;
+  if (handlerBeforeStart != nullptr) handlerBeforeStart(type, context, message);
+}
+
+}  // namespace
+
+PlatformStartGuard::PlatformStartGuard(std::string program) {
+  StartingProgram() = std::move(program);
+  handlerBeforeStart = qInstallMessageHandler(OnMessageWhileStarting);
+}
+
+PlatformStartGuard::~PlatformStartGuard() {
+  qInstallMessageHandler(handlerBeforeStart);
 }
 
 }  // namespace vel

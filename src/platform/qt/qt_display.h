@@ -25,4 +25,18 @@ struct DisplayChoice {
 };
 DisplayChoice FindDisplay(const std::vector<std::string>& args);
 
+// While the toolkit starts its platform: a display found by FindDisplay may still turn the
+// program away (an X server that refuses the connection: no cookie after su or sudo, a wrong
+// one), and Qt then aborts with a core file. For as long as the guard lives, that end is one
+// line instead, "no display found" naming the display, and status 1; the platform plugins'
+// own warnings about it are kept off standard error.
+class PlatformStartGuard {
+ public:
+  // program: how the program was started, for the line's advice.
+  explicit PlatformStartGuard(std::string program);
+  ~PlatformStartGuard();
+  PlatformStartGuard(const PlatformStartGuard&) = delete;
+  PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
+};
+
 }  // namespace vel
