@@ -270,6 +270,33 @@ TEST_F(Exit, AFailedSaveIsReportedAndTheProgramStillEnds) {
   EXPECT_EQ(file("bio.ini"), testing::kDefaultSettings);  // the old file is untouched
 }
 
+// A signal that ends the program while the failed save's question is up (the user has freed
+// space meanwhile) saves once more, as the signal's own save would: the change is kept.
+TEST_F(Exit, ASignalDuringTheRetryQuestionSavesOnceMore) {
+  Start();
+  state().BirthYear = 1961;
+  forms.writeFailure = "No space left on device";  // the first save only
+  forms.answers = {MessageResult::Ended};
+  window().onClose();
+  EXPECT_TRUE(forms.quit);
+  ASSERT_EQ(forms.messages.size(), 1u);
+  EXPECT_EQ(forms.messages[0].buttons, MessageButtons::RetryCancel);
+  EXPECT_TRUE(app->settings.saved);
+  EXPECT_EQ(file("bio.ini").substr(0, 10), "5,12,1961\r");  // the birth year changed
+}
+
+// A Cancel to the same question ends the program without saving, the old file untouched.
+TEST_F(Exit, CancelToTheRetryQuestionEndsWithoutSaving) {
+  Start();
+  state().BirthYear = 1961;
+  forms.writeFailure = "No space left on device";
+  forms.answers = {MessageResult::Cancel};
+  window().onClose();
+  EXPECT_TRUE(forms.quit);
+  EXPECT_FALSE(app->settings.saved);
+  EXPECT_EQ(file("bio.ini"), testing::kDefaultSettings);
+}
+
 class SettingsPlace : public ::testing::Test, public AppFixture {};
 
 TEST_F(SettingsPlace, FirstRunUsesTheShippedDefaultQuietlyAndWritesItAtExit) {

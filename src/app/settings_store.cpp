@@ -385,6 +385,14 @@ void WriteSettingsFile(App& app) {
             "\r\n\r\nTo try again once it is put right (space freed on the disk, the folder "
             "mended), choose Retry; Cancel ends Vellanor without saving.",
         MessageButtons::RetryCancel, MessageIcon::Critical, "Vellanor");
+    if (answer == MessageResult::Ended) {
+      // A signal ended the program while the question was up: the user may have put things
+      // right first, so the signal's own save is tried once more; a failure now is only said.
+      if (std::string last = SaveSettings(app.forms.Files(), app.settings, data); !last.empty()) {
+        app.forms.ShowMessage(last, MessageButtons::Ok, MessageIcon::Critical, "Vellanor");
+      }
+      return;
+    }
     if (answer != MessageResult::Retry) return;
   }
 }

@@ -294,7 +294,9 @@ class Toolbar : public HandlerHolder {
 // TakeOverQuit: Take Over answers Ok, Quit (or closing the box) Cancel.
 enum class MessageButtons { Ok, OkCancel, RetryCancel, TakeOverQuit };
 enum class MessageIcon { Exclamation, Critical, Information };
-enum class MessageResult { Ok, Cancel, Retry };
+// Ended: no answer came, because the program is ending by a signal (the box was not shown, or
+// was closed for it); wherever an answer is needed it counts as Cancel.
+enum class MessageResult { Ok, Cancel, Retry, Ended };
 
 // How a print document ended: written, dropped because the user chose not to write it (no
 // file name given), or failed, with a message that says what went wrong.

@@ -84,7 +84,7 @@ MessageResult QtForms::ShowMessage(const std::string& text, MessageButtons butto
     std::fflush(stderr);
   }
   // The program is ending by a signal (a logout, a kill): nobody may be there to answer.
-  if (TerminationRequested()) return MessageResult::Cancel;
+  if (TerminationRequested()) return MessageResult::Ended;
   QMessageBox::StandardButtons shown = QMessageBox::Ok;
   if (buttons == MessageButtons::OkCancel) shown = QMessageBox::Ok | QMessageBox::Cancel;
   if (buttons == MessageButtons::RetryCancel) shown = QMessageBox::Retry | QMessageBox::Cancel;
@@ -99,7 +99,8 @@ MessageResult QtForms::ShowMessage(const std::string& text, MessageButtons butto
   box.exec();
   // Closing the box any other way than with OK (Take Over) or Retry counts as Cancel.
   const QAbstractButton* clicked = box.clickedButton();
-  if (clicked == nullptr) return MessageResult::Cancel;
+  if (clicked == nullptr)
+    return TerminationRequested() ? MessageResult::Ended : MessageResult::Cancel;
   if (buttons == MessageButtons::RetryCancel && clicked == box.button(QMessageBox::Retry)) {
     return MessageResult::Retry;
   }
