@@ -42,8 +42,8 @@ void ShowMarkedDay(App& app) {
 // end would turn the window again.
 void FollowHeldThumb(App& app, int delta) {
   AppState& s = app.state;
-  const JulianDayNumber first = std::max(s.WindowStart, s.BirthJulian);
-  const JulianDayNumber marked = std::clamp(s.MarkedDay + delta, first, s.WindowEnd);
+  const JulianDayNumber marked =
+      std::clamp(s.MarkedDay + delta, FirstMarkableDay(s.WindowStart, s.BirthJulian), s.WindowEnd);
   if (marked == s.MarkedDay) return;
   if (s.PlotBusy == 0) EraseMarker(app);
   s.Direction = delta > 0 ? 1 : -1;
