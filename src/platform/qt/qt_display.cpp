@@ -18,6 +18,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/qt/qt_x_greeting.h"
+
 namespace vel {
 namespace {
 
@@ -67,7 +69,10 @@ std::string ConnectTcp(const std::string& host, int port) {
 // [host]:number[.screen], or a socket's path; no host (or "unix") is this machine's socket.
 std::string XServerProblem(const std::string& display) {
   if (display.empty()) return "it is not set";
-  if (display.front() == '/') return ConnectUnix(display.substr(0, display.rfind(':')), false);
+  if (display.front() == '/') {
+    const std::string problem = ConnectUnix(display.substr(0, display.rfind(':')), false);
+    return problem.empty() ? XGreetingProblem(display) : problem;
+  }
   const std::size_t colon = display.rfind(':');
   if (colon == std::string::npos) return "it names no display number";
   const std::string host = display.substr(0, colon);
@@ -77,12 +82,15 @@ std::string XServerProblem(const std::string& display) {
       number.size() > 5) {
     return "it names no display number";
   }
+  std::string problem;
   if (host.empty() || host == "unix") {
     const std::string socket = "/tmp/.X11-unix/X" + number;
-    if (ConnectUnix(socket, true).empty()) return {};
-    return ConnectUnix(socket, false);
+    if (!ConnectUnix(socket, true).empty()) problem = ConnectUnix(socket, false);
+  } else {
+    problem = ConnectTcp(host, 6000 + std::stoi(number));
   }
-  return ConnectTcp(host, 6000 + std::stoi(number));
+  // A server whose socket takes the connection may still turn the program away or never answer.
+  return problem.empty() ? XGreetingProblem(display) : problem;
 }
 
 // Why the Wayland compositor WAYLAND_DISPLAY names cannot be reached; empty when it can.
