@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt platform on the offscreen display: scroll-bar events, repaint requests, surface
 // pixels, text widths, control geometry, menus, files and the printed PDF.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <QApplication>
 #include <QCursor>
@@ -10,6 +12,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -30,6 +33,7 @@
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_print_loader.h"
 #include "platform/qt/qt_surface.h"
+#include "support/child_process.h"
 #include "support/command_output.h"
 #include "support/qt_app_fixture.h"
 
@@ -619,6 +623,101 @@ TEST_F(QtPlatformTest, ADamagedOrForeignPrintingModuleIsRefusedAndAWholeOneLater
     printer.PrintLine("Chart", 1);
     EXPECT_EQ(printer.EndDocument(), PrintOutcome::Done()) << c.what;
     EXPECT_TRUE(QFileInfo::exists(pdf)) << c.what;
+  }
+}
+
+// How far into the file the system's loader maps the module at path: the end of its last
+// loaded segment, as the loader itself reports it for the loaded module.
+std::size_t LoadedExtentOf(const std::string& path) {
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) return 0;
+  struct Search {
+    std::string path;
+    std::size_t end = 0;
+  } search{path};
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void* data) {
+        auto* found = static_cast<Search*>(data);
+        if (found->path != info->dlpi_name) return 0;
+        for (int i = 0; i < info->dlpi_phnum; ++i) {
+          const auto& segment = info->dlpi_phdr[i];
+          if (segment.p_type == PT_LOAD) {
+            found->end = std::max<std::size_t>(found->end, segment.p_offset + segment.p_filesz);
+          }
+        }
+        return 1;
+      },
+      &search);
+  dlclose(handle);
+  return search.end;
+}
+
+// Whatever stands where the printing module should be, printing says what is wrong with it and
+// the program runs on; only a module whose every loaded byte is there prints. Each case prints
+// in a child process, so that a file that would crash the program fails the case, not the tests.
+TEST(PrintingModuleFiles, EachDamagedOrForeignFileIsSaidThroughThePrinterWithoutACrash) {
+  const std::string real = VELLANOR_BINARY_DIR "vellanor-printing.so";
+  QFile realFile(QString::fromStdString(real));
+  ASSERT_TRUE(realFile.open(QIODevice::ReadOnly));
+  const QByteArray whole = realFile.readAll();
+  const std::size_t loaded = LoadedExtentOf(QFileInfo(realFile).canonicalFilePath().toStdString());
+  ASSERT_GT(loaded, 4096u) << dlerror();
+  ASSERT_LE(loaded, static_cast<std::size_t>(whole.size()));
+  const auto cut = [&whole](std::size_t size) { return whole.left(static_cast<qsizetype>(size)); };
+  // Libraries that are not ours: the C library, and a Qt plugin of another kind.
+  Dl_info libc{};
+  ASSERT_NE(dladdr(reinterpret_cast<void*>(&std::fputs), &libc), 0);
+  QFile foreign(QFileInfo(libc.dli_fname).canonicalFilePath());
+  ASSERT_TRUE(foreign.open(QIODevice::ReadOnly)) << libc.dli_fname;
+  QFile plugin(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqoffscreen.so");
+  ASSERT_TRUE(plugin.open(QIODevice::ReadOnly)) << plugin.fileName().toStdString();
+  const char* damaged = "is damaged: it is shorter than it says.";
+  const char* foreignModule = "is not Vellanor's printing module.";
+  const struct {
+    const char* what;
+    QByteArray content;
+    const char* said;  // empty: it prints
+  } cases[] = {
+      {"empty", {}, "is not a library."},
+      {"text", "not a library\n", "is not a library."},
+      {"cut in its ELF header", cut(16), damaged},
+      {"cut in its program headers", cut(100), damaged},
+      {"cut halfway through what it loads", cut(loaded / 2), damaged},
+      {"cut in the last bytes it loads", cut(loaded - 8), damaged},
+      {"cut by its last loaded byte", cut(loaded - 1), damaged},
+      {"another library", foreign.readAll(), foreignModule},
+      {"a Qt plugin of another kind", plugin.readAll(), foreignModule},
+      // What lies past the loaded part (the section table, symbols, debugging information) is
+      // never mapped: a module cut there is whole for the loader.
+      {"cut in its last byte, past what it loads", cut(whole.size() - 1), ""},
+      {"whole", whole, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString module = folder.filePath("vellanor-printing.so");
+    const QString pdf = folder.filePath("chart.pdf");
+    QFile file(module);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(c.content), c.content.size());
+    file.close();
+    testing::ChildOptions options;
+    options.args = {module.toStdString(), pdf.toStdString()};
+    options.watchOutput = true;
+    testing::ChildProcess printing(VELLANOR_BINARY_DIR "module_printer", options);
+    const std::optional<int> status = printing.Wait();
+    const std::string said = printing.AllText();
+    if (*c.said == '\0') {
+      EXPECT_TRUE(testing::EndedWith(status, 0)) << said;
+      EXPECT_EQ(said, "done\n");
+      EXPECT_TRUE(QFileInfo::exists(pdf));
+    } else {
+      EXPECT_TRUE(testing::EndedWith(status, 1)) << said;
+      EXPECT_EQ(said,
+                "failed: Printing is not available: " + module.toStdString() + " " + c.said + "\n");
+      EXPECT_FALSE(QFileInfo::exists(pdf));
+    }
   }
 }
 

@@ -563,6 +563,39 @@ TEST_F(SettingsSafety, ADisplayThatRefusesTheConnectionIsSaidByNameWithStatusOne
   EXPECT_NE(said.find("vellanor: no display found (DISPLAY=:" + number + ": "), std::string::npos)
       << said;
   EXPECT_EQ(said.find("Reinstalling"), std::string::npos) << said;
+  // The server's own reason is inside that line, not a line of its own before it.
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_FALSE(fs::exists(Lock()));
+  EXPECT_EQ(ReadAll(Settings()), kSettings);
+}
+
+// An X server that is stopped (SIGSTOP) still takes the connection, in the kernel, but never
+// answers it: start-up gives up after its deadline with one line that names the display and says
+// it did not answer, and status 1, instead of waiting for ever. No lock is left.
+TEST_F(SettingsSafety, AStoppedXServerIsSaidByNameWithStatusOneInsteadOfAHang) {
+  if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "needs /usr/bin/Xvfb";
+  WriteAll(Settings(), kSettings);
+  ChildOptions server;
+  server.args = {"-displayfd", "1", "-nolisten", "tcp"};
+  server.watchOutput = true;
+  ChildProcess xvfb("/usr/bin/Xvfb", server);
+  ASSERT_TRUE(xvfb.WaitForLine("")) << xvfb.AllText();
+  std::string number = xvfb.AllText();
+  number.erase(number.find_last_not_of("\n") + 1);
+  xvfb.Signal(SIGSTOP);
+  ChildOptions options;
+  options.env = {"QT_QPA_PLATFORM=", "DISPLAY=:" + number, "WAYLAND_DISPLAY="};
+  auto program = Start(options);
+  // The program's deadline is well inside the hang limit of this wait.
+  const std::optional<int> status = program->Wait();
+  const std::string said = program->AllText();
+  xvfb.Signal(SIGCONT);
+  EXPECT_TRUE(EndedWith(status, 1)) << said;
+  EXPECT_NE(said.find("vellanor: no display found (DISPLAY=:" + number +
+                      ": the X server did not answer in "),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_FALSE(fs::exists(Lock()));
   EXPECT_EQ(ReadAll(Settings()), kSettings);
 }

@@ -18,6 +18,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/qt/qt_x_greeting.h"
+
 namespace vel {
 namespace {
 
@@ -64,10 +66,16 @@ std::string ConnectTcp(const std::string& host, int port) {
 }
 
 // Why the X server DISPLAY names cannot be reached; empty when it can. DISPLAY is
-// [host]:number[.screen], or a socket's path; no host (or "unix") is this machine's socket.
-std::string XServerProblem(const std::string& display) {
+// [host]:number[.screen], or a socket's path; no host (or "unix") is this machine's socket. With
+// greet, the server must also take the program as a client (qt_x_greeting.h); without, its socket
+// taking the connection is enough: the toolkit tries it only after an earlier choice failed,
+// and greeting it would make a desktop that starts its X server on demand (Xwayland) start one.
+std::string XServerProblem(const std::string& display, bool greet) {
   if (display.empty()) return "it is not set";
-  if (display.front() == '/') return ConnectUnix(display.substr(0, display.rfind(':')), false);
+  if (display.front() == '/') {
+    const std::string problem = ConnectUnix(display.substr(0, display.rfind(':')), false);
+    return problem.empty() && greet ? XGreetingProblem(display) : problem;
+  }
   const std::size_t colon = display.rfind(':');
   if (colon == std::string::npos) return "it names no display number";
   const std::string host = display.substr(0, colon);
@@ -77,12 +85,15 @@ std::string XServerProblem(const std::string& display) {
       number.size() > 5) {
     return "it names no display number";
   }
+  std::string problem;
   if (host.empty() || host == "unix") {
     const std::string socket = "/tmp/.X11-unix/X" + number;
-    if (ConnectUnix(socket, true).empty()) return {};
-    return ConnectUnix(socket, false);
+    if (!ConnectUnix(socket, true).empty()) problem = ConnectUnix(socket, false);
+  } else {
+    problem = ConnectTcp(host, 6000 + std::stoi(number));
   }
-  return ConnectTcp(host, 6000 + std::stoi(number));
+  // A server whose socket takes the connection may still turn the program away or never answer.
+  return problem.empty() && greet ? XGreetingProblem(display) : problem;
 }
 
 // Why the Wayland compositor WAYLAND_DISPLAY names cannot be reached; empty when it can.
@@ -125,10 +136,11 @@ DisplayChoice FindDisplay(const std::vector<std::string>& args) {
   const std::string wayland = Environment("WAYLAND_DISPLAY");
   std::string xProblem;
   std::string waylandProblem;
-  const auto reachable = [&](const std::string& platform) {
+  // firstChoice: no platform before it in the list can be opened, so the toolkit will use it.
+  const auto reachable = [&](const std::string& platform, bool firstChoice) {
     const std::string kind = platform.substr(0, platform.find(':'));
     if (kind == "xcb") {
-      xProblem = XServerProblem(x11);
+      xProblem = XServerProblem(x11, firstChoice);
       return xProblem.empty();
     }
     if (kind.rfind("wayland", 0) == 0) {
@@ -153,7 +165,7 @@ DisplayChoice FindDisplay(const std::vector<std::string>& args) {
   std::string platform;
   bool allReachable = true;
   for (const std::string& candidate : wanted) {
-    if (reachable(candidate)) {
+    if (reachable(candidate, platform.empty())) {
       platform += (platform.empty() ? "" : ";") + candidate;
     } else {
       allReachable = false;
@@ -168,7 +180,8 @@ DisplayChoice FindDisplay(const std::vector<std::string>& args) {
     return value.empty() ? std::string(name) + " is not set"
                          : std::string(name) + "=" + value + ": " + problem;
   };
-  std::string tried = said("DISPLAY", x11, xProblem.empty() ? XServerProblem(x11) : xProblem);
+  std::string tried =
+      said("DISPLAY", x11, xProblem.empty() ? XServerProblem(x11, false) : xProblem);
   if (!wayland.empty()) {
     tried += "; " + said("WAYLAND_DISPLAY", wayland,
                          waylandProblem.empty() ? WaylandProblem(wayland) : waylandProblem);

@@ -9,9 +9,11 @@
 
 namespace vel {
 
-// The display servers the toolkit may use. An X server (DISPLAY) or a Wayland compositor
-// (WAYLAND_DISPLAY, only when the toolkit's Wayland plugin is there) counts when a connection
-// to it can be opened; a platform that needs no server (offscreen, vnc, ...) always counts.
+// The display servers the toolkit may use. An X server (DISPLAY) counts when it takes the
+// program as a client within kXServerAnswerSeconds (qt_x_greeting.h), or, as a fallback behind a
+// platform that can be opened, when its socket takes the connection; a Wayland compositor
+// (WAYLAND_DISPLAY, only when the toolkit's Wayland plugin is there) when a connection to it can
+// be opened; a platform that needs no server (offscreen, vnc, ...) always counts.
 // Platforms are taken from Qt's -platform option or QT_QPA_PLATFORM (a list of them, separated
 // by ';', tried in turn), else from what the session offers.
 struct DisplayChoice {

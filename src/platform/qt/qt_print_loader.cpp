@@ -6,9 +6,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,32 +31,27 @@ std::vector<QString> ModulePlaces() {
   return places;
 }
 
-// What keeps the file from being loaded, or nothing. Only a plain ELF object as long as its own
-// headers say is handed to the loader: a copy cut short (an interrupted copy or download) would
-// be mapped past its end and end the program at its first use.
-std::optional<std::string> DamageOf(const QString& path) {
+// Whether the file begins as every ELF object does, whatever its word size; what keeps it from
+// being read, else.
+std::optional<std::string> NotALibrary(const QString& path) {
   const std::string name = ToStdString(path);
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return name + ": " + ToStdString(file.errorString());
-  Elf64_Ehdr header{};
-  if (file.read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header ||
-      std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64) {
-    return name + " is not a library.";
-  }
-  const auto size = static_cast<std::uint64_t>(file.size());
-  std::uint64_t end = header.e_shoff + std::uint64_t{header.e_shnum} * header.e_shentsize;
-  for (int i = 0; i < header.e_phnum; ++i) {
-    Elf64_Phdr segment{};
-    const std::uint64_t at =
-        header.e_phoff + std::uint64_t{header.e_phentsize} * static_cast<std::uint64_t>(i);
-    if (at > size || !file.seek(static_cast<qint64>(at)) ||
-        file.read(reinterpret_cast<char*>(&segment), sizeof segment) != sizeof segment) {
-      return name + " is damaged: it is shorter than it says.";
-    }
-    end = std::max(end, segment.p_offset + segment.p_filesz);
-  }
-  if (size < end) return name + " is damaged: it is shorter than it says.";
+  if (file.read(SELFMAG) != QByteArray(ELFMAG, SELFMAG)) return name + " is not a library.";
   return std::nullopt;
+}
+
+// What to tell the user of an ELF file that Qt would not take as a plugin, from Qt's reason. Qt
+// reads the file before anything of it is mapped and refuses one that ends before a part its
+// headers name (the loader would map that part past the end of the file, and the program would
+// end at its first use), saying so with these words. Any other reason (no plugin metadata,
+// another processor or word size, another Qt) is a file that is not this module.
+std::string Refusal(const std::string& name, const QString& qtReason) {
+  if (qtReason.contains(QLatin1String("past the end of the file")) ||
+      qtReason.contains(QLatin1String("file too small"))) {
+    return name + " is damaged: it is shorter than it says.";
+  }
+  return name + " is not Vellanor's printing module.";
 }
 
 }  // namespace
@@ -81,25 +76,37 @@ QtPrinting* QtPrintLoader::Loaded() {
     problem_ += ".";
     return nullptr;
   }
-  if (std::optional<std::string> damage = DamageOf(*found)) {
-    problem_ = *damage;
+  if (std::optional<std::string> problem = Load(*found)) {
+    problem_ = *problem;
     return nullptr;
   }
-  module_.setFileName(*found);
-  if (!module_.load()) {
-    problem_ = ToStdString(module_.errorString());
-    return nullptr;
-  }
-  const auto create = reinterpret_cast<CreatePrinting>(module_.resolve(kCreatePrintingName));
-  if (create == nullptr) {
-    module_.unload();
-    problem_ = ToStdString(*found) + " is not Vellanor's printing module.";
-    return nullptr;
-  }
-  printer_.reset(create(askPdfPath_, choice_));
   if (font_) printer_->SetFont(*font_);
   if (pdfOutput_) printer_->SetPdfOutput(*pdfOutput_);
   return printer_.get();
+}
+
+std::optional<std::string> QtPrintLoader::Load(const QString& path) {
+  const std::string name = ToStdString(path);
+  if (std::optional<std::string> problem = NotALibrary(path)) return problem;
+  // The metadata is read from the file, not from mapped code: nothing of a file refused here
+  // runs, nor of another plugin.
+  auto module = std::make_unique<QPluginLoader>(path);
+  const QJsonObject metadata = module->metaData();
+  if (metadata.isEmpty()) return Refusal(name, module->errorString());
+  if (metadata.value(QLatin1String("IID")).toString() !=
+      QLatin1String(VELLANOR_PRINTING_MODULE_IID)) {
+    return name + " is not Vellanor's printing module.";
+  }
+  // Our module, whole; the system's loader may still fail, a library it needs missing.
+  if (!module->load()) return ToStdString(module->errorString());
+  auto* printing = qobject_cast<QtPrintingModule*>(module->instance());
+  if (printing == nullptr) {
+    module->unload();
+    return name + " is not Vellanor's printing module.";
+  }
+  printer_ = printing->CreatePrinting(askPdfPath_, choice_);
+  module_ = std::move(module);
+  return std::nullopt;
 }
 
 void QtPrintLoader::SetFont(const FontSpec& font) {

@@ -5,7 +5,7 @@
 // of the program needs it.
 #pragma once
 
-#include <QLibrary>
+#include <QPluginLoader>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -32,14 +32,17 @@ class QtPrintLoader : public QtPrinting {
   // The module's printer, loaded on the first call that finds the module whole; null while it
   // cannot be loaded, with the reason in problem_.
   QtPrinting* Loaded();
+  // Loads the module at path and makes its printer; the reason when it cannot.
+  std::optional<std::string> Load(const QString& path);
 
   std::function<QString()> askPdfPath_;
   PrinterChoice choice_;
   QString modulePath_;
   std::optional<FontSpec> font_;
   std::optional<QString> pdfOutput_;
-  // Never unloaded: the printer's code lives in it.
-  QLibrary module_;
+  // The loader of the module that made printer_; never unloaded, the printer's code lives in
+  // it. Each failed try has a loader of its own, so that the next one reads the file afresh.
+  std::unique_ptr<QPluginLoader> module_;
   std::unique_ptr<QtPrinting> printer_;
   std::string problem_;
 };

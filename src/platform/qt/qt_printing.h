@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QString>
+#include <QtPlugin>
 #include <functional>
+#include <memory>
 
 #include "platform/forms.h"
 
@@ -21,11 +23,24 @@ class QtPrinting : public Printer {
   virtual void SetPdfOutput(const QString& path) = 0;
 };
 
-// The module's one entry point, by this name: a new printer, owned by the caller. askPdfPath asks
-// the user for a PDF file name; an empty answer cancels the document.
-using CreatePrinting = QtPrinting* (*)(std::function<QString()> askPdfPath, PrinterChoice choice);
-inline constexpr char kCreatePrintingName[] = "vellanor_create_printing";
+// What the printing module offers. The module is a Qt plugin: Qt reads its metadata (this
+// interface's name among it) and checks that every part of the file the system's loader would
+// map is in the file, before any of it is mapped as code.
+class QtPrintingModule {
+ public:
+  virtual ~QtPrintingModule() = default;
+  // A new printer. askPdfPath asks the user for a PDF file name; an empty answer cancels the
+  // document.
+  virtual std::unique_ptr<QtPrinting> CreatePrinting(std::function<QString()> askPdfPath,
+                                                     PrinterChoice choice) = 0;
+};
+
 // The module's file name, beside the executable or in its installed folder.
 inline constexpr char kPrintingModuleName[] = "vellanor-printing.so";
 
 }  // namespace vel
+
+// The interface's name, in the module's metadata; a new number for every change of the
+// interface, so that a module built for another one is refused before it is loaded.
+#define VELLANOR_PRINTING_MODULE_IID "org.vellanor.Vellanor.PrintingModule/1"
+Q_DECLARE_INTERFACE(vel::QtPrintingModule, VELLANOR_PRINTING_MODULE_IID)
