@@ -16,19 +16,18 @@
 
 #include "app/app.h"
 #include "app/screen_switch.h"
-#include "platform/qt/ical_writer.h"
-#include "platform/qt/qt_chart_image.h"
+#include "cli/chart_picture.h"
+#include "cli/command_line_chart.h"
+#include "platform/ical/ical_writer.h"
 #include "platform/qt/qt_chart_menu.h"
 #include "platform/qt/qt_display.h"
 #include "platform/qt/qt_display_loss.h"
 #include "platform/qt/qt_file_access.h"
 #include "platform/qt/qt_forms.h"
 #include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_picture_window.h"
 #include "platform/qt/qt_termination.h"
-#include "platform/qt/qt_units.h"
 #include "screens/chart_menu.h"
-#include "screens/chart_picture.h"
-#include "screens/command_line_chart.h"
 #include "screens/install.h"
 
 namespace {
@@ -39,32 +38,6 @@ void SetNames() {
   // Desktops find the window's desktop entry, and so its icon, by this name.
   QGuiApplication::setDesktopFileName(VELLANOR_DESKTOP_ID);
 }
-
-// Pictures of the plot screen, drawn by a main window of their own that is never on a display
-// (the offscreen platform), placed so that its client area has the picture's size.
-class QtPictureWriter : public vel::PictureWriter {
- public:
-  explicit QtPictureWriter(QApplication& application) : application_(application) {}
-  std::string WritePicture(const vel::PictureRequest& request) const override {
-    vel::QtForms forms(application_);
-    vel::App app(forms);
-    vel::InstallScreens(app);
-    vel::QtMainWindow& window = forms.MainWindowWidget();
-    const double twipsPerPixel = vel::kTwipsPerInch / window.logicalDpiX();
-    app.LoadWithoutSettings(request.birth, vel::Place{0, 0, request.width * twipsPerPixel,
-                                                      request.height * twipsPerPixel});
-    vel::ShowPlotForPicture(app, request);
-    // Laid out and drawn as if shown, but never put on a screen.
-    window.setAttribute(Qt::WA_DontShowOnScreen);
-    window.show();
-    QCoreApplication::processEvents();
-    return vel::WriteScreenPicture(window.SurfaceWidget(), QString::fromStdString(request.path),
-                                   request.format, QSize(request.width, request.height));
-  }
-
- private:
-  QApplication& application_;
-};
 
 bool WantsPicture(const std::vector<std::string>& args) {
   for (const std::string& arg : args) {
@@ -89,13 +62,15 @@ void KeepQtRemarksOffStandardError(QtMsgType type, const QMessageLogContext& /*c
 int RunCommandLine(int argc, char* argv[], const std::vector<std::string>& args) {
   qInstallMessageHandler(KeepQtRemarksOffStandardError);
   std::unique_ptr<QCoreApplication> core;
-  std::unique_ptr<QtPictureWriter> picture;
+  std::unique_ptr<vel::QtPictureWindows> pictureWindows;
+  std::unique_ptr<vel::PlotPictureWriter> picture;
   if (WantsPicture(args)) {
     if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith("offscreen")) {
       qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     auto application = std::make_unique<QApplication>(argc, argv);
-    picture = std::make_unique<QtPictureWriter>(*application);
+    pictureWindows = std::make_unique<vel::QtPictureWindows>(*application);
+    picture = std::make_unique<vel::PlotPictureWriter>(*pictureWindows);
     core = std::move(application);
   } else {
     core = std::make_unique<QCoreApplication>(argc, argv);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The days that go into the user's calendar: the triple days are those the triple search stops
 // on; the critical days name their cycles; the UIDs are stable.
-#include "screens/calendar_events.h"
+#include "outputs/calendar_events.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/command_line_chart.h"
 #include "platform/recording/recording_chart_menu.h"
 #include "screens/chart_page.h"
-#include "screens/command_line_chart.h"
 #include "screens/triple_search.h"
 #include "support/plot_fixture.h"
 

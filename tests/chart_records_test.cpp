@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/chart_data_export.h"
+#include "outputs/chart_data_export.h"
 
 namespace vel {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screens/command_line_chart.h"
+#include "cli/command_line_chart.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <sstream>
 
 #include "calendar/date_text.h"
+#include "cli/chart_picture.h"
+#include "cli/command_line_options.h"
+#include "cli/terminal_text.h"
 #include "platform/recording/recording_chart_menu.h"
 #include "platform/recording/recording_forms.h"
-#include "screens/chart_picture.h"
-#include "screens/command_line_options.h"
-#include "screens/terminal_text.h"
 #include "support/command_output.h"
 
 namespace vel {

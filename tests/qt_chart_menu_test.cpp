@@ -23,7 +23,7 @@
 #include <functional>
 
 #include "app/screen_switch.h"
-#include "platform/qt/ical_writer.h"
+#include "platform/ical/ical_writer.h"
 #include "screens/chart_menu.h"
 #include "screens/chart_page.h"
 #include "screens/triple_search.h"

@@ -65,7 +65,7 @@ void AddToCalendar(App& app, ChartMenuPlatform& platform, const CalendarWriter& 
   if (path.empty()) return;
   const std::string error = app.forms.Files().WriteFileInPieces(
       path, [&calendar, &request](const FileAccess::PieceSink& sink) {
-        return calendar.WriteCalendar(request, sink);
+        return WriteCalendarFile(calendar, request, sink);
       });
   if (!error.empty()) SayFailure(app, "The calendar file", error, "Add Critical Days to Calendar");
 }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/app.h"
+#include "outputs/calendar_events.h"
 #include "platform/chart_menu_platform.h"
-#include "screens/calendar_events.h"
 
 namespace vel {
 

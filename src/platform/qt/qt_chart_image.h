@@ -10,8 +10,8 @@
 #include <QString>
 #include <string>
 
+#include "platform/picture_format.h"
 #include "platform/qt/qt_surface.h"
-#include "screens/output_options.h"
 
 namespace vel {
 

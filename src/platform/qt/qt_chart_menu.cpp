@@ -124,10 +124,10 @@ std::string QtChartMenu::AskSaveName(ChartFileKind kind, const std::string& sugg
 }
 
 std::string QtChartMenu::SaveScreenPicture(const std::string& path) {
-  const PictureFormatValue format = PictureFormatOf(path);
-  if (!format.error.empty()) return "the file name must end in .png, .svg or .pdf";
+  const std::optional<PictureFormat> format = PictureFormatOf(path);
+  if (!format) return std::string("the file name must end in ") + kPictureEndings;
   QtSurface& surface = window_.SurfaceWidget();
-  return WriteScreenPicture(surface, ToQString(path), format.format, surface.size());
+  return WriteScreenPicture(surface, ToQString(path), *format, surface.size());
 }
 
 }  // namespace vel

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/calendar_writer.h"
 #include "platform/chart_menu_platform.h"
-#include "screens/calendar_events.h"
 
 namespace vel {
 
@@ -45,11 +45,11 @@ class RecordingChartMenu : public ChartMenuPlatform {
 // A calendar writer that lists each event's UID and summary, one a line.
 class RecordingCalendarWriter : public CalendarWriter {
  public:
-  bool WriteCalendar(const CalendarRequest& request, const TextSink& sink) const override {
-    return ForEachCalendarEvent(request.birth, request.first, request.count,
-                                [&sink](const CalendarEvent& event) {
-                                  return sink(event.uid + " " + event.summary + "\n");
-                                });
+  bool WriteCalendar(const CalendarEventSource& events, std::optional<int> /*remindMinutes*/,
+                     const TextSink& sink) const override {
+    return events([&sink](const CalendarEvent& event) {
+      return sink(event.uid + " " + event.summary + "\n");
+    });
   }
 };
 

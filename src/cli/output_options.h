@@ -47,12 +47,4 @@ struct SizeValue {
 };
 SizeValue ParsePictureSize(const std::string& text);
 
-// The picture formats, by the file name's extension (case ignored).
-enum class PictureFormat { Png, Svg, Pdf };
-struct PictureFormatValue {
-  PictureFormat format = PictureFormat::Png;
-  std::string error;
-};
-PictureFormatValue PictureFormatOf(const std::string& path);
-
 }  // namespace vel

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screens/output_options.h"
+#include "cli/output_options.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <utility>
 
-#include "screens/command_line_options.h"
+#include "cli/command_line_options.h"
 
 namespace vel {
 namespace {
@@ -73,22 +73,6 @@ SizeValue ParsePictureSize(const std::string& text) {
     if (side < kLeastPictureSide || side > kMostPictureSide) return {0, 0, wrong};
   }
   return {width, height, {}};
-}
-
-PictureFormatValue PictureFormatOf(const std::string& path) {
-  const std::size_t dot = path.find_last_of('.');
-  const std::size_t slash = path.find_last_of('/');
-  std::string extension;
-  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
-    extension = path.substr(dot + 1);
-  }
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-  if (extension == "png") return {PictureFormat::Png, {}};
-  if (extension == "svg") return {PictureFormat::Svg, {}};
-  if (extension == "pdf") return {PictureFormat::Pdf, {}};
-  return {PictureFormat::Png,
-          "--image '" + path + "': the file name must end in .png, .svg or .pdf"};
 }
 
 }  // namespace vel

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/ical_writer.h"
+#include "platform/ical/ical_writer.h"
 
 #include <libical/ical.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/fixed_settings.h"
 #include "calendar/julian.h"
+#include "vellanor_version.h"  // kProgramVersion
 
 namespace vel {
 namespace {
@@ -101,7 +101,8 @@ constexpr std::string_view kCalendarEnd = "END:VCALENDAR\r\n";
 
 // The calendar's own lines first, then each event as it is made, then the calendar's end: the
 // text libical gives for the whole calendar, without ever holding all of it.
-bool ICalWriter::WriteCalendar(const CalendarRequest& request, const TextSink& sink) const {
+bool ICalWriter::WriteCalendar(const CalendarEventSource& events, std::optional<int> remindMinutes,
+                               const TextSink& sink) const {
   Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
   icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
   icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(ProductId().c_str()));
@@ -115,10 +116,8 @@ bool ICalWriter::WriteCalendar(const CalendarRequest& request, const TextSink& s
   head.resize(head.size() - kCalendarEnd.size());
   if (!sink(head)) return false;
   const icaltimetype stamp = icaltime_current_time_with_zone(icaltimezone_get_utc_timezone());
-  EventComponent vevent(stamp, request.remindMinutes);
-  const bool written =
-      ForEachCalendarEvent(request.birth, request.first, request.count,
-                           [&](const CalendarEvent& event) { return sink(vevent.Text(event)); });
+  EventComponent vevent(stamp, remindMinutes);
+  const bool written = events([&](const CalendarEvent& event) { return sink(vevent.Text(event)); });
   return written && sink(kCalendarEnd);
 }
 

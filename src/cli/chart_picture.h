@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The plot screen as a picture (vellanor --image): which screen is shown, and the writer,
-// below the platform interface, that draws it into a PNG, SVG or PDF file through the same
-// repaint as the window.
+// The plot screen as a picture (vellanor --image): which screen is shown, and the writer that
+// draws it into a PNG, SVG or PDF file through the same repaint as the window, on a window of
+// its own that is never on a display.
 #pragma once
 
 #include <string>
 
 #include "app/app.h"
 #include "calendar/julian.h"
-#include "screens/output_options.h"
+#include "platform/picture_format.h"
+#include "platform/picture_window.h"
 
 namespace vel {
 
@@ -29,6 +30,16 @@ class PictureWriter {
   virtual ~PictureWriter() = default;
   // Writes the file whole or not at all; gives an empty text or what went wrong.
   virtual std::string WritePicture(const PictureRequest& request) const = 0;
+};
+
+// Pictures drawn by the program itself, each on a picture window of its own.
+class PlotPictureWriter : public PictureWriter {
+ public:
+  explicit PlotPictureWriter(const PictureWindows& windows) : windows_(windows) {}
+  std::string WritePicture(const PictureRequest& request) const override;
+
+ private:
+  const PictureWindows& windows_;
 };
 
 // Puts a loaded app on the plot screen of the request: its dates, its window and its marked

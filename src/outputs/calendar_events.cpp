@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screens/calendar_events.h"
+#include "outputs/calendar_events.h"
 
 #include <array>
 
@@ -87,6 +87,15 @@ std::vector<CalendarEvent> CalendarEvents(const CalendarDate& birth, JulianDayNu
 bool HasCalendarEvents(const CalendarRequest& request) {
   return !ForEachCalendarEvent(request.birth, request.first, request.count,
                                [](const CalendarEvent&) { return false; });
+}
+
+bool WriteCalendarFile(const CalendarWriter& writer, const CalendarRequest& request,
+                       const TextSink& sink) {
+  return writer.WriteCalendar(
+      [&request](const std::function<bool(const CalendarEvent&)>& each) {
+        return ForEachCalendarEvent(request.birth, request.first, request.count, each);
+      },
+      request.remindMinutes, sink);
 }
 
 }  // namespace vel

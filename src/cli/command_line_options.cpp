@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screens/command_line_options.h"
+#include "cli/command_line_options.h"
 
 #include <cctype>
 

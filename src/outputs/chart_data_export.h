@@ -17,18 +17,12 @@
 // or null}; one record a line.
 #pragma once
 
-#include <functional>
-#include <string_view>
-
 #include "calendar/julian.h"
+#include "platform/calendar_writer.h"  // TextSink
 
 namespace vel {
 
 enum class ChartDataFormat { Csv, Json };
-
-// Takes the next piece of the output; gives false when it could not be written, which ends
-// the output there.
-using TextSink = std::function<bool(std::string_view)>;
 
 // Writes count days from first for the person born on birthJulian; first .. first + count - 1
 // lie within 1 January 1600 .. 31 December 2200. Gives false if the sink failed.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screens/command_line_chart.h"
+#include "cli/command_line_chart.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,15 +12,15 @@
 #include "app/settings_store.h"
 #include "calendar/date_text.h"
 #include "calendar/julian.h"
+#include "cli/chart_picture.h"
+#include "cli/command_line_options.h"
+#include "cli/output_options.h"
+#include "cli/terminal_text.h"
 #include "cycles/cycle_table.h"
-#include "screens/calendar_events.h"
-#include "screens/chart_data_export.h"
+#include "outputs/calendar_events.h"
+#include "outputs/chart_data_export.h"
 #include "screens/chart_page.h"
-#include "screens/chart_picture.h"
-#include "screens/command_line_options.h"
-#include "screens/output_options.h"
 #include "screens/plot_window.h"
-#include "screens/terminal_text.h"
 
 namespace vel {
 namespace {
@@ -318,7 +318,7 @@ CommandLineResult Calendar(const Options& options, FileAccess& files, CalendarDa
   }
   if (path == "-") {
     result.stream = [writer, request](const TextSink& sink) {
-      return writer->WriteCalendar(request, sink);
+      return WriteCalendarFile(*writer, request, sink);
     };
     return result;
   }
@@ -327,7 +327,7 @@ CommandLineResult Calendar(const Options& options, FileAccess& files, CalendarDa
   }
   const std::string error =
       files.WriteFileInPieces(path, [writer, &request](const FileAccess::PieceSink& sink) {
-        return writer->WriteCalendar(request, sink);
+        return WriteCalendarFile(*writer, request, sink);
       });
   if (!error.empty()) return Fail("--calendar '" + path + "' could not be written: " + error);
   return result;
@@ -339,8 +339,10 @@ CommandLineResult Image(const Options& options, FileAccess& files, CalendarDate 
                         const PictureWriter* writer) {
   CommandLineResult result;
   const std::string& path = *options.outputs.image;
-  const PictureFormatValue format = PictureFormatOf(path);
-  if (!format.error.empty()) return Fail(format.error);
+  const std::optional<PictureFormat> format = PictureFormatOf(path);
+  if (!format) {
+    return Fail("--image '" + path + "': the file name must end in " + kPictureEndings);
+  }
   if (std::string error = UnwritableName("--image", path, files); !error.empty()) {
     return Fail(error);
   }
@@ -372,8 +374,7 @@ CommandLineResult Image(const Options& options, FileAccess& files, CalendarDate 
   }
   if (writer == nullptr) return Fail("pictures cannot be written by this program");
   const PictureRequest request{
-      dates.birth,  DateFromJulian(dates.start), marked, size.width, size.height, path,
-      format.format};
+      dates.birth, DateFromJulian(dates.start), marked, size.width, size.height, path, *format};
   if (std::string error = writer->WritePicture(request); !error.empty()) {
     return Fail("--image '" + path + "' could not be written: " + error);
   }

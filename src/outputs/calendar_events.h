@@ -15,20 +15,9 @@
 
 #include "calendar/calendar_date.h"
 #include "calendar/julian.h"
-#include "screens/chart_data_export.h"
+#include "platform/calendar_writer.h"
 
 namespace vel {
-
-enum class CalendarEventKind { TripleHigh, TripleLow, TripleCritical, Critical };
-
-// One all-day event.
-struct CalendarEvent {
-  CalendarDate day;
-  CalendarEventKind kind = CalendarEventKind::Critical;
-  std::string uid;
-  std::string summary;
-  std::string description;
-};
 
 // What a calendar file holds: the events of count days from first on, for the person born on
 // birth, made one at a time as the file is written (a range of centuries holds tens of
@@ -52,14 +41,10 @@ std::vector<CalendarEvent> CalendarEvents(const CalendarDate& birth, JulianDayNu
 // without one gives no file.
 bool HasCalendarEvents(const CalendarRequest& request);
 
-// Writes a calendar file's text (iCalendar, RFC 5545) for a request that has events, a piece at
-// a time as the events are made, into sink; gives false when the sink failed. Implemented
-// below the platform interface, on a well-kept iCalendar library.
-class CalendarWriter {
- public:
-  virtual ~CalendarWriter() = default;
-  virtual bool WriteCalendar(const CalendarRequest& request, const TextSink& sink) const = 0;
-};
+// Writes the calendar file of a request that has events through writer, a piece at a time as
+// the events are made, into sink; gives false when the sink failed.
+bool WriteCalendarFile(const CalendarWriter& writer, const CalendarRequest& request,
+                       const TextSink& sink);
 
 // The range a calendar covers when none is given: this many days from the first.
 inline constexpr int kCalendarDays = 365;

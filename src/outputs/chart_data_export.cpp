@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screens/chart_data_export.h"
+#include "outputs/chart_data_export.h"
 
 #include <array>
 #include <charconv>

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "calendar/calendar_date.h"
+#include "outputs/calendar_events.h"
+#include "outputs/chart_data_export.h"
 #include "platform/forms.h"
-#include "screens/calendar_events.h"
-#include "screens/chart_data_export.h"
 
 namespace vel {
 

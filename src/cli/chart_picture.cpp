@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/chart_picture.h"
+
+#include "app/screen_switch.h"
+#include "screens/install.h"
+
+namespace vel {
+
+void ShowPlotForPicture(App& app, const PictureRequest& request) {
+  AppState& s = app.state;
+  s.BirthMonth = request.birth.month;
+  s.BirthDay = request.birth.day;
+  s.BirthYear = request.birth.year;
+  s.StartMonth = request.start.month;
+  s.StartDay = request.start.day;
+  s.StartYear = request.start.year;
+  SwitchScreen(app, Screen::Plot);
+  s.MarkedDay = request.marked;
+}
+
+std::string PlotPictureWriter::WritePicture(const PictureRequest& request) const {
+  const std::unique_ptr<PictureWindow> window = windows_.Open();
+  App app(window->WindowForms());
+  InstallScreens(app);
+  app.LoadWithoutSettings(request.birth, window->PlaceForClientArea(request.width, request.height));
+  ShowPlotForPicture(app, request);
+  return window->WriteClientArea(request.path, request.format, request.width, request.height);
+}
+
+}  // namespace vel
