@@ -484,7 +484,7 @@ struct PrintedWord {
 
 // The words of a PDF with their places, as poppler's pdftotext reads them back.
 std::vector<PrintedWord> ReadPrintedWords(const std::string& pdf) {
-  const QString boxes = QString::fromStdString(CommandOutput("pdftotext -bbox '" + pdf + "' -"));
+  const QString boxes = QString::fromStdString(CommandOutput({"pdftotext", "-bbox", pdf, "-"}));
   static const QRegularExpression item(
       R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
   std::vector<PrintedWord> words;
@@ -532,7 +532,7 @@ TEST_F(QtPlatformTest, PrinterWritesColumnsAndPagesToPdf) {
   EXPECT_GT(left.top, chart.top + 10);
   EXPECT_EQ(right.page, 0);
   EXPECT_EQ(second.page, 1);
-  EXPECT_EQ(CommandOutput("pdfinfo '" + pdf + "' | grep '^Pages:' | tr -s ' '"), "Pages: 2\n");
+  EXPECT_EQ(testing::PdfPages(pdf), 2);
 }
 
 TEST_F(QtPlatformTest, PrintoutWithoutPrinterAsksForPdfNameAndCancelDropsTheDocument) {

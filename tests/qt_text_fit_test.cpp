@@ -175,14 +175,17 @@ TEST(QtTextFitOnEveryShape, EveryTextFitsOnEveryScreenShapeAndPixelRatio) {
                      .arg(ratio)
                      .toUtf8());
       file.close();
-      const std::string output = testing::CommandOutput(
-          "QT_QPA_PLATFORM='offscreen:configfile=" + config.toStdString() + "' '" + self +
-          "' --gtest_filter=QtTextFitOnThisScreen.* 2>&1; echo \"exit $?\"");
+      testing::CommandOptions onThatScreen;
+      onThatScreen.env = {"QT_QPA_PLATFORM=offscreen:configfile=" + config.toStdString()};
+      onThatScreen.withErrors = true;
+      const testing::CommandResult child =
+          testing::RunCommand({self, "--gtest_filter=QtTextFitOnThisScreen.*"}, onThatScreen);
+      const std::string& output = child.output;
       // The child ran on the screen asked for, and everything fitted.
       char expected[96];
       std::snprintf(expected, sizeof expected, "screen %dx%d ratio %g", width, height, ratio);
       EXPECT_NE(output.find(expected), std::string::npos) << what << "\n" << output;
-      EXPECT_NE(output.find("exit 0"), std::string::npos) << what << "\n" << output;
+      EXPECT_EQ(child.status, 0) << what << "\n" << output;
     }
   }
 }
