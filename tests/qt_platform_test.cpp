@@ -31,6 +31,7 @@
 #include "platform/qt/qt_print_loader.h"
 #include "platform/qt/qt_surface.h"
 #include "support/command_output.h"
+#include "support/installed_fonts.h"
 #include "support/qt_app_fixture.h"
 
 namespace vel {
@@ -502,6 +503,9 @@ std::vector<PrintedWord> ReadPrintedWords(const std::string& pdf) {
 }
 
 TEST_F(QtPlatformTest, PrinterWritesColumnsAndPagesToPdf) {
+  if (const std::string missing = testing::MissingMappedFaces(); !missing.empty()) {
+    GTEST_SKIP() << missing;
+  }
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const std::string pdf = folder.path().toStdString() + "/chart.pdf";

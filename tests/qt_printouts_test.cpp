@@ -32,6 +32,7 @@
 #include "screens/install.h"
 #include "support/command_output.h"
 #include "support/file_size_limit.h"
+#include "support/installed_fonts.h"
 #include "support/qt_app_fixture.h"
 #include "support/set_dates.h"
 
@@ -115,6 +116,9 @@ TEST_F(QtPrintouts, APdfCutShortLeavesTheOldFileAndSaysWhy) {
 }
 
 TEST_F(QtPrintouts, ChartPrintsToPdfWithItsColumnsIntact) {
+  if (const std::string missing = testing::MissingMappedFaces(); !missing.empty()) {
+    GTEST_SKIP() << missing;
+  }
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const std::string pdf = folder.path().toStdString() + "/chart.pdf";

@@ -24,6 +24,7 @@
 
 #include "platform/qt/qt_chart_menu.h"
 #include "support/command_output.h"
+#include "support/installed_fonts.h"
 #include "support/program_text_fit.h"
 #include "support/qt_app_fixture.h"
 
@@ -34,6 +35,9 @@ namespace {
 class QtTextFitOnThisScreen : public ::testing::Test, public testing::QtAppFixture {};
 
 TEST_F(QtTextFitOnThisScreen, EveryTextFitsItsBox) {
+  if (const std::string missing = testing::MissingMappedFaces(); !missing.empty()) {
+    GTEST_SKIP() << missing;
+  }
   Start();
   const QScreen* screen = window().screen();
   ASSERT_NE(screen, nullptr);
@@ -148,6 +152,9 @@ struct Shape {
 };
 
 TEST(QtTextFitOnEveryShape, EveryTextFitsOnEveryScreenShapeAndPixelRatio) {
+  if (const std::string missing = testing::MissingMappedFaces(); !missing.empty()) {
+    GTEST_SKIP() << missing;
+  }
   const Shape shapes[] = {{"5:4", 1280, 1024},    {"4:3", 1024, 768},         {"16:10", 1680, 1050},
                           {"16:9", 1920, 1080},   {"16:9 laptop", 1366, 768}, {"21:9", 2560, 1080},
                           {"4:3 small", 800, 600}};

@@ -9,12 +9,13 @@
 #include <string>
 
 #include "platform/qt/qt_fonts.h"
+#include "support/qt_app_fixture.h"
 
 namespace vel::testing {
 
-// What is missing, as a reason to skip; empty when every mapped face is installed. Needs the
-// Qt application object.
+// What is missing, as a reason to skip; empty when every mapped face is installed.
 inline std::string MissingMappedFaces() {
+  TestApplication();  // the font database is the application's
   const QStringList installed = QFontDatabase::families();
   QStringList missing;
   for (const auto& [requested, face] : FaceSubstitutions()) {
