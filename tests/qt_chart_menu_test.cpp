@@ -10,9 +10,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -217,6 +220,73 @@ TEST_F(QtChartMenuTest, SaveAndCalendarByKeyboardWriteTheirFiles) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.file;
     EXPECT_TRUE(file.readAll().startsWith(c.starts)) << c.file;
   }
+}
+
+// Save Chart As in the dialog itself, by mouse and keys: the file type chosen in its list gives
+// a name typed without an extension that extension and the file that format; a name typed
+// with an extension keeps it, and its format, whatever type is chosen.
+TEST_F(QtChartMenuTest, TheSaveDialogsFileTypePicksTheFormat) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  // One save by name first, so that the dialog opens in the test's folder.
+  menu->SetNextSaveNameForTests(folder.filePath("first.png"));
+  WithMenu([&] { Key(window().windowHandle(), Qt::Key_Menu); },
+           [](QMenu& popup) { QTest::keyClick(popup.windowHandle(), Qt::Key_S); });
+  Settle();
+  ASSERT_TRUE(QFile::exists(folder.filePath("first.png")));
+  const struct {
+    int type;  // steps down the list of types: 0 PNG, 1 SVG, 2 PDF
+    const char* typed;
+    const char* file;
+    QByteArray starts;
+  } cases[] = {
+      {1, "svgcase", "svgcase.svg", "<?xml"},
+      {2, "pdfcase", "pdfcase.pdf", "%PDF"},
+      {0, "pngcase", "pngcase.png", "\x89PNG\r\n"},
+      {2, "named.svg", "named.svg", "<?xml"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    QString offered;
+    const testing::OnModalShown answer([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      QWindow* at = dialog->windowHandle();
+      auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(types, nullptr);
+      ASSERT_NE(name, nullptr);
+      offered = QDir(dialog->directory()).absolutePath();
+      // The list of types opens under the mouse; the arrow keys and Return pick one.
+      QTest::mouseClick(at, Qt::LeftButton, Qt::NoModifier,
+                        types->mapTo(dialog, types->rect().center()));
+      ASSERT_TRUE(WaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+      QWindow* list = QApplication::activePopupWidget()->windowHandle();
+      for (int step = 0; step < c.type; ++step) QTest::keyClick(list, Qt::Key_Down);
+      QTest::keyClick(list, Qt::Key_Return);
+      ASSERT_TRUE(WaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+      ASSERT_EQ(types->currentIndex(), c.type);
+      // The name: a click in its field, all of it selected and typed over, Return to save.
+      QTest::mouseClick(at, Qt::LeftButton, Qt::NoModifier,
+                        name->mapTo(dialog, name->rect().center()));
+      QTest::keyClick(at, Qt::Key_A, Qt::ControlModifier);
+      for (const char* letter = c.typed; *letter != '\0'; ++letter) QTest::keyClick(at, *letter);
+      ASSERT_EQ(name->text(), c.typed);
+      QTest::keyClick(at, Qt::Key_Return);
+    });
+    WithMenu([&] { Key(window().windowHandle(), Qt::Key_Menu); },
+             [](QMenu& popup) { QTest::keyClick(popup.windowHandle(), Qt::Key_S); });
+    ASSERT_TRUE(
+        WaitFor([&] { return answer.Acted() && QApplication::activeModalWidget() == nullptr; }));
+    Settle();
+    EXPECT_EQ(offered, QDir(folder.path()).absolutePath());
+    QFile file(folder.filePath(c.file));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly))
+        << QDir(folder.path()).entryList(QDir::Files).join(' ').toStdString();
+    EXPECT_TRUE(file.read(c.starts.size()) == c.starts);
+  }
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
+            QStringList({"first.png", "named.svg", "pdfcase.pdf", "pngcase.png", "svgcase.svg"}));
 }
 
 // A folder that cannot take the file: said in a message box, as a failed printout is, and no
