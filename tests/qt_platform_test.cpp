@@ -599,6 +599,9 @@ std::vector<PrintedWord> ReadPrintedWords(const std::string& pdf) {
 }
 
 TEST_F(QtPlatformTest, PrinterWritesColumnsAndPagesToPdf) {
+  if (!testing::OnPath("pdftotext") || !testing::OnPath("pdfinfo")) {
+    GTEST_SKIP() << "needs pdftotext and pdfinfo (poppler-utils) to read the PDF back";
+  }
   if (const std::string missing = testing::MissingMappedFaces(); !missing.empty()) {
     GTEST_SKIP() << missing;
   }
@@ -636,6 +639,9 @@ TEST_F(QtPlatformTest, PrinterWritesColumnsAndPagesToPdf) {
 }
 
 TEST_F(QtPlatformTest, PrintoutWithoutPrinterAsksForPdfNameAndCancelDropsTheDocument) {
+  if (!testing::OnPath("pdftotext") || !testing::OnPath("pdfinfo")) {
+    GTEST_SKIP() << "needs pdftotext and pdfinfo (poppler-utils) to read the PDF back";
+  }
   CreateForms(PrinterChoice::None);  // a desktop without printers, whatever this one has
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());

@@ -116,6 +116,9 @@ TEST_F(QtPrintouts, APdfCutShortLeavesTheOldFileAndSaysWhy) {
 }
 
 TEST_F(QtPrintouts, ChartPrintsToPdfWithItsColumnsIntact) {
+  if (!testing::OnPath("pdftotext") || !testing::OnPath("pdfinfo")) {
+    GTEST_SKIP() << "needs pdftotext and pdfinfo (poppler-utils) to read the PDF back";
+  }
   if (const std::string missing = testing::MissingMappedFaces(); !missing.empty()) {
     GTEST_SKIP() << missing;
   }

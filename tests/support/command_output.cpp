@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <sstream>
 
 extern char** environ;
@@ -77,6 +78,15 @@ CommandResult RunCommand(const std::vector<std::string>& args, const CommandOpti
 
 std::string CommandOutput(const std::vector<std::string>& args) {
   return RunCommand(args).output;
+}
+
+bool OnPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::istringstream folders(path != nullptr ? path : "");
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    if (!folder.empty() && access((folder + "/" + program).c_str(), X_OK) == 0) return true;
+  }
+  return false;
 }
 
 int PdfPages(const std::string& pdf) {

@@ -27,6 +27,10 @@ CommandResult RunCommand(const std::vector<std::string>& args, const CommandOpti
 // The program's standard output; empty when it could not be started.
 std::string CommandOutput(const std::vector<std::string>& args);
 
+// Whether a program of that name is on the PATH, to be run (a test that reads its output back
+// skips, saying which package brings it, where it is not installed).
+bool OnPath(const std::string& program);
+
 // The number of pages of a PDF file, as poppler's pdfinfo reads it; -1 when it cannot.
 int PdfPages(const std::string& pdf);
 
