@@ -161,7 +161,37 @@ TEST_F(About, MissingHelpPageIsReported) {
   Start();
   ASSERT_TRUE(window().ClickMenu("mnuHelpContents"));
   ASSERT_EQ(forms.messages.size(), 1u);
-  EXPECT_NE(forms.messages[0].text.find(forms.appFolder + "help.html"), std::string::npos);
+  EXPECT_EQ(forms.messages[0].text, "The help page " + forms.appFolder +
+                                        "help.html could not be opened: there is no such "
+                                        "file.");
+  EXPECT_EQ(forms.messages[0].title, "Help");
+}
+
+// A help page that is no regular file is never handed to the viewer, which could wait on it
+// for good (a FIFO): the message says what is there instead.
+TEST(AboutHelpPage, ThatIsNoRegularFileIsSaidAndNeverOpened) {
+  const struct {
+    FileKind kind;
+    const char* said;
+  } cases[] = {
+      {FileKind::Other,
+       "it is not a regular file (a pipe, a device, a socket or a broken link), so it is not read"},
+      {FileKind::Folder, "it is a folder"},
+      {FileKind::Foreign,
+       "it is a link that someone else made in a shared folder, which is not followed"},
+  };
+  for (const auto& c : cases) {
+    AppFixture fixture;
+    RecordingForms& forms = fixture.forms;
+    forms.files.erase(forms.appFolder + "help.html");
+    forms.otherKinds[forms.appFolder + "help.html"] = c.kind;
+    fixture.Start();
+    ASSERT_TRUE(fixture.window().ClickMenu("mnuHelpContents"));
+    EXPECT_TRUE(forms.helpShown.empty()) << c.said;
+    ASSERT_EQ(forms.messages.size(), 1u) << c.said;
+    EXPECT_EQ(forms.messages[0].text, "The help page " + forms.appFolder +
+                                          "help.html could not be opened: " + c.said + ".");
+  }
 }
 
 TEST(ShippedHelp, CoversEveryScreenAndAction) {

@@ -6,9 +6,13 @@
 # laid out by hand as an installed one (bin/vellanor beside share/vellanor, without anything
 # else that marks it installed): run by root, who could write there, it changes nothing under
 # its prefix either.
-# Usage: install_test.sh BUILD_DIR
+# The folders are those the build was configured with (GNUInstallDirs), relative to the prefix,
+# so that a multiarch library folder (lib/x86_64-linux-gnu) is checked as it is laid out.
+# Usage: install_test.sh BUILD_DIR MODULE_DIR BIN_DIR DATA_DIR SHARE_DIR
+#   e.g. install_test.sh build/test lib/vellanor/modules bin share/vellanor share
 set -euo pipefail
-build=$1
+[ $# -eq 5 ] || { echo "usage: $0 BUILD_DIR MODULE_DIR BIN_DIR DATA_DIR SHARE_DIR" >&2; exit 2; }
+build=$1 module_dir=$2 bin_dir=$3 data_dir=$4 share_dir=$5
 work=$(mktemp -d)
 trap '[ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 prefix=$work/prefix
@@ -29,19 +33,23 @@ snapshot() {
 }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-check "desktop entry is valid" desktop-file-validate "$prefix/share/applications/org.vellanor.Vellanor.desktop"
-check "icon installed in the hicolor theme" test -s "$prefix/share/icons/hicolor/scalable/apps/vellanor.svg"
-check "command installed in bin" test -x "$prefix/bin/vellanor"
-check "data files under share" test -s "$prefix/share/vellanor/info.txt"
-check "under lib only the printing module" \
-  test "$(cd "$prefix" && find lib -type f)" = "lib/vellanor/modules/vellanor-printing.so"
+check "desktop entry is valid" \
+  desktop-file-validate "$prefix/$share_dir/applications/org.vellanor.Vellanor.desktop"
+check "icon installed in the hicolor theme" \
+  test -s "$prefix/$share_dir/icons/hicolor/scalable/apps/vellanor.svg"
+check "command installed in $bin_dir" test -x "$prefix/$bin_dir/vellanor"
+check "data files in $data_dir" test -s "$prefix/$data_dir/info.txt"
+# Everything outside the share folder and the program's own is the printing module, alone.
+check "besides $bin_dir and $share_dir only the printing module, in $module_dir" \
+  test "$(cd "$prefix" && find . -type f ! -path "./$share_dir/*" ! -path "./$bin_dir/*")" = \
+  "./$module_dir/vellanor-printing.so"
 
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 lock="$XDG_CONFIG_HOME/vellanor/bio.ini.lock"
 
-# run_installed PREFIX: starts PREFIX/bin/vellanor through the PATH from an empty working folder,
+# run_installed PREFIX: starts PREFIX/BIN_DIR/vellanor through the PATH from an empty working folder,
 # with the window up until told to end; ending it saves the settings as closing the window does.
 # It is ready for that once its settings lock is there: the program takes it only after its
 # signal handling is in place. Checks that it ran, that its settings went to the configuration
@@ -50,7 +58,7 @@ run_installed() {
   local prefix=$1 before status=0
   rm -rf "$XDG_CONFIG_HOME" "$work/cwd" && mkdir -p "$work/cwd"
   before=$(snapshot "$prefix")
-  (cd "$work/cwd" && PATH="$prefix/bin:$PATH" exec vellanor) &
+  (cd "$work/cwd" && PATH="$prefix/$bin_dir:$PATH" exec vellanor) &
   pid=$!
   for _ in $(seq 6000); do  # a hung start-up fails here after a minute, a normal one in moments
     [ -e "$lock" ] || ! kill -0 "$pid" 2>/dev/null && break
@@ -68,7 +76,7 @@ run_installed() {
     grep -q "^1,1,1990" "$XDG_CONFIG_HOME/vellanor/bio.ini"
   check "nothing under the prefix changed" test "$(snapshot "$prefix")" = "$before"
   check "the shipped first-run settings are as built" \
-    cmp -s "$prefix/share/vellanor/bio.ini" "$build/bio.ini"
+    cmp -s "$prefix/$data_dir/bio.ini" "$build/bio.ini"
   check "no settings file left in the working folder" test -z "$(ls -A "$work/cwd")"
   check "the settings lock went with the program" test ! -e "$lock"
 }
@@ -79,10 +87,10 @@ run_installed "$prefix"
 # The same layout made by hand: the program and its data files copied, nothing more.
 echo "laid out by hand:"
 copied=$work/copied
-mkdir -p "$copied/bin" "$copied/share/vellanor"
-cp "$build/vellanor" "$copied/bin/"
+mkdir -p "$copied/$bin_dir" "$copied/$data_dir"
+cp "$build/vellanor" "$copied/$bin_dir/"
 for name in bio.ini help.html icon.xpm info.prt info.txt logo.svg logo.xpm; do
-  cp "$build/$name" "$copied/share/vellanor/"
+  cp "$build/$name" "$copied/$data_dir/"
 done
 run_installed "$copied"
 

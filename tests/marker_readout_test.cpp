@@ -120,8 +120,9 @@ TEST_F(MarkerReadout, EachNewlyMarkedDayIsAnnouncedOnce) {
             (std::vector<std::string>{
                 "Tuesday, May 29, 1990. Physical Cycle: Low. Emotional Cycle: Negative-Dropping. "
                 "Intellectual Cycle: Critical.",
-                "Monday, May 28, 1990. Physical Cycle: " + f.caption(2) + ". Emotional Cycle: " +
-                    f.caption(3) + ". Intellectual Cycle: " + f.caption(4) + "."}));
+                // Sixteen days after birth: -18.85 (Low), -8.68 falling, 1.90.
+                "Monday, May 28, 1990. Physical Cycle: Low. Emotional Cycle: Negative-Dropping. "
+                "Intellectual Cycle: Critical."}));
   // The words stay with the focusable controls, to be heard again as the focus comes to one.
   EXPECT_EQ(f.window().Bar("year_scroll").SpokenDescription(), f.window().announcements.back());
   EXPECT_EQ(f.control("search").SpokenDescription(), f.window().announcements.back());

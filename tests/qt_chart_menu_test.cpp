@@ -10,9 +10,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -20,12 +23,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/screen_switch.h"
 #include "platform/ical/ical_writer.h"
 #include "screens/chart_menu.h"
-#include "screens/chart_page.h"
 #include "screens/triple_search.h"
 #include "support/file_size_limit.h"
 #include "support/qt_app_fixture.h"
@@ -36,6 +41,58 @@ namespace {
 
 using testing::Settle;
 using testing::WaitFor;
+
+// A run of the window's days within one month, as the chart's date column names them.
+struct MonthDays {
+  const char* month;  // its abbreviation
+  int first, last;
+};
+
+// The text chart of a window, made here from the page's layout: a margin of nine blanks; each
+// day's date in columns 1-6, its values as signed whole numbers in 9-11, 13-15 and 17-19, and
+// its bar, on which column 43 + v carries the cycle's letter ("*" where two meet). The values
+// are 20 sin(2 pi n / P) with n the days since birth (firstAge on the window's first day),
+// halves going up.
+QString ExpectedText(const std::string& datesLine, int firstAge,
+                     const std::vector<MonthDays>& days) {
+  const std::string margin(9, ' ');
+  std::string text = "\n" + margin + "Vellanor Bio-Rhythm Chart\n" + margin + datesLine + "\n\n" +
+                     margin + " Date    P   E   I    Low                 0                High\n" +
+                     margin + "------  --- --- ---   -----------------------------------------\n";
+  constexpr double kPi = 3.14159265359;
+  const struct {
+    int period;
+    char letter;
+    std::size_t field;  // 0-based start of its value
+  } cycles[] = {{23, 'P', 8}, {28, 'E', 12}, {33, 'I', 16}};
+  int n = firstAge;
+  for (const MonthDays& run : days) {
+    for (int day = run.first; day <= run.last; ++day, ++n) {
+      std::string line(63, ' ');
+      line[42] = '|';
+      const std::string date = run.month + (" " + std::to_string(day));
+      line.replace(0, date.size(), date);
+      for (const auto& cycle : cycles) {
+        const int v = static_cast<int>(
+            std::floor(20 * std::sin(2 * kPi * (n % cycle.period) / cycle.period) + 0.5));
+        std::string value = (v > 0 ? "+" : "") + std::to_string(v);
+        value.insert(0, 3 - value.size(), ' ');
+        line.replace(cycle.field, 3, value);
+        char& mark = line[static_cast<std::size_t>(42 + v)];
+        mark = mark == ' ' || mark == '|' ? cycle.letter : '*';
+      }
+      text += margin + line + "\n";
+    }
+  }
+  text += std::string(31, ' ') + "P-Physical   E-Emotional   I-Intellectual\n";
+  return QString::fromStdString(text);
+}
+
+// The window the fixture shows: born January 5, 1990, from July 8, 2002 (4567 days after).
+QString ExpectedText() {
+  return ExpectedText("Birth Date: January 5, 1990     Start Date: July 8, 2002", 4567,
+                      {{"Jul", 8, 31}, {"Aug", 1, 26}});
+}
 
 class QtChartMenuTest : public ::testing::Test, public testing::QtAppFixture {
  protected:
@@ -75,13 +132,16 @@ class QtChartMenuTest : public ::testing::Test, public testing::QtAppFixture {
   void Key(QWindow* at, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(at, key, modifiers);
   }
-  QString ExpectedText() {
-    const AppState& s = app->state;
-    return QString::fromStdString(
-        PlainText(ChartPage(s.Cycles, CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear},
-                            s.WindowStart, "Vellanor Bio-Rhythm Chart")));
-  }
 };
+
+// The oracle above, held to a line worked out by hand: July 8, 2002 reads -8, +12, +12.
+TEST(QtChartMenuExpectedText, HoldsTheWorkedFirstLine) {
+  const QStringList lines = ExpectedText().split('\n');
+  ASSERT_EQ(lines.size(), 58);  // 57 lines and the empty rest after the last line end
+  EXPECT_EQ(lines[6].toStdString(), "         Jul 8    -8 +12 +12" + std::string(15, ' ') +
+                                        "P       |           *        ");
+  EXPECT_EQ(lines[55].left(15).toStdString(), "         Aug 26");
+}
 
 TEST_F(QtChartMenuTest, OpensByKeyAndMouseAndCopyChartFillsTheClipboard) {
   const QStringList items = {"Copy Chart", "Save Chart As…", "Add Critical Days to Calendar…"};
@@ -160,6 +220,73 @@ TEST_F(QtChartMenuTest, SaveAndCalendarByKeyboardWriteTheirFiles) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.file;
     EXPECT_TRUE(file.readAll().startsWith(c.starts)) << c.file;
   }
+}
+
+// Save Chart As in the dialog itself, by mouse and keys: the file type chosen in its list gives
+// a name typed without an extension that extension and the file that format; a name typed
+// with an extension keeps it, and its format, whatever type is chosen.
+TEST_F(QtChartMenuTest, TheSaveDialogsFileTypePicksTheFormat) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  // One save by name first, so that the dialog opens in the test's folder.
+  menu->SetNextSaveNameForTests(folder.filePath("first.png"));
+  WithMenu([&] { Key(window().windowHandle(), Qt::Key_Menu); },
+           [](QMenu& popup) { QTest::keyClick(popup.windowHandle(), Qt::Key_S); });
+  Settle();
+  ASSERT_TRUE(QFile::exists(folder.filePath("first.png")));
+  const struct {
+    int type;  // steps down the list of types: 0 PNG, 1 SVG, 2 PDF
+    const char* typed;
+    const char* file;
+    QByteArray starts;
+  } cases[] = {
+      {1, "svgcase", "svgcase.svg", "<?xml"},
+      {2, "pdfcase", "pdfcase.pdf", "%PDF"},
+      {0, "pngcase", "pngcase.png", "\x89PNG\r\n"},
+      {2, "named.svg", "named.svg", "<?xml"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    QString offered;
+    const testing::OnModalShown answer([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      QWindow* at = dialog->windowHandle();
+      auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(types, nullptr);
+      ASSERT_NE(name, nullptr);
+      offered = QDir(dialog->directory()).absolutePath();
+      // The list of types opens under the mouse; the arrow keys and Return pick one.
+      QTest::mouseClick(at, Qt::LeftButton, Qt::NoModifier,
+                        types->mapTo(dialog, types->rect().center()));
+      ASSERT_TRUE(WaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+      QWindow* list = QApplication::activePopupWidget()->windowHandle();
+      for (int step = 0; step < c.type; ++step) QTest::keyClick(list, Qt::Key_Down);
+      QTest::keyClick(list, Qt::Key_Return);
+      ASSERT_TRUE(WaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+      ASSERT_EQ(types->currentIndex(), c.type);
+      // The name: a click in its field, all of it selected and typed over, Return to save.
+      QTest::mouseClick(at, Qt::LeftButton, Qt::NoModifier,
+                        name->mapTo(dialog, name->rect().center()));
+      QTest::keyClick(at, Qt::Key_A, Qt::ControlModifier);
+      for (const char* letter = c.typed; *letter != '\0'; ++letter) QTest::keyClick(at, *letter);
+      ASSERT_EQ(name->text(), c.typed);
+      QTest::keyClick(at, Qt::Key_Return);
+    });
+    WithMenu([&] { Key(window().windowHandle(), Qt::Key_Menu); },
+             [](QMenu& popup) { QTest::keyClick(popup.windowHandle(), Qt::Key_S); });
+    ASSERT_TRUE(
+        WaitFor([&] { return answer.Acted() && QApplication::activeModalWidget() == nullptr; }));
+    Settle();
+    EXPECT_EQ(offered, QDir(folder.path()).absolutePath());
+    QFile file(folder.filePath(c.file));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly))
+        << QDir(folder.path()).entryList(QDir::Files).join(' ').toStdString();
+    EXPECT_TRUE(file.read(c.starts.size()) == c.starts);
+  }
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
+            QStringList({"first.png", "named.svg", "pdfcase.pdf", "pngcase.png", "svgcase.svg"}));
 }
 
 // A folder that cannot take the file: said in a message box, as a failed printout is, and no
@@ -313,7 +440,10 @@ TEST_F(QtChartMenuTest, TheChartMenuDuringATripleSearch) {
       pump.stop();
       shown = WithMenu(way.open, [&](QMenu& popup) {
         markedWithMenu = app->state.MarkedDay;
-        expectedText = ExpectedText();
+        // Born May 12, 1990; the window from October 29, 2028, 14050 days after, still shown.
+        EXPECT_EQ(app->state.WindowStart, JulianDay(10, 29, 2028)) << way.what;
+        expectedText = ExpectedText("Birth Date: May 12, 1990     Start Date: October 29, 2028",
+                                    14050, {{"Oct", 29, 31}, {"Nov", 1, 30}, {"Dec", 1, 17}});
         QTest::keyClick(popup.windowHandle(), Qt::Key_C);
       });
       markedAfterMenu = app->state.MarkedDay;

@@ -240,6 +240,39 @@ TEST(CrashSafety, TheProgramsSaveKilledAtItsRenameLeavesTheOldOrTheNewFileWholeF
   }
 }
 
+// On a file system without unnamed temporary files (O_TMPFILE refused, as a preloaded library
+// makes it here) the unusable file is still kept aside whole under the first free name, through
+// a named temporary file that is gone afterwards; an earlier copy is not replaced, and the
+// settings are saved.
+TEST(CrashSafety, WithoutUnnamedTemporaryFilesTheUnusableFileIsStillKeptWhole) {
+  const SaveFolders folders;
+  std::ofstream(folders.settings, std::ios::binary) << kUnusable;
+  const std::string earlier = "an earlier kept copy\n";
+  std::ofstream(folders.folder / "bio.ini.bad", std::ios::binary) << earlier;
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  const auto writer =
+      StartWriter(folders, 1985,
+                  {std::string("LD_PRELOAD=") + VELLANOR_NO_TMPFILE_LIBRARY,
+                   "ASAN_OPTIONS=" + (sanitizer ? std::string(sanitizer) + ":" : "") +
+                       "verify_asan_link_order=0"});
+  EXPECT_TRUE(testing::EndedWith(writer->Wait(), 0)) << writer->AllText();
+  const std::string said = writer->AllText();
+  EXPECT_NE(said.find("no-tmpfile refused " + folders.folder.string()), std::string::npos)
+      << "the copy never asked for an unnamed file:\n"
+      << said;
+  EXPECT_NE(said.find((folders.folder / "bio.ini.bad.1").string()), std::string::npos) << said;
+  EXPECT_EQ(ReadAll(folders.folder / "bio.ini.bad.1"), kUnusable);
+  EXPECT_EQ(ReadAll(folders.folder / "bio.ini.bad"), earlier);
+  EXPECT_EQ(ReadAll(folders.settings), FormatSettings(WithBirthYear(1985)));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folders.folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"bio.ini", "bio.ini.bad", "bio.ini.bad.1"}))
+      << "nothing but the settings and the two copies is left";
+}
+
 TEST(CrashSafety, TheProgramsSaveKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
   const SaveFolders folders;
   const fs::path& folder = folders.folder;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/qt/qt_convert.h"
+#include "support/installed_fonts.h"
 #include "support/program_text_fit.h"
 #include "support/qt_app_fixture.h"
 
@@ -26,6 +27,9 @@ std::string ResolvedFamily(const QFont& font) {
 }
 
 TEST_F(QtFonts, EveryRequestedFaceResolvesToItsMappedFace) {
+  if (const std::string missing = testing::MissingMappedFaces(); !missing.empty()) {
+    GTEST_SKIP() << missing;
+  }
   Start();
   struct Case {
     FontSpec requested;
@@ -52,6 +56,9 @@ TEST_F(QtFonts, EveryRequestedFaceResolvesToItsMappedFace) {
 // A face the program asks for that the table does not know would fall to whatever fontconfig
 // picks: every control's face is one of the mapped ones and resolves as mapped.
 TEST_F(QtFonts, EveryControlUsesAMappedFace) {
+  if (const std::string missing = testing::MissingMappedFaces(); !missing.empty()) {
+    GTEST_SKIP() << missing;
+  }
   Start();
   std::map<QString, std::string> mapped;
   for (const auto& [requested, installed] : FaceSubstitutions()) {
@@ -73,6 +80,9 @@ TEST_F(QtFonts, EveryControlUsesAMappedFace) {
 }
 
 TEST_F(QtFonts, EveryTextFitsItsBoxAtNinetySixDotsPerInch) {
+  if (const std::string missing = testing::MissingMappedFaces(); !missing.empty()) {
+    GTEST_SKIP() << missing;
+  }
   Start();
   ASSERT_EQ(window().logicalDpiY(), 96);
   ASSERT_DOUBLE_EQ(window().devicePixelRatioF(), 1.0);

@@ -11,6 +11,7 @@
 
 #include "app/screen_switch.h"
 #include "platform/qt/qt_surface.h"
+#include "support/installed_fonts.h"
 #include "support/program_text_fit.h"
 #include "support/qt_app_fixture.h"
 #include "support/set_dates.h"
@@ -102,6 +103,9 @@ TEST_F(QtHighDpi, MarkerStepsLeaveOnlyTheNewMarker) {
 
 // The same measure as at ratio 1 (qt_fonts_test): fonts hinted for twice the pixels still fit.
 TEST_F(QtHighDpi, EveryTextFitsItsBoxAtPixelRatioTwo) {
+  if (const std::string missing = testing::MissingMappedFaces(); !missing.empty()) {
+    GTEST_SKIP() << missing;
+  }
   Start();
   ASSERT_DOUBLE_EQ(window().devicePixelRatioF(), 2.0);
   const std::vector<std::string> misfits = testing::AllTextMisfits(*this);

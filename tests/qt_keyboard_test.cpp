@@ -30,7 +30,6 @@
 #include "calendar/julian.h"
 #include "platform/qt/qt_convert.h"
 #include "screens/change_dates.h"
-#include "screens/marker_readout.h"
 #include "support/qt_keys_fixture.h"
 #include "support/set_dates.h"
 
@@ -97,9 +96,12 @@ class QtKeyboard : public testing::QtKeysFixture {
     }
     return count;
   }
-  // The marker's x for a marked day in a window, as the readout places it.
-  int MarkerXFor(JulianDayNumber marked, JulianDayNumber windowStart) {
-    return MarkerXForColumn(marked - windowStart + 1, app->state.DaysPerUnit);
+  // The marker's x for a marked day in a window: window day d stands at 37 + (d + 1) 430 / 52
+  // units, rounded to the nearest unit; on the two days that fall on a half (12 and 38) the
+  // single-precision step makes it round up. In whole numbers: (215 (d + 1) + 975) / 26.
+  static int MarkerXFor(JulianDayNumber marked, JulianDayNumber windowStart) {
+    const int d = marked - windowStart;
+    return (215 * (d + 1) + 37 * 26 + 13) / 26;
   }
 
   void EnterChangeDatesByMenu() {

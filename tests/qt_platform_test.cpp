@@ -2,8 +2,11 @@
 // The Qt platform on the offscreen display: scroll-bar events, repaint requests, surface
 // pixels, text widths, control geometry, menus, files and the printed PDF.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <link.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCursor>
@@ -20,12 +23,17 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/qt/qt_controls.h"
@@ -35,6 +43,7 @@
 #include "platform/qt/qt_surface.h"
 #include "support/child_process.h"
 #include "support/command_output.h"
+#include "support/installed_fonts.h"
 #include "support/qt_app_fixture.h"
 
 namespace vel {
@@ -347,6 +356,93 @@ TEST_F(QtPlatformTest, HelpShowsAReadablePageInItsOwnWindow) {
   EXPECT_EQ(viewers, 1);
 }
 
+// Should a read of a FIFO block after all, this opens the FIFO for writing and closes it again
+// and again once the hang limit has passed, so that each read ends (with nothing) and the test
+// fails instead of hanging; a test that is done first ends it at once.
+class FifoHangGuard {
+ public:
+  explicit FifoHangGuard(std::string fifo)
+      : thread_([this, fifo = std::move(fifo)] {
+          std::unique_lock<std::mutex> lock(mutex_);
+          auto wait =
+              std::chrono::duration_cast<std::chrono::milliseconds>(testing::kChildHangLimit);
+          while (!done_.wait_for(lock, wait, [this] { return finished_; })) {
+            const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer >= 0) close(writer);
+            wait = std::chrono::milliseconds(50);  // past the limit: free every later read too
+          }
+        }) {}
+  FifoHangGuard(const FifoHangGuard&) = delete;
+  FifoHangGuard& operator=(const FifoHangGuard&) = delete;
+  ~FifoHangGuard() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      finished_ = true;
+    }
+    done_.notify_all();
+    thread_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool finished_ = false;
+  std::thread thread_;
+};
+
+// A FIFO at the help page's place is refused by the viewer at once: it is never opened for a
+// read that would wait for a writer.
+TEST_F(QtPlatformTest, HelpViewerRefusesAFifoWithoutWaiting) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string fifo = folder.path().toStdString() + "/help.html";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const FifoHangGuard guard(fifo);
+  EXPECT_FALSE(forms->ShowHelp(fifo));
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    EXPECT_FALSE(window->objectName() == "helpViewer" && window->isVisible());
+  }
+}
+
+// The same from the user's side: F1 in a portable copy whose help.html is a FIFO says so in a
+// message, and the window goes on.
+TEST_F(QtPlatformTest, F1WithAFifoForTheHelpPageSaysSoAndTheWindowGoesOn) {
+  const std::string fifo = AppFile("help.html");
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(fifo)));
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const FifoHangGuard guard(fifo);
+  Start();
+  Window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  QString said;
+  const testing::OnModalShown answer([&said](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    said = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  QTest::keyClick(Window().windowHandle(), Qt::Key_F1);
+  ASSERT_TRUE(testing::WaitFor([&answer] { return answer.Acted(); }));
+  Settle();
+  EXPECT_EQ(said.toStdString(), "The help page " + fifo +
+                                    " could not be opened: it is not a regular file (a pipe, a "
+                                    "device, a socket or a broken link), so it is not read.");
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    EXPECT_FALSE(window->objectName() == "helpViewer" && window->isVisible());
+  }
+  // The window still takes the keys: F1 again says it again.
+  Window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  const testing::OnModalShown again([](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    box->button(QMessageBox::Ok)->click();
+  });
+  QTest::keyClick(Window().windowHandle(), Qt::Key_F1);
+  EXPECT_TRUE(testing::WaitFor([&again] { return again.Acted(); }));
+  Settle();
+}
+
 TEST_F(QtPlatformTest, MessageAnswersOkOnlyThroughItsOkButton) {
   struct MessageCase {
     const char* how;
@@ -488,7 +584,7 @@ struct PrintedWord {
 
 // The words of a PDF with their places, as poppler's pdftotext reads them back.
 std::vector<PrintedWord> ReadPrintedWords(const std::string& pdf) {
-  const QString boxes = QString::fromStdString(CommandOutput("pdftotext -bbox '" + pdf + "' -"));
+  const QString boxes = QString::fromStdString(CommandOutput({"pdftotext", "-bbox", pdf, "-"}));
   static const QRegularExpression item(
       R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
   std::vector<PrintedWord> words;
@@ -506,6 +602,12 @@ std::vector<PrintedWord> ReadPrintedWords(const std::string& pdf) {
 }
 
 TEST_F(QtPlatformTest, PrinterWritesColumnsAndPagesToPdf) {
+  if (!testing::OnPath("pdftotext") || !testing::OnPath("pdfinfo")) {
+    GTEST_SKIP() << "needs pdftotext and pdfinfo (poppler-utils) to read the PDF back";
+  }
+  if (const std::string missing = testing::MissingMappedFaces(); !missing.empty()) {
+    GTEST_SKIP() << missing;
+  }
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const std::string pdf = folder.path().toStdString() + "/chart.pdf";
@@ -536,10 +638,13 @@ TEST_F(QtPlatformTest, PrinterWritesColumnsAndPagesToPdf) {
   EXPECT_GT(left.top, chart.top + 10);
   EXPECT_EQ(right.page, 0);
   EXPECT_EQ(second.page, 1);
-  EXPECT_EQ(CommandOutput("pdfinfo '" + pdf + "' | grep '^Pages:' | tr -s ' '"), "Pages: 2\n");
+  EXPECT_EQ(testing::PdfPages(pdf), 2);
 }
 
 TEST_F(QtPlatformTest, PrintoutWithoutPrinterAsksForPdfNameAndCancelDropsTheDocument) {
+  if (!testing::OnPath("pdftotext") || !testing::OnPath("pdfinfo")) {
+    GTEST_SKIP() << "needs pdftotext and pdfinfo (poppler-utils) to read the PDF back";
+  }
   CreateForms(PrinterChoice::None);  // a desktop without printers, whatever this one has
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());

@@ -17,6 +17,7 @@
 
 #include "app/screen_switch.h"
 #include "platform/qt/qt_surface.h"
+#include "support/installed_fonts.h"
 #include "support/qt_app_fixture.h"
 
 namespace vel {
@@ -86,6 +87,9 @@ TEST_F(QtPlotPixels, TurningAwayAndBackGivesTheSamePicture) {
 }
 
 TEST_F(QtPlotPixels, PaintingTheScreenAgainGivesTheSamePicture) {
+  if (const std::string missing = testing::MissingMappedFaces(); !missing.empty()) {
+    GTEST_SKIP() << missing;
+  }
   ASSERT_TRUE(kFourScreens);
   Start();
   SwitchScreen(*app, Screen::Plot);

@@ -32,6 +32,7 @@
 #include "screens/install.h"
 #include "support/command_output.h"
 #include "support/file_size_limit.h"
+#include "support/installed_fonts.h"
 #include "support/qt_app_fixture.h"
 #include "support/set_dates.h"
 
@@ -115,6 +116,12 @@ TEST_F(QtPrintouts, APdfCutShortLeavesTheOldFileAndSaysWhy) {
 }
 
 TEST_F(QtPrintouts, ChartPrintsToPdfWithItsColumnsIntact) {
+  if (!testing::OnPath("pdftotext") || !testing::OnPath("pdfinfo")) {
+    GTEST_SKIP() << "needs pdftotext and pdfinfo (poppler-utils) to read the PDF back";
+  }
+  if (const std::string missing = testing::MissingMappedFaces(); !missing.empty()) {
+    GTEST_SKIP() << missing;
+  }
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const std::string pdf = folder.path().toStdString() + "/chart.pdf";
@@ -129,12 +136,12 @@ TEST_F(QtPrintouts, ChartPrintsToPdfWithItsColumnsIntact) {
   app->c.plot_done[0]->onClick();
   EXPECT_TRUE(confirm.Acted()) << "the printer question was asked";
   ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
-  EXPECT_EQ(CommandOutput("pdfinfo '" + pdf + "' | grep '^Pages:' | tr -s ' '"), "Pages: 1\n");
+  EXPECT_EQ(testing::PdfPages(pdf), 1);
 
   // The layout text keeps the fixed pitch: each chart line reads back as printed, from the
   // same column as the heading; the legend starts 22 columns further in.
   const std::vector<std::string> read =
-      Lines(CommandOutput("pdftotext -layout -fixed 7.2 '" + pdf + "' -"));
+      Lines(CommandOutput({"pdftotext", "-layout", "-fixed", "7.2", pdf, "-"}));
   const std::vector<PrintedPiece> page =
       ChartPage(s.Cycles, {1, 5, 1990}, s.WindowStart, "Vellanor Bio-Rhythm Chart");
   auto find = [&read](const std::string& text) -> std::pair<std::size_t, std::size_t> {
@@ -146,7 +153,7 @@ TEST_F(QtPrintouts, ChartPrintsToPdfWithItsColumnsIntact) {
   };
   const auto heading = find(page[5].text);
   ASSERT_NE(heading.first, std::string::npos)
-      << CommandOutput("pdftotext -layout -fixed 7.2 '" + pdf + "' -");
+      << CommandOutput({"pdftotext", "-layout", "-fixed", "7.2", pdf, "-"});
   for (std::size_t i = 7; i < 57; ++i) {
     std::string expected = page[i].text;
     expected.erase(expected.find_last_not_of(' ') + 1);
@@ -300,16 +307,19 @@ TEST_F(QtPrintouts, AboutWindowIsFixedModalAndKeepsItsPlace) {
 TEST(BuiltProgram, WritesTheChartWithoutADisplay) {
   const std::string program = std::string(VELLANOR_BINARY_DIR) + "vellanor";
   if (!QFile::exists(QString::fromStdString(program))) GTEST_SKIP() << "vellanor is not built";
-  const std::string base = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + program + "'";
-  const std::string out =
-      CommandOutput(base + " --chart --birth 1990-01-05 --start 2002-07-08; echo status $?");
-  const std::vector<std::string> lines = Lines(out);
-  ASSERT_EQ(lines.size(), 58u) << out;
+  testing::CommandOptions noDisplay;
+  noDisplay.unset = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+  const testing::CommandResult chart = testing::RunCommand(
+      {program, "--chart", "--birth", "1990-01-05", "--start", "2002-07-08"}, noDisplay);
+  const std::vector<std::string> lines = Lines(chart.output);
+  ASSERT_EQ(lines.size(), 57u) << chart.output;
   EXPECT_EQ(lines[6].substr(0, 28), "         Jul 8    -8 +12 +12");
-  EXPECT_EQ(lines.back(), "status 0");
-  const std::string bad = CommandOutput(base + " --chart --birth 1990-02-30 2>&1; echo status $?");
-  EXPECT_NE(bad.find("is not a real date"), std::string::npos) << bad;
-  EXPECT_NE(bad.find("status 2"), std::string::npos) << bad;
+  EXPECT_EQ(chart.status, 0);
+  noDisplay.withErrors = true;
+  const testing::CommandResult bad =
+      testing::RunCommand({program, "--chart", "--birth", "1990-02-30"}, noDisplay);
+  EXPECT_NE(bad.output.find("is not a real date"), std::string::npos) << bad.output;
+  EXPECT_EQ(bad.status, 2) << bad.output;
 }
 
 }  // namespace

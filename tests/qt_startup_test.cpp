@@ -18,6 +18,7 @@
 
 #include "app/screen_switch.h"
 #include "platform/qt/qt_surface.h"
+#include "support/installed_fonts.h"
 #include "support/qt_app_fixture.h"
 
 namespace vel {
@@ -38,6 +39,9 @@ TEST_F(QtStartup, WindowTakesNineTenthsOfAn800By600ScreenAndTheBaseFontFollows) 
 }
 
 TEST_F(QtStartup, DateLabelsAreMeasuredOnTheLaidOutWindow) {
+  if (const std::string missing = testing::MissingMappedFaces(); !missing.empty()) {
+    GTEST_SKIP() << missing;
+  }
   Start();
   SwitchScreen(*app, Screen::ChangeDates);
   // "May", "00" and "0000" in 13.5-point Arial on a 720-pixel-wide surface: a few cells each,

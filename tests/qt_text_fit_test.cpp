@@ -24,6 +24,7 @@
 
 #include "platform/qt/qt_chart_menu.h"
 #include "support/command_output.h"
+#include "support/installed_fonts.h"
 #include "support/program_text_fit.h"
 #include "support/qt_app_fixture.h"
 
@@ -34,6 +35,9 @@ namespace {
 class QtTextFitOnThisScreen : public ::testing::Test, public testing::QtAppFixture {};
 
 TEST_F(QtTextFitOnThisScreen, EveryTextFitsItsBox) {
+  if (const std::string missing = testing::MissingMappedFaces(); !missing.empty()) {
+    GTEST_SKIP() << missing;
+  }
   Start();
   const QScreen* screen = window().screen();
   ASSERT_NE(screen, nullptr);
@@ -148,6 +152,9 @@ struct Shape {
 };
 
 TEST(QtTextFitOnEveryShape, EveryTextFitsOnEveryScreenShapeAndPixelRatio) {
+  if (const std::string missing = testing::MissingMappedFaces(); !missing.empty()) {
+    GTEST_SKIP() << missing;
+  }
   const Shape shapes[] = {{"5:4", 1280, 1024},    {"4:3", 1024, 768},         {"16:10", 1680, 1050},
                           {"16:9", 1920, 1080},   {"16:9 laptop", 1366, 768}, {"21:9", 2560, 1080},
                           {"4:3 small", 800, 600}};
@@ -175,14 +182,17 @@ TEST(QtTextFitOnEveryShape, EveryTextFitsOnEveryScreenShapeAndPixelRatio) {
                      .arg(ratio)
                      .toUtf8());
       file.close();
-      const std::string output = testing::CommandOutput(
-          "QT_QPA_PLATFORM='offscreen:configfile=" + config.toStdString() + "' '" + self +
-          "' --gtest_filter=QtTextFitOnThisScreen.* 2>&1; echo \"exit $?\"");
+      testing::CommandOptions onThatScreen;
+      onThatScreen.env = {"QT_QPA_PLATFORM=offscreen:configfile=" + config.toStdString()};
+      onThatScreen.withErrors = true;
+      const testing::CommandResult child =
+          testing::RunCommand({self, "--gtest_filter=QtTextFitOnThisScreen.*"}, onThatScreen);
+      const std::string& output = child.output;
       // The child ran on the screen asked for, and everything fitted.
       char expected[96];
       std::snprintf(expected, sizeof expected, "screen %dx%d ratio %g", width, height, ratio);
       EXPECT_NE(output.find(expected), std::string::npos) << what << "\n" << output;
-      EXPECT_NE(output.find("exit 0"), std::string::npos) << what << "\n" << output;
+      EXPECT_EQ(child.status, 0) << what << "\n" << output;
     }
   }
 }

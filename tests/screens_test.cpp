@@ -182,12 +182,32 @@ TEST_F(Screens, ClosingTheWindowOnTheChangeDatesScreenSavesTheEditedBirthDate) {
   EXPECT_EQ(file("bio.ini"), SettingsText({2, 29, 1996}));
 }
 
-TEST_F(Screens, MainScreenRepaintErasesTheWholeArea) {
+// The main screen draws nothing of its own; its repaint erases the text grid's box of 25 rows
+// by 70 columns at row 1, column 5, with its shadow and margin: x 8 (5 - 1) - 2 = 30 to
+// 8 (5 + 70 + 1) + 2 = 610, y 14 (1 - 1) - 2 = -2 to 14 (1 + 25 + 1) + 2 = 380. The strips left
+// and right of it were cleared whole when the main screen came back, and nothing draws there
+// since.
+TEST_F(Screens, MainScreenRepaintErasesTheTextGridBoxInTheBackgroundColour) {
+  const std::vector<std::string> erase = {"FillRect 30 -2 610 380 c15"};
   surface().SetPersistentImage(false);
   surface().log.clear();
   surface().RequestRepaint();
   forms.ProcessEvents();
-  EXPECT_EQ(surface().log, (std::vector<std::string>{"FillRect 30 -2 610 380 c15"}));
+  EXPECT_EQ(surface().log, erase);
+  // Back from the plot screen, whose background is light yellow: the surface is cleared whole
+  // in white, and a repaint erases the box in white again.
+  ASSERT_TRUE(window().ClickMenu("mnuViewPlot"));
+  forms.ProcessEvents();
+  surface().log.clear();
+  ASSERT_TRUE(window().Find("plot_done", 1).Click());
+  ASSERT_EQ(state().ScreenMode, Screen::Main);
+  ASSERT_FALSE(surface().log.empty());
+  EXPECT_EQ(surface().log.back(), "ClearSurface c15");
+  surface().SetPersistentImage(false);
+  surface().log.clear();
+  surface().RequestRepaint();
+  forms.ProcessEvents();
+  EXPECT_EQ(surface().log, erase);
 }
 
 // The first repaint after a search has ended is swallowed and turns painting back on.

@@ -3,6 +3,7 @@
 // program's invariants checked after each one.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -66,7 +67,12 @@ class Soak {
   const std::map<std::string, int>& happened() const { return happened_; }
 
  private:
-  int Pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
+  // 0 .. below - 1 from the engine's raw output, whose sequence the standard fixes for every
+  // library (the distributions are each library's own, and would change the events and the
+  // counts below). The bias of the remainder is far below anything the floors notice.
+  int Pick(int below) {
+    return static_cast<int>(random_() % static_cast<std::uint_fast32_t>(below));
+  }
   RecordingWindow& window() { return fixture_.window(); }
   AppState& state() { return fixture_.state(); }
 

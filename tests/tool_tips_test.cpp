@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar's delayed tool tips, driven by pointer movement and Timer1's ticks.
+#include "app/tool_tips.h"
+
 #include <gtest/gtest.h>
 
 #include "support/app_fixture.h"
@@ -48,6 +50,32 @@ TEST_F(ToolTips, EachButtonsTipShowsAfterTheDelayUnderItsLeftEdge) {
     EXPECT_EQ(f.state().TipShown, c.button);
     EXPECT_FALSE(f.window().FindTimer("Timer1").Enabled());
   }
+}
+
+// A number that is no toolbar button has no tip and is never looked up past the four buttons:
+// the pointer "over" it changes nothing, and a pending one shows no tip when the timer ticks.
+TEST_F(ToolTips, ANumberThatIsNoButtonHasNoTipAndShowsNone) {
+  for (const int b : {-32768, -1, 4, 5, 32767}) {
+    EXPECT_EQ(ToolTipText(b), "") << b;
+    ToolButtonPointerMove(*app, b);
+    EXPECT_FALSE(TimerOn()) << b;
+    EXPECT_EQ(state().TipPending, 0) << b;
+  }
+  EXPECT_EQ(ToolTipText(0), "Change Dates");
+  EXPECT_EQ(ToolTipText(3), "Help!");
+  for (const int pending : {-2, 4, 1000}) {
+    OverButton(1);  // the timer runs
+    state().TipPending = static_cast<std::int16_t>(pending);
+    ASSERT_TRUE(Tick()) << pending;
+    EXPECT_FALSE(Tip().Shown()) << pending;
+    EXPECT_FALSE(TimerOn()) << pending;
+    EXPECT_EQ(state().TipShown, -1) << pending;
+  }
+  // A real button still shows its tip afterwards.
+  OverButton(2);
+  ASSERT_TRUE(Tick());
+  EXPECT_TRUE(Tip().Shown());
+  EXPECT_EQ(Tip().Caption(), "Bio-Rhythm Information");
 }
 
 TEST_F(ToolTips, MovingToAnotherButtonHidesTheTipAndShowsTheOtherAfterTheDelay) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <ostream>
 
 #include "cycles/cycle_state.h"
@@ -17,10 +19,20 @@ using testing::PlotFixture;
 constexpr CalendarDate kBirth{5, 12, 1990};
 const JulianDayNumber kBirthJulian = JulianDay(5, 12, 1990);
 
-bool IsTripleAge(JulianDayNumber birth, int age) {
-  CycleTable table;
-  SampleCycles(table, birth + age, birth, 3.14159265359);
-  return IsTripleDay(table, 1);
+// Whether the day age days after birth is a triple day, worked out here: each cycle's value
+// 20 sin(2 pi age / P), rounded, is above 15 on all three, below -15 on all three, or within 4
+// of zero on all three. Only the days since birth count, not the birth date.
+bool IsTripleAge(JulianDayNumber /*birth*/, int age) {
+  constexpr double kPi = 3.14159265359;
+  int high = 0, low = 0, critical = 0;
+  for (const int period : {23, 28, 33}) {
+    const int phase = ((age % period) + period) % period;
+    const long value = std::lround(20 * std::sin(2 * kPi * phase / period));
+    high += value > 15 ? 1 : 0;
+    low += value < -15 ? 1 : 0;
+    critical += std::labs(value) < 5 ? 1 : 0;
+  }
+  return high == 3 || low == 3 || critical == 3;
 }
 
 // A plot window with the search's progress recorded at every pump of the event loop.

@@ -2,6 +2,7 @@
 #include "about/about_box.h"
 
 #include <memory>
+#include <string>
 
 #include "app/controls_setup.h"
 #include "app/fixed_settings.h"
@@ -61,11 +62,33 @@ void AboutBox::VisitWebSite() {
       MessageButtons::Ok, MessageIcon::Critical, "On-Line Access Error");
 }
 
+// Why the help page was not shown, from what is at its place.
+std::string HelpPageProblem(FileKind kind) {
+  switch (kind) {
+    case FileKind::Missing:
+      return "there is no such file";
+    case FileKind::Folder:
+      return "it is a folder";
+    case FileKind::Other:
+      return "it is not a regular file (a pipe, a device, a socket or a broken link), so it is "
+             "not read";
+    case FileKind::Foreign:
+      return "it is a link that someone else made in a shared folder, which is not followed";
+    case FileKind::Regular:
+      break;
+  }
+  return "it could not be read";
+}
+
 void ShowHelpContents(App& app) {
   const std::string path = app.state.AppPath + kHelpFileName;
-  if (app.forms.ShowHelp(path)) return;
-  app.forms.ShowMessage("The help page " + path + " could not be opened.", MessageButtons::Ok,
-                        MessageIcon::Exclamation, "Help");
+  // Only a regular file is handed to the viewer: a FIFO at the page's place would keep the
+  // window waiting for a writer that never comes.
+  const FileKind kind = app.forms.Files().KindOf(path);
+  if (kind == FileKind::Regular && app.forms.ShowHelp(path)) return;
+  app.forms.ShowMessage(
+      "The help page " + path + " could not be opened: " + HelpPageProblem(kind) + ".",
+      MessageButtons::Ok, MessageIcon::Exclamation, "Help");
 }
 
 void InstallAbout(App& app) {

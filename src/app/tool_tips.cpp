@@ -6,18 +6,24 @@
 namespace vel {
 namespace {
 
-const std::array<std::string, 4> kTipText = {"Change Dates", "Plot Bio-Rhythms",
-                                             "Bio-Rhythm Information", "Help!"};
+const std::array<std::string, kToolButtonCount> kTipText = {"Change Dates", "Plot Bio-Rhythms",
+                                                            "Bio-Rhythm Information", "Help!"};
+
+bool IsToolButton(int button) {
+  return button >= 0 && button < kToolButtonCount;
+}
 
 }  // namespace
 
 const std::string& ToolTipText(int button) {
-  return kTipText.at(static_cast<std::size_t>(button));
+  static const std::string kNone;
+  return IsToolButton(button) ? kTipText[static_cast<std::size_t>(button)] : kNone;
 }
 
 void ToolButtonPointerMove(App& app, int b) {
   AppState& s = app.state;
-  if (b == s.TipShown) return;
+  // Only a button has a tip: any other number is no place the pointer can be over.
+  if (!IsToolButton(b) || b == s.TipShown) return;
   app.c.lblTip->SetShown(false);
   app.c.Timer1->SetEnabled(true);
   s.TipPending = static_cast<std::int16_t>(b);
@@ -35,6 +41,8 @@ void Timer1Tick(App& app) {
   // Nothing new to show; the timer stays enabled.
   if (s.TipPending == s.TipShown) return;
   c.Timer1->SetEnabled(false);
+  // A pending number that is no button (the state record is open to every part) shows nothing.
+  if (!IsToolButton(s.TipPending)) return;
   s.TipShown = s.TipPending;
   const auto button = static_cast<std::size_t>(s.TipPending);
   c.lblTip->SetCaption(kTipText[button]);

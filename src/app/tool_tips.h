@@ -14,10 +14,12 @@
 
 namespace vel {
 
-// The tip text of toolbar button 0..3.
+inline constexpr int kToolButtonCount = 4;
+
+// The tip text of toolbar button 0..3; "" for any other number.
 const std::string& ToolTipText(int button);
 
-// The pointer moved over toolbar button b (0..3).
+// The pointer moved over toolbar button b (0..3); any other number changes nothing.
 void ToolButtonPointerMove(App& app, int b);
 // The pointer moved over the toolbar outside the buttons, or over the drawing surface.
 void ToolbarOrSurfacePointerMove(App& app);

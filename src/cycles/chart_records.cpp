@@ -14,9 +14,11 @@ constexpr int kDaysPerTable = kTableColumns - 2;
 }  // namespace
 
 const char* CycleKey(int cycle) {
-  static constexpr std::array<const char*, kCycleCount + 1> kKeys = {"", "physical", "emotional",
-                                                                     "intellectual"};
-  return kKeys[static_cast<std::size_t>(cycle)];
+  static constexpr std::array<const char*, kCycleCount> kKeys = {"physical", "emotional",
+                                                                 "intellectual"};
+  // A number that is no cycle names none, rather than reading past the table.
+  if (cycle < 1 || cycle > kCycleCount) return "";
+  return kKeys[static_cast<std::size_t>(cycle - 1)];
 }
 
 const char* TripleKindName(TripleKind kind) {

@@ -28,7 +28,7 @@ struct DayRecord {
   TripleKind triple = TripleKind::None;
 };
 
-// "physical", "emotional", "intellectual" for cycle 1..3.
+// "physical", "emotional", "intellectual" for cycle 1..3; "" for any other number.
 const char* CycleKey(int cycle);
 // "high", "low", "critical"; "" for None.
 const char* TripleKindName(TripleKind kind);

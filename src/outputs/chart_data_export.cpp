@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "outputs/chart_data_export.h"
 
-#include <array>
-#include <charconv>
-#include <cmath>
 #include <string>
 
 #include "calendar/date_text.h"
 #include "cycles/chart_records.h"
+#include "outputs/data_number.h"
 
 namespace vel {
 namespace {
@@ -42,28 +40,6 @@ class PieceWriter {
   std::string buffer_;
 };
 
-// A number's text, held without allocating. The data are read by programs, so their numbers
-// never follow the user's locale (a decimal comma would split a CSV field and break the JSON):
-// std::to_chars writes them the one way, with a decimal point and no grouping.
-class NumberText {
- public:
-  explicit NumberText(int number) { Finish(std::to_chars(text_.begin(), text_.end(), number)); }
-  // To two decimals; a value that rounds to zero is 0.00, so that no "-0.00" appears.
-  explicit NumberText(double value) {
-    const double shown = std::fabs(value) < 0.005 ? 0.0 : value;
-    Finish(std::to_chars(text_.begin(), text_.end(), shown, std::chars_format::fixed, 2));
-  }
-  operator std::string_view() const { return {text_.data(), length_}; }
-
- private:
-  void Finish(std::to_chars_result result) {
-    length_ = static_cast<std::size_t>(result.ptr - text_.data());
-  }
-  // Enough for any int, and for a cycle's value (-20 to 20) to two decimals.
-  std::array<char, 24> text_{};
-  std::size_t length_ = 0;
-};
-
 // The texts written are ISO dates, whole and two-decimal numbers, the fixed state words and
 // the triple kinds: none needs quoting in CSV or escaping in JSON.
 bool CsvHeader(PieceWriter& out) {
@@ -77,10 +53,10 @@ bool CsvHeader(PieceWriter& out) {
 }
 
 bool CsvRecord(PieceWriter& out, const DayRecord& record) {
-  if (!out.Append(IsoDay(record.day), ",", NumberText(record.daysSinceBirth))) return false;
+  if (!out.Append(IsoDay(record.day), ",", DataNumber(record.daysSinceBirth))) return false;
   for (const CycleReading& reading : record.cycles) {
-    if (!out.Append(",", NumberText(reading.value), ",", NumberText(reading.rounded), ",",
-                    NumberText(reading.trend), ",", reading.state)) {
+    if (!out.Append(",", DataNumber(reading.value), ",", DataNumber(reading.rounded), ",",
+                    DataNumber(reading.trend), ",", reading.state)) {
       return false;
     }
   }
@@ -90,14 +66,14 @@ bool CsvRecord(PieceWriter& out, const DayRecord& record) {
 
 bool JsonRecord(PieceWriter& out, const DayRecord& record, bool firstRecord) {
   if (!out.Append(firstRecord ? "" : ",", "\n    {\"date\": \"", IsoDay(record.day),
-                  "\", \"days_since_birth\": ", NumberText(record.daysSinceBirth))) {
+                  "\", \"days_since_birth\": ", DataNumber(record.daysSinceBirth))) {
     return false;
   }
   for (int c = 1; c <= kCycleCount; ++c) {
     const CycleReading& reading = record.cycles[static_cast<std::size_t>(c - 1)];
-    if (!out.Append(", \"", CycleKey(c), "\": {\"value\": ", NumberText(reading.value),
-                    ", \"rounded\": ", NumberText(reading.rounded), ", \"trend\": ",
-                    NumberText(reading.trend), ", \"state\": \"", reading.state, "\"}")) {
+    if (!out.Append(", \"", CycleKey(c), "\": {\"value\": ", DataNumber(reading.value),
+                    ", \"rounded\": ", DataNumber(reading.rounded), ", \"trend\": ",
+                    DataNumber(reading.trend), ", \"state\": \"", reading.state, "\"}")) {
       return false;
     }
   }
@@ -122,7 +98,7 @@ bool WriteChartData(ChartDataFormat format, JulianDayNumber birthJulian, JulianD
   } else {
     written =
         out.Append("{\n  \"birth\": \"", IsoDay(birthJulian), "\",\n  \"first\": \"", IsoDay(first),
-                   "\",\n  \"count\": ", NumberText(count), ",\n  \"days\": [") &&
+                   "\",\n  \"count\": ", DataNumber(count), ",\n  \"days\": [") &&
         ForEachDayRecord(birthJulian, first, count,
                          [&](const DayRecord& record) {
                            const bool ok = JsonRecord(out, record, firstRecord);

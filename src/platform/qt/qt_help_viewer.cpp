@@ -11,16 +11,32 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
+#include <QVariant>
+#include <cstddef>
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/qt/qt_announcement.h"
+#include "platform/qt/qt_files.h"
 #include "platform/qt/qt_screen_fit.h"
 
 namespace vel {
 namespace {
 
 constexpr QSize kDesignedSize(640, 480);  // logical pixels, when the screen has room
+constexpr std::size_t kLargestPage = std::size_t{16} * 1024 * 1024;
+
+// A local file of the help, read only when it is a regular file, through a descriptor opened
+// without waiting: a FIFO at its place would block the window until something wrote to it, and
+// a device might never end.
+std::optional<QByteArray> ReadLocalFile(const QString& path) {
+  const std::optional<std::string> bytes =
+      QtReadFile(QFile::encodeName(path).toStdString(), kLargestPage);
+  if (!bytes) return std::nullopt;
+  return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
+}
 
 // Tab and Shift+Tab go from link to link, selecting each; a screen reader does not say a
 // selection made so, so the link reached is said.
@@ -38,6 +54,13 @@ class LinkSayingBrowser : public QTextBrowser {
       onLinkReached_(reached.selectedText().simplified());
     }
     return moved;
+  }
+  // Every local file the browser loads (the page, and what it names) goes through the same
+  // careful read, also when the page was swapped for a FIFO after ShowPage looked at it.
+  QVariant loadResource(int type, const QUrl& name) override {
+    if (!name.isLocalFile()) return QTextBrowser::loadResource(type, name);
+    const std::optional<QByteArray> bytes = ReadLocalFile(name.toLocalFile());
+    return bytes ? QVariant(*bytes) : QVariant();
   }
 
  private:
@@ -87,9 +110,7 @@ void QtHelpViewer::FollowWithCaret(const QUrl& target) {
 }
 
 bool QtHelpViewer::ShowPage(const QString& path) {
-  QFile page(path);
-  if (!page.open(QIODevice::ReadOnly)) return false;
-  page.close();
+  if (!ReadLocalFile(path)) return false;
   browser_->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
   browser_->verticalScrollBar()->setValue(0);
   if (!fitted_) {

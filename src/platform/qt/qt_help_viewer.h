@@ -18,7 +18,8 @@ class QtAnnouncement;
 class QtHelpViewer : public QMainWindow {
  public:
   QtHelpViewer();
-  // False when the page cannot be read; the window then stays as it was.
+  // False when the page cannot be read, or is no regular file (a FIFO, a device, a folder),
+  // which is never opened for a read that could wait; the window then stays as it was.
   bool ShowPage(const QString& path);
 
  private:
