@@ -296,5 +296,72 @@ TEST_F(QtControlsLook, TheScaleWordsKeepAMarginFromTheWindowsEdge) {
   }
 }
 
+// Where, going out of a box across its far side (right or bottom), the box's fill shows again
+// after its border: "" when it does not.
+std::string FillPastBorder(const QImage& picture, QRgb fill, QRgb border, QPoint from, QPoint step,
+                           int pixels) {
+  bool pastBorder = false;
+  QPoint at = from;
+  for (int i = 0; i < pixels; ++i, at += step) {
+    const QRgb pixel = picture.pixel(at) | 0xff000000u;
+    if (pixel == border) pastBorder = true;
+    if (pastBorder && pixel == fill) {
+      return "(" + std::to_string(at.x()) + "," + std::to_string(at.y()) + ")";
+    }
+  }
+  return pastBorder ? "" : "no border";
+}
+
+// A box's border closes its fill in: going out across its right or bottom side, no pixel of
+// the fill comes after the border, in any row or column. The legend and the panel of the plot
+// screen (borders of width 1), the Change Dates box and its warning (width 2, over shadows).
+TEST_F(QtControlsLook, NoBoxShowsItsFillOutsideItsBorder) {
+  struct Box {
+    const char* name;
+    Palette fill, border;
+    double left, top, right, bottom;
+  };
+  const auto check = [this](const std::vector<Box>& boxes) {
+    const QImage picture = window().SurfaceWidget().Image();
+    const double sx = picture.width() / 640.0, sy = picture.height() / 350.0;
+    const auto rgb = [](Palette colour) {
+      const Rgb c = PaletteColor(colour);
+      return qRgb(c.r, c.g, c.b);
+    };
+    for (const Box& box : boxes) {
+      const int reach = static_cast<int>(6 * std::max(sx, sy));
+      std::string misfits;
+      // Every row and column away from the corners, from 3 units inside the far side on.
+      for (int y = static_cast<int>((box.top + 3) * sy); y < (box.bottom - 3) * sy; ++y) {
+        const std::string at =
+            FillPastBorder(picture, rgb(box.fill), rgb(box.border),
+                           QPoint(static_cast<int>((box.right - 3) * sx), y), QPoint(1, 0), reach);
+        if (!at.empty() && misfits.size() < 80) misfits += " " + at;
+      }
+      for (int x = static_cast<int>((box.left + 3) * sx); x < (box.right - 3) * sx; ++x) {
+        const std::string at =
+            FillPastBorder(picture, rgb(box.fill), rgb(box.border),
+                           QPoint(x, static_cast<int>((box.bottom - 3) * sy)), QPoint(0, 1), reach);
+        if (!at.empty() && misfits.size() < 80) misfits += " " + at;
+      }
+      EXPECT_EQ(misfits, "") << ScreenName() << ", " << box.name << ": its fill past its border";
+    }
+  };
+  SwitchScreen(*app, Screen::Plot);
+  testing::Settle();
+  check({{"legend", Palette::Black, Palette::Red, 36, 7, 468, 35},
+         {"panel", Palette::Black, Palette::Red, 474, 7, 629, 342}});
+  app->c.plot_done[1]->onClick();
+  testing::Settle();
+  testing::SetDates(app->state, kStart, kBirth);  // the start before the birth: the warning
+  SwitchScreen(*app, Screen::ChangeDates);
+  testing::Settle();
+  app->c.new_done->onClick();
+  testing::Settle();
+  SaveShot(window().SurfaceWidget().Image(), "start_warning");
+  check({{"Change Dates box", Palette::DarkBlue, Palette::Red, 240, 84, 392, 238},
+         {"warning", Palette::Yellow, Palette::DarkRed, 432, 98, 584, 224}});
+}
+
 }  // namespace
 }  // namespace vel

@@ -245,7 +245,8 @@ void PlaceDateLine(App& app, int date) {
   const FontSpec drawing = surface.DrawingFont();
   surface.SetDrawingFont(WindowFont(app));
   const auto label = [&app, date](int part) {
-    return app.c.nlabel[static_cast<std::size_t>(3 * date + part)];
+    const int index = 3 * date + part;
+    return app.c.nlabel[static_cast<std::size_t>(index)];
   };
   const double width[3] = {surface.TextWidth(label(0)->Caption()),
                            surface.TextWidth(label(1)->Caption()),

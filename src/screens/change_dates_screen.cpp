@@ -36,7 +36,8 @@ void ShowDateLabels(App& app) {
 // labels move as their texts change width.
 void DrawDateLine(App& app, int date) {
   Surface& surface = app.surface;
-  const Place day = app.c.nlabel[static_cast<std::size_t>(3 * date + 1)]->GetPlace();
+  const int dayLabel = 3 * date + 1;
+  const Place day = app.c.nlabel[static_cast<std::size_t>(dayLabel)]->GetPlace();
   surface.FillRect(kBoxInnerLeft, day.top, kBoxInnerRight, day.top + day.height - 1,
                    PaletteColor(Palette::DarkBlue));
   PrintAtCell(surface, Palette::White, day.top / kCellHeight + 1,
