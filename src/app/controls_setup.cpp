@@ -26,6 +26,11 @@ const FontSpec kInstructButtonFont{"Arial", 9, true, false};
 // The base font of the window the buttons' captions were sized for: on an 800 x 600 screen.
 constexpr double kDesignBaseFontSize = 13.5;
 
+// Both date lines of the Change Dates screen start where the widest date, this text, starts
+// when centred on x 316, the middle of the screen's box.
+constexpr double kDateLineMiddle = 316;
+constexpr const char* kWidestDateLine = "May 00, 0000";
+
 // The window's base font, which the surface draws in unless a screen says otherwise.
 FontSpec WindowFont(const App& app) {
   return FontSpec{"Arial", app.state.BaseFontSize, false, false};
@@ -251,8 +256,7 @@ void PlaceDateLine(App& app, int date) {
   const double width[3] = {surface.TextWidth(label(0)->Caption()),
                            surface.TextWidth(label(1)->Caption()),
                            surface.TextWidth(label(2)->Caption())};
-  // Both lines start where the widest date starts, centred on the box: the month, a space, the
-  // day with its comma, a space and the year.
+  // The month, a space, the day with its comma, a space and the year.
   const double left = kDateLineMiddle - surface.TextWidth(kWidestDateLine) / 2;
   const double space = surface.TextWidth(" ");
   const double afterDay = surface.TextWidth(", ");

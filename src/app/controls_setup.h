@@ -16,11 +16,6 @@ void CreateControls(App& app);
 // The place, size and look of every control, in virtual units; run once the window has its
 // size and base font.
 void LayOutControls(App& app);
-// The date lines of the Change Dates screen are centred on x 316, the middle of its box, as
-// wide as this text, the widest a date can be, makes them.
-inline constexpr double kDateLineMiddle = 316;
-inline constexpr const char* kWidestDateLine = "May 00, 0000";
-
 // The places of the Change Dates screen's date labels, which take the width of their texts and
 // follow one another as the words of a date do (the day's comma, drawn on the surface, right
 // after the day): those of date 0 (birth) or 1 (start), for the texts they show now. Measured
