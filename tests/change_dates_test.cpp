@@ -80,13 +80,58 @@ TEST_F(ChangeDates, RepaintDrawsTheBoxItsTextsAndTheCommasOnce) {
       "PrintText 292 112 c11 \"Birth:\" 13.5",
       "PrintText 292 140 c11 \"Start:\" 13.5",
       "PrintText 288 175 c14 \"Change:\" 13.5",
-      // Each comma right after its day's label: x 304, two characters wide.
-      "PrintText 320 126 c15 \",\" 13.5",
-      "PrintText 320 154 c15 \",\" 13.5",
+      // Each date line's gaps cleared inside the box's border, then its comma right after its
+      // day: the line starts at 316 - 8 * 12 / 2 = 268 (the widest date "May 00, 0000" centred),
+      // the day after "May" and a space at 300, two characters wide.
+      "FillRect 242 126 389 139 c1",
+      "PrintText 316 126 c15 \",\" 13.5",
+      "FillRect 242 154 389 167 c1",
+      "PrintText 316 154 c15 \",\" 13.5",
   };
   EXPECT_EQ(surface().log, expected);
   EXPECT_EQ(surface().LineWidth(), 1);
   EXPECT_FALSE(surface().DrawingFont().bold);
+}
+
+// A date line reads as a date whatever its day: the day follows the month and a space, the
+// comma comes right after the day, the year a space after the comma; a day that changes its
+// width moves the year and the comma, which is drawn again on its line cleared first.
+TEST_F(ChangeDates, ADateLineFollowsTheWidthOfItsDay) {
+  Open({1, 9, 1990});
+  struct Step {
+    int field, value;  // 0: none, as the screen opens
+    double top;        // of the date line
+    double dayWidth, yearLeft;
+    const char* comma;  // the comma as printed
+  };
+  // 8 units a character: every line starts at x 268, as in the repaint above.
+  const Step steps[] = {
+      {0, 0, 126, 8, 324, "PrintText 308 126 c15 \",\" 13.5"},
+      {2, 10, 126, 16, 332, "PrintText 316 126 c15 \",\" 13.5"},
+      {5, 1, 154, 8, 324, "PrintText 308 154 c15 \",\" 13.5"},
+      {2, 7, 126, 8, 324, "PrintText 308 126 c15 \",\" 13.5"},
+  };
+  for (const Step& step : steps) {
+    const std::string what =
+        "field " + std::to_string(step.field) + " to " + std::to_string(step.value);
+    if (step.field != 0) {
+      surface().log.clear();
+      SetField(*this, step.field, step.value);
+      const std::string cleared = "FillRect 242 " + std::to_string(static_cast<int>(step.top)) +
+                                  " 389 " + std::to_string(static_cast<int>(step.top) + 13) + " c1";
+      const auto at = std::find(surface().log.begin(), surface().log.end(), cleared);
+      ASSERT_NE(at, surface().log.end()) << what;
+      EXPECT_NE(std::find(at, surface().log.end(), step.comma), surface().log.end()) << what;
+    } else {
+      EXPECT_TRUE(Logged(step.comma));
+    }
+    const int first = step.top == 126 ? 0 : 3;
+    EXPECT_EQ(DateLabel(*this, first).GetPlace(), (Place{268, step.top, 24, 14})) << what;
+    EXPECT_EQ(DateLabel(*this, first + 1).GetPlace(), (Place{300, step.top, step.dayWidth, 14}))
+        << what;
+    EXPECT_EQ(DateLabel(*this, first + 2).GetPlace(), (Place{step.yearLeft, step.top, 32, 14}))
+        << what;
+  }
 }
 
 // Each field's bar: range and steps; the label click itself changes no date part.

@@ -82,11 +82,13 @@ TEST_F(PlotDrawing, FirstPlotDrawsFrameWindowAndReadoutInOrder) {
       "PrintText 480 266 c11 \"Change\" 10.125",
       "PrintText 480 276.5 c11 \"Large\" 10.125",
       "PrintText 480 287 c11 \"Change\" 10.125",
-      // The scale labels, on their margin cleared in the screen's light yellow first.
+      // The scale labels, on their margin cleared in the screen's light yellow first; at 8
+      // units a character whatever the size, "High" would reach into the margin of 2 left of
+      // it, so the three are asked for in 30 / 32 of the base size (12.65625).
       "FillRect 0 47 33 329 rgb(255,255,224)",
-      "PrintText 0 70 c0 \"High\" 13.5",
-      "PrintText 0 182 c0 \"Crit\" 13.5",
-      "PrintText 8 294 c0 \"Low\" 13.5",
+      "PrintText 0 70 c0 \"High\" 12.6562",
+      "PrintText 0 182 c0 \"Crit\" 12.6562",
+      "PrintText 8 294 c0 \"Low\" 12.6562",
       // The plot area from the frame's inner edge, then the curves, then the strip between the
       // frame and the area once more, where the curves' pens reach past the area's edge.
       "FillRect 36 49 467 327 c15",
@@ -120,6 +122,36 @@ TEST_F(PlotDrawing, FirstPlotDrawsFrameWindowAndReadoutInOrder) {
   EXPECT_EQ(surface().LineWidth(), 1);
   EXPECT_EQ(state().PlotBusy, 0);
   EXPECT_EQ(state().WindowEnd, state().WindowStart + 50);
+}
+
+// The scale's words end at x 32 and keep 2 units from the window's edge: all three in the base
+// size while the widest has the room, all three smaller when it has not.
+TEST_F(PlotDrawing, TheScaleWordsKeepAMarginInOneSize) {
+  struct Case {
+    double unitsPerPoint;  // a character's width per point of the font
+    const char* high;
+    const char* crit;
+    const char* low;
+  };
+  const Case cases[] = {
+      // "High" 4 x 0.5 x 13.5 = 27 units: room enough.
+      {0.5, "PrintText 5 70 c0 \"High\" 13.5", "PrintText 5 182 c0 \"Crit\" 13.5",
+       "PrintText 11.75 294 c0 \"Low\" 13.5"},
+      // "High" 4 x 0.6 x 13.5 = 32.4 units: 30 of room gives 12.5 points, 7.5 units a character.
+      {0.6, "PrintText 2 70 c0 \"High\" 12.5", "PrintText 2 182 c0 \"Crit\" 12.5",
+       "PrintText 9.5 294 c0 \"Low\" 12.5"},
+  };
+  for (const Case& c : cases) {
+    PlotFixture fixture;
+    fixture.surface().textWidth = [&c](const std::string& text, const FontSpec& font) {
+      return c.unitsPerPoint * font.points * static_cast<double>(text.size());
+    };
+    fixture.Plot(kBirth, kBirth);
+    const auto& log = fixture.surface().log;
+    for (const char* line : {c.high, c.crit, c.low}) {
+      EXPECT_GE(Find(log, line), 0) << line;
+    }
+  }
 }
 
 TEST_F(PlotDrawing, CurvesRunThroughAll53SamplesOfTheWindow) {

@@ -20,6 +20,7 @@
 #include "platform/qt/qt_surface.h"
 #include "support/installed_fonts.h"
 #include "support/qt_app_fixture.h"
+#include "support/set_dates.h"
 
 namespace vel {
 namespace {
@@ -43,16 +44,19 @@ TEST_F(QtStartup, DateLabelsAreMeasuredOnTheLaidOutWindow) {
     GTEST_SKIP() << missing;
   }
   Start();
+  testing::SetDates(app->state, CalendarDate{5, 12, 1990}, CalendarDate{5, 1, 2026});
   SwitchScreen(*app, Screen::ChangeDates);
-  // "May", "00" and "0000" in 13.5-point Arial on a 720-pixel-wide surface: a few cells each,
-  // so that the month, day and year labels sit side by side without covering each other.
-  const double month = app->c.nlabel[0]->GetPlace().width;
-  const double day = app->c.nlabel[1]->GetPlace().width;
-  const double year = app->c.nlabel[2]->GetPlace().width;
-  EXPECT_GT(month, 16);
-  EXPECT_LT(272 + month, 304);
-  EXPECT_LT(304 + day, 328);
-  EXPECT_NEAR(year, 2 * day, 1.0);
+  // "May", "12" and "1990" in 13.5-point Arial on a 720-pixel-wide surface: a few cells each,
+  // side by side without covering each other; the one digit of the start day half as wide as
+  // the birth day's two.
+  const Place month = app->c.nlabel[0]->GetPlace();
+  const Place day = app->c.nlabel[1]->GetPlace();
+  const Place year = app->c.nlabel[2]->GetPlace();
+  EXPECT_GT(month.width, 16);
+  EXPECT_LT(month.left + month.width, day.left);
+  EXPECT_LT(day.left + day.width, year.left);
+  EXPECT_NEAR(year.width, 2 * day.width, 1.0);
+  EXPECT_NEAR(2 * app->c.nlabel[4]->GetPlace().width, day.width, 0.5);
 }
 
 TEST_F(QtStartup, ControlsLandAtTheirVirtualPlacesScaledToTheSurface) {

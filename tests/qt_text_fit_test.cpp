@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
@@ -27,6 +28,7 @@
 #include "support/installed_fonts.h"
 #include "support/program_text_fit.h"
 #include "support/qt_app_fixture.h"
+#include "support/set_dates.h"
 
 namespace vel {
 namespace {
@@ -46,6 +48,72 @@ TEST_F(QtTextFitOnThisScreen, EveryTextFitsItsBox) {
   std::fflush(stdout);
   for (const std::string& misfit : testing::AllTextMisfits(*this)) ADD_FAILURE() << misfit;
   EXPECT_EQ(app->state.ScreenMode, Screen::Main);
+}
+
+// Labels that stand in one row, or in one role in several rows, show their texts in one size,
+// and each text still fits its box: what differs or does not fit, one line each.
+std::vector<std::string> RowMisfits(QtMainWindow& window, const char* name, int count,
+                                    const std::string& when) {
+  std::vector<std::string> misfits;
+  std::vector<const QLabel*> labels;
+  for (int i = 0; i < count; ++i) {
+    const auto* label = window.findChild<QLabel*>(QString("%1_%2").arg(name).arg(i));
+    if (label == nullptr) return {when + ": no label " + name + "_" + std::to_string(i)};
+    labels.push_back(label);
+  }
+  const auto shown = [](const QLabel& label) {
+    return label.objectName().toStdString() + " \"" + label.text().toStdString() + "\" in " +
+           std::to_string(label.font().pointSizeF()) + " points";
+  };
+  for (const QLabel* label : labels) {
+    if (label->font().pointSizeF() != labels.front()->font().pointSizeF()) {
+      misfits.push_back(when + ": " + shown(*label) + ", " + shown(*labels.front()));
+    }
+    for (const std::string& misfit : testing::LabelMisfits(*label, label->text())) {
+      misfits.push_back(when + ": " + misfit);
+    }
+  }
+  return misfits;
+}
+
+TEST_F(QtTextFitOnThisScreen, LabelsOfOneRowShowOneSize) {
+  Start();
+  std::vector<std::string> misfits;
+  const auto add = [&misfits](const std::vector<std::string>& more) {
+    misfits.insert(misfits.end(), more.begin(), more.end());
+  };
+  // The readout over a window that holds every state word, September's long dates and a
+  // Wednesday: the weekday, the date and the three cycles' words in one size on every day.
+  testing::SetDates(app->state, CalendarDate{5, 12, 1990}, CalendarDate{8, 20, 2024});
+  SwitchScreen(*app, Screen::Plot);
+  testing::Settle();
+  auto* day = window().SurfaceWidget().findChild<QScrollBar*>("day_scroll");
+  ASSERT_NE(day, nullptr);
+  for (int value = 1; value <= 51; ++value) {
+    day->setValue(value);
+    add(RowMisfits(window(), "plabel", 5, "plot, window day " + std::to_string(value - 1)));
+  }
+  app->c.plot_done[1]->onClick();
+  testing::Settle();
+  // The six date fields, with one- and two-digit days and short and long months.
+  struct Dates {
+    CalendarDate birth, start;
+  };
+  for (const Dates& dates :
+       {Dates{{1, 1, 1990}, {12, 16, 2026}}, Dates{{5, 12, 1990}, {9, 28, 2024}},
+        Dates{{11, 30, 1999}, {2, 1, 2000}}}) {
+    testing::SetDates(app->state, dates.birth, dates.start);
+    SwitchScreen(*app, Screen::ChangeDates);
+    testing::Settle();
+    add(RowMisfits(window(), "nlabel", 6,
+                   "change dates, " + app->c.nlabel[0]->Caption() + " " +
+                       app->c.nlabel[1]->Caption() + " and " + app->c.nlabel[3]->Caption() + " " +
+                       app->c.nlabel[4]->Caption()));
+    app->c.new_done->onClick();
+    testing::Settle();
+  }
+  EXPECT_EQ(app->state.ScreenMode, Screen::Main);
+  for (const std::string& misfit : misfits) ADD_FAILURE() << misfit;
 }
 
 // What of a window lies off the free area of its screen, or is hidden: its frame, and the

@@ -132,9 +132,9 @@ TEST_F(Startup, ButtonCaptionsGrowWithTheWindowAsTheBaseFontDoes) {
             (FontSpec{"Arial", 9 * grow, true, false}));
 }
 
-// The date labels are as wide as their widest texts ("May", "00", "0000") in the window's font,
-// measured when Change Dates opens: start-up measures no text for them. A screen that left the
-// surface in another font does not change their widths.
+// The date labels are as wide as their texts in the window's font, measured when Change Dates
+// opens: start-up measures no text for them. A screen that left the surface in another font does
+// not change their widths or places.
 TEST_F(Startup, DateLabelsAreMeasuredInTheWindowFontWhenChangeDatesOpens) {
   const FontSpec windowFont{"Arial", 13.5, false, false};
   std::vector<FontSpec> measuredIn;
@@ -151,9 +151,11 @@ TEST_F(Startup, DateLabelsAreMeasuredInTheWindowFontWhenChangeDatesOpens) {
     int index;
     Place place;
   };
+  // May 12, 1990 and Mar 15, 2024 from x 316 - 8 * 12 / 2, 12 being the characters of the
+  // widest date "May 00, 0000": the month, a space, the day, its comma and a space, the year.
   const Case cases[] = {
-      {0, {272, 126, 24, 14}}, {1, {304, 126, 16, 14}}, {2, {328, 126, 32, 14}},
-      {3, {272, 154, 24, 14}}, {4, {304, 154, 16, 14}}, {5, {328, 154, 32, 14}},
+      {0, {268, 126, 24, 14}}, {1, {300, 126, 16, 14}}, {2, {332, 126, 32, 14}},
+      {3, {268, 154, 24, 14}}, {4, {300, 154, 16, 14}}, {5, {332, 154, 32, 14}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(window().Find("nlabel", c.index).GetPlace(), c.place) << c.index;

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/controls_setup.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/screen_switch.h"
 #include "app/tool_tips.h"
+#include "calendar/date_text.h"
+#include "calendar/month_tables.h"
+#include "cycles/cycle_state.h"
 
 namespace vel {
 namespace {
@@ -21,9 +26,41 @@ const FontSpec kInstructButtonFont{"Arial", 9, true, false};
 // The base font of the window the buttons' captions were sized for: on an 800 x 600 screen.
 constexpr double kDesignBaseFontSize = 13.5;
 
+// Both date lines of the Change Dates screen start where the widest date, this text, starts
+// when centred on x 316, the middle of the screen's box.
+constexpr double kDateLineMiddle = 316;
+constexpr const char* kWidestDateLine = "May 00, 0000";
+
 // The window's base font, which the surface draws in unless a screen says otherwise.
 FontSpec WindowFont(const App& app) {
   return FontSpec{"Arial", app.state.BaseFontSize, false, false};
+}
+
+// Every word the readout can give a cycle: a value in each of its bands, rising and falling.
+std::vector<std::string> CycleStateWords() {
+  std::vector<std::string> words;
+  for (const double value : {20.0, 10.0, 0.0, -10.0, -20.0}) {
+    for (const double trend : {1.0, -1.0}) {
+      std::string word = CycleStateWord(value, trend);
+      if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
+    }
+  }
+  return words;
+}
+
+// The readout's five lines in one size, with room for the longest texts each may show: every
+// weekday, every month's name in a date (the dates of the calendar's range differ from these
+// only in their digits, which the program's faces draw all of one width) and every state word.
+// So the lines neither differ in size nor change it as the marker moves.
+void FitReadoutTogether(App& app) {
+  const AppState& s = app.state;
+  std::vector<std::string> weekdays(s.DayName.begin() + 1, s.DayName.end());
+  std::vector<std::string> dates;
+  for (int month = 1; month <= 12; ++month) dates.push_back(DateText(month, 28, 2000));
+  const std::vector<std::string> words = CycleStateWords();
+  std::vector<GroupedLabel> readout = {{app.c.plabel[0], weekdays}, {app.c.plabel[1], dates}};
+  for (std::size_t i = 2; i < app.c.plabel.size(); ++i) readout.push_back({app.c.plabel[i], words});
+  app.window.FitCaptionsTogether(readout);
 }
 
 void CreateMenus(App& app) {
@@ -180,6 +217,10 @@ void LayOutControls(App& app) {
     label->SetForeColor(PaletteColor(Palette::White));
     label->SetCaptionFont(baseFont);
   }
+  // The two dates' six fields in one size; their boxes take the width of their texts.
+  std::vector<GroupedLabel> fields;
+  for (Control* label : c.nlabel) fields.push_back({label, {}});
+  app.window.FitCaptionsTogether(fields);
   c.nscroll->SetPlace(Place{264, 192.5, 104, 14});
   c.new_done->SetPlace(Place{288, 213.5, 64, 21});
   c.cdate_ok->SetPlace(Place{488, 196, 48, 21});
@@ -193,6 +234,7 @@ void LayOutControls(App& app) {
     label->SetCaptionFont(baseFont);
     label->SetCaption("");
   }
+  FitReadoutTogether(app);
   c.search->SetPlace(Place{488, 210, 128, 21});
   c.search_stop->SetPlace(Place{488, 210, 128, 21});
   c.day_scroll->SetPlace(Place{528, 259, 96, 14});
@@ -202,18 +244,33 @@ void LayOutControls(App& app) {
   }
 }
 
-void PlaceDateLabels(App& app) {
-  // As wide as their widest text in the window's font, whatever the surface draws in now.
+void PlaceDateLine(App& app, int date) {
+  // Measured in the window's font, whatever the surface draws in now.
   Surface& surface = app.surface;
   const FontSpec drawing = surface.DrawingFont();
   surface.SetDrawingFont(WindowFont(app));
-  const std::array<double, 3> left = {272, 304, 328};
-  const std::array<double, 3> width = {surface.TextWidth("May"), surface.TextWidth("00"),
-                                       surface.TextWidth("0000")};
+  const auto label = [&app, date](int part) {
+    const int index = 3 * date + part;
+    return app.c.nlabel[static_cast<std::size_t>(index)];
+  };
+  const double width[3] = {surface.TextWidth(label(0)->Caption()),
+                           surface.TextWidth(label(1)->Caption()),
+                           surface.TextWidth(label(2)->Caption())};
+  // The month, a space, the day with its comma, a space and the year.
+  const double left = kDateLineMiddle - surface.TextWidth(kWidestDateLine) / 2;
+  const double space = surface.TextWidth(" ");
+  const double afterDay = surface.TextWidth(", ");
   surface.SetDrawingFont(drawing);
-  for (std::size_t i = 0; i < app.c.nlabel.size(); ++i) {
-    app.c.nlabel[i]->SetPlace(Place{left[i % 3], i < 3 ? 126.0 : 154.0, width[i % 3], 14});
-  }
+  const double top = date == 0 ? 126 : 154;
+  const double dayLeft = left + width[0] + space;
+  label(0)->SetPlace(Place{left, top, width[0], 14});
+  label(1)->SetPlace(Place{dayLeft, top, width[1], 14});
+  label(2)->SetPlace(Place{dayLeft + width[1] + afterDay, top, width[2], 14});
+}
+
+void PlaceDateLabels(App& app) {
+  PlaceDateLine(app, 0);
+  PlaceDateLine(app, 1);
 }
 
 }  // namespace vel

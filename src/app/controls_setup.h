@@ -16,9 +16,13 @@ void CreateControls(App& app);
 // The place, size and look of every control, in virtual units; run once the window has its
 // size and base font.
 void LayOutControls(App& app);
-// The places of the Change Dates screen's date labels, which take the width of their texts:
-// measured when that screen is entered, as measuring loads the window's font, which the main
-// screen the program starts on does not show.
+// The places of the Change Dates screen's date labels, which take the width of their texts and
+// follow one another as the words of a date do (the day's comma, drawn on the surface, right
+// after the day): those of date 0 (birth) or 1 (start), for the texts they show now. Measured
+// when that screen is entered and as a text changes, as measuring loads the window's font,
+// which the main screen the program starts on does not show.
+void PlaceDateLine(App& app, int date);
+// Both date lines.
 void PlaceDateLabels(App& app);
 
 }  // namespace vel

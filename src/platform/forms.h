@@ -321,6 +321,13 @@ class Printer {
   virtual PrintOutcome EndDocument() = 0;
 };
 
+// A label of a group fitted together (Window::FitCaptionsTogether), with the texts besides its
+// caption that the group's size must leave it room for: the longest it may be given.
+struct GroupedLabel {
+  Control* label = nullptr;
+  std::vector<std::string> roomFor;
+};
+
 // The main window, frmBio, and what it holds.
 class Window {
  public:
@@ -342,6 +349,12 @@ class Window {
   // A screen reader says the text at once, wherever the keyboard focus is: for what changes
   // away from the focused control (the marker moved by the mouse, a search that ended).
   virtual void Announce(const std::string& text) = 0;
+  // The labels show their captions in one size: the largest, down from their font's, at which
+  // every one of them keeps its caption and each text it is to have room for inside its box.
+  // Labels of one row, or of one role in several rows, are fitted together so that none stands
+  // out in a size of its own; the texts to have room for keep that size as the captions change.
+  // A label in no group is fitted alone. Nothing is measured until one of them has a caption.
+  virtual void FitCaptionsTogether(const std::vector<GroupedLabel>& labels) = 0;
 
   // Controls and menus are created once, hidden, and named as the program names them.
   // index is the element of a control array, -1 for a single control. The window remembers

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "app/app.h"
 
@@ -36,6 +37,9 @@ void DrawChangeDates(App& app);
 void SetupFieldScroll(App& app);
 // The name a screen reader gives field 1..6 ("Start month").
 const char* FieldName(int field);
+// Shows a new text in nlabel(index), index 0..5; the labels of its date move to follow the
+// text's width, and the date's comma with them.
+void ShowDateFieldText(App& app, int index, const std::string& text);
 // Back colour of the label of field (1..6).
 void HighlightField(App& app, int field, Palette colour);
 

@@ -43,7 +43,7 @@ Control& Label(App& app, int index) {
 }
 
 void ShowDay(App& app, const DateOfField& date) {
-  Label(app, date.firstLabel + 1).SetCaption(DigitsText(date.day));
+  ShowDateFieldText(app, date.firstLabel + 1, DigitsText(date.day));
 }
 
 // A day that no longer fits its month after the month or year changed becomes the month's
@@ -153,18 +153,18 @@ void FieldScrollChanged(App& app) {
   if (!IsField(field)) return;
   const int value = app.c.nscroll->Position();
   const DateOfField date = DateOf(s, field);
-  Control& label = Label(app, field - 1);
+  const int label = field - 1;
   FieldPart(s, field) = static_cast<std::int16_t>(value);
   switch (KindOf(field)) {
     case FieldKind::Month:
-      label.SetCaption(s.MonthAbbrev[static_cast<std::size_t>(value)]);
+      ShowDateFieldText(app, label, s.MonthAbbrev[static_cast<std::size_t>(value)]);
       FitDayToMonth(app, date);
       break;
     case FieldKind::Day:
-      label.SetCaption(DigitsText(value));
+      ShowDateFieldText(app, label, DigitsText(value));
       break;
     case FieldKind::Year:
-      label.SetCaption(DigitsText(value));
+      ShowDateFieldText(app, label, DigitsText(value));
       // 29 February in a year that is no leap year becomes the 28th, as on a change of month.
       FitDayToMonth(app, date);
       break;

@@ -13,6 +13,8 @@ namespace {
 // The editor box: row 7, column 31, 11 rows by 19 columns; its texts are centred on its middle.
 constexpr double kBoxRow = 7, kBoxCol = 31, kBoxRows = 11, kBoxCols = 19;
 constexpr double kBoxMiddle = kBoxCol + kBoxCols / 2;  // 40.5
+// Inside the box's border, which is 2 units wide on its edges at x 240 and 392.
+constexpr double kBoxInnerLeft = CellX(kBoxCol) + 2, kBoxInnerRight = CellX(kBoxCol + kBoxCols) - 3;
 
 void SetBold(Surface& surface, bool bold) {
   FontSpec font = surface.DrawingFont();
@@ -27,15 +29,36 @@ void ShowDateLabels(App& app) {
                                             DigitsText(s.BirthYear), month(s.StartMonth),
                                             DigitsText(s.StartDay),  DigitsText(s.StartYear)};
   for (std::size_t i = 0; i < 6; ++i) app.c.nlabel[i]->SetCaption(texts[i]);
+  PlaceDateLabels(app);
+}
+
+// The gaps of a date line between its labels, cleared, and the comma right after the day: the
+// labels move as their texts change width.
+void DrawDateLine(App& app, int date) {
+  Surface& surface = app.surface;
+  const int dayLabel = 3 * date + 1;
+  const Place day = app.c.nlabel[static_cast<std::size_t>(dayLabel)]->GetPlace();
+  surface.FillRect(kBoxInnerLeft, day.top, kBoxInnerRight, day.top + day.height - 1,
+                   PaletteColor(Palette::DarkBlue));
+  PrintAtCell(surface, Palette::White, day.top / kCellHeight + 1,
+              (day.left + day.width) / kCellWidth + 1, ",");
 }
 
 }  // namespace
+
+void ShowDateFieldText(App& app, int index, const std::string& text) {
+  Control& label = *app.c.nlabel[static_cast<std::size_t>(index)];
+  if (label.Caption() == text) return;
+  label.SetCaption(text);
+  const int date = index / 3;
+  PlaceDateLine(app, date);
+  DrawDateLine(app, date);
+}
 
 void EnterChangeDates(App& app) {
   AppState& s = app.state;
   s.ScreenMode = Screen::ChangeDates;
   s.SelectedField = 4;  // the start month is what users change most
-  PlaceDateLabels(app);
   ShowDateLabels(app);
   app.c.nscroll->SetShown(true);
   app.c.new_done->SetShown(true);
@@ -55,12 +78,8 @@ void DrawChangeDates(App& app) {
   PrintCentredAtCell(surface, Palette::Cyan, kBoxRow + 2, kBoxMiddle, "Birth:");
   PrintCentredAtCell(surface, Palette::Cyan, kBoxRow + 4, kBoxMiddle, "Start:");
   PrintCentredAtCell(surface, Palette::Yellow, kBoxRow + 6.5, kBoxMiddle, "Change:");
-  // The comma of each date line, right after its day, whose width follows the window's font.
-  for (const Control* day : {app.c.nlabel[1], app.c.nlabel[4]}) {
-    const Place place = day->GetPlace();
-    PrintAtCell(surface, Palette::White, place.top / kCellHeight + 1,
-                (place.left + place.width) / kCellWidth + 1, ",");
-  }
+  DrawDateLine(app, 0);
+  DrawDateLine(app, 1);
   SetupFieldScroll(app);
   HighlightField(app, app.state.SelectedField, kFieldSelected);
   // The dates cannot change while the warning is up, so the check fails again and redraws it.

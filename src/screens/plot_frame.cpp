@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/plot_frame.h"
 
+#include <algorithm>
+#include <array>
+
 #include "app/text_grid.h"
 #include "calendar/date_text.h"
 #include "calendar/julian.h"
@@ -11,6 +14,10 @@ namespace vel {
 namespace {
 
 constexpr double kPanelColumn = 70;  // the panel's texts are centred on x 552
+// The scale's words end at column 5 (x 32), left of the frame; their room starts a little in
+// from the window's edge, where they would otherwise touch it.
+constexpr double kScaleColumn = 5;
+constexpr double kScaleMargin = 2;
 
 void DrawLegend(App& app) {
   Surface& surface = app.surface;
@@ -64,6 +71,25 @@ void DrawBarCaptions(App& app, const FontSpec& base) {
   surface.SetDrawingFont(base);
 }
 
+// "High", "Crit" and "Low" beside the frame, in one size: the base font's, or less where the
+// widest would reach into the margin.
+void DrawScaleWords(App& app, const FontSpec& base) {
+  Surface& surface = app.surface;
+  const std::array<const char*, 3> words = {"High", "Crit", "Low"};
+  double widest = 0;
+  for (const char* word : words) widest = std::max(widest, surface.TextWidth(word));
+  const double room = CellX(kScaleColumn) - kScaleMargin;
+  if (widest > room) {
+    FontSpec smaller = base;
+    smaller.points = base.points * room / widest;
+    surface.SetDrawingFont(smaller);
+  }
+  PrintRightAtCell(surface, Palette::Black, 6, kScaleColumn, words[0]);
+  PrintRightAtCell(surface, Palette::Black, 14, kScaleColumn, words[1]);
+  PrintRightAtCell(surface, Palette::Black, 22, kScaleColumn, words[2]);
+  surface.SetDrawingFont(base);
+}
+
 }  // namespace
 
 void DrawPlotFrame(App& app) {
@@ -81,9 +107,7 @@ void DrawPlotFrame(App& app) {
   // Antialiased text drawn over itself grows bolder with every repaint: the scale labels'
   // margin is cleared first, as every other text of the frame sits on a box filled anew.
   surface.FillRect(0, kFrameTop, kFrameLeft - 2, kFrameBottom, surface.BackColor());
-  PrintRightAtCell(surface, Palette::Black, 6, 5, "High");
-  PrintRightAtCell(surface, Palette::Black, 14, 5, "Crit");
-  PrintRightAtCell(surface, Palette::Black, 22, 5, "Low");
+  DrawScaleWords(app, base);
   DrawPlotWindow(app);
 }
 

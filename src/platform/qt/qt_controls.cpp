@@ -10,21 +10,41 @@
 namespace vel {
 
 QtLabel::QtLabel(QtSurface& surface, const QString& objectName)
-    : WidgetControl<QLabel>(surface, objectName), baseFont_(surface.TextFont(CaptionFont()), this) {
+    : WidgetControl<QLabel>(surface, objectName),
+      baseFont_(surface.TextFont(CaptionFont()), this),
+      group_(std::make_shared<QtLabelGroup>()) {
+  group_->Add(*this, {});
   setAlignment(Qt::AlignCenter);
+}
+
+QtLabel::~QtLabel() {
+  group_->Remove(*this);
+}
+
+void QtLabel::JoinGroup(std::shared_ptr<QtLabelGroup> group, const QStringList& roomFor) {
+  group_->Remove(*this);
+  group_ = std::move(group);
+  group_->Add(*this, roomFor);
+}
+
+QRectF QtLabel::TextBox() const {
+  return autoSize_ ? QRectF() : QRectF(contentsRect());
+}
+
+void QtLabel::ShowInFont(const QFont& font) {
+  if (font != QLabel::font()) QLabel::setFont(font);
 }
 
 void QtLabel::FontChanged() {
   // Resolved for this widget's screen, so that measuring it reuses one font engine.
   baseFont_ = QFont(OwnSurface().TextFont(CaptionFont()), this);
-  fitted_ = false;
-  fittingSizes_.clear();
   FitToSurface();
 }
 
 void QtLabel::SetCaption(const std::string& caption) {
   caption_ = caption;
-  setText(ToQString(caption));
+  captionText_ = ToQString(caption);
+  setText(captionText_);
   // A label named for what it holds (a date field) says its text as its description.
   // Told to a screen reader only when it changes: a marker step sets every readout label, and a
   // screen reader queues each change it is told of.
@@ -51,7 +71,7 @@ void QtLabel::SetShown(bool visible) {
 
 void QtLabel::FitToSurface() {
   WidgetControl<QLabel>::FitToSurface();
-  FitTextToBox();
+  group_->Fit();
   // A hidden label without a caption takes its size when it is shown: measuring it would load
   // its font, which the window's first picture may not need.
   if (autoSize_ && (!isHidden() || !caption_.empty())) resize(sizeHint());
@@ -66,35 +86,6 @@ bool CentredLineFits(const QFont& font, const QWidget* device, const QString& te
   const double inkLeft = (box.width() - metrics.horizontalAdvance(text)) / 2 + ink.left();
   return inkLeft > -1 && inkLeft + ink.width() < box.width() + 1 &&
          metrics.ascent() + metrics.descent() <= box.height();
-}
-
-void QtLabel::FitTextToBox() {
-  const bool fixedText = !autoSize_ && !caption_.empty() && !contentsRect().isEmpty();
-  const QString text = fixedText ? ToQString(caption_) : QString();
-  const QRectF box = fixedText ? QRectF(contentsRect()) : QRectF();
-  const qreal ratio = devicePixelRatioF();
-  if (fitted_ && text == fittedText_ && box == fittedBox_ && ratio == fittedRatio_) return;
-  if (box != fittedBox_ || ratio != fittedRatio_) fittingSizes_.clear();
-  QFont font = baseFont_;
-  if (fixedText) {
-    const auto known = fittingSizes_.constFind(text);
-    if (known != fittingSizes_.constEnd()) {
-      font.setPointSizeF(known.value());
-    } else {
-      // Small steps down: hinting makes a font's extent not quite proportional to its size.
-      for (int step = 0; step < 20 && !CentredLineFits(font, this, text, box); ++step) {
-        font.setPointSizeF(font.pointSizeF() * 0.98);
-      }
-      // Dates are many; weekdays and state words few. Keep the memory small either way.
-      if (fittingSizes_.size() >= 64) fittingSizes_.clear();
-      fittingSizes_.insert(text, font.pointSizeF());
-    }
-  }
-  if (font != QLabel::font()) QLabel::setFont(font);
-  fittedText_ = text;
-  fittedBox_ = box;
-  fittedRatio_ = ratio;
-  fitted_ = true;
 }
 
 Place QtLabel::GetPlace() const {

@@ -2,11 +2,12 @@
 // The plain controls on the surface: labels, push buttons and the read-only text box.
 #pragma once
 
-#include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <memory>
 
+#include "platform/qt/qt_label_group.h"
 #include "platform/qt/qt_widget_control.h"
 
 namespace vel {
@@ -15,10 +16,15 @@ namespace vel {
 bool CentredLineFits(const QFont& font, const QWidget* device, const QString& text,
                      const QRectF& box);
 
-// A clickable label; centred text unless it sizes itself to its caption.
+// A clickable label; centred text unless it sizes itself to its caption. A label of fixed size
+// shows its whole caption on one line: a caption whose ink its font would make wider or taller
+// than the box is shown a little smaller, in the size of its group (QtLabelGroup).
 class QtLabel : public WidgetControl<QLabel> {
  public:
   QtLabel(QtSurface& surface, const QString& objectName);
+  ~QtLabel() override;
+  QtLabel(const QtLabel&) = delete;
+  QtLabel& operator=(const QtLabel&) = delete;
   void SetCaption(const std::string& caption) override;
   std::string Caption() const override { return caption_; }
   void SetAutoSize(bool autoSize) override;
@@ -28,29 +34,29 @@ class QtLabel : public WidgetControl<QLabel> {
   Place GetPlace() const override;
   void FitToSurface() override;
 
+  // Leaves the label's group for another, in which it is to have room for the texts besides
+  // its caption.
+  void JoinGroup(std::shared_ptr<QtLabelGroup> group, const QStringList& roomFor);
+  // What its group fits: the box its text must keep to (empty for a label that sizes itself to
+  // its caption), the caption and the font the program asked for.
+  QRectF TextBox() const;
+  QString CaptionText() const { return captionText_; }
+  const QFont& RequestedFont() const { return baseFont_; }
+  // The font its group gives it.
+  void ShowInFont(const QFont& font);
+
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void FontChanged() override;
 
  private:
-  // A label of fixed size shows its whole caption on one line: a caption whose ink its font
-  // would make wider or taller than the box is shown a little smaller.
-  void FitTextToBox();
-
   std::string caption_;
+  QString captionText_;
   bool autoSize_ = false;
   // The font the program asked for, resolved once: the readout's labels change their text on
   // every marker step, and resolving a new font each time would cost more than the step.
   QFont baseFont_;
-  // What the shown font was fitted for; the same caption in the same box on a screen of the
-  // same pixel ratio needs no new fit.
-  QString fittedText_;
-  QRectF fittedBox_;
-  qreal fittedRatio_ = 0;
-  bool fitted_ = false;
-  // The point size each caption fits at, for this box and font: the readout's labels come back
-  // to the same weekdays and state words, and measuring a text costs a shaping of it.
-  QHash<QString, qreal> fittingSizes_;
+  std::shared_ptr<QtLabelGroup> group_;
 };
 
 // A push button; "&" in its caption marks the access key.

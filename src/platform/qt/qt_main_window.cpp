@@ -146,6 +146,18 @@ void QtMainWindow::Announce(const std::string& text) {
   announcement_->Say(ToQString(text));
 }
 
+void QtMainWindow::FitCaptionsTogether(const std::vector<GroupedLabel>& labels) {
+  auto group = std::make_shared<QtLabelGroup>();
+  for (const GroupedLabel& grouped : labels) {
+    auto* label = dynamic_cast<QtLabel*>(grouped.label);
+    if (label == nullptr) continue;
+    QStringList roomFor;
+    for (const std::string& text : grouped.roomFor) roomFor.append(ToQString(text));
+    label->JoinGroup(group, roomFor);
+  }
+  group->Fit();
+}
+
 void QtMainWindow::SetIcon(const std::string& picturePath) {
   // A file that is no picture Qt reads leaves the window without an icon.
   // Only a plain file is read: opening a pipe in its place would wait for a writer for ever.

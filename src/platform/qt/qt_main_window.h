@@ -34,6 +34,7 @@ class QtMainWindow : public QMainWindow, public Window {
   Toolbar& GetToolbar() override { return *toolbar_; }
   void TakeKeyboardFocus() override;
   void Announce(const std::string& text) override;
+  void FitCaptionsTogether(const std::vector<GroupedLabel>& labels) override;
 
   ToolButton& MakeToolButton(int index, const Place& placeTwips,
                              const std::string& picture) override;

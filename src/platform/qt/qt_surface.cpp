@@ -165,14 +165,38 @@ void QtSurface::DrawLineTo(double x, double y, Rgb colour) {
 
 void QtSurface::DrawRect(double x1, double y1, double x2, double y2, Rgb colour) {
   OnGeometryOrScreenChange();
+  const double left = std::min(x1, x2), right = std::max(x1, x2);
+  const double top = std::min(y1, y2), bottom = std::max(y1, y2);
+  // Every box is drawn over a fill of the same corners (the legend, the panel, the shadow boxes)
+  // or around one (the plot's frame), and a fill covers its far corner's unit whole. The near
+  // sides are centred on their lines; the far sides lie with their outer edge on the fill's, so
+  // that no pixel of the fill shows outside the border: centred on x2 a width-1 side would leave
+  // half a unit of it, and rounding may leave a pixel beside a width-2 one.
+  const int pen = LineWidthPixels();
+  const QRect cover = CoveringRect(left, top, right, bottom);
+  const auto bandStart = [pen](double centre) {
+    return static_cast<int>(std::lround(centre - pen / 2.0));
+  };
+  // How far past x2 and y2 the far sides' middles lie: half a unit at width 1, none at width 2.
+  const double farLine = 1.0 - lineWidth_ / 2.0;
+  const int leftStart = bandStart(left * ScaleX()), topStart = bandStart(top * ScaleY());
+  const int rightStart = bandStart((right + farLine) * ScaleX());
+  const int bottomStart = bandStart((bottom + farLine) * ScaleY());
+  // A pixel more on a far side where rounding would leave one of the fill beside it.
+  const int rightEnd = std::max(rightStart + pen - 1, cover.right());
+  const int bottomEnd = std::max(bottomStart + pen - 1, cover.bottom());
+  const QRect outer(QPoint(leftStart, topStart), QPoint(rightEnd, bottomEnd));
   {
     CanvasPainter canvas(*this);
     QPainter& painter = *canvas;
-    painter.setPen(LinePen(colour));
-    painter.drawRect(QRectF(ToDevice(x1, y1), ToDevice(x2, y2)).normalized());
+    const QColor ink = ToQColor(colour);
+    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), pen), ink);
+    painter.fillRect(QRect(QPoint(outer.left(), bottomStart), outer.bottomRight()), ink);
+    painter.fillRect(QRect(outer.left(), outer.top(), pen, outer.height()), ink);
+    painter.fillRect(QRect(QPoint(rightStart, outer.top()), outer.bottomRight()), ink);
   }
   SetCurrentPosition(x2, y2);
-  Drew(QRectF(ToDevice(x1, y1), ToDevice(x2, y2)), PenMargin());
+  Drew(QRectF(outer), 1);
 }
 
 void QtSurface::FillRect(double x1, double y1, double x2, double y2, Rgb colour) {

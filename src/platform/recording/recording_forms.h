@@ -96,6 +96,11 @@ class RecordingWindow : public Window {
   void Announce(const std::string& text) override { announcements.push_back(text); }
   // Every text announced to a screen reader, oldest first.
   std::vector<std::string> announcements;
+  void FitCaptionsTogether(const std::vector<GroupedLabel>& labels) override {
+    captionGroups.push_back(labels);
+  }
+  // The groups of labels the program had fitted together, in the order it made them.
+  std::vector<std::vector<GroupedLabel>> captionGroups;
   // The control that holds the keyboard focus, shown or not; empty when the window holds it.
   std::string FocusHolderName();
   ToolButton& MakeToolButton(int index, const Place& placeTwips,
