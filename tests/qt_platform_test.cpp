@@ -418,6 +418,8 @@ TEST_F(QtPlatformTest, TimerRunsOnlyEnabledWithAnInterval) {
   timer.SetInterval(1000);
   EXPECT_TRUE(qtTimer->isActive());
   EXPECT_EQ(qtTimer->interval(), 1000);
+  // Never before its interval: a coarse timer may tick a twentieth of it early.
+  EXPECT_EQ(qtTimer->timerType(), Qt::PreciseTimer);
   timer.SetEnabled(false);
   EXPECT_FALSE(qtTimer->isActive());
   EXPECT_FALSE(timer.Enabled());
