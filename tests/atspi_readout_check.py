@@ -12,14 +12,16 @@ Run by atspi_readout_test.sh inside a private X server and D-Bus session. Checks
   - a screen reader is told of each new marked day and each new field name at once: a
     notification appears ("showing" event) with the words as its name;
   - the bars have no number for a screen reader to say at each move;
-  - a triple search longer than ten steps is announced as it starts and with the day it found,
-    and nothing is announced after that;
+  - a triple search of more than 200 steps ends on the day an independent reckoning of the
+    cycles finds, is announced as it starts and with the day it found, nothing is announced after
+    that, and a screen reader is told of a few dozen changes for it, not of each step;
   - the help text takes the focus, Down moves its caret to the next line, Tab selects a link;
   - the About window says its title and text (its name, and a label not tied to a control,
     which a screen reader says with the title) as it opens.
 Every wait polls for its condition until a generous deadline: a slow machine only takes longer.
 """
 import datetime
+import math
 import os
 import re
 import subprocess
@@ -33,14 +35,48 @@ DEADLINE = 60.0  # seconds, for each condition
 STATE_WORDS = {"High", "Low", "Critical", "Positive-Rising", "Positive-Dropping",
                "Negative-Rising", "Negative-Dropping"}
 WARNING = "Start date is before birth date. Please adjust."
+# A search tells a screen reader of what changes as it starts and as it ends (the buttons that
+# swap, the descriptions and the readout's labels), a few dozen changes whatever its length;
+# one change at each of its 200 and more steps would flood it.
+SEARCH_EVENTS_LIMIT = 60
+PI = 3.14159265359  # as the program takes it
 failures = []
 notifications = []  # the names of the notifications that appeared, in order
+events_told = [0]  # the object events a screen reader was told of
 
 
 def on_showing(event):
     if event.detail1 and event.source is not None \
             and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
         notifications.append(event.source.name)
+
+
+def on_any_event(_event):
+    events_told[0] += 1
+
+
+def is_triple_day(age):
+    """All three cycles high, all low or all critical, reckoned from the sine waves of 23, 28
+    and 33 days and the bands of their values rounded (halves to even): high from 16, low to
+    -16, critical from -4 to 4."""
+    values = [round(20 * math.sin(2 * PI * (age % period) / period)) for period in (23, 28, 33)]
+    return (all(v >= 16 for v in values) or all(v <= -16 for v in values)
+            or all(-4 <= v <= 4 for v in values))
+
+
+def next_triple_day(birth, after):
+    day = after + datetime.timedelta(days=1)
+    while not is_triple_day((day - birth).days):
+        day += datetime.timedelta(days=1)
+    return day
+
+
+def birth_for_a_long_search(today):
+    """A birth date from which the next triple day after today is 230 to 300 days on."""
+    birth = datetime.date(1980, 1, 1)
+    while not 230 <= (next_triple_day(birth, today) - today).days <= 300:
+        birth += datetime.timedelta(days=1)
+    return birth
 
 
 def announced(text):
@@ -146,6 +182,11 @@ def keys(*names):
 
 def main():
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    pyatspi.Registry.registerEventListener(on_any_event, "object")
+    # The plot screen opens on today; the birth date makes the search from there a long one.
+    birth = birth_for_a_long_search(datetime.date.today())
+    with open(os.path.join(os.path.dirname(sys.argv[1]), "bio.ini"), "w", newline="") as ini:
+        ini.write("%d,%d,%d\r\n" % (birth.month, birth.day, birth.year) + "0,0,0\r\n" * 4)
     program = subprocess.Popen([sys.argv[1]], cwd=os.path.dirname(sys.argv[1]))
     try:
         app = wait_for("the program on the accessibility bus", lambda: application(program.pid))
@@ -192,26 +233,29 @@ def main():
             numbered = False
         check("the Small Change bar has no number to say", not numbered)
 
-        # Triple searches until one runs more than ten steps: triple days come in runs of a few
-        # days, with longer gaps between the runs.
-        readout = bar.description
-        for _ in range(15):
-            start = readout_day(readout)
-            notifications.clear()
-            keys("alt+s")
-            ending = wait_for("the search's end announced", lambda: next(
-                (name for name in notifications if name.startswith(("Triple day found: ",
-                                                                     "Search ended: "))), None))
-            readout = ending.split(": ", 1)[1]
-            if (readout_day(readout) - start).days > 10:
-                break
-        check("a search ran more than ten steps", (readout_day(readout) - start).days > 10,
-              ending)
+        # A triple search of more than 200 steps, from the day after the first.
+        start = readout_day(bar.description)
+        expected = next_triple_day(birth, start)
+        check("the search ahead is a long one", (expected - start).days > 200,
+              "%s to %s" % (start, expected))
+        notifications.clear()
+        events_told[0] = 0
+        keys("alt+s")
+        ending = wait_for("the search's end announced", lambda: next(
+            (name for name in notifications if name.startswith(("Triple day found: ",
+                                                                 "Search ended: "))), None))
+        # What the program told before its last word on the search: events come in the order
+        # they were sent, so any of its steps' would be among them.
+        told = events_told[0]
+        check("the long search ended on the triple day reckoned for it",
+              ending.startswith("Triple day found: ")
+              and readout_day(ending.split(": ", 1)[1]) == expected, ending)
         check("the long search was announced as it started",
               announced("Searching for a triple day."), repr(notifications))
-        check("the long search announced what it found last",
-              ending.startswith("Triple day found: ") and notifications[-1] == ending,
+        check("the long search announced what it found last", notifications[-1] == ending,
               repr(notifications))
+        check("a screen reader was told of %d changes for the search, not of each step" % told,
+              told < SEARCH_EVENTS_LIMIT)
 
         # Change Dates: the bar says which field it edits and its value in words.
         keys("alt+o")

@@ -13,12 +13,11 @@ xpid=""
 trap '[ -n "$xpid" ] && kill "$xpid" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -p "$work/app" "$work/home/.config" "$work/runtime"
 chmod 700 "$work/runtime"
-# A portable copy: the program and its data files, with a birth date of 1 January 1990.
+# A portable copy: the program and its data files; the check writes its bio.ini.
 cp "$program" "$work/app/"
 for f in info.txt info.prt help.html icon.xpm logo.xpm logo.svg; do
   [ -f "$(dirname "$program")/$f" ] && cp "$(dirname "$program")/$f" "$work/app/"
 done
-printf '1,1,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n' >"$work/app/bio.ini"
 
 # A private X server on a display number the server itself picks and writes down once ready.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \

@@ -53,6 +53,7 @@ TEST_F(CalendarTripleDays, AreTheDaysTheTripleSearchStopsOn) {
     AppState& s = state();
     while (true) {
       ASSERT_TRUE(control("search").Click());
+      RunSearch();
       forms.ProcessEvents();
       if (s.MarkedDay >= from + count) break;
       const TripleKind kind = TripleKindOf(s.Cycles, s.MarkedDay - s.WindowStart + 1);

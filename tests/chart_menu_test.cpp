@@ -107,20 +107,25 @@ TEST_F(ChartMenu, AddCriticalDaysWithNoCriticalDayLeftSaysSoAndWritesNothing) {
   EXPECT_EQ(forms.messages[0].icon, MessageIcon::Information);
 }
 
-// While a search walks too: Copy Chart copies the chart on the screen then.
+// While a search walks too: Copy Chart copies the chart on the screen then, and the walk waits
+// while the menu is up.
 TEST_F(ChartMenu, AlsoDuringATripleSearch) {
   ShowPlot();
   bool took = false;
+  bool walkWaited = false;
   std::string chartThen;
-  forms.onPump = [&] {
+  menu.whileShown = [&] { walkWaited = !searchTimer().Running(); };
+  ASSERT_TRUE(control("search").Click());
+  RunSearch([&](int) {
     if (app->state.SearchState != 1 || menu.menus > 0) return;
     chartThen = PlainText(
         ChartPage(app->state.Cycles, kBirth, app->state.WindowStart, "Vellanor Bio-Rhythm Chart"));
     took = Pick(0);
-    StopTripleSearch(*app);
-  };
-  ASSERT_TRUE(control("search").Click());
+    EXPECT_TRUE(searchTimer().Running()) << "the walk goes on after the menu";
+    EXPECT_TRUE(control("search_stop").Click());
+  });
   EXPECT_TRUE(took);
+  EXPECT_TRUE(walkWaited);
   EXPECT_EQ(menu.menus, 1);
   EXPECT_EQ(menu.clipboardPictures, 1);
   EXPECT_EQ(menu.clipboardText, chartThen);

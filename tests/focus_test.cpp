@@ -66,9 +66,8 @@ TEST_F(Focus, ASearchHandsTheFocusBack) {
     Plot(kBirth, kBirth);
     window().Any(c.focusedBefore).TakeFocus();
     std::vector<std::string> during;
-    forms.onPump = [this, &during] { during.push_back(Focused()); };
     ASSERT_TRUE(control("search").Click()) << c.focusedBefore;
-    forms.onPump = nullptr;
+    RunSearch([this, &during](int) { during.push_back(Focused()); });
     EXPECT_EQ(state().MarkedDay - state().BirthJulian, 5) << c.focusedBefore;
     ASSERT_FALSE(during.empty());
     EXPECT_EQ(during.front(), c.focusedDuring) << c.focusedBefore;

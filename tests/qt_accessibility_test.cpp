@@ -218,7 +218,7 @@ TEST_F(QtAccessibility, ALongSearchIsSaidAsItStartsAndWhatItFoundAndNothingBetwe
   QWidget* bar = QApplication::focusWidget();
   ASSERT_NE(bar, nullptr);
   const std::string before = SurfaceText();
-  // What a screen reader could read at each step: the search lets events run once a step.
+  // What a screen reader could read at each step: events run between the search's steps.
   std::vector<std::string> said, surfaceTexts, barDescriptions;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -230,7 +230,7 @@ TEST_F(QtAccessibility, ALongSearchIsSaidAsItStartsAndWhatItFoundAndNothingBetwe
   });
   watch.start(0);
   Press(Qt::Key_S, Qt::AltModifier);
-  ASSERT_TRUE(testing::WaitFor([this] { return app->state.SearchState == -1; }));
+  ASSERT_TRUE(testing::WaitFor([this] { return app->state.SearchState != 1; }));
   watch.stop();
   EXPECT_EQ(app->state.MarkedDay - from, 13);
   EXPECT_GE(surfaceTexts.size(), 13U);

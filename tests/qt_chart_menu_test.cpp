@@ -31,6 +31,7 @@
 #include "app/screen_switch.h"
 #include "platform/ical/ical_writer.h"
 #include "screens/chart_menu.h"
+#include "screens/chart_page.h"
 #include "screens/triple_search.h"
 #include "support/file_size_limit.h"
 #include "support/qt_app_fixture.h"
@@ -432,7 +433,7 @@ TEST_F(QtChartMenuTest, TheChartMenuDuringATripleSearch) {
     QStringList shown;
     JulianDayNumber markedWithMenu = 0, markedAfterMenu = 0;
     QString expectedText;
-    // A zero timer runs in every pass of the event pump, that is in each pause of the search.
+    // A zero timer runs in every pass of the event loop, that is in each pause of the search.
     QTimer pump;
     pump.setInterval(0);
     QObject::connect(&pump, &QTimer::timeout, [&] {
@@ -447,10 +448,10 @@ TEST_F(QtChartMenuTest, TheChartMenuDuringATripleSearch) {
         QTest::keyClick(popup.windowHandle(), Qt::Key_C);
       });
       markedAfterMenu = app->state.MarkedDay;
-      StopTripleSearch(*app);
+      app->c.search_stop->onClick();
     });
     pump.start();
-    app->c.search->onClick();  // returns once the search has stopped
+    ASSERT_TRUE(SearchToItsEnd()) << way.what;
     pump.stop();
     EXPECT_EQ(shown, items) << way.what;
     EXPECT_GE(markedWithMenu, before + 2) << way.what;

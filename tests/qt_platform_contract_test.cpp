@@ -470,6 +470,27 @@ TYPED_TEST(PlatformContract, HiddenMenusAndToolbarTakeNoInput) {
   }
 }
 
+// A one-shot timer ticks once for each time it is enabled and is no longer enabled as its tick
+// runs: a handler that enables it again brings one more tick, and one that does not, none.
+TYPED_TEST(PlatformContract, AOneShotTimerTicksOnceForEachEnabling) {
+  Timer& timer = this->window().CreateTimer("Timer1");
+  timer.SetOneShot(true);
+  timer.SetInterval(5);
+  int ticks = 0;
+  bool enabledInATick = false;
+  timer.onTick = [&] {
+    ++ticks;
+    enabledInATick = enabledInATick || timer.Enabled();
+    if (ticks == 1) timer.SetEnabled(true);
+  };
+  timer.SetEnabled(true);
+  EXPECT_TRUE(this->desktop.RunTicks("Timer1", ticks, 2));
+  EXPECT_EQ(ticks, 2);
+  EXPECT_FALSE(enabledInATick);
+  EXPECT_FALSE(timer.Enabled());
+  EXPECT_FALSE(this->desktop.TimerRunning("Timer1")) << "spent";
+}
+
 // A timer ticks only while it is enabled and has an interval.
 TYPED_TEST(PlatformContract, TimerTicksOnlyWhileEnabledWithAnInterval) {
   Timer& timer = this->window().CreateTimer("Timer1");

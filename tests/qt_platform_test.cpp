@@ -518,6 +518,8 @@ TEST_F(QtPlatformTest, TimerRunsOnlyEnabledWithAnInterval) {
   timer.SetInterval(1000);
   EXPECT_TRUE(qtTimer->isActive());
   EXPECT_EQ(qtTimer->interval(), 1000);
+  // Never before its interval: a coarse timer may tick a twentieth of it early.
+  EXPECT_EQ(qtTimer->timerType(), Qt::PreciseTimer);
   timer.SetEnabled(false);
   EXPECT_FALSE(qtTimer->isActive());
   EXPECT_FALSE(timer.Enabled());
@@ -532,16 +534,13 @@ TEST_F(QtPlatformTest, BusyPointerIsSetOnceAndRestored) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(QtPlatformTest, FoldersEndInASeparatorAndSleepWaits) {
+TEST_F(QtPlatformTest, FoldersEndInASeparator) {
   EXPECT_EQ(QtForms(*qApp).Files().ApplicationFolder(), VELLANOR_BINARY_DIR)
       << "the executable's own";
   EXPECT_EQ(forms->Files().ApplicationFolder(), appFolder.path().toStdString() + "/");
   const std::string config = forms->Files().ConfigFolder();
   ASSERT_FALSE(config.empty());
   EXPECT_EQ(config.back(), '/');
-  const double before = forms->ClockSeconds();
-  forms->Sleep(0.02);
-  EXPECT_GE(forms->ClockSeconds() - before, 0.02);
 }
 
 TEST_F(QtPlatformTest, FilesWriteAtomicallyReadBackAndKeepCopies) {

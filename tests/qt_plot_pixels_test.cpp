@@ -125,7 +125,7 @@ TEST_F(QtPlotPixels, NoCurveLandsOnTheFrameOrBesideItAndTheFrameKeepsItsWidth) {
       QTest::keyClick(&window(), key);
       testing::Settle();
     }
-    app->c.search->onClick();  // returns when the search has stopped
+    ASSERT_TRUE(SearchToItsEnd());
     testing::Settle();
     // Marker steps at both ends of the window and inside it.
     auto* day = window().SurfaceWidget().findChild<QScrollBar*>("day_scroll");

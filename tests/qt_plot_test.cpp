@@ -120,8 +120,8 @@ TEST_F(QtPlot, ClosingTheWindowDuringASearchEndsItAndSavesTheSettings) {
   Plot(kBirth, CalendarDate{10, 29, 2028});
   const JulianDayNumber before = app->state.MarkedDay;
   JulianDayNumber atClose = 0;
-  // A zero timer runs in every pass of the event pump, that is once in each pause of the
-  // search: the window closes in the pause after the third step, however slow the machine.
+  // A zero timer runs in every pass of the event loop, that is in each pause of the search:
+  // the window closes in the pause after the third step, however slow the machine.
   QTimer pump;
   pump.setInterval(0);
   QObject::connect(&pump, &QTimer::timeout, [&] {
@@ -131,10 +131,12 @@ TEST_F(QtPlot, ClosingTheWindowDuringASearchEndsItAndSavesTheSettings) {
     forms->MainWindowWidget().close();
   });
   pump.start();
-  app->c.search->onClick();  // returns once the close has run inside it
+  ASSERT_TRUE(SearchToItsEnd());
   pump.stop();
   EXPECT_TRUE(app->Ended());
-  EXPECT_GE(atClose, before + 3);            // the search was walking
+  EXPECT_GE(atClose, before + 3);  // the search was walking
+  EXPECT_FALSE(Named<QTimer>("search_timer")->isActive()) << "no step comes after the close";
+  testing::Settle();
   EXPECT_EQ(app->state.MarkedDay, atClose);  // and made no step after the close
   EXPECT_EQ(app->state.SearchState, 1);      // nor ran its ending
   EXPECT_TRUE(QFile::exists(folder.filePath("bio.ini")));

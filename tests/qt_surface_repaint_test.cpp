@@ -65,7 +65,7 @@ TEST_F(QtSurfaceRepaint, TheShownPlotMatchesAFreshPaintAfterEveryStep) {
     EXPECT_EQ(testing::ShownInWindow(surface), testing::PaintedAfresh(surface))
         << step.bar->objectName().toStdString() << " at " << step.value;
   }
-  app->c.search->onClick();
+  ASSERT_TRUE(SearchToItsEnd());
   testing::Settle();
   EXPECT_EQ(testing::ShownInWindow(surface), testing::PaintedAfresh(surface))
       << "after a triple search";
@@ -102,7 +102,7 @@ TEST_F(QtSurfaceRepaint, ARepeatedFillLeavesItsWholeAreaInItsColour) {
     if (value >= 0) {
       day->setValue(value);
     } else {
-      app->c.search->onClick();
+      ASSERT_TRUE(SearchToItsEnd());
     }
     testing::Settle();
     ASSERT_GT(notWhite(), 0) << "a date box after step " << value;

@@ -60,7 +60,7 @@ class Soak {
 
   int events() const { return events_; }
   int searches() const { return searches_; }
-  int searchSteps() const { return fixture_.forms.pumps; }
+  int searchSteps() const { return searchSteps_; }
   int printouts() const { return printouts_; }
   // How many events of each kind took effect (the control was there to be used, the handler
   // ran), and after how many events each screen was showing.
@@ -113,16 +113,15 @@ class Soak {
     // During the search, a few events of the user's own, then Stop Search (or a limit or a
     // triple day ends it first).
     const int stopAfter = 1 + Pick(40);
-    int pumped = 0;
-    fixture_.forms.onPump = [&, stopAfter] {
-      ++pumped;
+    if (!search.Click()) return;
+    ++searches_;
+    const int pauses = fixture_.RunSearch([&, stopAfter](int pause) {
       if (Pick(8) == 0) ScrollAny(/*duringSearch=*/true);
       if (Pick(10) == 0) fixture_.surface().RequestRepaint();
-      if (pumped >= stopAfter) window().Find("search_stop").Click();
-    };
-    if (search.Click()) ++searches_;
-    happened_["search step"] += pumped;
-    fixture_.forms.onPump = nullptr;
+      if (pause >= stopAfter) window().Find("search_stop").Click();
+    });
+    happened_["search step"] += pauses;
+    searchSteps_ += pauses;
     EXPECT_TRUE(window().Find("search").Shown());
     EXPECT_FALSE(window().Find("search_stop").Shown());
   }
@@ -278,6 +277,7 @@ class Soak {
   std::mt19937 random_;
   int events_ = 0;
   int searches_ = 0;
+  int searchSteps_ = 0;
   int printouts_ = 0;
 };
 

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The triple search: its steps, pause, stop, reversal, limits, the repaint rule and closing.
+// Each tick of the search's timer is one step; what the user does between two steps is done
+// between two ticks.
 #include "screens/triple_search.h"
 
 #include <gtest/gtest.h>
@@ -35,24 +37,20 @@ bool IsTripleAge(JulianDayNumber /*birth*/, int age) {
   return high == 3 || low == 3 || critical == 3;
 }
 
-// A plot window with the search's progress recorded at every pump of the event loop.
+// A plot window with the search's progress recorded in every pause between its steps.
 class TripleSearchCase : public PlotFixture {
  public:
-  // The marked day's age at every pump, and the clock then.
+  // The marked day's age in every pause, before the step that follows it.
   std::vector<int> ages;
-  std::vector<double> clocks;
-  std::function<void(int pump)> atPump;
+  std::function<void(int pause)> atPause;
+  int pauses = 0;
 
-  void Record() {
-    forms.onPump = [this] {
-      ages.push_back(state().MarkedDay - kBirthJulian);
-      clocks.push_back(forms.clock);
-      if (atPump) atPump(forms.pumps);
-    };
-  }
   void Search() {
-    Record();
     ASSERT_TRUE(control("search").Click());
+    pauses = RunSearch([this](int pause) {
+      ages.push_back(state().MarkedDay - kBirthJulian);
+      if (atPause) atPause(pause);
+    });
   }
   void ExpectIdleButtons() {
     EXPECT_TRUE(control("search").Shown());
@@ -67,7 +65,7 @@ class TripleSearch : public ::testing::Test, public TripleSearchCase {};
 TEST_F(TripleSearch, FromTheBirthDayStopsAfterFiveStepsOnATripleHigh) {
   PlotFromBirth(kBirth, 0);
   Search();
-  EXPECT_EQ(forms.pumps, 5);
+  EXPECT_EQ(pauses, 5);
   EXPECT_EQ(ages, (std::vector<int>{0, 1, 2, 3, 4}));
   EXPECT_EQ(state().MarkedDay, kBirthJulian + 5);
   for (int label = 2; label <= 4; ++label) EXPECT_EQ(caption(label), "High");
@@ -92,38 +90,80 @@ TEST_F(TripleSearch, IsAnnouncedAtItsStartAndItsEndOnly) {
   EXPECT_EQ(window().announcements.size(), 2U);
 }
 
-TEST_F(TripleSearch, DuringTheSearchTheButtonsSwapAndEachPauseSleepsALittleOverTheStep) {
+// Each step comes a pause of a little over 0.05 seconds after the end of the one before (after
+// the click for the first): the timer ticks once for each time the search sets it going, and the
+// search sets it going again only once a step is done.
+// The readout's labels change at every step of a search, and a screen reader is told of the
+// day the search ends on, not of each day it passes: one that falls behind drops what it is
+// told later, the search's end among it.
+TEST_F(TripleSearch, ALongSearchTellsAScreenReaderOfTheReadoutLabelsOnceAtItsEnd) {
+  // 8 days after birth is a triple high; the next triple day is 265 days after birth.
+  PlotFromBirth(kBirth, 9);
+  state().Direction = 1;
+  for (int age = 9; age < 265; ++age) ASSERT_FALSE(IsTripleAge(kBirthJulian, age)) << age;
+  ASSERT_TRUE(IsTripleAge(kBirthJulian, 265));
+  std::vector<int> toldBefore;
+  for (int label = 0; label < 5; ++label) {
+    toldBefore.push_back(control("plabel", label).SpokenChangesTold());
+  }
+  Search();
+  EXPECT_GT(pauses, 200);
+  EXPECT_EQ(state().MarkedDay, kBirthJulian + 265);
+  for (int label = 0; label < 5; ++label) {
+    const int told =
+        control("plabel", label).SpokenChangesTold() - toldBefore[static_cast<std::size_t>(label)];
+    EXPECT_LE(told, 1) << "plabel " << label;
+    // The weekday and the date are not those the search began on.
+    if (label < 2) {
+      EXPECT_EQ(told, 1) << "plabel " << label;
+    }
+  }
+  // Outside a search, a screen reader is told of each new day at once.
+  const int weekdayTold = control("plabel", 0).SpokenChangesTold();
+  ASSERT_TRUE(day().ClickArrow(1));
+  EXPECT_EQ(control("plabel", 0).SpokenChangesTold(), weekdayTold + 1);
+}
+
+TEST_F(TripleSearch, DuringTheSearchTheButtonsSwapAndEachStepWaitsALittleOverAPause) {
   PlotFromBirth(kBirth, 0);
-  atPump = [this](int) {
+  ASSERT_TRUE(control("search").Click());
+  EXPECT_EQ(state().MarkedDay, kBirthJulian) << "no step before the first pause";
+  EXPECT_TRUE(searchTimer().OneShot());
+  EXPECT_GT(searchTimer().Interval(), 50);
+  EXPECT_LE(searchTimer().Interval(), 55);
+  pauses = RunSearch([this](int pause) {
+    EXPECT_EQ(state().MarkedDay, kBirthJulian + pause - 1) << "one step a tick";
+    EXPECT_TRUE(searchTimer().Running()) << "set going again after the step";
     EXPECT_FALSE(control("search").Shown());
     EXPECT_TRUE(control("search_stop").Shown());
     EXPECT_FALSE(control("plot_done", 0).Available());
     EXPECT_FALSE(control("plot_done", 1).Available());
     EXPECT_EQ(state().PaintEnabled, 0);
     EXPECT_EQ(state().SearchState, 1);
-  };
-  const double begin = forms.clock;
-  Search();
-  ASSERT_EQ(clocks.size(), 5u);
-  double last = begin;
-  for (double at : clocks) {
-    EXPECT_GT(at - last, kSearchPause);
-    EXPECT_LT(at - last, kSearchPause + 0.005);
-    last = at;
-  }
-  // All the waiting was sleeping.
-  EXPECT_NEAR(forms.sleptSeconds, clocks.back() - begin, 1e-9);
+  });
+  EXPECT_EQ(pauses, 5);
+  EXPECT_FALSE(searchTimer().Running()) << "no tick after the search";
+  EXPECT_FALSE(searchTimer().Tick());
+  EXPECT_EQ(state().MarkedDay, kBirthJulian + 5);
 }
 
+// Stop Search ends the search as it is clicked: no step comes after it, and the ending is
+// there at once, said with the day it stopped on.
 TEST_F(TripleSearch, StopSearchEndsBeforeTheNextStep) {
   PlotFromBirth(kBirth, 0);
-  atPump = [this](int pump) {
-    if (pump == 3) {
+  atPause = [this](int pause) {
+    if (pause == 3) {
       EXPECT_TRUE(control("search_stop").Click());
+      EXPECT_FALSE(searchTimer().Running());
+      EXPECT_EQ(state().SearchState, -1);
+      EXPECT_TRUE(control("search").Shown());
+      EXPECT_EQ(window().announcements.back(),
+                "Search stopped: Monday, May 14, 1990. Physical Cycle: Positive-Rising. "
+                "Emotional Cycle: Positive-Rising. Intellectual Cycle: Positive-Rising.");
     }
   };
   Search();
-  EXPECT_EQ(forms.pumps, 3);
+  EXPECT_EQ(pauses, 3);
   EXPECT_EQ(state().MarkedDay, kBirthJulian + 2);
   EXPECT_EQ(state().SearchState, -1);
   ExpectIdleButtons();
@@ -143,7 +183,7 @@ TEST_F(TripleSearch, StopSearchEndsBeforeTheNextStep) {
 TEST_F(TripleSearch, RepaintsDuringTheSearchDrawNothing) {
   PlotFromBirth(kBirth, 0);
   std::vector<std::size_t> repaintsRun;
-  atPump = [this, &repaintsRun](int) {
+  atPause = [this, &repaintsRun](int) {
     surface().RequestRepaint();
     repaintsRun.push_back(static_cast<std::size_t>(surface().RepaintsRun()));
   };
@@ -159,8 +199,8 @@ TEST_F(TripleSearch, RepaintsDuringTheSearchDrawNothing) {
 TEST_F(TripleSearch, AUsersArrowClickAgainstTheSearchReversesIt) {
   PlotFromBirth(kBirth, 0);
   day().Drag(12);  // 11 days after birth, going forward past the triple high of day 5
-  atPump = [this](int pump) {
-    if (pump == 2) {
+  atPause = [this](int pause) {
+    if (pause == 2) {
       EXPECT_TRUE(day().ClickArrow(-1));
     }
   };
@@ -198,9 +238,9 @@ TEST_P(TripleSearchToALimit, EndsOnTheLimitWhateverTheCyclesShow) {
     ASSERT_FALSE(IsTripleAge(kBirthJulian, d - kBirthJulian));
   }
   const JulianDayNumber from = state().MarkedDay;
-  control("search").Click();
+  Search();
   EXPECT_EQ(state().MarkedDay, end);
-  EXPECT_EQ(forms.pumps, (end - from) * c.direction);
+  EXPECT_EQ(pauses, (end - from) * c.direction);
   EXPECT_EQ(state().SearchState, -1);
   EXPECT_EQ(state().Direction, c.direction);
 }
@@ -234,13 +274,13 @@ TEST_P(TripleSearchAfterAStop, MovesAwayFromTheLimit) {
   day().ClickArrow(c.arrow);
   ASSERT_EQ(state().Direction, -c.arrow);
   ASSERT_TRUE(day().Position() == 0 || day().Position() == 52);
-  atPump = [this](int pump) {
-    if (pump == 2) control("search_stop").Click();
+  atPause = [this](int pause) {
+    if (pause == 2) control("search_stop").Click();
   };
   Search();
   ASSERT_EQ(ages.size(), 2u);
   EXPECT_EQ(ages[1], c.firstStep);
-  EXPECT_EQ(forms.pumps, 2);
+  EXPECT_EQ(pauses, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -253,8 +293,8 @@ TEST_F(TripleSearch, ATurnOfTheWindowCostsOneStepWithoutProgress) {
   PlotFromBirth(kBirth, 100);
   day().Drag(49);  // 148 days after birth; no triple day before 160
   for (int age = 149; age < 160; ++age) ASSERT_FALSE(IsTripleAge(kBirthJulian, age)) << age;
-  atPump = [this](int pump) {
-    if (pump == 6) control("search_stop").Click();
+  atPause = [this](int pause) {
+    if (pause == 6) control("search_stop").Click();
   };
   Search();
   EXPECT_EQ(ages, (std::vector<int>{148, 149, 150, 150, 151, 152}));
@@ -268,8 +308,8 @@ TEST_F(TripleSearch, ClosingTheWindowDuringASearchEndsTheProgramCleanly) {
   ASSERT_NE(file("bio.ini").substr(0, 11), "2,29,1996\r\n");
   PlotFromBirth(kOtherBirth, 0);
   std::size_t logAtClose = 0;
-  atPump = [this, &logAtClose](int pump) {
-    if (pump == 2) {
+  atPause = [this, &logAtClose](int pause) {
+    if (pause == 2) {
       window().onClose();
       logAtClose = surface().log.size();
     }
@@ -277,7 +317,8 @@ TEST_F(TripleSearch, ClosingTheWindowDuringASearchEndsTheProgramCleanly) {
   Search();
   EXPECT_TRUE(app->Ended());
   EXPECT_TRUE(forms.quit);
-  EXPECT_EQ(forms.pumps, 2);
+  EXPECT_EQ(pauses, 2);
+  EXPECT_FALSE(searchTimer().Running()) << "the close stops the search's timer";
   EXPECT_EQ(state().MarkedDay, otherBirthJulian + 1);  // no step after the close
   EXPECT_EQ(surface().log.size(), logAtClose);         // nothing drawn after it
   EXPECT_TRUE(control("search_stop").Shown());         // and no control touched
@@ -332,12 +373,12 @@ TEST_P(TripleSearchLargeChange, JumpsAndTheSearchGoesOnFromThere) {
   ASSERT_TRUE(day().Drag(21));  // 120 days after birth; no triple day from 80 to 264
   for (int age = 80; age < 265; ++age) ASSERT_FALSE(IsTripleAge(kBirthJulian, age)) << age;
   state().Direction = 1;
-  atPump = [this, &c](int pump) {
-    if (pump == 2) {
+  atPause = [this, &c](int pause) {
+    if (pause == 2) {
       EXPECT_TRUE(day().ClickTrough(c.trough));
       EXPECT_EQ(day().LargeChange(), 10);
     }
-    if (pump == 5) control("search_stop").Click();
+    if (pause == 5) control("search_stop").Click();
   };
   Search();
   EXPECT_EQ(ages, c.ages);

@@ -30,6 +30,7 @@ struct Controls {
   std::array<Control*, 5> plabel{};
   Control* search = nullptr;
   Control* search_stop = nullptr;
+  Timer* search_timer = nullptr;  // paces the triple search's steps
   ScrollBar* day_scroll = nullptr;
   ScrollBar* year_scroll = nullptr;
   std::array<Control*, 2> plot_done{};

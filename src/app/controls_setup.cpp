@@ -138,6 +138,7 @@ void CreateScreenControls(App& app) {
   for (int i = 0; i < 5; ++i) c.plabel[static_cast<std::size_t>(i)] = &w.CreateLabel("plabel", i);
   c.search = &w.CreateButton("search", -1);
   c.search_stop = &w.CreateButton("search_stop", -1);
+  c.search_timer = &w.CreateTimer("search_timer");
   c.day_scroll = &w.CreateScrollBar("day_scroll");
   c.year_scroll = &w.CreateScrollBar("year_scroll");
   // OK before Print: Tab moves through the controls in the order they were made.

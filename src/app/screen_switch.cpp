@@ -11,11 +11,23 @@ void Run(const Handler& hook) {
   if (hook) hook();
 }
 
+// A search that has just ended leaves painting off until the next repaint request, which only
+// turns it back on: the picture stays as the search's last step drew it. Gives whether it did.
+bool EndPaintingHoldOfSearch(AppState& s) {
+  if (s.SearchState != -1) return false;
+  s.SearchState = 0;
+  s.PaintEnabled = 1;
+  return true;
+}
+
 }  // namespace
 
 void ExitProgram(App& app) {
   if (app.Ended()) return;
   app.c.lblTip->SetShown(false);
+  // No tick comes after the exit: a search stops where it is, and nothing of it runs again.
+  app.c.Timer1->SetEnabled(false);
+  app.c.search_timer->SetEnabled(false);
   // Ended before the save: a close that arrives while its message box is open (a signal closes
   // the box and the window) finds the exit already under way and does not run it twice.
   app.MarkEnded();
@@ -58,12 +70,9 @@ void SwitchScreen(App& app, Screen screen) {
 }
 
 void ReturnToMain(App& app) {
-  // A search that has just ended waits for a repaint request to turn painting back on; the
-  // main screen keeps its picture and raises none, so OK right after a search does it here.
-  if (app.state.SearchState == -1) {
-    app.state.SearchState = 0;
-    app.state.PaintEnabled = 1;
-  }
+  // The main screen keeps its picture and raises no repaint request, so OK right after a
+  // search turns painting back on here.
+  EndPaintingHoldOfSearch(app.state);
   app.state.ScreenMode = Screen::Main;
   app.surface.ClearSurface();
   app.c.Toolbar->SetShown(true);
@@ -78,11 +87,7 @@ void ReturnToMain(App& app) {
 void Repaint(App& app) {
   AppState& s = app.state;
   if (app.Ended()) return;
-  if (s.SearchState == -1) {
-    s.SearchState = 0;
-    s.PaintEnabled = 1;
-    return;
-  }
+  if (EndPaintingHoldOfSearch(s)) return;
   if (s.PaintEnabled == 0) return;
   switch (s.ScreenMode) {
     case Screen::Main:

@@ -2,8 +2,8 @@
 // The desktop services the program is written against.
 //
 // Everything above this header sees the desktop only through these classes: the scaled
-// drawing surface of the main window, its controls and menus, a timer, message boxes, the
-// printer, files, the clock and today's date. Two implementations exist: one on Qt 6 Widgets
+// drawing surface of the main window, its controls and menus, timers, message boxes, the
+// printer, files, and today's date. Two implementations exist: one on Qt 6 Widgets
 // for users, and a recording one that draws nothing and logs every call, for the tests.
 //
 // Units: surface coordinates and control places are virtual units of the 640 x 350 space
@@ -189,6 +189,12 @@ class Control : public HandlerHolder {
   // once while the control holds the focus (the marked day's readout, a warning's text).
   virtual void SetSpokenDescription(const std::string& text) = 0;
   virtual std::string SpokenDescription() const = 0;
+  // Held, the control tells a screen reader of no change of its caption or description: a
+  // screen reader still reads what it read before. Let go, it tells of each that changed in
+  // the meantime, once. For what changes at every step of a walk that nobody follows step by
+  // step: a screen reader queues every change it is told of, and one that falls behind drops
+  // what it is told later (the end of the walk).
+  virtual void HoldSpokenChanges(bool hold) = 0;
 
   Handler onClick;
   void ForgetHandlers() override { onClick = nullptr; }
@@ -239,12 +245,20 @@ class ScrollBar : public Control {
   }
 };
 
+// Ticks on the user-interface thread, between the handlers of other events: the window, its
+// keys and a screen reader stay live while a timer paces some work. A tick never comes before
+// its interval has passed since the timer was enabled (or, repeating, since its last tick);
+// enabling a timer that runs starts its count again.
 class Timer : public HandlerHolder {
  public:
   virtual ~Timer() = default;
   virtual void SetInterval(int milliseconds) = 0;
   virtual void SetEnabled(bool enabled) = 0;
   virtual bool Enabled() const = 0;
+  // A one-shot timer ticks once for each enabling and is no longer enabled as its tick runs, so
+  // a handler that enables it again waits a whole interval from its own end. By default a timer
+  // ticks every interval while it is enabled.
+  virtual void SetOneShot(bool oneShot) = 0;
   Handler onTick;
   void ForgetHandlers() override { onTick = nullptr; }
 };
@@ -552,11 +566,6 @@ class Forms {
   // One line on standard error (a terminal, the session's log) and no box: what the user may want
   // to know but need not answer.
   virtual void Note(const std::string& text) = 0;
-  virtual void PumpEvents() = 0;
-  // Waits without running events and without burning the processor.
-  virtual void Sleep(double seconds) = 0;
-  // Monotonic seconds since an arbitrary start.
-  virtual double ClockSeconds() = 0;
   virtual CalendarDate Today() = 0;
   // Ends the event loop; the process exits when the current handler returns.
   virtual void Quit() = 0;

@@ -51,8 +51,7 @@ void InstallPlotScreen(App& app) {
   // A thumb let go past the window's end turns the window then.
   c.day_scroll->onThumbRelease = [&app] { DayScrollChanged(app); };
   c.year_scroll->onChange = [&app] { YearScrollChanged(app); };
-  c.search->onClick = [&app] { RunTripleSearch(app); };
-  c.search_stop->onClick = [&app] { StopTripleSearch(app); };
+  InstallTripleSearch(app);
   c.plot_done[1]->onClick = [&app] { LeavePlotScreen(app); };
   // The bars are named as the labels drawn beside them.
   c.day_scroll->SetSpokenName("Small Change");

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/triple_search.h"
 
+#include <memory>
+
 #include "cycles/cycle_state.h"
 #include "screens/marker_readout.h"
 
@@ -23,63 +25,103 @@ void ShowSearching(App& app, bool searching) {
   app.c.plot_done[1]->SetAvailable(!searching);
 }
 
-// Sleeps until a little more than the pause has passed since the call: the processor stays
-// free and no events run.
-void Pause(Forms& forms) {
-  const double noted = forms.ClockSeconds();
-  for (double passed = 0; passed <= kSearchPause; passed = forms.ClockSeconds() - noted) {
-    forms.Sleep(kSearchPause - passed + 0.001);
-  }
+// The readout's labels change at every step; a screen reader hears of the day the search
+// ends on, not of each day it passes.
+void HoldReadoutLabels(App& app, bool hold) {
+  for (Control* label : app.c.plabel) label->HoldSpokenChanges(hold);
 }
 
-}  // namespace
+// One search at a time, from the click of search to its end.
+class TripleSearch {
+ public:
+  explicit TripleSearch(App& app) : app_(app) {}
 
-void RunTripleSearch(App& app) {
-  AppState& s = app.state;
-  s.SearchState = 1;
-  Control* focused = FocusedPlotControl(app.c);
-  ShowSearching(app, true);
-  // The button that started the search hides; its stand-in takes the keys meanwhile.
-  if (focused == app.c.search) app.c.search_stop->TakeFocus();
-  // Said after the focus moved: a screen reader cuts short what it says for a new focus.
-  SayOnPlotScreen(app, "Searching for a triple day.");
-  s.PaintEnabled = 0;
-  bool found = false;
-  do {
-    Pause(app.forms);
-    app.forms.PumpEvents();
-    // The window was closed in there: the program is ending, nothing may be touched.
-    if (app.Ended()) return;
-    if (s.SearchState == 0) break;
+  void Start() {
+    AppState& s = app_.state;
+    Controls& c = app_.c;
+    s.SearchState = 1;
+    focusedBefore_ = FocusedPlotControl(c);
+    ShowSearching(app_, true);
+    // The button that started the search hides; its stand-in takes the keys meanwhile.
+    if (focusedBefore_ == c.search) c.search_stop->TakeFocus();
+    HoldReadoutLabels(app_, true);
+    // Said after the focus moved: a screen reader cuts short what it says for a new focus.
+    SayOnPlotScreen(app_, "Searching for a triple day.");
+    s.PaintEnabled = 0;
+    c.search_timer->SetEnabled(true);
+  }
+
+  void Step() {
+    AppState& s = app_.state;
     // Step from the marked day's place on the bar. After a stop at the birth day or at
     // 31 December 2200 the bar stays one step outside the window; stepping from there would
     // bring it back without moving the marker, and the search would end at once on the limit.
-    app.c.day_scroll->SetPosition(s.MarkedDay - s.WindowStart + 1 + s.Direction);
+    app_.c.day_scroll->SetPosition(s.MarkedDay - s.WindowStart + 1 + s.Direction);
     if (IsTripleDay(s.Cycles, s.MarkedDay - s.WindowStart + 1)) {
-      s.SearchState = 0;
-      found = true;
+      End("Triple day found: ");
+      return;
     }
-  } while (s.MarkedDay < s.MaxJulian && s.MarkedDay > s.BirthJulian && s.SearchState == 1);
-  // Stopped by the user, or walked to the birth day or the last day without finding one.
-  const char* ending = found                ? "Triple day found: "
-                       : s.SearchState == 0 ? "Search stopped: "
-                                            : "Search ended: ";
-  s.SearchState = -1;
-  ShowSearching(app, false);
-  // The keyboard goes on where it was before the search.
-  if (focused != nullptr) focused->TakeFocus();
-  // Last of all, so that nothing after it cuts it short: how the search ended and the day it
-  // ended on, said at once and where the focus is.
-  const std::string words = ReadoutInWords(app);
-  app.surface.SetAccessibleText(words);
-  SayOnPlotScreen(app, ending + words);
-  // The first repaint after a search only turns painting back on, leaving the picture as the
-  // last step drew it. Hiding search_stop does not bring one on every platform: ask for it.
-  app.surface.RequestRepaint();
+    // The limits are tested after the step: a search that reaches one stops there, whatever
+    // the cycles show.
+    if (s.MarkedDay >= s.MaxJulian || s.MarkedDay <= s.BirthJulian) {
+      End("Search ended: ");
+      return;
+    }
+    // The next step comes a whole pause after this one's end.
+    app_.c.search_timer->SetEnabled(true);
+  }
+
+  void Stop() {
+    if (app_.state.SearchState == 1) End("Search stopped: ");
+  }
+
+ private:
+  // How the search ended (found, stopped by the user, or walked to the birth day or the last
+  // day without finding one), said with the day it ended on.
+  void End(const char* ending) {
+    app_.state.SearchState = -1;
+    app_.c.search_timer->SetEnabled(false);
+    ShowSearching(app_, false);
+    // The keyboard goes on where it was before the search.
+    if (focusedBefore_ != nullptr) focusedBefore_->TakeFocus();
+    HoldReadoutLabels(app_, false);
+    // Last of all, so that nothing after it cuts it short: how the search ended and the day it
+    // ended on, said at once and where the focus is.
+    const std::string words = ReadoutInWords(app_);
+    app_.surface.SetAccessibleText(words);
+    SayOnPlotScreen(app_, ending + words);
+    // The first repaint after a search only turns painting back on, leaving the picture as the
+    // last step drew it. Hiding search_stop does not bring one on every platform: ask for it.
+    app_.surface.RequestRepaint();
+  }
+
+  App& app_;
+  Control* focusedBefore_ = nullptr;
+};
+
+}  // namespace
+
+void InstallTripleSearch(App& app) {
+  Controls& c = app.c;
+  c.search_timer->SetOneShot(true);
+  c.search_timer->SetInterval(kSearchPauseMilliseconds);
+  // Held by the handlers, and gone with them.
+  const auto search = std::make_shared<TripleSearch>(app);
+  c.search->onClick = [search] { search->Start(); };
+  c.search_timer->onTick = [search] { search->Step(); };
+  c.search_stop->onClick = [search] { search->Stop(); };
 }
 
-void StopTripleSearch(App& app) {
-  app.state.SearchState = 0;
+TripleSearchPause::TripleSearchPause(App& app)
+    : app_(app), paused_(app.state.SearchState == 1 && app.c.search_timer->Enabled()) {
+  if (paused_) app.c.search_timer->SetEnabled(false);
+}
+
+TripleSearchPause::~TripleSearchPause() {
+  // The program may have ended, or the search, while it was paused.
+  if (paused_ && !app_.Ended() && app_.state.SearchState == 1) {
+    app_.c.search_timer->SetEnabled(true);
+  }
 }
 
 }  // namespace vel

@@ -2,21 +2,38 @@
 // The triple search: walks the marked day one day at a time, in the direction of the last
 // move, until a day on which all three cycles are high, all low or all critical, or until the
 // birth day or 31 December 2200. The walk is visible and can be stopped.
+//
+// The walk steps on a timer, one step a tick. Between two steps the program waits for events
+// as at any other time: the window, its keys and a screen reader stay live, the user's own moves
+// take effect between two steps (a move against the search reverses it), Stop Search ends it
+// at once, and closing the window ends the program, after which no step comes.
 #pragma once
 
 #include "app/app.h"
 
 namespace vel {
 
-// The pause before each step: a little over this many seconds, slept, not spun.
-inline constexpr double kSearchPause = 0.05;
+// The pause before each step, from the end of the step before: a little over 0.05 seconds,
+// in the whole milliseconds the timer counts.
+inline constexpr int kSearchPauseMilliseconds = 51;
 
-// The click of search. Returns when the search has ended. Between steps it lets pending events
-// run, so Stop Search, the user's own moves (a move against the search reverses it) and closing
-// the window take effect there; after the window is closed it touches nothing more.
-void RunTripleSearch(App& app);
+// The click of search starts a search, each tick of search_timer is a step of it, the click of
+// search_stop ends it where it is, with no further step.
+void InstallTripleSearch(App& app);
 
-// The click of search_stop: asks the running search to end before its next step.
-void StopTripleSearch(App& app);
+// Keeps a running search where it is while the user deals with what came up over it (the
+// chart menu and what it opens): no step comes until the pause ends. Does nothing when no
+// search runs.
+class TripleSearchPause {
+ public:
+  explicit TripleSearchPause(App& app);
+  ~TripleSearchPause();
+  TripleSearchPause(const TripleSearchPause&) = delete;
+  TripleSearchPause& operator=(const TripleSearchPause&) = delete;
+
+ private:
+  App& app_;
+  bool paused_;
+};
 
 }  // namespace vel

@@ -7,6 +7,18 @@
 
 namespace vel::testing {
 
+int AppFixture::RunSearch(const std::function<void(int pause)>& betweenSteps) {
+  int pauses = 0;
+  while (searchTimer().Running()) {
+    ++pauses;
+    if (betweenSteps) betweenSteps(pauses);
+    if (!searchTimer().Running()) break;
+    forms.ProcessEvents();
+    searchTimer().Tick();
+  }
+  return pauses;
+}
+
 std::string ReadDataFile(const std::string& name) {
   std::ifstream in(std::string(VELLANOR_DATA_DIR) + name, std::ios::binary);
   if (!in) throw std::runtime_error("missing data file " + name);

@@ -2,6 +2,7 @@
 // A main window on the recording platform, started with known files and today's date.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,14 @@ struct AppFixture {
     forms.ProcessEvents();
     return *app;
   }
+
+  // The timer that paces the triple search; each Tick is one step.
+  RecordingTimer& searchTimer() { return forms.window.FindTimer("search_timer"); }
+  // Runs a search that was started to its end, as the event loop would: the search's timer
+  // ticks until it stops, and in the pause before each tick betweenSteps(pause) does what the
+  // user does then (pause counts from 1); while the search goes on, pending repaints are
+  // delivered then too. Gives how many pauses there were.
+  int RunSearch(const std::function<void(int pause)>& betweenSteps = nullptr);
 
   RecordingWindow& window() { return forms.window; }
   RecordingSurface& surface() { return forms.window.surface; }

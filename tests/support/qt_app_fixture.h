@@ -154,6 +154,13 @@ struct QtAppFixture {
   }
 
   QtMainWindow& window() { return forms->MainWindowWidget(); }
+  // Clicks Triple Search and runs the event loop while the search walks, a step a tick of its
+  // timer; gives whether it has ended. The deadline only catches a search that never ends: a
+  // long one takes a twentieth of a second a step.
+  bool SearchToItsEnd() {
+    app->c.search->onClick();
+    return WaitFor([this] { return app->Ended() || app->state.SearchState != 1; }, 600000);
+  }
   std::string AppFile(const char* name) const { return appFolder.filePath(name).toStdString(); }
   // The pixel of a grab of the whole main window under a point of the surface's 640 x 350
   // space: what the user sees there, controls included.

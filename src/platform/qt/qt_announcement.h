@@ -11,9 +11,9 @@
 // large part of a marker step).
 //
 // A screen reader reads the notification's name when it comes to the event, which may be after
-// the program said something more (while a search runs, the program answers it only between
-// steps). Two notifications take turns, so that the words of one message are still there when
-// the next one has been said: a search's start is read as its start, not as its end.
+// the program said something more (a short search ends moments after it starts). Two
+// notifications take turns, so that the words of one message are still there when the next
+// one has been said: a search's start is read as its start, not as its end.
 #pragma once
 
 #include <QObject>

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QShortcutEvent>
 #include <QTimer>
 #include <algorithm>
 
@@ -50,6 +51,14 @@ void QtLabel::SetCaption(const std::string& caption) {
   // screen reader queues each change it is told of.
   if (HasOwnAccessibleName()) SetSpokenDescription(caption);
   FitToSurface();
+}
+
+void QtLabel::HoldSpokenChanges(bool hold) {
+  if (hold != namedByHeldText_ && !HasOwnAccessibleName()) {
+    namedByHeldText_ = hold;
+    setAccessibleName(hold ? text() : QString());
+  }
+  WidgetControl<QLabel>::HoldSpokenChanges(hold);
 }
 
 void QtLabel::SetAutoSize(bool autoSize) {
@@ -111,6 +120,14 @@ QtButton::QtButton(QtSurface& surface, const QString& objectName)
   // button, in a window as in a dialog.
   setAutoDefault(true);
   connect(this, &QPushButton::clicked, this, [this] { RunClick(); });
+}
+
+bool QtButton::event(QEvent* event) {
+  if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+    click();
+    return true;
+  }
+  return WidgetControl<QPushButton>::event(event);
 }
 
 void QtButton::paintEvent(QPaintEvent* event) {

@@ -33,6 +33,10 @@ class QtLabel : public WidgetControl<QLabel> {
   // An auto-size label reports the size its caption takes.
   Place GetPlace() const override;
   void FitToSurface() override;
+  // A label without a name of its own is named by its text, and Qt tells a screen reader of
+  // every new text of such a label. Held, it is named by the text it had, which it keeps as its
+  // name whatever it shows; let go, it is named by its text again, told once.
+  void HoldSpokenChanges(bool hold) override;
 
   // Leaves the label's group for another, in which it is to have room for the texts besides
   // its caption.
@@ -53,6 +57,7 @@ class QtLabel : public WidgetControl<QLabel> {
   std::string caption_;
   QString captionText_;
   bool autoSize_ = false;
+  bool namedByHeldText_ = false;
   // The font the program asked for, resolved once: the readout's labels change their text on
   // every marker step, and resolving a new font each time would cost more than the step.
   QFont baseFont_;
@@ -67,6 +72,10 @@ class QtButton : public WidgetControl<QPushButton> {
   std::string Caption() const override { return caption_; }
 
  protected:
+  // The access key clicks the button as the key goes down. Qt would show the button pressed
+  // for a tenth of a second first and click after it, and what runs meanwhile (a step of a
+  // search that the key is to stop) would come before the click.
+  bool event(QEvent* event) override;
   // The style's own focus frame is a thin line in the highlight colour, hard to see.
   void paintEvent(QPaintEvent* event) override;
 

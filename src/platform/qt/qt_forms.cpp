@@ -8,9 +8,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QThread>
 #include <QUrl>
-#include <cmath>
 #include <cstdio>
 
 #include "platform/qt/qt_convert.h"
@@ -46,7 +44,6 @@ QtForms::QtForms(QApplication& application, PrinterChoice printers)
                                QDir::home().filePath("vellanor.pdf"), "PDF files (*.pdf)");
       },
       printers);
-  clock_.start();
 }
 
 QtForms::~QtForms() = default;
@@ -110,19 +107,6 @@ MessageResult QtForms::ShowMessage(const std::string& text, MessageButtons butto
 void QtForms::Note(const std::string& text) {
   std::fprintf(stderr, "vellanor: %s\n", text.c_str());
   std::fflush(stderr);
-}
-
-void QtForms::PumpEvents() {
-  QCoreApplication::processEvents();
-}
-
-void QtForms::Sleep(double seconds) {
-  if (seconds <= 0) return;
-  QThread::usleep(static_cast<unsigned long>(std::lround(seconds * 1e6)));
-}
-
-double QtForms::ClockSeconds() {
-  return static_cast<double>(clock_.nsecsElapsed()) / 1e9;
 }
 
 CalendarDate QtForms::Today() {

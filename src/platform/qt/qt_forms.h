@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop services on Qt 6 Widgets: the main window frmBio and the process-wide
-// services (messages, event pump, clock, date, files, printer, help, web link).
+// services (messages, date, files, printer, help, web link).
 #pragma once
 
-#include <QElapsedTimer>
 #include <memory>
 #include <vector>
 
@@ -40,9 +39,6 @@ class QtForms : public Forms {
   MessageResult ShowMessage(const std::string& text, MessageButtons buttons, MessageIcon icon,
                             const std::string& title) override;
   void Note(const std::string& text) override;
-  void PumpEvents() override;
-  void Sleep(double seconds) override;
-  double ClockSeconds() override;
   CalendarDate Today() override;
   void Quit() override;
 
@@ -59,7 +55,6 @@ class QtForms : public Forms {
   std::unique_ptr<QtMainWindow> window_;
   std::unique_ptr<QtPrintLoader> printer_;
   std::unique_ptr<QtHelpViewer> helpViewer_;
-  QElapsedTimer clock_;
   bool quitRequested_ = false;
   QtFileAccess files_;
 };

@@ -15,9 +15,11 @@ class QtTimer : public Timer {
   void SetInterval(int milliseconds) override;
   void SetEnabled(bool enabled) override;
   bool Enabled() const override { return enabled_; }
+  void SetOneShot(bool oneShot) override;
 
  private:
   void Apply();
+  void Ticked();
 
   QPointer<QTimer> timer_;  // a child of its owner, which may end it first
   bool enabled_ = false;

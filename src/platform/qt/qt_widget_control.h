@@ -103,15 +103,23 @@ class WidgetControl : public QtWidget, public Interface, public SurfacePlaced {
     QtWidget::setAccessibleName(ToQString(name));
   }
   std::string SpokenName() const override { return ToStdString(QtWidget::accessibleName()); }
-  // Qt tells a screen reader of the change itself.
+  // Qt tells a screen reader of the change itself; held, the change waits for the letting go.
   void SetSpokenDescription(const std::string& text) override {
-    const QString description = ToQString(text);
-    if (description != QtWidget::accessibleDescription()) {
-      QtWidget::setAccessibleDescription(description);
+    if (held_) {
+      heldDescription_ = ToQString(text);
+      descriptionWaits_ = true;
+      return;
     }
+    ApplyDescription(ToQString(text));
   }
   std::string SpokenDescription() const override {
-    return ToStdString(QtWidget::accessibleDescription());
+    return ToStdString(descriptionWaits_ ? heldDescription_ : QtWidget::accessibleDescription());
+  }
+  void HoldSpokenChanges(bool hold) override {
+    held_ = hold;
+    if (hold || !descriptionWaits_) return;
+    descriptionWaits_ = false;
+    ApplyDescription(heldDescription_);
   }
 
  protected:
@@ -124,12 +132,21 @@ class WidgetControl : public QtWidget, public Interface, public SurfacePlaced {
   Place& StoredPlace() { return place_; }
 
  private:
+  void ApplyDescription(const QString& description) {
+    if (description != QtWidget::accessibleDescription()) {
+      QtWidget::setAccessibleDescription(description);
+    }
+  }
+
   QtSurface& surface_;
   Place place_;
   Rgb backColor_ = ToRgb(QtWidget::palette().color(QPalette::Window));
   FontSpec font_;
   double appliedTextFactor_ = 0;
   bool ownAccessibleName_ = false;
+  bool held_ = false;
+  bool descriptionWaits_ = false;  // a description set while held, not yet told
+  QString heldDescription_;
 };
 
 }  // namespace vel

@@ -3,6 +3,7 @@
 // scripted, the clipboard and the pictures written are recorded.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,13 @@ class RecordingChartMenu : public ChartMenuPlatform {
   int clipboardPictures = 0;
   std::vector<std::string> asked;  // suggested names, in order
   std::vector<std::string> pictures;
+  // Runs while the menu is up, before it gives its answer.
+  std::function<void()> whileShown;
 
   int ShowMenu(const std::vector<std::string>& items) override {
     ++menus;
     shown = items;
+    if (whileShown) whileShown();
     return nextPick;
   }
   void CopyScreen(const std::string& text) override {

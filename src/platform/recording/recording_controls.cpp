@@ -74,6 +74,7 @@ void RecordingScrollBar::SetPosition(int value) {
 
 bool RecordingTimer::Tick() {
   if (!Running() || !onTick) return false;
+  if (oneShot_) enabled_ = false;
   CallHandler(onTick);
   return true;
 }

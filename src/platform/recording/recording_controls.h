@@ -38,7 +38,12 @@ class RecordingControlOf : public Interface {
   bool Shown() const override { return visible_; }
   void SetAvailable(bool enabled) override { enabled_ = enabled; }
   bool Available() const override { return enabled_; }
-  void SetCaption(const std::string& caption) override { caption_ = caption; }
+  void SetCaption(const std::string& caption) override {
+    // A label says its caption: as its name, or as its description when it has a name of its
+    // own.
+    if (caption != caption_ && kind_ == "label") Told(captionChanged_);
+    caption_ = caption;
+  }
   std::string Caption() const override { return caption_; }
   void SetPlace(const Place& place) override { place_ = place; }
   Place GetPlace() const override { return place_; }
@@ -63,13 +68,35 @@ class RecordingControlOf : public Interface {
     if (!accessibleName_.empty() || kind_ != "button") return accessibleName_;
     return SpokenCaption(caption_);
   }
-  void SetSpokenDescription(const std::string& text) override { description_ = text; }
+  void SetSpokenDescription(const std::string& text) override {
+    if (text != description_) Told(descriptionChanged_);
+    description_ = text;
+  }
   std::string SpokenDescription() const override { return description_; }
+  void HoldSpokenChanges(bool hold) override {
+    held_ = hold;
+    if (hold) return;
+    for (bool* changed : {&captionChanged_, &descriptionChanged_}) {
+      if (*changed) ++spokenChangesTold_;
+      *changed = false;
+    }
+  }
+  // How many changes of what it says (a label's caption, its description) a screen reader has
+  // been told of.
+  int SpokenChangesTold() const { return spokenChangesTold_; }
 
  protected:
   bool Usable() const { return visible_ && enabled_ && !(inputBlocked_ && inputBlocked_()); }
 
  private:
+  void Told(bool& changedWhileHeld) {
+    if (held_) {
+      changedWhileHeld = true;
+    } else {
+      ++spokenChangesTold_;
+    }
+  }
+
   std::string name_, kind_;
   std::function<bool()> inputBlocked_;
   bool visible_ = false, enabled_ = true, autoSize_ = false, border_ = false;
@@ -77,6 +104,9 @@ class RecordingControlOf : public Interface {
   std::string accessibleName_;
   std::string description_;
   Control** focusHolder_ = nullptr;
+  bool held_ = false;
+  bool captionChanged_ = false, descriptionChanged_ = false;  // while held
+  int spokenChangesTold_ = 0;
   Place place_;
   Rgb back_{255, 255, 255}, fore_{0, 0, 0};
   FontSpec font_;
@@ -130,20 +160,26 @@ class RecordingScrollBar : public RecordingControlOf<ScrollBar> {
   bool upKeysRaise_ = false;
 };
 
+// A timer whose ticks come only when a test gives them (Tick), so that what happens between two
+// ticks is the test's to say.
 class RecordingTimer : public Timer {
  public:
   void SetInterval(int milliseconds) override { interval_ = milliseconds; }
   int Interval() const { return interval_; }
   void SetEnabled(bool enabled) override { enabled_ = enabled; }
   bool Enabled() const override { return enabled_; }
+  void SetOneShot(bool oneShot) override { oneShot_ = oneShot; }
+  bool OneShot() const { return oneShot_; }
   // Whether it ticks: enabled and with an interval, as on the toolkit.
   bool Running() const { return enabled_ && interval_ > 0; }
-  // One tick, as the toolkit would deliver it: only while running.
+  // One tick, as the toolkit would deliver it: only while running. A one-shot timer is spent
+  // before its handler runs.
   bool Tick();
 
  private:
   int interval_ = 0;
   bool enabled_ = false;
+  bool oneShot_ = false;
 };
 
 class RecordingMenuItem : public MenuItem {

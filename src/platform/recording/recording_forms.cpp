@@ -63,17 +63,6 @@ MessageResult RecordingForms::ShowMessage(const std::string& text, MessageButton
   return answer;
 }
 
-void RecordingForms::PumpEvents() {
-  ++pumps;
-  if (onPump) onPump();
-  ProcessEvents();
-}
-
-void RecordingForms::Sleep(double seconds) {
-  sleptSeconds += seconds;
-  clock += seconds;
-}
-
 bool RecordingForms::ShowHelp(const std::string& path) {
   helpShown.push_back(path);
   return FileExists(path);

@@ -3,8 +3,8 @@
 //
 // Controls hold their properties; scroll-bar change events run inside the writes that cause
 // them; every surface and printer call is logged as a line of text; files live in a map;
-// message-box answers, today's date and the clock are set by the test. Posted events (repaint
-// requests) wait until ProcessEvents or PumpEvents delivers them, as in a real event loop.
+// message-box answers and today's date are set by the test; timers tick when the test says. Posted
+// events (repaint requests) wait until ProcessEvents delivers them, as in a real event loop.
 #pragma once
 
 #include <deque>
@@ -170,12 +170,7 @@ class RecordingForms : public Forms, public RecordingFiles {
   std::vector<RecordedMessage> messages;
   std::vector<std::string> notes;  // the lines for standard error
   CalendarDate today{3, 15, 2024};
-  double clock = 0;
-  double sleptSeconds = 0;
-  int pumps = 0;
   bool quit = false;
-  // Run inside every PumpEvents, before pending repaints: how a test acts during a search.
-  std::function<void()> onPump;
 
   std::vector<std::string> helpShown;
   std::vector<std::string> urlsOpened;
@@ -188,9 +183,6 @@ class RecordingForms : public Forms, public RecordingFiles {
   MessageResult ShowMessage(const std::string& text, MessageButtons buttons, MessageIcon icon,
                             const std::string& title) override;
   void Note(const std::string& text) override { notes.push_back(text); }
-  void PumpEvents() override;
-  void Sleep(double seconds) override;
-  double ClockSeconds() override { return clock; }
   CalendarDate Today() override { return today; }
   void Quit() override { quit = true; }
   FileAccess& Files() override { return *this; }
