@@ -87,7 +87,7 @@ void BM_MarkerStepInsideWindow(benchmark::State& state) {
   int value = 20;
   for (auto _ : state) {
     value = value == 20 ? 21 : 20;
-    app.c.day_scroll->SetPosition(value);
+    app.c.dayScrollBar->SetPosition(value);
     if (state.range(0) != 0) Settle();
   }
 }
@@ -97,7 +97,7 @@ void BM_WindowTurn(benchmark::State& state) {
   App& app = *Screen().app;
   int step = 50;
   for (auto _ : state) {
-    app.c.year_scroll->SetPosition(app.c.year_scroll->Position() + step);
+    app.c.windowScrollBar->SetPosition(app.c.windowScrollBar->Position() + step);
     step = -step;
     if (state.range(0) != 0) Settle();
   }
@@ -108,7 +108,7 @@ BENCHMARK(BM_WindowTurn)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_TripleSearchCpuShare(benchmark::State& state) {
   App& app = *Screen().app;
   int steps = 0;
-  ScrollBar& bar = *app.c.day_scroll;
+  ScrollBar& bar = *app.c.dayScrollBar;
   const Handler move = bar.onChange;
   bar.onChange = [&] {
     ++steps;
@@ -122,7 +122,7 @@ void BM_TripleSearchCpuShare(benchmark::State& state) {
     const std::clock_t cpu0 = std::clock();
     const auto wall0 = std::chrono::steady_clock::now();
     while (steps < 100) {
-      app.c.search->onClick();
+      app.c.searchButton->onClick();
       Settle();  // the repaint that turns painting back on
     }
     const double cpu = static_cast<double>(std::clock() - cpu0) / CLOCKS_PER_SEC;

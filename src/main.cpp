@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts Vellanor: the Qt platform, the main window frmBio, and the event loop.
+// Starts Vellanor: the Qt platform, the main window, and the event loop.
 #include <fcntl.h>
 #include <unistd.h>
 

@@ -13,7 +13,7 @@ using testing::AppFixture;
 class About : public ::testing::Test, public AppFixture {
  protected:
   RecordingDialog& OpenAbout() {
-    EXPECT_TRUE(window().ClickMenu("mnuHelpAbout"));
+    EXPECT_TRUE(window().ClickMenu("aboutItem"));
     RecordingDialog* dialog = forms.FindDialog("frmAbout");
     EXPECT_NE(dialog, nullptr);
     return *dialog;
@@ -36,10 +36,10 @@ TEST_F(About, ShowsTheDesignedWindowModallyAndCentred) {
     const char* kind;
     Place place;
   } parts[] = {
-      {"Image1", "picture", {120, 120, 2700, 3000}},
-      {"SSPanel1", "panel", {2880, 120, 4095, 1815}},
-      {"Command1", "button", {4440, 2040, 975, 495}},
-      {"Command2", "button", {120, 3180, 2715, 315}},
+      {"logoPicture", "picture", {120, 120, 2700, 3000}},
+      {"textPanel", "panel", {2880, 120, 4095, 1815}},
+      {"okButton", "button", {4440, 2040, 975, 495}},
+      {"webSiteButton", "button", {120, 3180, 2715, 315}},
   };
   for (const auto& p : parts) {
     const RecordingDialog::Part* part = about.FindPart(p.name);
@@ -47,20 +47,20 @@ TEST_F(About, ShowsTheDesignedWindowModallyAndCentred) {
     EXPECT_EQ(part->kind, p.kind);
     EXPECT_EQ(part->place, p.place) << p.name;
   }
-  EXPECT_EQ(about.FindPart("Image1")->text, forms.appFolder + "logo.xpm");
-  EXPECT_EQ(about.FindPart("Image1")->accessibleName, "Quintaro logo");
-  EXPECT_EQ(about.FindPart("SSPanel1")->font, (FontSpec{"Comic Sans MS", 9.75, false, true}));
-  EXPECT_FALSE(about.FindPart("SSPanel1")->text.empty());
-  EXPECT_EQ(about.FindPart("Command1")->text, "&OK");
-  EXPECT_EQ(about.FindPart("Command2")->text, "&Visit Quintaro's Web Site");
-  EXPECT_EQ(about.FindPart("Command1")->font, (FontSpec{"MS Sans Serif", 8.25, true, false}));
+  EXPECT_EQ(about.FindPart("logoPicture")->text, forms.appFolder + "logo.xpm");
+  EXPECT_EQ(about.FindPart("logoPicture")->accessibleName, "Quintaro logo");
+  EXPECT_EQ(about.FindPart("textPanel")->font, (FontSpec{"Comic Sans MS", 9.75, false, true}));
+  EXPECT_FALSE(about.FindPart("textPanel")->text.empty());
+  EXPECT_EQ(about.FindPart("okButton")->text, "&OK");
+  EXPECT_EQ(about.FindPart("webSiteButton")->text, "&Visit Quintaro's Web Site");
+  EXPECT_EQ(about.FindPart("okButton")->font, (FontSpec{"MS Sans Serif", 8.25, true, false}));
 }
 
 // Where the vector logo is shipped beside the bitmap, the window shows it.
 TEST_F(About, ShowsTheVectorLogoWhereItIsShipped) {
   file("logo.svg") = "<svg/>";
   Start();
-  EXPECT_EQ(OpenAbout().FindPart("Image1")->text, forms.appFolder + "logo.svg");
+  EXPECT_EQ(OpenAbout().FindPart("logoPicture")->text, forms.appFolder + "logo.svg");
 }
 
 // While About is shown the main window takes no input: no menu, shortcut or toolbar button
@@ -75,8 +75,8 @@ TEST_F(About, TheMainWindowIgnoresItsMenusAndToolbarWhileAboutIsShown) {
     const char* what;
     std::function<bool()> act;
   } inputs[] = {
-      {"View > Plot", [this] { return window().ClickMenu("mnuViewPlot"); }},
-      {"Help > About again", [this] { return window().ClickMenu("mnuHelpAbout"); }},
+      {"View > Plot", [this] { return window().ClickMenu("plotItem"); }},
+      {"Help > About again", [this] { return window().ClickMenu("aboutItem"); }},
       {"F1", [this] { return window().PressShortcut("F1"); }},
       {"the Change Dates button", [this] { return window().ClickToolButton(0); }},
       {"the Help button", [this] { return window().ClickToolButton(3); }},
@@ -88,7 +88,7 @@ TEST_F(About, TheMainWindowIgnoresItsMenusAndToolbarWhileAboutIsShown) {
   EXPECT_EQ(helpCalls, 0);
   EXPECT_EQ(about.showCount, 1) << "About was not opened a second time";
 
-  ASSERT_TRUE(about.ClickButton("Command1"));
+  ASSERT_TRUE(about.ClickButton("okButton"));
   EXPECT_TRUE(window().PressShortcut("F1"));
   EXPECT_EQ(helpCalls, 1);
   EXPECT_TRUE(window().ClickToolButton(1));
@@ -99,7 +99,7 @@ TEST_F(About, CreatedOnceAndReusedWhereTheUserLeftIt) {
   Start();
   RecordingDialog& about = OpenAbout();
   about.MoveTo(300, 450);
-  ASSERT_TRUE(about.ClickButton("Command1"));
+  ASSERT_TRUE(about.ClickButton("okButton"));
   EXPECT_FALSE(about.Shown());
   EXPECT_FALSE(forms.ModalShown());
   RecordingDialog& again = OpenAbout();
@@ -114,7 +114,7 @@ TEST_F(About, CreatedOnceAndReusedWhereTheUserLeftIt) {
 TEST_F(About, WebButtonOpensTheMakersAddressAndStaysOpen) {
   Start();
   RecordingDialog& about = OpenAbout();
-  ASSERT_TRUE(about.ClickButton("Command2"));
+  ASSERT_TRUE(about.ClickButton("webSiteButton"));
   EXPECT_EQ(forms.urlsOpened, (std::vector<std::string>{"https://www.quintaro.example/vellanor"}));
   EXPECT_TRUE(forms.messages.empty());
   EXPECT_TRUE(about.Shown());
@@ -124,7 +124,7 @@ TEST_F(About, WebFailureShowsTheOnLineAccessError) {
   Start();
   forms.urlOpenWorks = false;
   RecordingDialog& about = OpenAbout();
-  ASSERT_TRUE(about.ClickButton("Command2"));
+  ASSERT_TRUE(about.ClickButton("webSiteButton"));
   ASSERT_EQ(forms.messages.size(), 1u);
   EXPECT_EQ(forms.messages[0].text,
             "An error has occurred trying to go on-line. Try connecting to the internet in your "
@@ -139,27 +139,27 @@ TEST_F(About, HelpContentsFromMenuShortcutAndToolbar) {
   file("help.html") = "<html></html>";
   Start();
   const std::string help = forms.appFolder + "help.html";
-  ASSERT_TRUE(window().ClickMenu("mnuHelpContents"));
+  ASSERT_TRUE(window().ClickMenu("helpContentsItem"));
   ASSERT_TRUE(window().PressShortcut("F1"));
   ASSERT_TRUE(window().ToolButtonAt(3).onClick);
   window().ToolButtonAt(3).onClick();
   EXPECT_EQ(forms.helpShown, (std::vector<std::string>{help, help, help}));
   EXPECT_TRUE(forms.messages.empty());
   // The main window goes on: still the main screen, menus shown.
-  EXPECT_TRUE(window().Menu("mnuHelp").Shown());
+  EXPECT_TRUE(window().Menu("helpMenu").Shown());
 }
 
 TEST_F(About, F1DoesNothingOnAWorkingScreen) {
   file("help.html") = "<html></html>";
   Start();
-  ASSERT_TRUE(window().ClickMenu("mnuViewBio"));
+  ASSERT_TRUE(window().ClickMenu("informationItem"));
   EXPECT_FALSE(window().PressShortcut("F1"));
   EXPECT_TRUE(forms.helpShown.empty());
 }
 
 TEST_F(About, MissingHelpPageIsReported) {
   Start();
-  ASSERT_TRUE(window().ClickMenu("mnuHelpContents"));
+  ASSERT_TRUE(window().ClickMenu("helpContentsItem"));
   ASSERT_EQ(forms.messages.size(), 1u);
   EXPECT_EQ(forms.messages[0].text, "The help page " + forms.appFolder +
                                         "help.html could not be opened: there is no such "
@@ -186,7 +186,7 @@ TEST(AboutHelpPage, ThatIsNoRegularFileIsSaidAndNeverOpened) {
     forms.files.erase(forms.appFolder + "help.html");
     forms.otherKinds[forms.appFolder + "help.html"] = c.kind;
     fixture.Start();
-    ASSERT_TRUE(fixture.window().ClickMenu("mnuHelpContents"));
+    ASSERT_TRUE(fixture.window().ClickMenu("helpContentsItem"));
     EXPECT_TRUE(forms.helpShown.empty()) << c.said;
     ASSERT_EQ(forms.messages.size(), 1u) << c.said;
     EXPECT_EQ(forms.messages[0].text, "The help page " + forms.appFolder +

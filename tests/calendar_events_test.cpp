@@ -52,7 +52,7 @@ TEST_F(CalendarTripleDays, AreTheDaysTheTripleSearchStopsOn) {
     std::set<std::pair<JulianDayNumber, std::string>> fromSearch;
     AppState& s = state();
     while (true) {
-      ASSERT_TRUE(control("search").Click());
+      ASSERT_TRUE(control("searchButton").Click());
       RunSearch();
       forms.ProcessEvents();
       if (s.MarkedDay >= from + count) break;

@@ -43,8 +43,8 @@ TEST_F(ChangeDates, EnteringSelectsTheStartMonthAndHidesToolbarAndMenus) {
   EXPECT_EQ(bar.LargeChange(), 1);
   EXPECT_EQ(bar.Position(), 3);
   EXPECT_TRUE(bar.Shown());
-  EXPECT_TRUE(window().Find("new_done").Shown());
-  EXPECT_FALSE(window().Find("cdate_ok").Shown());
+  EXPECT_TRUE(window().Find("changeDatesOkButton").Shown());
+  EXPECT_FALSE(window().Find("startWarningOkButton").Shown());
   for (int i = 0; i < 6; ++i) EXPECT_TRUE(DateLabel(*this, i).Shown()) << i;
   EXPECT_FALSE(window().toolbar.Shown());
   EXPECT_FALSE(window().MenuBarVisible());
@@ -55,7 +55,7 @@ TEST_F(ChangeDates, EnteringSelectsTheStartMonthAndHidesToolbarAndMenus) {
 TEST_F(ChangeDates, SelectedLabelIsDarkRedOnEntryAndRedOnceDrawn) {
   file("bio.ini") = SettingsText({5, 12, 1990});
   Start();
-  ASSERT_TRUE(window().ClickMenu("mnuViewChange"));
+  ASSERT_TRUE(window().ClickMenu("changeDatesItem"));
   EXPECT_EQ(LabelColour(3), PaletteColor(Palette::DarkRed));
   forms.ProcessEvents();
   EXPECT_EQ(LabelColour(3), PaletteColor(Palette::Red));
@@ -67,7 +67,7 @@ TEST_F(ChangeDates, RepaintDrawsTheBoxItsTextsAndTheCommasOnce) {
   Start();
   const int before = surface().RepaintsRun();
   surface().log.clear();
-  ASSERT_TRUE(window().ClickMenu("mnuViewChange"));
+  ASSERT_TRUE(window().ClickMenu("changeDatesItem"));
   forms.ProcessEvents();
   EXPECT_EQ(surface().RepaintsRun(), before + 1);
   EXPECT_FALSE(surface().RepaintPending());
@@ -276,7 +276,7 @@ TEST_F(ChangeDates, LeapDayMovedToACommonYearBecomesThe28th) {
   ASSERT_TRUE(FieldBar(*this).Drag(2000));      // a leap year again: the day is not raised
   EXPECT_EQ(state().BirthDay, 28);
   ASSERT_TRUE(FieldBar(*this).Drag(1997));
-  ASSERT_TRUE(window().Find("new_done").Click());
+  ASSERT_TRUE(window().Find("changeDatesOkButton").Click());
   EXPECT_EQ(window().Caption(),
             "Vellanor, Dates:  February 28, 1997 (Birth), March 15, 2024 (Start)");
   EXPECT_EQ(state().RecentText[0], "February 28, 1997");
@@ -350,7 +350,7 @@ TEST_F(ChangeDates, OkReturnsToTheMainScreenWithTheNewDates) {
   SetBirthDate(*this, 1, 5, 1990);
   SetStartDate(*this, 6, 1, 2020);
   surface().log.clear();
-  ASSERT_TRUE(window().Find("new_done").Click());
+  ASSERT_TRUE(window().Find("changeDatesOkButton").Click());
   EXPECT_EQ(state().ScreenMode, Screen::Main);
   EXPECT_EQ(window().Caption(), "Vellanor, Dates:  January 5, 1990 (Birth), June 1, 2020 (Start)");
   for (int i = 0; i < 6; ++i) {
@@ -358,16 +358,16 @@ TEST_F(ChangeDates, OkReturnsToTheMainScreenWithTheNewDates) {
     EXPECT_EQ(DateLabel(*this, i).BackColor(), PaletteColor(Palette::DarkBlue)) << i;
   }
   EXPECT_FALSE(FieldBar(*this).Shown());
-  EXPECT_FALSE(window().Find("new_done").Shown());
+  EXPECT_FALSE(window().Find("changeDatesOkButton").Shown());
   EXPECT_TRUE(window().toolbar.Shown());
-  EXPECT_TRUE(window().Menu("mnuView").Shown());
-  EXPECT_TRUE(window().Menu("mnuHelp").Shown());
+  EXPECT_TRUE(window().Menu("viewMenu").Shown());
+  EXPECT_TRUE(window().Menu("helpMenu").Shown());
   EXPECT_TRUE(surface().PersistentImage());
   EXPECT_EQ(surface().log, (std::vector<std::string>{"ClearSurface c15"}));
   forms.ProcessEvents();  // the main screen is kept as it is: no repaint draws on it
   EXPECT_EQ(surface().log, (std::vector<std::string>{"ClearSurface c15"}));
   EXPECT_EQ(state().RecentCount, 1);
-  EXPECT_EQ(window().Menu("mnuFileRecent", 0).Caption(), "&1 January 5, 1990");
+  EXPECT_EQ(window().Menu("recentDateItem", 0).Caption(), "&1 January 5, 1990");
   EXPECT_EQ(state().BirthJulian, JulianDay(1, 5, 1990));
   EXPECT_EQ(state().StartJulian, JulianDay(6, 1, 2020));
   // Entering again starts once more on the start month.
@@ -379,7 +379,7 @@ TEST_F(ChangeDates, OkReturnsToTheMainScreenWithTheNewDates) {
 TEST_F(ChangeDates, StartDateEqualToTheBirthDateIsAccepted) {
   Open();
   SetStartDate(*this, 5, 12, 1990);
-  ASSERT_TRUE(window().Find("new_done").Click());
+  ASSERT_TRUE(window().Find("changeDatesOkButton").Click());
   EXPECT_EQ(state().ScreenMode, Screen::Main);
   EXPECT_EQ(state().StartWarning, 0);
 }
@@ -399,13 +399,13 @@ TEST_F(ChangeDates, StartBeforeBirthShowsTheWarningAndLocksTheEditor) {
   SetStartDate(*this, 5, 11, 1990);
   const std::string caption = window().Caption();
   surface().log.clear();
-  ASSERT_TRUE(window().Find("new_done").Click());
+  ASSERT_TRUE(window().Find("changeDatesOkButton").Click());
   EXPECT_EQ(state().StartWarning, 1);
   EXPECT_EQ(state().ScreenMode, Screen::ChangeDates);
   EXPECT_EQ(surface().log, kWarningBox);
   EXPECT_FALSE(FieldBar(*this).Available());
-  EXPECT_FALSE(window().Find("new_done").Available());
-  EXPECT_TRUE(window().Find("cdate_ok").Shown());
+  EXPECT_FALSE(window().Find("changeDatesOkButton").Available());
+  EXPECT_TRUE(window().Find("startWarningOkButton").Shown());
   EXPECT_EQ(window().Caption(), caption);
   EXPECT_EQ(state().RecentCount, 0);
   EXPECT_FALSE(window().toolbar.Shown());
@@ -418,15 +418,15 @@ TEST_F(ChangeDates, StartBeforeBirthShowsTheWarningAndLocksTheEditor) {
   EXPECT_EQ(state().BirthYear, 1990);
   // Its OK erases the box and unlocks the editor.
   surface().log.clear();
-  ASSERT_TRUE(window().Find("cdate_ok").Click());
+  ASSERT_TRUE(window().Find("startWarningOkButton").Click());
   EXPECT_EQ(surface().log, (std::vector<std::string>{"FillRect 430 96 602 310 c15"}));
   EXPECT_EQ(state().StartWarning, 0);
-  EXPECT_FALSE(window().Find("cdate_ok").Shown());
+  EXPECT_FALSE(window().Find("startWarningOkButton").Shown());
   EXPECT_TRUE(FieldBar(*this).Available());
-  EXPECT_TRUE(window().Find("new_done").Available());
+  EXPECT_TRUE(window().Find("changeDatesOkButton").Available());
   // A corrected start date is then accepted.
   SetField(*this, 5, 12);
-  ASSERT_TRUE(window().Find("new_done").Click());
+  ASSERT_TRUE(window().Find("changeDatesOkButton").Click());
   EXPECT_EQ(state().ScreenMode, Screen::Main);
   EXPECT_EQ(state().RecentCount, 1);
 }
@@ -434,7 +434,7 @@ TEST_F(ChangeDates, StartBeforeBirthShowsTheWarningAndLocksTheEditor) {
 TEST_F(ChangeDates, RepaintDuringTheWarningDrawsBothBoxesAndKeepsTheLock) {
   Open();
   SetStartDate(*this, 1, 1, 1990);
-  ASSERT_TRUE(window().Find("new_done").Click());
+  ASSERT_TRUE(window().Find("changeDatesOkButton").Click());
   surface().log.clear();
   surface().RequestRepaint();
   forms.ProcessEvents();
@@ -443,8 +443,8 @@ TEST_F(ChangeDates, RepaintDuringTheWarningDrawsBothBoxesAndKeepsTheLock) {
   EXPECT_EQ(log.front(), "FillRect 248 98 400 252 c8");
   EXPECT_TRUE(std::equal(kWarningBox.begin(), kWarningBox.end(), log.end() - 7));
   EXPECT_FALSE(FieldBar(*this).Available());
-  EXPECT_FALSE(window().Find("new_done").Available());
-  EXPECT_TRUE(window().Find("cdate_ok").Shown());
+  EXPECT_FALSE(window().Find("changeDatesOkButton").Available());
+  EXPECT_TRUE(window().Find("startWarningOkButton").Shown());
   EXPECT_EQ(state().StartWarning, 1);
   EXPECT_EQ(DateLabel(*this, 4).BackColor(), PaletteColor(Palette::Red));
 }

@@ -115,14 +115,14 @@ TEST_F(ChartMenu, AlsoDuringATripleSearch) {
   bool walkWaited = false;
   std::string chartThen;
   menu.whileShown = [&] { walkWaited = !searchTimer().Running(); };
-  ASSERT_TRUE(control("search").Click());
+  ASSERT_TRUE(control("searchButton").Click());
   RunSearch([&](int) {
     if (app->state.SearchState != 1 || menu.menus > 0) return;
     chartThen = PlainText(
         ChartPage(app->state.Cycles, kBirth, app->state.WindowStart, "Vellanor Bio-Rhythm Chart"));
     took = Pick(0);
     EXPECT_TRUE(searchTimer().Running()) << "the walk goes on after the menu";
-    EXPECT_TRUE(control("search_stop").Click());
+    EXPECT_TRUE(control("stopSearchButton").Click());
   });
   EXPECT_TRUE(took);
   EXPECT_TRUE(walkWaited);

@@ -31,25 +31,25 @@ TEST_F(Focus, ChangeDatesGivesTheBarTheKeysAndTheWarningItsOk) {
   Start();
   testing::SetDates(state(), kBirth, CalendarDate{3, 15, 1980});
   testing::OpenChangeDates(*this);
-  EXPECT_EQ(Focused(), "nscroll");
+  EXPECT_EQ(Focused(), "dateFieldScrollBar");
   EXPECT_EQ(surface().AccessibleText(), "");
-  ASSERT_TRUE(control("new_done").Click());  // start before birth: the warning
-  EXPECT_EQ(Focused(), "cdate_ok");
+  ASSERT_TRUE(control("changeDatesOkButton").Click());  // start before birth: the warning
+  EXPECT_EQ(Focused(), "startWarningOkButton");
   EXPECT_EQ(surface().AccessibleText(), "Start date is before birth date. Please adjust.");
-  ASSERT_TRUE(control("cdate_ok").Click());
-  EXPECT_EQ(Focused(), "nscroll");
+  ASSERT_TRUE(control("startWarningOkButton").Click());
+  EXPECT_EQ(Focused(), "dateFieldScrollBar");
   EXPECT_EQ(surface().AccessibleText(), "");
 }
 
 TEST_F(Focus, ThePlotScreenGivesTheSmallChangeBarTheKeysAndReadsTheMarkedDay) {
   Plot(kBirth, kBirth);
-  EXPECT_EQ(Focused(), "day_scroll");
+  EXPECT_EQ(Focused(), "dayScrollBar");
   EXPECT_EQ(surface().AccessibleText(),
             "Saturday, May 12, 1990. Physical Cycle: Critical. Emotional Cycle: Critical. "
             "Intellectual Cycle: Critical.");
   ASSERT_TRUE(day().ClickArrow(+1));
   EXPECT_EQ(surface().AccessibleText().rfind("Sunday, May 13, 1990. Physical Cycle: ", 0), 0u);
-  ASSERT_TRUE(control("plot_done", 1).Click());
+  ASSERT_TRUE(control("plotOkButton", -1).Click());
   EXPECT_EQ(surface().AccessibleText(), "");
 }
 
@@ -60,19 +60,20 @@ TEST_F(Focus, ASearchHandsTheFocusBack) {
     const char* focusedBefore;
     const char* focusedDuring;
   };
-  const Case cases[] = {
-      {"search", "search_stop"}, {"day_scroll", "day_scroll"}, {"year_scroll", "year_scroll"}};
+  const Case cases[] = {{"searchButton", "stopSearchButton"},
+                        {"dayScrollBar", "dayScrollBar"},
+                        {"windowScrollBar", "windowScrollBar"}};
   for (const Case& c : cases) {
     Plot(kBirth, kBirth);
     window().Any(c.focusedBefore).TakeFocus();
     std::vector<std::string> during;
-    ASSERT_TRUE(control("search").Click()) << c.focusedBefore;
+    ASSERT_TRUE(control("searchButton").Click()) << c.focusedBefore;
     RunSearch([this, &during](int) { during.push_back(Focused()); });
     EXPECT_EQ(state().MarkedDay - state().BirthJulian, 5) << c.focusedBefore;
     ASSERT_FALSE(during.empty());
     EXPECT_EQ(during.front(), c.focusedDuring) << c.focusedBefore;
     EXPECT_EQ(Focused(), c.focusedBefore);
-    ASSERT_TRUE(control("plot_done", 1).Click());
+    ASSERT_TRUE(control("plotOkButton", -1).Click());
   }
 }
 
@@ -88,12 +89,13 @@ TEST_F(Focus, LeavingAScreenLeavesTheKeysWithTheWindow) {
     int okIndex;
   };
   const Case cases[] = {
-      {"plot, Small Change", Screen::Plot, "day_scroll", "plot_done", 1},
-      {"plot, Large Change", Screen::Plot, "year_scroll", "plot_done", 1},
-      {"plot, Print", Screen::Plot, "plot_done_0", "plot_done", 1},
-      {"information, text", Screen::Information, "instruct", "instruct_done", -1},
-      {"information, Print", Screen::Information, "instruct_print", "instruct_done", -1},
-      {"change dates, bar", Screen::ChangeDates, "nscroll", "new_done", -1},
+      {"plot, Small Change", Screen::Plot, "dayScrollBar", "plotOkButton", -1},
+      {"plot, Large Change", Screen::Plot, "windowScrollBar", "plotOkButton", -1},
+      {"plot, Print", Screen::Plot, "printButton", "plotOkButton", -1},
+      {"information, text", Screen::Information, "instructionText", "instructionOkButton", -1},
+      {"information, Print", Screen::Information, "instructionPrintButton", "instructionOkButton",
+       -1},
+      {"change dates, bar", Screen::ChangeDates, "dateFieldScrollBar", "changeDatesOkButton", -1},
   };
   Start();
   for (const Case& c : cases) {
@@ -114,7 +116,7 @@ TEST_F(Focus, TheInformationScreenGivesItsTextTheKeys) {
   Start();
   SwitchScreen(*app, Screen::Information);
   forms.ProcessEvents();
-  EXPECT_EQ(Focused(), "instruct");
+  EXPECT_EQ(Focused(), "instructionText");
 }
 
 // A recent date picked from the menu keeps the keys with the window.
@@ -122,8 +124,8 @@ TEST_F(Focus, APickedRecentDateLeavesTheKeysWithTheWindow) {
   Start();
   testing::SetDates(state(), kBirth, CalendarDate{3, 15, 2024});
   testing::OpenChangeDates(*this);
-  ASSERT_TRUE(control("new_done").Click());
-  ASSERT_TRUE(window().ClickMenu("mnuFileRecent", 0));
+  ASSERT_TRUE(control("changeDatesOkButton").Click());
+  ASSERT_TRUE(window().ClickMenu("recentDateItem", 0));
   EXPECT_EQ(state().ScreenMode, Screen::Main);
   EXPECT_EQ(window().FocusHolderName(), "");
 }
@@ -138,24 +140,24 @@ TEST_F(Focus, EveryControlAndToolButtonIsNamedForAScreenReader) {
     const char* name;
   };
   const Case cases[] = {
-      {"day_scroll", -1, "Small Change"},
-      {"year_scroll", -1, "Large Change"},
-      {"nscroll", -1, "Start month, March"},
-      {"nlabel", 0, "Birth month"},
-      {"nlabel", 1, "Birth day"},
-      {"nlabel", 2, "Birth year"},
-      {"nlabel", 3, "Start month"},
-      {"nlabel", 4, "Start day"},
-      {"nlabel", 5, "Start year"},
-      {"search", -1, "Triple Search"},
-      {"search_stop", -1, "Stop Search"},
-      {"plot_done", 0, "Print"},
-      {"plot_done", 1, "OK"},
-      {"new_done", -1, "OK"},
-      {"instruct", -1, "Bio-Rhythms Information"},
-      {"plabel", 2, "Physical Cycle"},
-      {"plabel", 3, "Emotional Cycle"},
-      {"plabel", 4, "Intellectual Cycle"},
+      {"dayScrollBar", -1, "Small Change"},
+      {"windowScrollBar", -1, "Large Change"},
+      {"dateFieldScrollBar", -1, "Start month, March"},
+      {"dateFieldLabel", 0, "Birth month"},
+      {"dateFieldLabel", 1, "Birth day"},
+      {"dateFieldLabel", 2, "Birth year"},
+      {"dateFieldLabel", 3, "Start month"},
+      {"dateFieldLabel", 4, "Start day"},
+      {"dateFieldLabel", 5, "Start year"},
+      {"searchButton", -1, "Triple Search"},
+      {"stopSearchButton", -1, "Stop Search"},
+      {"printButton", -1, "Print"},
+      {"plotOkButton", -1, "OK"},
+      {"changeDatesOkButton", -1, "OK"},
+      {"instructionText", -1, "Bio-Rhythms Information"},
+      {"readoutLabel", 2, "Physical Cycle"},
+      {"readoutLabel", 3, "Emotional Cycle"},
+      {"readoutLabel", 4, "Intellectual Cycle"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(window().Any(c.control, c.index).SpokenName(), c.name) << c.control;

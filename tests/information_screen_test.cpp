@@ -20,12 +20,12 @@ std::string NumberedLines(int count) {
 struct InformationFixture : AppFixture {
   void Enter() {
     Start();
-    ASSERT_TRUE(window().ClickMenu("mnuViewBio"));
+    ASSERT_TRUE(window().ClickMenu("informationItem"));
     forms.ProcessEvents();
   }
   std::vector<std::vector<std::string>> PrintWithOk() {
     forms.answers.push_back(MessageResult::Ok);
-    EXPECT_TRUE(window().Find("instruct_print").Click());
+    EXPECT_TRUE(window().Find("instructionPrintButton").Click());
     return forms.printer.Pages();
   }
 };
@@ -55,14 +55,14 @@ TEST_F(InformationScreen, RepaintDrawsTheFrame) {
 TEST_F(InformationScreen, OkHidesTheScreenAndReturnsToTheMainScreen) {
   Enter();
   EXPECT_EQ(state().ScreenMode, Screen::Information);
-  ASSERT_TRUE(window().Find("instruct_done").Click());
-  for (const char* name : {"instruct", "instruct_done", "instruct_print"}) {
+  ASSERT_TRUE(window().Find("instructionOkButton").Click());
+  for (const char* name : {"instructionText", "instructionOkButton", "instructionPrintButton"}) {
     EXPECT_FALSE(window().Find(name).Shown()) << name;
   }
   EXPECT_EQ(state().ScreenMode, Screen::Main);
   EXPECT_TRUE(window().toolbar.Shown());
-  EXPECT_TRUE(window().Menu("mnuView").Shown());
-  EXPECT_TRUE(window().Menu("mnuHelp").Shown());
+  EXPECT_TRUE(window().Menu("viewMenu").Shown());
+  EXPECT_TRUE(window().Menu("helpMenu").Shown());
   EXPECT_TRUE(surface().PersistentImage());
   EXPECT_EQ(surface().log.back().rfind("ClearSurface", 0), 0u) << surface().log.back();
 }
@@ -123,7 +123,7 @@ TEST_F(InformationScreen, PrintsInfoPrtNotTheTextBox) {
   const auto pages = PrintWithOk();
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_EQ(pages[0].back(), std::string(9, ' ') + "Printed text");
-  EXPECT_EQ(window().Find("instruct").Caption(), "Instructions.\r\nSecond line.\r\n");
+  EXPECT_EQ(window().Find("instructionText").Caption(), "Instructions.\r\nSecond line.\r\n");
 }
 
 TEST_F(InformationScreen, CancelPrintsNothing) {
@@ -132,7 +132,7 @@ TEST_F(InformationScreen, CancelPrintsNothing) {
   const auto logBefore = forms.printer.log;
   const int pointerBefore = window().busyPointerChanges;
   forms.answers.push_back(MessageResult::Cancel);
-  ASSERT_TRUE(window().Find("instruct_print").Click());
+  ASSERT_TRUE(window().Find("instructionPrintButton").Click());
   ASSERT_EQ(forms.messages.size(), 1u);
   EXPECT_EQ(forms.messages[0].text, "Make sure printer is on-line and ready.");
   EXPECT_EQ(forms.printer.log, logBefore);

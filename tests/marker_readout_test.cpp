@@ -124,8 +124,8 @@ TEST_F(MarkerReadout, EachNewlyMarkedDayIsAnnouncedOnce) {
                 "Monday, May 28, 1990. Physical Cycle: Low. Emotional Cycle: Negative-Dropping. "
                 "Intellectual Cycle: Critical."}));
   // The words stay with the focusable controls, to be heard again as the focus comes to one.
-  EXPECT_EQ(f.window().Bar("year_scroll").SpokenDescription(), f.window().announcements.back());
-  EXPECT_EQ(f.control("search").SpokenDescription(), f.window().announcements.back());
+  EXPECT_EQ(f.window().Bar("windowScrollBar").SpokenDescription(), f.window().announcements.back());
+  EXPECT_EQ(f.control("searchButton").SpokenDescription(), f.window().announcements.back());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Moving the marked day and paging the window with day_scroll and year_scroll.
+// Moving the marked day and paging the window with dayScrollBar and windowScrollBar.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -26,14 +26,14 @@ struct MoveCase {
   const char* name;
   CalendarDate birth;
   int startOffset;  // window start on entering, days after birth (before any clamp)
-  int markBefore;   // day_scroll value dragged to before the move; 0 leaves it
+  int markBefore;   // dayScrollBar value dragged to before the move; 0 leaves it
   std::function<void(PlotFixture&)> move;
   int windowStart;  // expected, days after birth
   int markedDay;    // expected, days after birth
   int direction;
-  int dayValue;  // day_scroll afterwards
+  int dayValue;  // dayScrollBar afterwards
   bool windowRedrawn;
-  bool markerErased;  // moves of day_scroll erase the old marker first, also before a turn
+  bool markerErased;  // moves of dayScrollBar erase the old marker first, also before a turn
 };
 
 const JulianDayNumber kEnd = kLastJulian;
@@ -176,7 +176,7 @@ TEST_F(Navigation, AHeldThumbTurnsTheWindowOnlyWhenLetGo) {
     int windowStart;              // after the release, days after birth
     int markedDay;                // after the release, days after birth
     int direction;                // after the release
-    int dayValue;                 // day_scroll after the release
+    int dayValue;                 // dayScrollBar after the release
   };
   const Case cases[] = {
       {"right end, trembling", 1000, {30, 51, 52, 51, 52, 51, 52}, 1050, 1050, 1050, 1, 1},
@@ -210,7 +210,7 @@ TEST_F(Navigation, AHeldThumbTurnsTheWindowOnlyWhenLetGo) {
     EXPECT_EQ(state().MarkedDay - kBirthJulian, c.markedDay) << c.name;
     EXPECT_EQ(state().Direction, c.direction) << c.name;
     EXPECT_EQ(day().Position(), c.dayValue) << c.name;
-    control("plot_done", 1).Click();
+    control("plotOkButton", -1).Click();
   }
 }
 
@@ -219,7 +219,7 @@ TEST_F(Navigation, AHeldThumbTurnsTheWindowOnlyWhenLetGo) {
 TEST_F(Navigation, LeavingTheScreenWithTheThumbHeldTurnsNothing) {
   PlotFromBirth(kBirth, 1000);
   ASSERT_TRUE(day().HoldThumbAt(52));
-  control("plot_done", 1).Click();
+  control("plotOkButton", -1).Click();
   EXPECT_FALSE(day().ThumbHeld());
   EXPECT_FALSE(day().ReleaseThumb());
   EXPECT_EQ(state().WindowStart - kBirthJulian, 1000);

@@ -235,7 +235,7 @@ TEST_F(PlotDrawing, BarWritesOfTheWindowDrawNothingOfTheirOwn) {
   Plot(CalendarDate{1, 1, 1700}, CalendarDate{6, 1, 2190});
   EXPECT_EQ(year().Position(), JulianDay(6, 1, 2190) - JulianDay(1, 1, 1700) + 1);
   EXPECT_EQ(Count(surface().log, "FillRect 36 49 467 327 c15"), 1);
-  control("plot_done", 1).Click();
+  control("plotOkButton", -1).Click();
   const std::size_t mark = Mark();
   Plot(CalendarDate{1, 1, 2190}, CalendarDate{2, 1, 2190});
   const auto log = LogSince(mark);
@@ -250,7 +250,7 @@ TEST_F(PlotDrawing, BarWritesOfTheWindowDrawNothingOfTheirOwn) {
 TEST_F(PlotDrawing, OkHidesThePlotControlsAndReturnsToTheMainScreen) {
   Plot(kBirth, CalendarDate{3, 15, 2024});
   const std::size_t mark = Mark();
-  ASSERT_TRUE(control("plot_done", 1).Click());
+  ASSERT_TRUE(control("plotOkButton", -1).Click());
   EXPECT_EQ(state().ScreenMode, Screen::Main);
   for (const auto& [name, c] : window().AllControls()) EXPECT_FALSE(c->Shown()) << name;
   const auto log = LogSince(mark);

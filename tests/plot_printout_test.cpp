@@ -43,7 +43,7 @@ class PlotPrintout : public ::testing::Test, public AppFixture {
   // Presses Print with OK to the printer question; gives the printed page.
   std::vector<std::string> Print() {
     forms.answers.push_back(MessageResult::Ok);
-    EXPECT_TRUE(window().Find("plot_done", 0).Click());
+    EXPECT_TRUE(window().Find("printButton", -1).Click());
     const auto pages = forms.printer.Pages();
     EXPECT_EQ(pages.size(), 1u);
     return pages.empty() ? std::vector<std::string>{} : pages.front();
@@ -106,7 +106,7 @@ TEST_F(PlotPrintout, AsksThePrinterQuestionAndCancelPrintsNothing) {
   const auto printerLogBefore = forms.printer.log;
   const int pointerBefore = window().busyPointerChanges;
   forms.answers.push_back(MessageResult::Cancel);
-  ASSERT_TRUE(window().Find("plot_done", 0).Click());
+  ASSERT_TRUE(window().Find("printButton", -1).Click());
   ASSERT_EQ(forms.messages.size(), 1u);
   EXPECT_EQ(forms.messages[0].text, "Make sure printer is on-line and ready.");
   EXPECT_EQ(forms.messages[0].buttons, MessageButtons::OkCancel);
@@ -196,7 +196,7 @@ TEST_F(PlotPrintout, PrinterErrorsAreReportedAndCancelledFilesAreNot) {
     SwitchScreen(*f.app, Screen::Plot);
     f.forms.printer.endResult = c.result;
     f.forms.answers.push_back(MessageResult::Ok);
-    ASSERT_TRUE(f.window().Find("plot_done", 0).Click());
+    ASSERT_TRUE(f.window().Find("printButton", -1).Click());
     ASSERT_EQ(f.forms.messages.size(), c.reported ? 2u : 1u) << c.result.message;
     EXPECT_FALSE(f.window().busy);
     if (c.reported) {

@@ -63,31 +63,31 @@ TEST_F(QtAccessibility, EveryControlHasAName) {
     const char* name;
   };
   const Case cases[] = {
-      {"day_scroll", "Small Change"},
-      {"year_scroll", "Large Change"},
-      {"nscroll", "Start month, March"},
-      {"nlabel_0", "Birth month"},
-      {"nlabel_1", "Birth day"},
-      {"nlabel_2", "Birth year"},
-      {"nlabel_3", "Start month"},
-      {"nlabel_4", "Start day"},
-      {"nlabel_5", "Start year"},
-      {"new_done", "OK"},
-      {"cdate_ok", "OK"},
-      {"search", "Triple Search"},
-      {"search_stop", "Stop Search"},
-      {"plot_done_0", "Print"},
-      {"plot_done_1", "OK"},
-      {"instruct_done", "OK"},
-      {"instruct_print", "Print"},
-      {"instruct", "Bio-Rhythms Information"},
-      {"plabel_2", "Physical Cycle"},
-      {"plabel_3", "Emotional Cycle"},
-      {"plabel_4", "Intellectual Cycle"},
-      {"cmdTool_0", "Change Dates"},
-      {"cmdTool_1", "Plot Bio-Rhythms"},
-      {"cmdTool_2", "Bio-Rhythm Information"},
-      {"cmdTool_3", "Help!"},
+      {"dayScrollBar", "Small Change"},
+      {"windowScrollBar", "Large Change"},
+      {"dateFieldScrollBar", "Start month, March"},
+      {"dateFieldLabel_0", "Birth month"},
+      {"dateFieldLabel_1", "Birth day"},
+      {"dateFieldLabel_2", "Birth year"},
+      {"dateFieldLabel_3", "Start month"},
+      {"dateFieldLabel_4", "Start day"},
+      {"dateFieldLabel_5", "Start year"},
+      {"changeDatesOkButton", "OK"},
+      {"startWarningOkButton", "OK"},
+      {"searchButton", "Triple Search"},
+      {"stopSearchButton", "Stop Search"},
+      {"printButton", "Print"},
+      {"plotOkButton", "OK"},
+      {"instructionOkButton", "OK"},
+      {"instructionPrintButton", "Print"},
+      {"instructionText", "Bio-Rhythms Information"},
+      {"readoutLabel_2", "Physical Cycle"},
+      {"readoutLabel_3", "Emotional Cycle"},
+      {"readoutLabel_4", "Intellectual Cycle"},
+      {"toolButton_0", "Change Dates"},
+      {"toolButton_1", "Plot Bio-Rhythms"},
+      {"toolButton_2", "Bio-Rhythm Information"},
+      {"toolButton_3", "Help!"},
   };
   for (const Case& c : cases) EXPECT_EQ(NameOf(c.widget), c.name) << c.widget;
 }
@@ -96,14 +96,14 @@ TEST_F(QtAccessibility, ADateFieldSaysItsValueBesideItsName) {
   testing::SetDates(app->state, kBirth, CalendarDate{3, 15, 2024});
   SwitchScreen(*app, Screen::ChangeDates);
   testing::Settle();
-  QWidget* startMonth = window().findChild<QWidget*>("nlabel_3");
+  QWidget* startMonth = window().findChild<QWidget*>("dateFieldLabel_3");
   ASSERT_NE(startMonth, nullptr);
   EXPECT_EQ(AccessibleText(startMonth, QAccessible::Name), "Start month");
   EXPECT_EQ(AccessibleText(startMonth, QAccessible::Description), "Mar");
   Press(Qt::Key_Right);
   EXPECT_EQ(AccessibleText(startMonth, QAccessible::Description), "Apr");
   // The bar that edits it, which holds the focus, says which field and its value in words.
-  QWidget* bar = window().findChild<QWidget*>("nscroll");
+  QWidget* bar = window().findChild<QWidget*>("dateFieldScrollBar");
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(QApplication::focusWidget(), bar);
   EXPECT_EQ(AccessibleText(bar, QAccessible::Name), "Start month, April");
@@ -125,15 +125,17 @@ TEST_F(QtAccessibility, TheReadoutFollowsTheMarker) {
             "Intellectual Cycle: Critical.");
   Press(Qt::Key_Right);
   EXPECT_EQ(app->state.MarkedDay - app->state.WindowStart, 1);
-  EXPECT_EQ(SurfaceText(), "Sunday, May 13, 1990. Physical Cycle: " + app->c.plabel[2]->Caption() +
-                               ". Emotional Cycle: " + app->c.plabel[3]->Caption() +
-                               ". Intellectual Cycle: " + app->c.plabel[4]->Caption() + ".");
-  EXPECT_EQ(app->c.plabel[2]->Caption(), "Positive-Rising");
+  EXPECT_EQ(SurfaceText(),
+            "Sunday, May 13, 1990. Physical Cycle: " + app->c.readoutLabels[2]->Caption() +
+                ". Emotional Cycle: " + app->c.readoutLabels[3]->Caption() +
+                ". Intellectual Cycle: " + app->c.readoutLabels[4]->Caption() + ".");
+  EXPECT_EQ(app->c.readoutLabels[2]->Caption(), "Positive-Rising");
   // Each word is also on its label, the state words under their cycle's name.
-  EXPECT_EQ(NameOf("plabel_0"), "Sunday");
-  EXPECT_EQ(NameOf("plabel_2"), "Physical Cycle");
-  EXPECT_EQ(AccessibleText(window().findChild<QWidget*>("plabel_2"), QAccessible::Description),
-            "Positive-Rising");
+  EXPECT_EQ(NameOf("readoutLabel_0"), "Sunday");
+  EXPECT_EQ(NameOf("readoutLabel_2"), "Physical Cycle");
+  EXPECT_EQ(
+      AccessibleText(window().findChild<QWidget*>("readoutLabel_2"), QAccessible::Description),
+      "Positive-Rising");
   // It is said at once as a notification that appears, wherever the focus is.
   QWidget* announcement = window().findChild<QWidget*>("announcement");
   ASSERT_NE(announcement, nullptr);
@@ -146,15 +148,15 @@ TEST_F(QtAccessibility, TheReadoutFollowsTheMarker) {
   // The focused bar carries the whole readout too, said again as the focus comes to it.
   QWidget* focused = QApplication::focusWidget();
   ASSERT_NE(focused, nullptr);
-  EXPECT_EQ(focused->objectName().toStdString(), "day_scroll");
+  EXPECT_EQ(focused->objectName().toStdString(), "dayScrollBar");
   EXPECT_EQ(AccessibleText(focused, QAccessible::Description), SurfaceText());
   Press(Qt::Key_Tab);
   Press(Qt::Key_PageDown);
   focused = QApplication::focusWidget();
   ASSERT_NE(focused, nullptr);
-  EXPECT_EQ(focused->objectName().toStdString(), "year_scroll");
+  EXPECT_EQ(focused->objectName().toStdString(), "windowScrollBar");
   EXPECT_EQ(AccessibleText(focused, QAccessible::Description), SurfaceText());
-  app->c.plot_done[1]->onClick();
+  app->c.plotOkButton->onClick();
   testing::Settle();
   EXPECT_EQ(SurfaceText(), "");
 }
@@ -170,7 +172,7 @@ TEST_F(QtAccessibility, TheStartDateWarningIsSaidWhileItShows) {
   // The focused OK carries the warning's text.
   QWidget* ok = QApplication::focusWidget();
   ASSERT_NE(ok, nullptr);
-  EXPECT_EQ(ok->objectName().toStdString(), "cdate_ok");
+  EXPECT_EQ(ok->objectName().toStdString(), "startWarningOkButton");
   EXPECT_EQ(AccessibleText(ok, QAccessible::Description),
             "Start date is before birth date. Please adjust.");
   Press(Qt::Key_O, Qt::AltModifier);
@@ -182,16 +184,16 @@ TEST_F(QtAccessibility, TheStartDateWarningIsSaidWhileItShows) {
 TEST_F(QtAccessibility, TheLogoIsNamedAndHelpIsAWindow) {
   std::string logoName = "(not shown)";
   testing::OnModalShown closer([this, &logoName](QWidget* about) {
-    if (QWidget* logo = about->findChild<QWidget*>("Image1")) {
+    if (QWidget* logo = about->findChild<QWidget*>("logoPicture")) {
       logoName = AccessibleText(logo, QAccessible::Name);
     }
     about->close();
   });
-  app->c.mnuHelpAbout->onClick();
+  app->c.aboutItem->onClick();
   ASSERT_TRUE(closer.Acted());
   EXPECT_EQ(logoName, "Quintaro logo");
 
-  app->c.mnuHelpContents->onClick();
+  app->c.helpContentsItem->onClick();
   testing::Settle();
   QWidget* help = nullptr;
   for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -238,9 +240,9 @@ TEST_F(QtAccessibility, ALongSearchIsSaidAsItStartsAndWhatItFoundAndNothingBetwe
   for (const std::string& text : surfaceTexts) EXPECT_EQ(text, before) << "unchanged while it runs";
   for (const std::string& text : barDescriptions) EXPECT_EQ(text, "Searching for a triple day.");
   const std::string found = "Triple day found: Wednesday, January 6, 2027. Physical Cycle: " +
-                            app->c.plabel[2]->Caption() +
-                            ". Emotional Cycle: " + app->c.plabel[3]->Caption() +
-                            ". Intellectual Cycle: " + app->c.plabel[4]->Caption() + ".";
+                            app->c.readoutLabels[2]->Caption() +
+                            ". Emotional Cycle: " + app->c.readoutLabels[3]->Caption() +
+                            ". Intellectual Cycle: " + app->c.readoutLabels[4]->Caption() + ".";
   EXPECT_EQ(Announced(), found);
   // A screen reader that comes late to the start's notification still reads the start there.
   QWidget* start = window().findChild<QWidget*>("earlier_announcement");
@@ -274,7 +276,7 @@ TEST_F(QtAccessibility, AboutSaysItsTitleAndTextAsItOpens) {
     }
     about->close();
   });
-  app->c.mnuHelpAbout->onClick();
+  app->c.aboutItem->onClick();
   ASSERT_TRUE(read.Acted());
   EXPECT_EQ(role, QAccessible::Dialog);
   EXPECT_EQ(name, "About Vellanor");
@@ -289,7 +291,7 @@ TEST_F(QtAccessibility, AboutSaysItsTitleAndTextAsItOpens) {
 // line (what a screen reader follows and says), Tab reaches the links one by one with the
 // link's words selected, and Return follows the link reached.
 TEST_F(QtAccessibility, HelpIsReadLineByLineAndItsLinksByTabAndReturn) {
-  app->c.mnuHelpContents->onClick();
+  app->c.helpContentsItem->onClick();
   testing::Settle();
   QWidget* help = nullptr;
   for (QWidget* top : QApplication::topLevelWidgets()) {

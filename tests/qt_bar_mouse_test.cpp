@@ -45,7 +45,7 @@ class QtBarMouse : public ::testing::Test, public testing::QtAppFixture {
     testing::SetDates(app->state, kBirth, kStart);
     SwitchScreen(*app, Screen::Plot);
     testing::Settle();
-    bar = Named<QScrollBar>("day_scroll");
+    bar = Named<QScrollBar>("dayScrollBar");
     ASSERT_NE(bar, nullptr);
     // On this screen a value of the bar is several pixels wide, so that a one-pixel move can
     // stay on a value or cross to the next.
@@ -95,7 +95,7 @@ class QtBarMouse : public ::testing::Test, public testing::QtAppFixture {
     const CalendarDate marked = DateFromJulian(app->state.MarkedDay);
     return DateText(marked.month, marked.day, marked.year);
   }
-  std::string ShownDate() { return Named<QLabel>("plabel_1")->text().toStdString(); }
+  std::string ShownDate() { return Named<QLabel>("readoutLabel_1")->text().toStdString(); }
 
   // Held at the end, with the hand trembling across the last pixel between the window's edge
   // day and the day beyond it: the marker waits on the edge day, and the window turns once,
@@ -191,11 +191,11 @@ TEST_F(QtBarMouse, AWheelNotchIsThreeArrowSteps) {
     int marked;   // days the marked day moves
     int window;   // days the window's start moves
   };
-  const Case cases[] = {{"day_scroll", 1, 3, 0},
-                        {"day_scroll", 2, 6, 0},
-                        {"day_scroll", -1, 0, -50},
-                        {"year_scroll", 1, 150, 150},
-                        {"year_scroll", -1, -150 + 50, -150}};
+  const Case cases[] = {{"dayScrollBar", 1, 3, 0},
+                        {"dayScrollBar", 2, 6, 0},
+                        {"dayScrollBar", -1, 0, -50},
+                        {"windowScrollBar", 1, 150, 150},
+                        {"windowScrollBar", -1, -150 + 50, -150}};
   for (const Case& c : cases) {
     testing::SetDates(app->state, kBirth, kStart);
     SwitchScreen(*app, Screen::Plot);
@@ -214,7 +214,7 @@ TEST_F(QtBarMouse, AWheelNotchIsThreeArrowSteps) {
     }
     EXPECT_EQ(app->state.MarkedDay - marked, c.marked) << c.bar << " " << c.notches;
     EXPECT_EQ(app->state.WindowStart - windowStart, c.window) << c.bar << " " << c.notches;
-    app->c.plot_done[1]->onClick();
+    app->c.plotOkButton->onClick();
     testing::Settle();
   }
 }

@@ -28,7 +28,7 @@ class QtChartImage : public ::testing::Test, public testing::QtAppFixture {
     testing::SetDates(app->state, kBirth, CalendarDate{7, 8, 2002});
     SwitchScreen(*app, Screen::Plot);
     Settle();
-    app->c.day_scroll->SetPosition(13);
+    app->c.dayScrollBar->SetPosition(13);
     Settle();
   }
   QtSurface& surface() { return window().SurfaceWidget(); }

@@ -389,8 +389,8 @@ TEST_F(QtChartMenuTest, EveryPartOfTheScreenGivesTheChartMenu) {
   const QStringList items = {"Copy Chart", "Save Chart As…", "Add Critical Days to Calendar…"};
   QWindow* main = window().windowHandle();
   const auto escape = [](QMenu& popup) { QTest::keyClick(popup.windowHandle(), Qt::Key_Escape); };
-  for (const char* part :
-       {"day_scroll", "year_scroll", "search", "plot_done_0", "plot_done_1", "plabel_1"}) {
+  for (const char* part : {"dayScrollBar", "windowScrollBar", "searchButton", "printButton",
+                           "plotOkButton", "readoutLabel_1"}) {
     QWidget* widget = Named(part);
     ASSERT_NE(widget, nullptr) << part;
     const QPoint middle = widget->mapTo(&window(), widget->rect().center());
@@ -426,7 +426,7 @@ TEST_F(QtChartMenuTest, TheChartMenuDuringATripleSearch) {
        [&] { QTest::mouseClick(main, Qt::RightButton, Qt::NoModifier, onChart); }},
   };
   for (const Way& way : ways) {
-    Named("day_scroll")->setFocus();
+    Named("dayScrollBar")->setFocus();
     Settle();
     QGuiApplication::clipboard()->clear();
     const JulianDayNumber before = app->state.MarkedDay;
@@ -448,7 +448,7 @@ TEST_F(QtChartMenuTest, TheChartMenuDuringATripleSearch) {
         QTest::keyClick(popup.windowHandle(), Qt::Key_C);
       });
       markedAfterMenu = app->state.MarkedDay;
-      app->c.search_stop->onClick();
+      app->c.stopSearchButton->onClick();
     });
     pump.start();
     ASSERT_TRUE(SearchToItsEnd()) << way.what;

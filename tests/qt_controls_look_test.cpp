@@ -105,10 +105,10 @@ TEST_F(QtControlsLook, ScrollBarArrowsCanBeSeenWithTheFocusMarkAroundThem) {
   SwitchScreen(*app, Screen::Plot);
   testing::Settle();
   SaveShot(window().grab().toImage(), "plot");
-  for (const char* name : {"day_scroll", "year_scroll"}) {
+  for (const char* name : {"dayScrollBar", "windowScrollBar"}) {
     auto* bar = Named<QScrollBar>(name);
     ASSERT_NE(bar, nullptr);
-    Named(name == std::string("day_scroll") ? "year_scroll" : "day_scroll")->setFocus();
+    Named(name == std::string("dayScrollBar") ? "windowScrollBar" : "dayScrollBar")->setFocus();
     testing::Settle();
     const QImage unfocused = bar->grab().toImage();
     bar->setFocus();
@@ -162,8 +162,8 @@ TEST_F(QtControlsLook, TheCommaOfADateSitsBesideItsDay) {
   };
   for (int date = 0; date < 2; ++date) {
     const std::string what = date == 0 ? "birth date" : "start date";
-    QWidget* day = Named(QString("nlabel_%1").arg(date * 3 + 1));
-    QWidget* year = Named(QString("nlabel_%1").arg(date * 3 + 2));
+    QWidget* day = Named(QString("dateFieldLabel_%1").arg(date * 3 + 1));
+    QWidget* year = Named(QString("dateFieldLabel_%1").arg(date * 3 + 2));
     ASSERT_TRUE(day != nullptr && year != nullptr);
     const auto inGrab = [&](QWidget* widget) {
       const QRect r(widget->mapTo(&window(), QPoint(0, 0)), widget->size());
@@ -242,8 +242,8 @@ TEST_F(QtControlsLook, TheCommaFollowsTheDaysTextWhateverItsWidth) {
     const double ratio = grab.devicePixelRatio();
     SaveShot(grab, "change_dates_day_" + std::to_string(dates.birth.day));
     for (int date = 0; date < 2; ++date) {
-      auto* day = Named<QLabel>(QString("nlabel_%1").arg(date * 3 + 1));
-      QWidget* year = Named(QString("nlabel_%1").arg(date * 3 + 2));
+      auto* day = Named<QLabel>(QString("dateFieldLabel_%1").arg(date * 3 + 1));
+      QWidget* year = Named(QString("dateFieldLabel_%1").arg(date * 3 + 2));
       ASSERT_TRUE(day != nullptr && year != nullptr);
       const std::string what = ScreenName() + ", day " + day->text().toStdString();
       const auto inGrab = [&](QWidget* widget) {
@@ -265,7 +265,7 @@ TEST_F(QtControlsLook, TheCommaFollowsTheDaysTextWhateverItsWidth) {
                                   << "comma, " << faceGap << " in the text \""
                                   << day->text().toStdString() << ",\"";
     }
-    app->c.new_done->onClick();
+    app->c.changeDatesOkButton->onClick();
     testing::Settle();
   }
 }
@@ -351,12 +351,12 @@ TEST_F(QtControlsLook, NoBoxShowsItsFillOutsideItsBorder) {
   testing::Settle();
   check({{"legend", Palette::Black, Palette::Red, 36, 7, 468, 35},
          {"panel", Palette::Black, Palette::Red, 474, 7, 629, 342}});
-  app->c.plot_done[1]->onClick();
+  app->c.plotOkButton->onClick();
   testing::Settle();
   testing::SetDates(app->state, kStart, kBirth);  // the start before the birth: the warning
   SwitchScreen(*app, Screen::ChangeDates);
   testing::Settle();
-  app->c.new_done->onClick();
+  app->c.changeDatesOkButton->onClick();
   testing::Settle();
   SaveShot(window().SurfaceWidget().Image(), "start_warning");
   check({{"Change Dates box", Palette::DarkBlue, Palette::Red, 240, 84, 392, 238},

@@ -32,11 +32,11 @@ void OpenAndCloseAbout(App& app) {
     if (modal == nullptr || !modal->isVisible()) return;
     poll->stop();
     poll->deleteLater();
-    modal->findChild<QPushButton*>("Command1")->click();
+    modal->findChild<QPushButton*>("okButton")->click();
     closed = true;
   });
   poll->start();
-  app.c.mnuHelpAbout->onClick();
+  app.c.aboutItem->onClick();
   ASSERT_TRUE(closed);
 }
 

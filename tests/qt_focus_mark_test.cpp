@@ -92,37 +92,38 @@ TEST_F(QtFocusMark, EveryFocusableControlShowsAMarkOfThreeToOne) {
   testing::SetDates(app->state, CalendarDate{5, 12, 1990}, CalendarDate{3, 15, 2024});
   SwitchScreen(*app, Screen::Plot);
   testing::Settle();
-  ExpectMark("day_scroll", "year_scroll");
-  ExpectMark("year_scroll", "day_scroll");
-  ExpectMark("search", "day_scroll");
-  ExpectMark("plot_done_1", "day_scroll");
-  ExpectMark("plot_done_0", "day_scroll");
-  app->c.plot_done[1]->onClick();
+  ExpectMark("dayScrollBar", "windowScrollBar");
+  ExpectMark("windowScrollBar", "dayScrollBar");
+  ExpectMark("searchButton", "dayScrollBar");
+  ExpectMark("plotOkButton", "dayScrollBar");
+  ExpectMark("printButton", "dayScrollBar");
+  app->c.plotOkButton->onClick();
 
   SwitchScreen(*app, Screen::Information);
   testing::Settle();
-  ExpectMark("instruct", "instruct_done");
-  ExpectMark("instruct_done", "instruct");
-  ExpectMark("instruct_print", "instruct");
-  app->c.instruct_done->onClick();
+  ExpectMark("instructionText", "instructionOkButton");
+  ExpectMark("instructionOkButton", "instructionText");
+  ExpectMark("instructionPrintButton", "instructionText");
+  app->c.instructionOkButton->onClick();
 
   SwitchScreen(*app, Screen::ChangeDates);
   testing::Settle();
-  ExpectMark("nscroll", "new_done");
-  ExpectMark("new_done", "nscroll");
+  ExpectMark("dateFieldScrollBar", "changeDatesOkButton");
+  ExpectMark("changeDatesOkButton", "dateFieldScrollBar");
   // The warning: its OK is the one control that takes the keys; compared with the picture it
   // shows once the keys went to the window.
   testing::SetDates(app->state, CalendarDate{5, 12, 1990}, CalendarDate{3, 15, 1980});
-  app->c.new_done->onClick();
+  app->c.changeDatesOkButton->onClick();
   testing::Settle();
-  QWidget* ok = Named("cdate_ok");
+  QWidget* ok = Named("startWarningOkButton");
   ASSERT_NE(ok, nullptr);
   ASSERT_TRUE(ok->hasFocus());
   const QImage focused = ok->grab().toImage();
   window().setFocus();
   testing::Settle();
   ASSERT_FALSE(ok->hasFocus());
-  EXPECT_GE(MarkedShareOfWeakestSide(focused, ok->grab().toImage()), 0.95) << "cdate_ok";
+  EXPECT_GE(MarkedShareOfWeakestSide(focused, ok->grab().toImage()), 0.95)
+      << "startWarningOkButton";
 }
 
 // The About window's two buttons, each with the focus and with the focus on the other.
@@ -131,8 +132,8 @@ TEST_F(QtFocusMark, TheAboutWindowsButtonsShowTheMarkToo) {
   QTimer::singleShot(0, &window(), [&measured] {
     QWidget* about = QApplication::activeModalWidget();
     ASSERT_NE(about, nullptr);
-    auto* ok = about->findChild<QPushButton*>("Command1");
-    auto* visit = about->findChild<QPushButton*>("Command2");
+    auto* ok = about->findChild<QPushButton*>("okButton");
+    auto* visit = about->findChild<QPushButton*>("webSiteButton");
     ASSERT_TRUE(ok != nullptr && visit != nullptr);
     for (auto [button, other] : {std::pair{ok, visit}, std::pair{visit, ok}}) {
       other->setFocus();
@@ -148,7 +149,7 @@ TEST_F(QtFocusMark, TheAboutWindowsButtonsShowTheMarkToo) {
     measured = true;
     ok->click();
   });
-  app->c.mnuHelpAbout->onClick();
+  app->c.aboutItem->onClick();
   testing::Settle();
   EXPECT_TRUE(measured);
 }

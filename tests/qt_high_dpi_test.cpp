@@ -42,7 +42,7 @@ TEST_F(QtHighDpi, TheChartIsDrawnAtDeviceResolutionWithTheSameLayout) {
   EXPECT_EQ(window().PlacementTwips(), (Place{600, 450, 10800, 8100}));
   EXPECT_DOUBLE_EQ(app->state.BaseFontSize, 13.5);
 
-  app->c.mnuViewPlot->onClick();
+  app->c.plotItem->onClick();
   testing::Settle();
   const QtSurface& surface = window().SurfaceWidget();
   const QImage& image = surface.Image();
@@ -56,8 +56,8 @@ TEST_F(QtHighDpi, TheChartIsDrawnAtDeviceResolutionWithTheSameLayout) {
   EXPECT_EQ(PixelAt(image, 300 * sx, 60 * sy), PaletteColor(Palette::White));   // plot area
   EXPECT_EQ(PixelAt(image, 550 * sx, 300 * sy), PaletteColor(Palette::Black));  // panel
   // Controls keep their virtual places.
-  EXPECT_EQ(app->c.day_scroll->GetPlace(), (Place{528, 259, 96, 14}));
-  const QWidget* bar = surface.findChild<QWidget*>("day_scroll");
+  EXPECT_EQ(app->c.dayScrollBar->GetPlace(), (Place{528, 259, 96, 14}));
+  const QWidget* bar = surface.findChild<QWidget*>("dayScrollBar");
   ASSERT_NE(bar, nullptr);
   EXPECT_NEAR(bar->x(), 528 * surface.width() / 640.0, 1.0);
 
@@ -115,7 +115,7 @@ TEST_F(QtHighDpi, EveryTextFitsItsBoxAtPixelRatioTwo) {
 
 TEST_F(QtHighDpi, ToolbarPicturesAreDrawnForTheScreensRatio) {
   Start();
-  const auto* button = window().findChild<QToolButton*>("cmdTool_1");
+  const auto* button = window().findChild<QToolButton*>("toolButton_1");
   ASSERT_NE(button, nullptr);
   const QPixmap picture = button->icon().pixmap(button->iconSize(), 2.0);
   EXPECT_DOUBLE_EQ(picture.devicePixelRatio(), 2.0);
@@ -135,7 +135,7 @@ TEST_F(QtHighDpi, AboutAndHelpFitTheScreenAndTheLogoIsDrawnForItsRatio) {
   testing::OnModalShown closer([&](QWidget* about) {
     testing::Settle();
     aboutFrame = about->frameGeometry();
-    if (auto* logo = about->findChild<QLabel*>("Image1")) {
+    if (auto* logo = about->findChild<QLabel*>("logoPicture")) {
       const QPixmap shown = logo->pixmap();
       logoDevicePixels = shown.size();
       logoRatio = shown.devicePixelRatio();
@@ -143,14 +143,14 @@ TEST_F(QtHighDpi, AboutAndHelpFitTheScreenAndTheLogoIsDrawnForItsRatio) {
     }
     about->close();
   });
-  app->c.mnuHelpAbout->onClick();
+  app->c.aboutItem->onClick();
   ASSERT_TRUE(closer.Acted());
   EXPECT_TRUE(free.contains(aboutFrame)) << aboutFrame.width() << "x" << aboutFrame.height();
   EXPECT_DOUBLE_EQ(logoRatio, 2.0);
   EXPECT_GT(logoDevicePixels.width(), 180);  // more pixels than the bitmap: drawn, not enlarged
   EXPECT_LE(logoDevicePixels.width() / 2, logoLogical.width());
 
-  app->c.mnuHelpContents->onClick();
+  app->c.helpContentsItem->onClick();
   testing::Settle();
   QWidget* help = nullptr;
   for (QWidget* top : QApplication::topLevelWidgets()) {

@@ -73,7 +73,7 @@ class QtKeyboard : public testing::QtKeysFixture {
   std::vector<std::string> DateLabels() {
     std::vector<std::string> texts;
     for (int i = 0; i < 6; ++i) {
-      texts.push_back(LabelText(("nlabel_" + std::to_string(i)).c_str()));
+      texts.push_back(LabelText(("dateFieldLabel_" + std::to_string(i)).c_str()));
     }
     return texts;
   }
@@ -130,7 +130,7 @@ struct FieldKeysCase {
   const char* what;
   std::vector<Key> keys;
   int field;                        // selected afterwards
-  std::vector<std::string> labels;  // nlabel(0) .. nlabel(5) afterwards
+  std::vector<std::string> labels;  // dateFieldLabels(0) .. dateFieldLabels(5) afterwards
 };
 
 void PrintTo(const FieldKeysCase& c, std::ostream* out) {
@@ -151,24 +151,24 @@ TEST_P(QtChangeDatesKeys, StepTheSelectedFieldAndMoveBetweenFields) {
   SetDates(kBirth, kStart);
   EnterChangeDatesByMenu();
   // Entering gives the bar the keys, with the start month selected.
-  EXPECT_EQ(FocusName(), "nscroll");
+  EXPECT_EQ(FocusName(), "dateFieldScrollBar");
   EXPECT_EQ(app->state.SelectedField, 4);
   Press(c.keys);
   EXPECT_EQ(app->state.SelectedField, c.field) << c.what;
   EXPECT_EQ(DateLabels(), c.labels) << c.what;
-  const std::string selected = "nlabel_" + std::to_string(c.field - 1);
+  const std::string selected = "dateFieldLabel_" + std::to_string(c.field - 1);
   const QColor highlight = ToQColor(PaletteColor(c.field == 4 ? Palette::DarkRed : Palette::Red));
   // The bar shows the field's value; the field's label is the highlighted one.
-  const int value = app->c.nscroll->Position();
+  const int value = app->c.dateFieldScrollBar->Position();
   const std::string valueText = c.field % 3 == 1
                                     ? app->state.MonthAbbrev[static_cast<std::size_t>(value)]
                                     : std::to_string(value);
   EXPECT_EQ(valueText, c.labels[static_cast<std::size_t>(c.field - 1)]) << c.what;
   if (c.field != 4) {
     EXPECT_EQ(ShownColour(selected.c_str()), highlight) << c.what;
-    EXPECT_EQ(ShownColour("nlabel_3"), ToQColor(PaletteColor(Palette::DarkBlue))) << c.what;
+    EXPECT_EQ(ShownColour("dateFieldLabel_3"), ToQColor(PaletteColor(Palette::DarkBlue))) << c.what;
   }
-  EXPECT_EQ(FocusName(), "nscroll") << c.what;
+  EXPECT_EQ(FocusName(), "dateFieldScrollBar") << c.what;
   // Nothing is accepted by the keys alone.
   EXPECT_EQ(Caption(), CaptionFor(kBirth, kStart)) << c.what;
 }
@@ -259,16 +259,17 @@ TEST_F(QtKeyboard, UpKeysRaiseAndDownKeysLowerEveryField) {
       for (int tab = 0; tab < (f.field + 2) % 6; ++tab) Press(kTab);
       ASSERT_EQ(app->state.SelectedField, f.field) << what;
       Press(step.key);
-      const std::string label = "nlabel_" + std::to_string(f.field - 1);
+      const std::string label = "dateFieldLabel_" + std::to_string(f.field - 1);
       EXPECT_EQ(LabelText(label.c_str()), step.label) << what;
       EXPECT_EQ(FieldPart(app->state, f.field), step.value) << what;
-      QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Named("nscroll"));
+      QAccessibleInterface* bar =
+          QAccessible::queryAccessibleInterface(Named("dateFieldScrollBar"));
       ASSERT_NE(bar, nullptr) << what;
       // The field's value is said in words with its name; the bar offers no raw number.
       EXPECT_EQ(bar->valueInterface(), nullptr) << what;
       EXPECT_EQ(bar->text(QAccessible::Name).toStdString(), std::string(f.name) + ", " + step.words)
           << what;
-      app->c.new_done->onClick();  // accepted as they stand: the next case starts afresh
+      app->c.changeDatesOkButton->onClick();  // accepted as they stand: the next case starts afresh
       ASSERT_TRUE(testing::WaitFor([this] { return app->state.ScreenMode == Screen::Main; }))
           << what;
     }
@@ -282,7 +283,7 @@ TEST_F(QtKeyboard, AltOAcceptsTheDatesAndReturnsToTheMainScreen) {
   ASSERT_TRUE(testing::WaitFor([this] { return app->state.ScreenMode == Screen::Main; }));
   EXPECT_EQ(Caption(), CaptionFor(kBirth, CalendarDate{4, 20, 2024}));
   EXPECT_TRUE(window().menuBar()->isVisible());
-  EXPECT_FALSE(Named("nscroll")->isVisible());
+  EXPECT_FALSE(Named("dateFieldScrollBar")->isVisible());
   EXPECT_EQ(SurfaceColour(320, 150), ToQColor(PaletteColor(Palette::White)));  // the box is gone
 }
 
@@ -295,17 +296,17 @@ TEST_F(QtKeyboard, TheWarningTakesTheKeysUntilItsOwnAltO) {
   const QColor yellow = ToQColor(PaletteColor(Palette::Yellow));
   EXPECT_EQ(SurfaceColour(500, 105), yellow);  // the warning box right of the editor
   EXPECT_EQ(app->state.ScreenMode, Screen::ChangeDates);
-  EXPECT_FALSE(Named("nscroll")->isEnabled());
-  EXPECT_EQ(FocusName(), "cdate_ok");
+  EXPECT_FALSE(Named("dateFieldScrollBar")->isEnabled());
+  EXPECT_EQ(FocusName(), "startWarningOkButton");
   Press(kHome);  // the bar is locked
-  EXPECT_EQ(LabelText("nlabel_2"), "2200");
+  EXPECT_EQ(LabelText("dateFieldLabel_2"), "2200");
 
   Press(Alt(Qt::Key_O));  // the warning's OK
   ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning == 0; }));
   testing::Settle();
   EXPECT_NE(SurfaceColour(500, 105), yellow);
-  EXPECT_FALSE(Named("cdate_ok")->isVisible());
-  EXPECT_EQ(FocusName(), "nscroll");
+  EXPECT_FALSE(Named("startWarningOkButton")->isVisible());
+  EXPECT_EQ(FocusName(), "dateFieldScrollBar");
   Press({kHome, Alt(Qt::Key_O)});  // birth year 1600
   ASSERT_TRUE(testing::WaitFor([this] { return app->state.ScreenMode == Screen::Main; }));
   EXPECT_EQ(Caption(), CaptionFor(CalendarDate{5, 12, 1600}, kStart));
@@ -318,11 +319,11 @@ TEST_F(QtKeyboard, ReturnEnterAndSpacePressTheFocusedWarningsOk) {
     EnterChangeDatesByMenu();
     Press({kShiftTab, kEnd, Alt(Qt::Key_O)});  // birth year 2200: after the start
     ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning == 1; }));
-    ASSERT_EQ(FocusName(), "cdate_ok");
+    ASSERT_EQ(FocusName(), "startWarningOkButton");
     Press(press);
     ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning == 0; }))
         << "key " << press.key;
-    EXPECT_EQ(FocusName(), "nscroll");
+    EXPECT_EQ(FocusName(), "dateFieldScrollBar");
     EXPECT_EQ(app->state.ScreenMode, Screen::ChangeDates);
     Press({kHome, Alt(Qt::Key_O)});  // birth year 1600: accepted
     ASSERT_TRUE(testing::WaitFor([this] { return app->state.ScreenMode == Screen::Main; }));
@@ -348,14 +349,14 @@ TEST_P(QtPlotKeys, MoveTheMarkerAndTheWindow) {
   const PlotKeysCase& c = GetParam();
   SetDates(kBirth, kStart);
   EnterPlotByMenu();
-  EXPECT_EQ(FocusName(), "day_scroll");
+  EXPECT_EQ(FocusName(), "dayScrollBar");
   const JulianDayNumber start = JulianDay(kStart.month, kStart.day, kStart.year);
   Press(c.keys);
   const AppState& s = app->state;
   EXPECT_EQ(s.MarkedDay - start, c.markedDays) << c.what;
   EXPECT_EQ(s.WindowStart - start, c.windowDays) << c.what;
   const CalendarDate marked = DateFromJulian(s.MarkedDay);
-  EXPECT_EQ(LabelText("plabel_1"), DateText(marked.month, marked.day, marked.year)) << c.what;
+  EXPECT_EQ(LabelText("readoutLabel_1"), DateText(marked.month, marked.day, marked.year)) << c.what;
   const int x = MarkerXFor(s.MarkedDay, s.WindowStart);
   EXPECT_GT(MarkerPixelsAt(x), 100) << c.what << " marker at x " << x;
   if (x != 45) {
@@ -403,7 +404,7 @@ TEST_F(QtKeyboard, KeysRaiseTheChangesTheMouseRaises) {
     SetDates(kBirth, kStart);
     EnterPlotByMenu();
     Press(kRight);  // off the window's first day, so that Left stays inside it
-    auto* bar = window().findChild<QScrollBar*>("day_scroll");
+    auto* bar = window().findChild<QScrollBar*>("dayScrollBar");
     std::vector<int> values;
     const QMetaObject::Connection recording = QObject::connect(
         bar, &QScrollBar::valueChanged, bar, [&values](int value) { values.push_back(value); });
@@ -443,9 +444,9 @@ TEST_F(QtKeyboard, KeysRaiseTheChangesTheMouseRaises) {
 TEST_F(QtKeyboard, TabGoesThroughThePlotScreensControlsInOrder) {
   SetDates(kBirth, kStart);
   EnterPlotByMenu();
-  const std::vector<std::string> forward = {"year_scroll", "plot_done_1", "plot_done_0", "search",
-                                            "day_scroll"};
-  ASSERT_EQ(FocusName(), "day_scroll");
+  const std::vector<std::string> forward = {"windowScrollBar", "plotOkButton", "printButton",
+                                            "searchButton", "dayScrollBar"};
+  ASSERT_EQ(FocusName(), "dayScrollBar");
   for (const std::string& expected : forward) {
     Press(kTab);
     EXPECT_EQ(FocusName(), expected);
@@ -455,7 +456,7 @@ TEST_F(QtKeyboard, TabGoesThroughThePlotScreensControlsInOrder) {
     EXPECT_EQ(FocusName(), *it);
   }
   Press(kShiftTab);
-  EXPECT_EQ(FocusName(), "day_scroll");
+  EXPECT_EQ(FocusName(), "dayScrollBar");
 }
 
 // Birth day = start date, searching forward: the fifth day after birth is triple high.
@@ -465,9 +466,9 @@ TEST_F(QtKeyboard, AltSSearchesAndTheFocusGoesBackWhereItWas) {
     std::vector<Key> before;
     const char* focus;
   };
-  const Case cases[] = {{"from the Small Change bar", {}, "day_scroll"},
-                        {"from the search button", {kShiftTab}, "search"},
-                        {"from the OK button", {kTab, kTab}, "plot_done_1"}};
+  const Case cases[] = {{"from the Small Change bar", {}, "dayScrollBar"},
+                        {"from the search button", {kShiftTab}, "searchButton"},
+                        {"from the OK button", {kTab, kTab}, "plotOkButton"}};
   for (const Case& c : cases) {
     SetDates(kBirth, kBirth);
     EnterPlotByMenu();
@@ -478,11 +479,11 @@ TEST_F(QtKeyboard, AltSSearchesAndTheFocusGoesBackWhereItWas) {
     // The button clicks a moment after its key; the search has run once the marker moved.
     ASSERT_TRUE(testing::WaitFor([this, birth] {
       return app->state.MarkedDay != birth && app->state.SearchState != 1 &&
-             Named("search")->isVisible();
+             Named("searchButton")->isVisible();
     })) << c.what;
     EXPECT_EQ(app->state.MarkedDay, birth + 5) << c.what;
-    EXPECT_EQ(LabelText("plabel_1"), "May 17, 1990") << c.what;
-    EXPECT_EQ(LabelText("plabel_2"), "High") << c.what;
+    EXPECT_EQ(LabelText("readoutLabel_1"), "May 17, 1990") << c.what;
+    EXPECT_EQ(LabelText("readoutLabel_2"), "High") << c.what;
     EXPECT_GT(MarkerPixelsAt(MarkerXFor(birth + 5, birth)), 100) << c.what;
     EXPECT_EQ(FocusName(), c.focus) << c.what;
     Press(Alt(Qt::Key_O));
@@ -499,7 +500,7 @@ TEST_F(QtKeyboard, AltSDuringASearchStopsIt) {
   QTimer stopper;
   bool stopPressed = false;
   QObject::connect(&stopper, &QTimer::timeout, [this, &stopper, &stopPressed] {
-    if (app->state.SearchState != 1 || !Named("search_stop")->isVisible()) return;
+    if (app->state.SearchState != 1 || !Named("stopSearchButton")->isVisible()) return;
     stopper.stop();
     stopPressed = true;
     QTest::keyClick(KeyWindow(window()), Qt::Key_S, Qt::AltModifier);
@@ -507,14 +508,14 @@ TEST_F(QtKeyboard, AltSDuringASearchStopsIt) {
   stopper.start(5);
   Press(Alt(Qt::Key_S));
   ASSERT_TRUE(testing::WaitFor([&stopPressed, this] {
-    return stopPressed && app->state.SearchState != 1 && Named("search")->isVisible();
+    return stopPressed && app->state.SearchState != 1 && Named("searchButton")->isVisible();
   }));
   const int walked = app->state.MarkedDay - JulianDay(start.month, start.day, start.year);
   EXPECT_LT(walked, 200);  // ended long before the triple day
-  EXPECT_TRUE(Named("plot_done_0")->isEnabled());
-  EXPECT_EQ(FocusName(), "day_scroll");
+  EXPECT_TRUE(Named("printButton")->isEnabled());
+  EXPECT_EQ(FocusName(), "dayScrollBar");
   const CalendarDate marked = DateFromJulian(app->state.MarkedDay);
-  EXPECT_EQ(LabelText("plabel_1"), DateText(marked.month, marked.day, marked.year));
+  EXPECT_EQ(LabelText("readoutLabel_1"), DateText(marked.month, marked.day, marked.year));
 }
 
 TEST_F(QtKeyboard, AltPAsksAboutThePrinterAndPrints) {
@@ -577,7 +578,7 @@ TEST_F(QtKeyboard, HelpAboutByMnemonicAndClosedByItsAltO) {
 }
 
 TEST_F(QtKeyboard, MenuSeparatorsAreLinesWithoutText) {
-  for (const char* name : {"mnuViewBar", "mnuHelpBar", "mnuFileBar3"}) {
+  for (const char* name : {"exitSeparator", "helpSeparator", "recentDatesSeparator"}) {
     auto* action = window().findChild<QAction*>(name);
     ASSERT_NE(action, nullptr) << name;
     EXPECT_TRUE(action->isSeparator()) << name;
@@ -591,17 +592,17 @@ TEST_F(QtKeyboard, ARecentBirthDateIsPickedByItsNumber) {
   for (const char* year : {"1989", "1988"}) {
     EnterChangeDatesByMenu();
     Press({kShiftTab, kLeft});
-    EXPECT_EQ(LabelText("nlabel_2"), year);
+    EXPECT_EQ(LabelText("dateFieldLabel_2"), year);
     Press(Alt(Qt::Key_O));
     ASSERT_TRUE(testing::WaitFor([this] { return app->state.ScreenMode == Screen::Main; }));
   }
-  auto* second = window().findChild<QAction*>("mnuFileRecent_1");
+  auto* second = window().findChild<QAction*>("recentDateItem_1");
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->text().toStdString(), "&2 May 12, 1989");
   Press({Alt(Qt::Key_V), Key{Qt::Key_2}});
   EXPECT_EQ(app->state.ScreenMode, Screen::Main);
   EXPECT_EQ(Caption(), CaptionFor(CalendarDate{5, 12, 1989}, kStart));
-  EXPECT_EQ(window().findChild<QAction*>("mnuFileRecent_0")->text().toStdString(),
+  EXPECT_EQ(window().findChild<QAction*>("recentDateItem_0")->text().toStdString(),
             "&1 May 12, 1989");
 }
 

@@ -112,7 +112,7 @@ class QtDesktop : public testing::QtAppFixture {
   }
   bool MenuBarShown() { return !QtAppFixture::window().menuBar()->isHidden(); }
   void ClickControl(const std::string& name) { ClickOn(Named(QString::fromStdString(name))); }
-  void ClickToolButton(int index) { ClickOn(Named(QString("cmdTool_%1").arg(index))); }
+  void ClickToolButton(int index) { ClickOn(Named(QString("toolButton_%1").arg(index))); }
   void PressShortcut(const std::string& key) {
     QTest::keyClick(Handle(), QKeySequence(QString::fromStdString(key))[0].key());
     Settle();
@@ -251,7 +251,7 @@ TYPED_TEST(PlatformContract, ScrollBarReportsEveryChangeOfItsValueInsideTheWrite
       {"Max below Min", [](ScrollBar& b) { b.SetMax(-10); }, {-10}, -10, -10},
       {"Min above Max", [](ScrollBar& b) { b.SetMin(200); }, {200}, 200, 200},
   };
-  ScrollBar& bar = this->window().CreateScrollBar("day_scroll");
+  ScrollBar& bar = this->window().CreateScrollBar("dayScrollBar");
   for (const Write& write : writes) {
     bar.onChange = nullptr;
     bar.SetMin(0);
@@ -270,7 +270,7 @@ TYPED_TEST(PlatformContract, ScrollBarReportsEveryChangeOfItsValueInsideTheWrite
 // value; all stop at the ends and report each change once.
 TYPED_TEST(PlatformContract, ScrollBarUserMovesStepAndStopAtTheEnds) {
   this->desktop.Show();
-  ScrollBar& bar = this->window().CreateScrollBar("year_scroll");
+  ScrollBar& bar = this->window().CreateScrollBar("windowScrollBar");
   bar.SetPlace(Place{100, 100, 200, 14});
   bar.SetMin(-1);
   bar.SetMax(52);
@@ -286,15 +286,15 @@ TYPED_TEST(PlatformContract, ScrollBarUserMovesStepAndStopAtTheEnds) {
   };
   auto& d = this->desktop;
   const std::vector<Move> moves = {
-      {"arrow right", [&] { d.ArrowClick("year_scroll", 1); }, 1},
-      {"trough right", [&] { d.TroughClick("year_scroll", 1); }, 11},
-      {"arrow left", [&] { d.ArrowClick("year_scroll", -1); }, 10},
-      {"thumb to 50", [&] { d.DragThumb("year_scroll", 50); }, 50},
-      {"trough right at the end", [&] { d.TroughClick("year_scroll", 1); }, 52},
-      {"arrow right past the end", [&] { d.ArrowClick("year_scroll", 1); }, 52},
-      {"trough left", [&] { d.TroughClick("year_scroll", -1); }, 42},
-      {"thumb to the start", [&] { d.DragThumb("year_scroll", -1); }, -1},
-      {"arrow left past the start", [&] { d.ArrowClick("year_scroll", -1); }, -1},
+      {"arrow right", [&] { d.ArrowClick("windowScrollBar", 1); }, 1},
+      {"trough right", [&] { d.TroughClick("windowScrollBar", 1); }, 11},
+      {"arrow left", [&] { d.ArrowClick("windowScrollBar", -1); }, 10},
+      {"thumb to 50", [&] { d.DragThumb("windowScrollBar", 50); }, 50},
+      {"trough right at the end", [&] { d.TroughClick("windowScrollBar", 1); }, 52},
+      {"arrow right past the end", [&] { d.ArrowClick("windowScrollBar", 1); }, 52},
+      {"trough left", [&] { d.TroughClick("windowScrollBar", -1); }, 42},
+      {"thumb to the start", [&] { d.DragThumb("windowScrollBar", -1); }, -1},
+      {"arrow left past the start", [&] { d.ArrowClick("windowScrollBar", -1); }, -1},
   };
   bar.SetPosition(0);
   seen.clear();
@@ -314,7 +314,7 @@ TYPED_TEST(PlatformContract, ScrollBarUserMovesStepAndStopAtTheEnds) {
 // once, with the thumb no longer held; arrows and troughs hold nothing and release nothing.
 TYPED_TEST(PlatformContract, ADraggedThumbIsHeldUntilLetGo) {
   this->desktop.Show();
-  ScrollBar& bar = this->window().CreateScrollBar("day_scroll");
+  ScrollBar& bar = this->window().CreateScrollBar("dayScrollBar");
   bar.SetPlace(Place{100, 100, 200, 14});
   bar.SetMin(-1);
   bar.SetMax(52);
@@ -330,9 +330,9 @@ TYPED_TEST(PlatformContract, ADraggedThumbIsHeldUntilLetGo) {
     seen.push_back("release " + std::to_string(bar.Position()) + (bar.ThumbHeld() ? " held" : ""));
   };
   auto& d = this->desktop;
-  d.DragThumb("day_scroll", 30);
-  d.ArrowClick("day_scroll", 1);
-  d.TroughClick("day_scroll", -1);
+  d.DragThumb("dayScrollBar", 30);
+  d.ArrowClick("dayScrollBar", 1);
+  d.TroughClick("dayScrollBar", -1);
   EXPECT_EQ(seen,
             (std::vector<std::string>{"change 30 held", "release 30", "change 31", "change 21"}));
   EXPECT_FALSE(bar.ThumbHeld());
@@ -342,10 +342,10 @@ TYPED_TEST(PlatformContract, ADraggedThumbIsHeldUntilLetGo) {
 // is; a click reaches a control only while it is shown and enabled.
 TYPED_TEST(PlatformContract, ControlsTakeClicksOnlyWhileShownAndEnabled) {
   this->desktop.Show();
-  Control& label = this->window().CreateLabel("nlabel", 3);
-  Control& button = this->window().CreateButton("new_done", -1);
-  EXPECT_TRUE(this->desktop.HasControlNamed("nlabel_3"));
-  EXPECT_TRUE(this->desktop.HasControlNamed("new_done"));
+  Control& label = this->window().CreateLabel("dateFieldLabel", 3);
+  Control& button = this->window().CreateButton("changeDatesOkButton", -1);
+  EXPECT_TRUE(this->desktop.HasControlNamed("dateFieldLabel_3"));
+  EXPECT_TRUE(this->desktop.HasControlNamed("changeDatesOkButton"));
   EXPECT_FALSE(label.Shown());
   EXPECT_FALSE(button.Shown());
   EXPECT_TRUE(button.Available());
@@ -377,8 +377,8 @@ TYPED_TEST(PlatformContract, ControlsTakeClicksOnlyWhileShownAndEnabled) {
     }
     this->desktop.Settle();
     labelClicks = buttonClicks = 0;
-    this->desktop.ClickControl("nlabel_3");
-    this->desktop.ClickControl("new_done");
+    this->desktop.ClickControl("dateFieldLabel_3");
+    this->desktop.ClickControl("changeDatesOkButton");
     EXPECT_EQ(labelClicks, c.clicks) << c.state;
     EXPECT_EQ(buttonClicks, c.clicks) << c.state;
   }
@@ -388,11 +388,11 @@ TYPED_TEST(PlatformContract, ControlsTakeClicksOnlyWhileShownAndEnabled) {
 // toolbar button, no control. Once it is hidden, all of them work again.
 TYPED_TEST(PlatformContract, AModalWindowKeepsInputFromTheMainWindow) {
   Window& window = this->window();
-  MenuItem& help = window.CreateMenuItem("mnuHelp", -1, "", "&Help", "");
-  MenuItem& contents = window.CreateMenuItem("mnuHelpContents", -1, "mnuHelp", "&Contents", "F2");
+  MenuItem& help = window.CreateMenuItem("helpMenu", -1, "", "&Help", "");
+  MenuItem& contents = window.CreateMenuItem("helpContentsItem", -1, "helpMenu", "&Contents", "F2");
   ToolButton& tool = window.CreateToolButton(0, Place{120, 120, 495, 495}, "calendar");
   window.GetToolbar().SetHeightTwips(735);
-  Control& button = window.CreateButton("new_done", -1);
+  Control& button = window.CreateButton("changeDatesOkButton", -1);
   button.SetPlace(Place{200, 200, 64, 21});
   button.SetShown(true);
   this->desktop.Show();
@@ -407,14 +407,14 @@ TYPED_TEST(PlatformContract, AModalWindowKeepsInputFromTheMainWindow) {
 
   Dialog& about = this->desktop.forms().CreateDialog("frmAbout");
   about.SetPlacementTwips(Place{3000, 3000, 4000, 3000});
-  about.AddButton("Command1", Place{120, 120, 975, 495}, "&OK", FontSpec{},
+  about.AddButton("okButton", Place{120, 120, 975, 495}, "&OK", FontSpec{},
                   [&about] { about.Dismiss(); });
   bool tried = false;
   this->desktop.WhileModal(about, [&] {
     EXPECT_TRUE(about.Shown());
     this->desktop.PressShortcut("F2");
     this->desktop.ClickToolButton(0);
-    this->desktop.ClickControl("new_done");
+    this->desktop.ClickControl("changeDatesOkButton");
     tried = true;
   });
   ASSERT_TRUE(tried);
@@ -426,7 +426,7 @@ TYPED_TEST(PlatformContract, AModalWindowKeepsInputFromTheMainWindow) {
   this->desktop.Refocus();
   this->desktop.PressShortcut("F2");
   this->desktop.ClickToolButton(0);
-  this->desktop.ClickControl("new_done");
+  this->desktop.ClickControl("changeDatesOkButton");
   EXPECT_EQ(menuClicks, 1);
   EXPECT_EQ(toolClicks, 1);
   EXPECT_EQ(buttonClicks, 1);
@@ -436,9 +436,9 @@ TYPED_TEST(PlatformContract, AModalWindowKeepsInputFromTheMainWindow) {
 // menu is hidden; the toolbar's buttons take clicks only while the toolbar is shown.
 TYPED_TEST(PlatformContract, HiddenMenusAndToolbarTakeNoInput) {
   Window& window = this->window();
-  MenuItem& view = window.CreateMenuItem("mnuView", -1, "", "&View", "");
-  MenuItem& help = window.CreateMenuItem("mnuHelp", -1, "", "&Help", "");
-  MenuItem& contents = window.CreateMenuItem("mnuHelpContents", -1, "mnuHelp", "&Contents", "F2");
+  MenuItem& view = window.CreateMenuItem("viewMenu", -1, "", "&View", "");
+  MenuItem& help = window.CreateMenuItem("helpMenu", -1, "", "&Help", "");
+  MenuItem& contents = window.CreateMenuItem("helpContentsItem", -1, "helpMenu", "&Contents", "F2");
   ToolButton& tool = window.CreateToolButton(0, Place{120, 120, 495, 495}, "calendar");
   window.GetToolbar().SetHeightTwips(735);
   this->desktop.Show();
@@ -473,7 +473,7 @@ TYPED_TEST(PlatformContract, HiddenMenusAndToolbarTakeNoInput) {
 // A one-shot timer ticks once for each time it is enabled and is no longer enabled as its tick
 // runs: a handler that enables it again brings one more tick, and one that does not, none.
 TYPED_TEST(PlatformContract, AOneShotTimerTicksOnceForEachEnabling) {
-  Timer& timer = this->window().CreateTimer("Timer1");
+  Timer& timer = this->window().CreateTimer("toolTipTimer");
   timer.SetOneShot(true);
   timer.SetInterval(5);
   int ticks = 0;
@@ -484,29 +484,29 @@ TYPED_TEST(PlatformContract, AOneShotTimerTicksOnceForEachEnabling) {
     if (ticks == 1) timer.SetEnabled(true);
   };
   timer.SetEnabled(true);
-  EXPECT_TRUE(this->desktop.RunTicks("Timer1", ticks, 2));
+  EXPECT_TRUE(this->desktop.RunTicks("toolTipTimer", ticks, 2));
   EXPECT_EQ(ticks, 2);
   EXPECT_FALSE(enabledInATick);
   EXPECT_FALSE(timer.Enabled());
-  EXPECT_FALSE(this->desktop.TimerRunning("Timer1")) << "spent";
+  EXPECT_FALSE(this->desktop.TimerRunning("toolTipTimer")) << "spent";
 }
 
 // A timer ticks only while it is enabled and has an interval.
 TYPED_TEST(PlatformContract, TimerTicksOnlyWhileEnabledWithAnInterval) {
-  Timer& timer = this->window().CreateTimer("Timer1");
+  Timer& timer = this->window().CreateTimer("toolTipTimer");
   int ticks = 0;
   timer.onTick = [&] { ++ticks; };
   EXPECT_FALSE(timer.Enabled());
-  EXPECT_FALSE(this->desktop.TimerRunning("Timer1")) << "created off";
+  EXPECT_FALSE(this->desktop.TimerRunning("toolTipTimer")) << "created off";
   timer.SetEnabled(true);
   EXPECT_TRUE(timer.Enabled());
-  EXPECT_FALSE(this->desktop.TimerRunning("Timer1")) << "no interval yet";
+  EXPECT_FALSE(this->desktop.TimerRunning("toolTipTimer")) << "no interval yet";
   timer.SetInterval(5);
-  EXPECT_TRUE(this->desktop.TimerRunning("Timer1"));
-  EXPECT_TRUE(this->desktop.RunTicks("Timer1", ticks, 2));
+  EXPECT_TRUE(this->desktop.TimerRunning("toolTipTimer"));
+  EXPECT_TRUE(this->desktop.RunTicks("toolTipTimer", ticks, 2));
   timer.SetEnabled(false);
   EXPECT_FALSE(timer.Enabled());
-  EXPECT_FALSE(this->desktop.TimerRunning("Timer1"));
+  EXPECT_FALSE(this->desktop.TimerRunning("toolTipTimer"));
   const int before = ticks;
   this->desktop.Settle();
   EXPECT_EQ(ticks, before);

@@ -91,8 +91,8 @@ TEST_F(QtPlatformTest, ScrollBarKeysReachTheKeyHandler) {
       {Qt::Key_Tab, Qt::NoModifier, kKeyTab, kShiftNone},
       {Qt::Key_Backtab, Qt::ShiftModifier, kKeyTab, kShiftOnly},
   };
-  ScrollBar& bar = Window().CreateScrollBar("nscroll");
-  auto* widget = Window().findChild<QScrollBar*>("nscroll");
+  ScrollBar& bar = Window().CreateScrollBar("dateFieldScrollBar");
+  auto* widget = Window().findChild<QScrollBar*>("dateFieldScrollBar");
   ASSERT_NE(widget, nullptr);
   for (const KeyCase& keyCase : cases) {
     std::vector<std::pair<int, int>> seen;
@@ -228,8 +228,8 @@ TEST_F(QtPlatformTest, TextWidthIsInUnitsAndPrintTextMovesToItsEnd) {
 
 TEST_F(QtPlatformTest, ControlsFollowTheSurfaceSize) {
   auto surface = ShownSurface(960, 700);  // 1.5 pixels a unit across, 2 down
-  QtLabel label(*surface, "plabel_1");
-  QtButton button(*surface, "new_done");
+  QtLabel label(*surface, "readoutLabel_1");
+  QtButton button(*surface, "changeDatesOkButton");
   label.SetPlace(Place{80, 35, 160, 70});
   button.SetPlace(Place{320, 300, 64, 21});
   EXPECT_EQ(label.geometry(), QRect(120, 70, 240, 140));
@@ -245,7 +245,7 @@ TEST_F(QtPlatformTest, ControlsFollowTheSurfaceSize) {
 
 TEST_F(QtPlatformTest, AutoSizeLabelFitsItsCaption) {
   auto surface = ShownSurface(1280, 700);  // two pixels a unit each way
-  QtLabel label(*surface, "lblTip");
+  QtLabel label(*surface, "toolTipLabel");
   label.SetPlace(Place{100, 50, 10, 5});
   label.SetAutoSize(true);
   label.SetCaption("Help!");
@@ -261,12 +261,12 @@ TEST_F(QtPlatformTest, AutoSizeLabelFitsItsCaption) {
 }
 
 TEST_F(QtPlatformTest, WindowNamesItsWidgetsAndPlacesItsOuterFrame) {
-  Window().CreateLabel("nlabel", 3);
-  Window().CreateButton("new_done", -1);
+  Window().CreateLabel("dateFieldLabel", 3);
+  Window().CreateButton("changeDatesOkButton", -1);
   Window().CreateToolButton(0, Place{120, 120, 495, 495}, "calendar");
-  EXPECT_NE(Window().findChild<QLabel*>("nlabel_3"), nullptr);
-  EXPECT_NE(Window().findChild<QWidget*>("new_done"), nullptr);
-  EXPECT_NE(Window().findChild<QWidget*>("cmdTool_0"), nullptr);
+  EXPECT_NE(Window().findChild<QLabel*>("dateFieldLabel_3"), nullptr);
+  EXPECT_NE(Window().findChild<QWidget*>("changeDatesOkButton"), nullptr);
+  EXPECT_NE(Window().findChild<QWidget*>("toolButton_0"), nullptr);
 
   const Place place{1440, 720, 10800, 8100};
   Window().SetPlacementTwips(place);
@@ -288,12 +288,12 @@ TEST_F(QtPlatformTest, WindowNamesItsWidgetsAndPlacesItsOuterFrame) {
 
 TEST_F(QtPlatformTest, ToolbarButtonsSitAtTheirTwipsPlacesAndReportPointerAndClicks) {
   ToolButton& button = Window().CreateToolButton(3, Place{2040, 120, 495, 495}, "help");
-  Control& label = Window().CreateLabel("lblTip", -1);
-  Control& done = Window().CreateButton("plot_done", 1);
+  Control& label = Window().CreateLabel("toolTipLabel", -1);
+  Control& done = Window().CreateButton("plotOkButton", -1);
   Window().GetToolbar().SetHeightTwips(735);
   Window().show();
   Settle();
-  auto* buttonWidget = Window().findChild<QWidget*>("cmdTool_3");
+  auto* buttonWidget = Window().findChild<QWidget*>("toolButton_3");
   ASSERT_NE(buttonWidget, nullptr);
   const double pixelsPerTwip = Window().logicalDpiX() / 1440.0;
   EXPECT_EQ(buttonWidget->geometry(),
@@ -326,8 +326,8 @@ TEST_F(QtPlatformTest, ToolbarButtonsSitAtTheirTwipsPlacesAndReportPointerAndCli
   done.onClick = [&] { clicks += 10; };
   label.onClick = [&] { clicks += 100; };
   static_cast<QAbstractButton*>(buttonWidget)->click();
-  Window().findChild<QPushButton*>("plot_done_1")->click();
-  auto* labelWidget = Window().findChild<QLabel*>("lblTip");
+  Window().findChild<QPushButton*>("plotOkButton")->click();
+  auto* labelWidget = Window().findChild<QLabel*>("toolTipLabel");
   labelWidget->resize(40, 20);
   QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5),
                       labelWidget->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::NoButton,
@@ -488,12 +488,13 @@ TEST_F(QtPlatformTest, MessageAnswersOkOnlyThroughItsOkButton) {
 }
 
 TEST_F(QtPlatformTest, HiddenMenuHidesTheBarAndSilencesItsShortcut) {
-  MenuItem& view = Window().CreateMenuItem("mnuView", -1, "", "&View", "");
-  MenuItem& help = Window().CreateMenuItem("mnuHelp", -1, "", "&Help", "");
-  MenuItem& contents = Window().CreateMenuItem("mnuHelpContents", -1, "mnuHelp", "&Contents", "F1");
+  MenuItem& view = Window().CreateMenuItem("viewMenu", -1, "", "&View", "");
+  MenuItem& help = Window().CreateMenuItem("helpMenu", -1, "", "&Help", "");
+  MenuItem& contents =
+      Window().CreateMenuItem("helpContentsItem", -1, "helpMenu", "&Contents", "F1");
   int clicks = 0;
   contents.onClick = [&] { ++clicks; };
-  auto* action = Window().findChild<QAction*>("mnuHelpContents");
+  auto* action = Window().findChild<QAction*>("helpContentsItem");
   ASSERT_NE(action, nullptr);
   EXPECT_EQ(action->shortcut(), QKeySequence(Qt::Key_F1));
 
@@ -510,8 +511,8 @@ TEST_F(QtPlatformTest, HiddenMenuHidesTheBarAndSilencesItsShortcut) {
 }
 
 TEST_F(QtPlatformTest, TimerRunsOnlyEnabledWithAnInterval) {
-  Timer& timer = Window().CreateTimer("Timer1");
-  auto* qtTimer = Window().findChild<QTimer*>("Timer1");
+  Timer& timer = Window().CreateTimer("toolTipTimer");
+  auto* qtTimer = Window().findChild<QTimer*>("toolTipTimer");
   ASSERT_NE(qtTimer, nullptr);
   timer.SetEnabled(true);
   EXPECT_FALSE(qtTimer->isActive()) << "no interval yet";

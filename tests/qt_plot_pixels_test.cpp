@@ -64,7 +64,7 @@ TEST_F(QtPlotPixels, TurningAwayAndBackGivesTheSamePicture) {
   Start();
   SwitchScreen(*app, Screen::Plot);
   testing::Settle();
-  auto* year = window().SurfaceWidget().findChild<QScrollBar*>("year_scroll");
+  auto* year = window().SurfaceWidget().findChild<QScrollBar*>("windowScrollBar");
   ASSERT_NE(year, nullptr);
   for (QScreen* screen : QGuiApplication::screens())
     for (int shrink : {0, 17, 31}) {
@@ -115,7 +115,7 @@ TEST_F(QtPlotPixels, NoCurveLandsOnTheFrameOrBesideItAndTheFrameKeepsItsWidth) {
   Start();
   SwitchScreen(*app, Screen::Plot);
   testing::Settle();
-  auto* year = window().SurfaceWidget().findChild<QScrollBar*>("year_scroll");
+  auto* year = window().SurfaceWidget().findChild<QScrollBar*>("windowScrollBar");
   ASSERT_NE(year, nullptr);
   const QRgb allowed[] = {qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(255, 255, 224)};
   for (QScreen* screen : QGuiApplication::screens()) {
@@ -128,7 +128,7 @@ TEST_F(QtPlotPixels, NoCurveLandsOnTheFrameOrBesideItAndTheFrameKeepsItsWidth) {
     ASSERT_TRUE(SearchToItsEnd());
     testing::Settle();
     // Marker steps at both ends of the window and inside it.
-    auto* day = window().SurfaceWidget().findChild<QScrollBar*>("day_scroll");
+    auto* day = window().SurfaceWidget().findChild<QScrollBar*>("dayScrollBar");
     ASSERT_NE(day, nullptr);
     for (int value : {1, 2, 25, 51, 50}) {
       day->setValue(value);

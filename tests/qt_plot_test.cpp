@@ -96,7 +96,7 @@ TEST_F(QtPlot, DrawsBackgroundLegendCurvesMarkerAndPlotArea) {
 
 TEST_F(QtPlot, AMarkerStepLeavesOneMarkerAndWholeCurves) {
   Plot(kBirth, kBirth);
-  app->c.day_scroll->SetPosition(18);  // window day 17
+  app->c.dayScrollBar->SetPosition(18);  // window day 17
   Settle();
   int oldMarker = 0, newMarker = 0;
   const double newX = app->state.MarkerX;
@@ -135,7 +135,7 @@ TEST_F(QtPlot, ClosingTheWindowDuringASearchEndsItAndSavesTheSettings) {
   pump.stop();
   EXPECT_TRUE(app->Ended());
   EXPECT_GE(atClose, before + 3);  // the search was walking
-  EXPECT_FALSE(Named<QTimer>("search_timer")->isActive()) << "no step comes after the close";
+  EXPECT_FALSE(Named<QTimer>("searchTimer")->isActive()) << "no step comes after the close";
   testing::Settle();
   EXPECT_EQ(app->state.MarkedDay, atClose);  // and made no step after the close
   EXPECT_EQ(app->state.SearchState, 1);      // nor ran its ending
@@ -149,7 +149,7 @@ TEST_F(QtPlot, WindowGrabsShowThePlotScreen) {
   struct Shot {
     const char* file;
     CalendarDate start;
-    int dayValue;  // day_scroll afterwards; 0 leaves the marker on the first day
+    int dayValue;  // dayScrollBar afterwards; 0 leaves the marker on the first day
   };
   const Shot shots[] = {
       {"plot_birth_day.png", kBirth, 0},
@@ -159,7 +159,7 @@ TEST_F(QtPlot, WindowGrabsShowThePlotScreen) {
   const char* folder = std::getenv("VELLANOR_SCREENSHOTS");
   for (const Shot& shot : shots) {
     Plot(kBirth, shot.start);
-    if (shot.dayValue != 0) app->c.day_scroll->SetPosition(shot.dayValue);
+    if (shot.dayValue != 0) app->c.dayScrollBar->SetPosition(shot.dayValue);
     Settle();
     const QPixmap grab = forms->MainWindowWidget().grab();
     EXPECT_FALSE(grab.isNull()) << shot.file;
@@ -174,7 +174,7 @@ TEST_F(QtPlot, WindowGrabsShowThePlotScreen) {
         << shot.file << ": information panel";
     // The readout labels carry text: some white pixels on their black, on each of them.
     for (int label = 0; label < 5; ++label) {
-      const Place place = app->c.plabel[label]->GetPlace();
+      const Place place = app->c.readoutLabels[label]->GetPlace();
       int white = 0, black = 0;
       for (double x = place.left + 1; x < place.left + place.width - 1; x += 0.5) {
         for (double y = place.top + 1; y < place.top + place.height - 1; y += 0.5) {
@@ -183,8 +183,8 @@ TEST_F(QtPlot, WindowGrabsShowThePlotScreen) {
           black += pixel == PaletteColor(Palette::Black) ? 1 : 0;
         }
       }
-      EXPECT_GT(white, 10) << shot.file << ": plabel " << label;
-      EXPECT_GT(black, white) << shot.file << ": plabel " << label;
+      EXPECT_GT(white, 10) << shot.file << ": readoutLabels " << label;
+      EXPECT_GT(black, white) << shot.file << ": readoutLabels " << label;
     }
     // The marker: dotted magenta down the marked day, in the grab as on the surface.
     int magenta = 0;
@@ -195,7 +195,7 @@ TEST_F(QtPlot, WindowGrabsShowThePlotScreen) {
     if (folder != nullptr) {
       EXPECT_TRUE(grab.save(QString::fromUtf8(folder) + "/" + shot.file)) << shot.file;
     }
-    app->c.plot_done[1]->onClick();
+    app->c.plotOkButton->onClick();
     Settle();
   }
 }

@@ -86,7 +86,7 @@ TEST_F(QtPrintouts, APdfCutShortLeavesTheOldFileAndSaysWhy) {
       box->close();
     });
     answer.start(5);
-    app->c.plot_done[0]->onClick();
+    app->c.printButton->onClick();
     return said;
   };
   ASSERT_EQ(print(), QString());
@@ -133,7 +133,7 @@ TEST_F(QtPrintouts, ChartPrintsToPdfWithItsColumnsIntact) {
   Settle();
   SampleCycles(s.Cycles, s.WindowStart, s.BirthJulian, s.PiValue);
   const OnModalShown confirm(PressOk);
-  app->c.plot_done[0]->onClick();
+  app->c.printButton->onClick();
   EXPECT_TRUE(confirm.Acted()) << "the printer question was asked";
   ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
   EXPECT_EQ(testing::PdfPages(pdf), 1);
@@ -175,9 +175,9 @@ TEST_F(QtPrintouts, ChartPrintsToPdfWithItsColumnsIntact) {
 // The information screen as the user sees it: the framed dark blue box with its shadow, the
 // instruction text inside, and the whole area erased again by OK.
 TEST_F(QtPrintouts, InformationScreenShowsItsBoxAndOkErasesIt) {
-  app->c.mnuViewBio->onClick();
+  app->c.informationItem->onClick();
   Settle();
-  auto* text = Named("instruct");
+  auto* text = Named("instructionText");
   ASSERT_NE(text, nullptr);
   EXPECT_TRUE(text->isVisible());
   const QImage shot = window().grab().toImage();
@@ -212,7 +212,7 @@ TEST_F(QtPrintouts, InformationScreenShowsItsBoxAndOkErasesIt) {
   }
   EXPECT_GT(dark, 20) << "the first lines of the instructions are drawn";
 
-  auto* ok = Named<QPushButton>("instruct_done");
+  auto* ok = Named<QPushButton>("instructionOkButton");
   ASSERT_NE(ok, nullptr);
   ok->click();
   Settle();
@@ -231,7 +231,7 @@ TEST_F(QtPrintouts, TheMainWindowIgnoresInputWhileAboutIsShown) {
   app->hooks.helpContents = [&helpCalls] { ++helpCalls; };
   QWindow* main = window().windowHandle();
   ASSERT_NE(main, nullptr);
-  auto* toolButton = Named("cmdTool_0");  // Change Dates
+  auto* toolButton = Named("toolButton_0");  // Change Dates
   ASSERT_NE(toolButton, nullptr);
   const QPoint onButton = toolButton->mapTo(&window(), toolButton->rect().center());
   bool tried = false;
@@ -244,9 +244,9 @@ TEST_F(QtPrintouts, TheMainWindowIgnoresInputWhileAboutIsShown) {
     EXPECT_EQ(app->state.ScreenMode, Screen::Main);
     EXPECT_EQ(helpCalls, 0);
     tried = true;
-    about->findChild<QPushButton*>("Command1")->click();
+    about->findChild<QPushButton*>("okButton")->click();
   });
-  app->c.mnuHelpAbout->onClick();
+  app->c.aboutItem->onClick();
   ASSERT_TRUE(tried);
   Settle();
   // Back to normal: F1 asks for help, the same click opens the Change Dates screen.
@@ -274,11 +274,11 @@ TEST_F(QtPrintouts, AboutWindowIsFixedModalAndKeepsItsPlace) {
       EXPECT_FALSE(about->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
       EXPECT_FALSE(about->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
       EXPECT_EQ(about->minimumSize(), about->maximumSize());
-      auto* logo = about->findChild<QLabel*>("Image1");
+      auto* logo = about->findChild<QLabel*>("logoPicture");
       ASSERT_NE(logo, nullptr);
       EXPECT_EQ(logo->pixmap().size(), QSize(180, 200));
       EXPECT_EQ(about->palette().color(QPalette::Window), QColor(255, 255, 0));
-      auto* web = about->findChild<QPushButton*>("Command2");
+      auto* web = about->findChild<QPushButton*>("webSiteButton");
       ASSERT_NE(web, nullptr);
       EXPECT_EQ(web->text(), "&Visit Quintaro's Web Site");
       EXPECT_TRUE(about->rect().contains(web->geometry())) << "nothing cut off";
@@ -288,17 +288,17 @@ TEST_F(QtPrintouts, AboutWindowIsFixedModalAndKeepsItsPlace) {
       firstPlace = about->pos();
       movedTo = firstPlace + QPoint(40, 30);
       about->move(movedTo);
-      about->findChild<QPushButton*>("Command1")->click();
+      about->findChild<QPushButton*>("okButton")->click();
       checked = true;
     });
-    app->c.mnuHelpAbout->onClick();
+    app->c.aboutItem->onClick();
   }
   ASSERT_TRUE(checked);
   const OnModalShown again([&](QWidget* modal) {
     secondPlace = modal->pos();
-    modal->findChild<QPushButton*>("Command1")->click();
+    modal->findChild<QPushButton*>("okButton")->click();
   });
-  app->c.mnuHelpAbout->onClick();
+  app->c.aboutItem->onClick();
   EXPECT_TRUE(again.Acted());
   EXPECT_EQ(secondPlace, movedTo);
   EXPECT_EQ(forms->MainWindowWidget().findChildren<QDialog*>("frmAbout").size(), 1);

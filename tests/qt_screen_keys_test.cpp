@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(QtScreenKeys, TheInformationTextScrollsOnTheFirstPageDown) {
   Press(kInformation);
   ASSERT_EQ(app->state.ScreenMode, Screen::Information);
-  auto* text = window().findChild<QPlainTextEdit*>("instruct_text");
+  auto* text = window().findChild<QPlainTextEdit*>("instructionText_text");
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(QApplication::focusWidget(), text);
   ASSERT_EQ(text->verticalScrollBar()->value(), 0);
@@ -206,7 +206,7 @@ TEST_F(QtScreenKeys, ReturnEnterAndSpacePressAboutsFocusedOk) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
     bool okHadTheKeys = false, closedByTheKey = false;
     testing::OnModalShown presser([&](QWidget* about) {
-      QWidget* ok = about->findChild<QWidget*>("Command1");
+      QWidget* ok = about->findChild<QWidget*>("okButton");
       if (ok != nullptr && QTest::qWaitForWindowActive(about)) {
         ok->setFocus();
         okHadTheKeys = ok->hasFocus();

@@ -75,7 +75,7 @@ TEST_F(QtScreens, ToolbarHasItsTwipsGeometryInPixels) {
             toolbar->mapTo(&Window(), QPoint(0, toolbar->height())).y());
   const int lefts[] = {8, 40, 72, 136};
   for (int i = 0; i < 4; ++i) {
-    auto* button = Named(QString("cmdTool_%1").arg(i).toUtf8().constData());
+    auto* button = Named(QString("toolButton_%1").arg(i).toUtf8().constData());
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->geometry(), QRect(lefts[i], 8, 33, 33)) << i;
     EXPECT_TRUE(button->isVisible()) << i;
@@ -83,14 +83,14 @@ TEST_F(QtScreens, ToolbarHasItsTwipsGeometryInPixels) {
 }
 
 TEST_F(QtScreens, ToolTipAppearsAboutASecondAfterEnteringAButtonUnderItsLeftEdge) {
-  auto* button = Named("cmdTool_1");
-  auto* tip = Named<QLabel>("lblTip");
+  auto* button = Named("toolButton_1");
+  auto* tip = Named<QLabel>("toolTipLabel");
   ASSERT_TRUE(button && tip);
   MoveOver(button);
   EXPECT_FALSE(tip->isVisible());
-  // The second's wait is Timer1's: running, one second long, started by the move; the tip
+  // The second's wait is toolTipTimer's: running, one second long, started by the move; the tip
   // comes with its tick.
-  auto* timer = Window().findChild<QTimer*>("Timer1");
+  auto* timer = Window().findChild<QTimer*>("toolTipTimer");
   ASSERT_NE(timer, nullptr);
   EXPECT_TRUE(timer->isActive());
   EXPECT_EQ(timer->interval(), 1000);
@@ -115,7 +115,7 @@ TEST_F(QtScreens, EnteringAScreenEnlargesTheSurfaceAndDrawsItOnce) {
   const int toolbarHeight = Named("Toolbar")->height();
   const int menuHeight = Window().menuBar()->height();
   repaints_ = 0;
-  Named<QAction>("mnuViewChange")->trigger();
+  Named<QAction>("changeDatesItem")->trigger();
   // The window lays itself out again once the toolbar and the menu bar are gone.
   EXPECT_TRUE(
       WaitFor([&] { return Surface().height() == heightBefore + toolbarHeight + menuHeight; }));
@@ -128,7 +128,7 @@ TEST_F(QtScreens, EnteringAScreenEnlargesTheSurfaceAndDrawsItOnce) {
   const QColor inside = image.pixelColor(static_cast<int>(image.width() * 250 / 640.0),
                                          static_cast<int>(image.height() * 100 / 350.0));
   EXPECT_EQ(inside, QColor(0, 0, 128));
-  EXPECT_TRUE(Named("nscroll")->isVisible());
+  EXPECT_TRUE(Named("dateFieldScrollBar")->isVisible());
 }
 
 TEST_F(QtScreens, F1WorksOnTheMainScreenOnly) {
@@ -137,10 +137,10 @@ TEST_F(QtScreens, F1WorksOnTheMainScreenOnly) {
   Window().activateWindow();
   QTest::keyClick(&Window(), Qt::Key_F1);
   EXPECT_EQ(helpCalls, 1);
-  Named<QAction>("mnuViewChange")->trigger();
+  Named<QAction>("changeDatesItem")->trigger();
   Settle();
   QTest::keyClick(&Window(), Qt::Key_F1);
-  QTest::keyClick(Named("nscroll"), Qt::Key_F1);
+  QTest::keyClick(Named("dateFieldScrollBar"), Qt::Key_F1);
   Settle();
   EXPECT_EQ(helpCalls, 1);
   EXPECT_EQ(app->state.ScreenMode, Screen::ChangeDates);

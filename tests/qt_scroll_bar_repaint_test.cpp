@@ -25,15 +25,15 @@ TEST_F(QtScrollBarRepaint, TheShownBarMatchesAFreshPaintAfterEveryChange) {
   SwitchScreen(*app, Screen::Plot);
   testing::Settle();
   // Single steps, long steps, onto both ends and off them again, and steps after the bar took
-  // another size; year_scroll's thumb moves less than a pixel for most of its steps.
+  // another size; windowScrollBar's thumb moves less than a pixel for most of its steps.
   const struct {
     const char* bar;
     std::vector<int> values;
     double newWidth;  // the bar's width in virtual units after the steps, 0 to keep it
     std::vector<int> valuesAfter;
   } cases[] = {
-      {"day_scroll", {10, 11, 12, 30, 31, 51, 52, 51, 50, 2, 1, 0, 1, 2, 25}, 110, {15, 16}},
-      {"year_scroll", {9000, 9001, 9002, 9365, 20000, 1, 2, 1000}, 0, {}}};
+      {"dayScrollBar", {10, 11, 12, 30, 31, 51, 52, 51, 50, 2, 1, 0, 1, 2, 25}, 110, {15, 16}},
+      {"windowScrollBar", {9000, 9001, 9002, 9365, 20000, 1, 2, 1000}, 0, {}}};
   for (const auto& c : cases) {
     auto* bar = window().SurfaceWidget().findChild<QScrollBar*>(c.bar);
     ASSERT_NE(bar, nullptr) << c.bar;
@@ -69,7 +69,7 @@ TEST_F(QtScrollBarRepaint, AnOpaqueBarPaintsEveryPixelItself) {
   const QRgb unpainted = qRgb(255, 0, 255);
   const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
   ASSERT_NE(fusion, nullptr);
-  for (const char* name : {"day_scroll", "year_scroll"}) {
+  for (const char* name : {"dayScrollBar", "windowScrollBar"}) {
     auto* bar = window().SurfaceWidget().findChild<QScrollBar*>(name);
     ASSERT_NE(bar, nullptr) << name;
     for (const bool restyled : {false, true}) {

@@ -49,20 +49,20 @@ TEST_F(QtStartup, DateLabelsAreMeasuredOnTheLaidOutWindow) {
   // "May", "12" and "1990" in 13.5-point Arial on a 720-pixel-wide surface: a few cells each,
   // side by side without covering each other; the one digit of the start day half as wide as
   // the birth day's two.
-  const Place month = app->c.nlabel[0]->GetPlace();
-  const Place day = app->c.nlabel[1]->GetPlace();
-  const Place year = app->c.nlabel[2]->GetPlace();
+  const Place month = app->c.dateFieldLabels[0]->GetPlace();
+  const Place day = app->c.dateFieldLabels[1]->GetPlace();
+  const Place year = app->c.dateFieldLabels[2]->GetPlace();
   EXPECT_GT(month.width, 16);
   EXPECT_LT(month.left + month.width, day.left);
   EXPECT_LT(day.left + day.width, year.left);
   EXPECT_NEAR(year.width, 2 * day.width, 1.0);
-  EXPECT_NEAR(2 * app->c.nlabel[4]->GetPlace().width, day.width, 0.5);
+  EXPECT_NEAR(2 * app->c.dateFieldLabels[4]->GetPlace().width, day.width, 0.5);
 }
 
 TEST_F(QtStartup, ControlsLandAtTheirVirtualPlacesScaledToTheSurface) {
   Start();
   // Enter the Information screen so that the whole client area is the surface.
-  app->c.mnuViewBio->onClick();
+  app->c.informationItem->onClick();
   testing::Settle();
   const QWidget* surface = window().findChild<QWidget*>("surface");
   ASSERT_NE(surface, nullptr);
@@ -73,9 +73,9 @@ TEST_F(QtStartup, ControlsLandAtTheirVirtualPlacesScaledToTheSurface) {
     Place place;
   };
   const Case cases[] = {
-      {"instruct", {88, 49, 464, 238}},
-      {"instruct_done", {248, 294, 64, 21}},
-      {"instruct_print", {336, 294, 64, 21}},
+      {"instructionText", {88, 49, 464, 238}},
+      {"instructionOkButton", {248, 294, 64, 21}},
+      {"instructionPrintButton", {336, 294, 64, 21}},
   };
   for (const Case& c : cases) {
     const QWidget* widget = surface->findChild<QWidget*>(c.name);
@@ -87,7 +87,7 @@ TEST_F(QtStartup, ControlsLandAtTheirVirtualPlacesScaledToTheSurface) {
     EXPECT_NEAR(g.width(), c.place.width * sx, 1.5) << c.name;
     EXPECT_NEAR(g.height(), c.place.height * sy, 1.5) << c.name;
   }
-  const auto* text = surface->findChild<QPlainTextEdit*>("instruct_text");
+  const auto* text = surface->findChild<QPlainTextEdit*>("instructionText_text");
   ASSERT_NE(text, nullptr);
   EXPECT_TRUE(text->toPlainText().startsWith("WHAT VELLANOR SHOWS"));
 }
@@ -140,7 +140,7 @@ TEST_F(QtStartup, PicturesThatArePipesAreSkipped) {
     opened = about != nullptr;
     if (about != nullptr) about->close();
   });
-  app->c.mnuHelpAbout->onClick();
+  app->c.aboutItem->onClick();
   EXPECT_TRUE(opened);
 }
 

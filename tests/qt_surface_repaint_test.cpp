@@ -36,8 +36,8 @@ TEST_F(QtSurfaceRepaint, TheShownPlotMatchesAFreshPaintAfterEveryStep) {
   const QImage first = testing::ShownInWindow(surface);
   ASSERT_EQ(first.size(), testing::PaintedAfresh(surface).size());
   ASSERT_EQ(first, testing::PaintedAfresh(surface)) << "the plot as first shown";
-  auto* day = surface.findChild<QScrollBar*>("day_scroll");
-  auto* year = surface.findChild<QScrollBar*>("year_scroll");
+  auto* day = surface.findChild<QScrollBar*>("dayScrollBar");
+  auto* year = surface.findChild<QScrollBar*>("windowScrollBar");
   ASSERT_TRUE(day != nullptr && year != nullptr);
   // Steps inside the window with the label on either side of the marker, onto both ends and
   // past them (a turn), and moves of the window.
@@ -81,7 +81,7 @@ TEST_F(QtSurfaceRepaint, ARepeatedFillLeavesItsWholeAreaInItsColour) {
   SwitchScreen(*app, Screen::Plot);
   testing::Settle();
   QtSurface& surface = window().SurfaceWidget();
-  auto* day = surface.findChild<QScrollBar*>("day_scroll");
+  auto* day = surface.findChild<QScrollBar*>("dayScrollBar");
   ASSERT_NE(day, nullptr);
   const QImage& image = surface.Image();
   const double across = image.width() / kVirtualWidth, down = image.height() / kVirtualHeight;

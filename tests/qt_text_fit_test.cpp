@@ -87,13 +87,13 @@ TEST_F(QtTextFitOnThisScreen, LabelsOfOneRowShowOneSize) {
   testing::SetDates(app->state, CalendarDate{5, 12, 1990}, CalendarDate{8, 20, 2024});
   SwitchScreen(*app, Screen::Plot);
   testing::Settle();
-  auto* day = window().SurfaceWidget().findChild<QScrollBar*>("day_scroll");
+  auto* day = window().SurfaceWidget().findChild<QScrollBar*>("dayScrollBar");
   ASSERT_NE(day, nullptr);
   for (int value = 1; value <= 51; ++value) {
     day->setValue(value);
-    add(RowMisfits(window(), "plabel", 5, "plot, window day " + std::to_string(value - 1)));
+    add(RowMisfits(window(), "readoutLabel", 5, "plot, window day " + std::to_string(value - 1)));
   }
-  app->c.plot_done[1]->onClick();
+  app->c.plotOkButton->onClick();
   testing::Settle();
   // The six date fields, with one- and two-digit days and short and long months.
   struct Dates {
@@ -105,11 +105,12 @@ TEST_F(QtTextFitOnThisScreen, LabelsOfOneRowShowOneSize) {
     testing::SetDates(app->state, dates.birth, dates.start);
     SwitchScreen(*app, Screen::ChangeDates);
     testing::Settle();
-    add(RowMisfits(window(), "nlabel", 6,
-                   "change dates, " + app->c.nlabel[0]->Caption() + " " +
-                       app->c.nlabel[1]->Caption() + " and " + app->c.nlabel[3]->Caption() + " " +
-                       app->c.nlabel[4]->Caption()));
-    app->c.new_done->onClick();
+    add(RowMisfits(window(), "dateFieldLabel", 6,
+                   "change dates, " + app->c.dateFieldLabels[0]->Caption() + " " +
+                       app->c.dateFieldLabels[1]->Caption() + " and " +
+                       app->c.dateFieldLabels[3]->Caption() + " " +
+                       app->c.dateFieldLabels[4]->Caption()));
+    app->c.changeDatesOkButton->onClick();
     testing::Settle();
   }
   EXPECT_EQ(app->state.ScreenMode, Screen::Main);
@@ -200,7 +201,7 @@ TEST_F(QtTextFitOnThisScreen, EveryDialogFitsTheScreen) {
   }
   {
     const testing::OnModalShown check(measure("About"));
-    app->c.mnuHelpAbout->onClick();
+    app->c.aboutItem->onClick();
     EXPECT_TRUE(check.Acted());
   }
   ASSERT_TRUE(forms->ShowHelp(AppFile("help.html")));

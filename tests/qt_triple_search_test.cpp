@@ -70,7 +70,7 @@ class QtTripleSearch : public testing::QtKeysFixture {
   }
   int MarkedAge() const { return app->state.MarkedDay - app->state.BirthJulian; }
   bool Searching() const { return app->state.SearchState == 1; }
-  QTimer* SearchTimer() { return Named<QTimer>("search_timer"); }
+  QTimer* SearchTimer() { return Named<QTimer>("searchTimer"); }
   // Runs the event loop until the marked day has moved steps days from an age.
   bool WalkedFrom(int age, int steps) {
     return testing::WaitFor([this, age, steps] { return std::abs(MarkedAge() - age) >= steps; },
@@ -98,7 +98,7 @@ constexpr CalendarDate kNineDaysOld{5, 21, 1990};
 TEST_F(QtTripleSearch, KeysTakeEffectWhileTheSearchWalks) {
   ASSERT_EQ(DaysBetween(kBirth, kNineDaysOld), kLongGapFrom);
   PlotFrom(kBirth, kNineDaysOld);
-  ASSERT_EQ(window().focusWidget(), Named("day_scroll"));
+  ASSERT_EQ(window().focusWidget(), Named("dayScrollBar"));
   Press(Alt(Qt::Key_S));
   ASSERT_TRUE(WalkedFrom(kLongGapFrom, 3));
   ASSERT_TRUE(Searching()) << "the test's own event loop runs while the search walks";
@@ -109,7 +109,7 @@ TEST_F(QtTripleSearch, KeysTakeEffectWhileTheSearchWalks) {
   EXPECT_TRUE(Searching());
   ASSERT_TRUE(EndedAfterLeaving(before - 1));
   EXPECT_EQ(MarkedAge(), EndOfSearch(before - 1, -1, DaysBetween(kBirth, kLastDay)));
-  EXPECT_EQ(window().focusWidget(), Named("day_scroll"));
+  EXPECT_EQ(window().focusWidget(), Named("dayScrollBar"));
 }
 
 // Alt+S while the search walks stops it as the key goes down, the first time: the walk is over
@@ -119,12 +119,12 @@ TEST_F(QtTripleSearch, AltSStopsTheSearchAtTheFirstPressAndNoStepFollows) {
   Press(Alt(Qt::Key_S));
   ASSERT_TRUE(WalkedFrom(kLongGapFrom, 3));
   ASSERT_TRUE(Searching());
-  ASSERT_TRUE(Named("search_stop")->isVisible());
+  ASSERT_TRUE(Named("stopSearchButton")->isVisible());
   const int stoppedOn = MarkedAge();
   QTest::keyClick(window().windowHandle(), Qt::Key_S, Qt::AltModifier);
   EXPECT_FALSE(Searching());
-  EXPECT_TRUE(Named("search")->isVisible());
-  EXPECT_FALSE(Named("search_stop")->isVisible());
+  EXPECT_TRUE(Named("searchButton")->isVisible());
+  EXPECT_FALSE(Named("stopSearchButton")->isVisible());
   ASSERT_NE(SearchTimer(), nullptr);
   EXPECT_FALSE(SearchTimer()->isActive());
   testing::Settle();
@@ -162,17 +162,18 @@ TEST_F(QtTripleSearch, EndsOnTheDayTheCyclesGive) {
 // words a screen reader reads of them; once it has ended, they read what they show.
 TEST_F(QtTripleSearch, TheReadoutLabelsTellAScreenReaderOfTheDayTheSearchEndsOn) {
   PlotFrom(kBirth, kNineDaysOld);
-  const std::string startDate = AccessibleName("plabel_1");
+  const std::string startDate = AccessibleName("readoutLabel_1");
   ASSERT_EQ(startDate, "May 21, 1990");
   Press(Alt(Qt::Key_S));
   ASSERT_TRUE(WalkedFrom(kLongGapFrom, 3));
   ASSERT_TRUE(Searching());
-  EXPECT_NE(Named<QLabel>("plabel_1")->text().toStdString(), startDate);
-  EXPECT_EQ(AccessibleName("plabel_1"), startDate);
+  EXPECT_NE(Named<QLabel>("readoutLabel_1")->text().toStdString(), startDate);
+  EXPECT_EQ(AccessibleName("readoutLabel_1"), startDate);
   Press(Alt(Qt::Key_S));
   ASSERT_FALSE(Searching());
-  EXPECT_EQ(AccessibleName("plabel_1"), Named<QLabel>("plabel_1")->text().toStdString());
-  EXPECT_NE(AccessibleName("plabel_1"), startDate);
+  EXPECT_EQ(AccessibleName("readoutLabel_1"),
+            Named<QLabel>("readoutLabel_1")->text().toStdString());
+  EXPECT_NE(AccessibleName("readoutLabel_1"), startDate);
 }
 
 }  // namespace

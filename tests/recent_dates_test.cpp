@@ -28,14 +28,14 @@ class RecentDates : public ::testing::Test, public AppFixture {
   void AcceptBirthDate(CalendarDate birth) {
     OpenChangeDates(*this);
     SetBirthDate(*this, birth.month, birth.day, birth.year);
-    ASSERT_TRUE(window().Find("new_done").Click());
+    ASSERT_TRUE(window().Find("changeDatesOkButton").Click());
     ASSERT_EQ(state().ScreenMode, Screen::Main);
   }
   std::vector<std::string> ShownItems() {
     std::vector<std::string> items;
     for (int i = 0; i < 4; ++i) {
-      if (window().Menu("mnuFileRecent", i).Shown()) {
-        items.push_back(window().Menu("mnuFileRecent", i).Caption());
+      if (window().Menu("recentDateItem", i).Shown()) {
+        items.push_back(window().Menu("recentDateItem", i).Caption());
       }
     }
     return items;
@@ -54,7 +54,7 @@ TEST_F(RecentDates, FirstAcceptedDateStartsTheList) {
   StartWith({5, 12, 1990}, {});
   AcceptBirthDate(A);
   EXPECT_EQ(state().RecentCount, 1);
-  EXPECT_TRUE(window().Menu("mnuFileBar3").Shown());
+  EXPECT_TRUE(window().Menu("recentDatesSeparator").Shown());
   EXPECT_EQ(ShownItems(), (std::vector<std::string>{"&1 January 5, 1990"}));
   EXPECT_EQ(state().RecentText[0], "January 5, 1990");
   EXPECT_EQ(Entries()[0], A);
@@ -102,15 +102,15 @@ TEST_F(RecentDates, UpdateMovesInsertsAndDrops) {
     f.file("bio.ini") = SettingsText({5, 12, 1990}, c.before);
     f.Start();
     // Captions rewritten even when nothing moves.
-    f.window().Menu("mnuFileRecent", 0).SetCaption("stale");
+    f.window().Menu("recentDateItem", 0).SetCaption("stale");
     f.state().BirthMonth = c.accepted.month;
     f.state().BirthDay = c.accepted.day;
     f.state().BirthYear = c.accepted.year;
-    RFile_Update(*f.app, DateText(c.accepted.month, c.accepted.day, c.accepted.year));
+    UpdateRecentDates(*f.app, DateText(c.accepted.month, c.accepted.day, c.accepted.year));
     std::vector<std::string> items;
     for (int i = 0; i < 4; ++i) {
-      if (f.window().Menu("mnuFileRecent", i).Shown()) {
-        items.push_back(f.window().Menu("mnuFileRecent", i).Caption());
+      if (f.window().Menu("recentDateItem", i).Shown()) {
+        items.push_back(f.window().Menu("recentDateItem", i).Caption());
       }
     }
     EXPECT_EQ(items, c.items);
@@ -121,7 +121,7 @@ TEST_F(RecentDates, UpdateMovesInsertsAndDrops) {
       EXPECT_EQ(entry, c.after[i]) << i;
       EXPECT_EQ(f.state().RecentText[i], DateText(entry.month, entry.day, entry.year)) << i;
     }
-    EXPECT_TRUE(f.window().Menu("mnuFileBar3").Shown());
+    EXPECT_TRUE(f.window().Menu("recentDatesSeparator").Shown());
     EXPECT_EQ(f.window().Caption().substr(0, 18), "Vellanor, Dates:  ");
   }
 }
@@ -129,7 +129,7 @@ TEST_F(RecentDates, UpdateMovesInsertsAndDrops) {
 TEST_F(RecentDates, TheDroppedDateIsGoneFromTheSettingsFileAfterExit) {
   StartWith({5, 12, 1990}, {A, B, C, D});
   AcceptBirthDate(E);
-  ASSERT_TRUE(window().ClickMenu("mnuViewExit"));
+  ASSERT_TRUE(window().ClickMenu("exitItem"));
   EXPECT_EQ(file("bio.ini"), SettingsText(E, {E, A, B, C}));
 }
 
@@ -137,7 +137,7 @@ TEST_F(RecentDates, PickingALaterDateMovesTheStartDateAndTheEntryToTheTop) {
   StartWith(A, {A, B, C, {6, 1, 2030}}, {3, 15, 2024});
   const int repaints = surface().RepaintsRun();
   surface().log.clear();
-  ASSERT_TRUE(window().ClickMenu("mnuFileRecent", 3));
+  ASSERT_TRUE(window().ClickMenu("recentDateItem", 3));
   EXPECT_EQ(DateParts(state()), (std::array<int, 6>{6, 1, 2030, 6, 1, 2030}));
   EXPECT_EQ(window().Caption(), "Vellanor, Dates:  June 1, 2030 (Birth), June 1, 2030 (Start)");
   EXPECT_EQ(ShownItems()[0], "&1 June 1, 2030");
@@ -146,8 +146,8 @@ TEST_F(RecentDates, PickingALaterDateMovesTheStartDateAndTheEntryToTheTop) {
   // Nothing of the Change Dates screen shows; the main screen stays as it was.
   EXPECT_EQ(state().ScreenMode, Screen::Main);
   EXPECT_TRUE(window().toolbar.Shown());
-  EXPECT_TRUE(window().Menu("mnuView").Shown());
-  EXPECT_TRUE(window().Menu("mnuHelp").Shown());
+  EXPECT_TRUE(window().Menu("viewMenu").Shown());
+  EXPECT_TRUE(window().Menu("helpMenu").Shown());
   EXPECT_TRUE(surface().PersistentImage());
   for (const auto& [name, control] : window().AllControls()) {
     EXPECT_FALSE(control->Shown()) << name;
@@ -163,7 +163,7 @@ TEST_F(RecentDates, PickingADateOnOrBeforeTheStartKeepsTheStartDate) {
     f.file("bio.ini") = SettingsText({1, 1, 1980}, {A, B, kEmpty, kEmpty});
     f.forms.today = today;
     f.Start();
-    ASSERT_TRUE(f.window().ClickMenu("mnuFileRecent", 1));
+    ASSERT_TRUE(f.window().ClickMenu("recentDateItem", 1));
     EXPECT_EQ(DateParts(f.state()),
               (std::array<int, 6>{7, 4, 1985, today.month, today.day, today.year}));
     EXPECT_EQ(f.state().RecentText[0], "July 4, 1985");
@@ -173,7 +173,7 @@ TEST_F(RecentDates, PickingADateOnOrBeforeTheStartKeepsTheStartDate) {
 
 TEST_F(RecentDates, PickingTheFirstItemKeepsTheOrder) {
   StartWith({5, 12, 1990}, {A, B, C, kEmpty});
-  ASSERT_TRUE(window().ClickMenu("mnuFileRecent", 0));
+  ASSERT_TRUE(window().ClickMenu("recentDateItem", 0));
   EXPECT_EQ(state().BirthMonth, A.month);
   EXPECT_EQ(state().BirthDay, A.day);
   EXPECT_EQ(state().BirthYear, A.year);

@@ -26,11 +26,11 @@ class Screens : public ::testing::Test, public AppFixture {
   void ExpectWorkingScreen(Screen mode) {
     EXPECT_EQ(state().ScreenMode, mode);
     EXPECT_FALSE(window().toolbar.Shown());
-    EXPECT_FALSE(window().Menu("mnuView").Shown());
-    EXPECT_FALSE(window().Menu("mnuHelp").Shown());
+    EXPECT_FALSE(window().Menu("viewMenu").Shown());
+    EXPECT_FALSE(window().Menu("helpMenu").Shown());
     EXPECT_FALSE(window().MenuBarVisible());
-    EXPECT_FALSE(window().FindTimer("Timer1").Enabled());
-    EXPECT_FALSE(window().Find("lblTip").Shown());
+    EXPECT_FALSE(window().FindTimer("toolTipTimer").Enabled());
+    EXPECT_FALSE(window().Find("toolTipLabel").Shown());
     EXPECT_FALSE(surface().PersistentImage());
   }
   int helpCalls = 0, aboutCalls = 0;
@@ -49,20 +49,20 @@ void PrintTo(const EntryCase& c, std::ostream* out) {
 }
 
 const EntryCase kEntries[] = {
-    {"mnuViewChange",
+    {"changeDatesItem",
      0,
      Screen::ChangeDates,
-     {"nscroll", "new_done", "nlabel_0"},
+     {"dateFieldScrollBar", "changeDatesOkButton", "dateFieldLabel_0"},
      "FillRect 248 98 400 252 c8"},
-    {"mnuViewPlot",
+    {"plotItem",
      1,
      Screen::Plot,
-     {"search", "day_scroll", "plot_done_1", "plabel_4"},
+     {"searchButton", "dayScrollBar", "plotOkButton", "readoutLabel_4"},
      "draw plot"},
-    {"mnuViewBio",
+    {"informationItem",
      2,
      Screen::Information,
-     {"instruct", "instruct_done", "instruct_print"},
+     {"instructionText", "instructionOkButton", "instructionPrintButton"},
      "draw information"},
 };
 
@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(ByMenuAndButton, ScreenEntry,
 
 TEST_F(Screens, EnteringAScreenHidesTheTipAndStopsItsTimer) {
   window().ToolButtonAt(0).onPointerMove();
-  window().FindTimer("Timer1").Tick();
-  ASSERT_TRUE(window().Find("lblTip").Shown());
+  window().FindTimer("toolTipTimer").Tick();
+  ASSERT_TRUE(window().Find("toolTipLabel").Shown());
   window().ToolButtonAt(0).onClick();
   ExpectWorkingScreen(Screen::ChangeDates);
 }
@@ -110,7 +110,7 @@ TEST_F(Screens, EnteringAScreenHidesTheTipAndStopsItsTimer) {
 TEST_F(Screens, EnteringThePlotScreenStartsTheWindowAtTheStartDate) {
   state().MarkedDay = 1;
   state().WindowStart = 2;
-  ASSERT_TRUE(window().ClickMenu("mnuViewPlot"));
+  ASSERT_TRUE(window().ClickMenu("plotItem"));
   ExpectWorkingScreen(Screen::Plot);
   EXPECT_EQ(surface().BackColor(), (Rgb{255, 255, 224}));  // light yellow
   EXPECT_EQ(state().WindowStart, JulianDay(3, 15, 2024));
@@ -120,15 +120,15 @@ TEST_F(Screens, EnteringThePlotScreenStartsTheWindowAtTheStartDate) {
 }
 
 TEST_F(Screens, HelpAndAboutRunFromTheMainScreenOnly) {
-  ASSERT_TRUE(window().ClickMenu("mnuHelpContents"));
+  ASSERT_TRUE(window().ClickMenu("helpContentsItem"));
   ASSERT_TRUE(window().PressShortcut("F1"));
   window().ToolButtonAt(3).onClick();
   EXPECT_EQ(helpCalls, 3);
-  ASSERT_TRUE(window().ClickMenu("mnuHelpAbout"));
+  ASSERT_TRUE(window().ClickMenu("aboutItem"));
   EXPECT_EQ(aboutCalls, 1);
   EXPECT_EQ(state().ScreenMode, Screen::Main);
   // F1 on a working screen does nothing.
-  for (const char* menu : {"mnuViewChange", "mnuViewPlot", "mnuViewBio"}) {
+  for (const char* menu : {"changeDatesItem", "plotItem", "informationItem"}) {
     AppFixture f;
     f.Start();
     int calls = 0;
@@ -149,8 +149,8 @@ TEST(ShellAlone, WithoutTheirModulesHelpAndAboutDoNothing) {
   f.forms.ProcessEvents();
   ASSERT_FALSE(f.app->hooks.helpContents);
   ASSERT_FALSE(f.app->hooks.about);
-  EXPECT_TRUE(f.window().ClickMenu("mnuHelpContents"));
-  EXPECT_TRUE(f.window().ClickMenu("mnuHelpAbout"));
+  EXPECT_TRUE(f.window().ClickMenu("helpContentsItem"));
+  EXPECT_TRUE(f.window().ClickMenu("aboutItem"));
   EXPECT_TRUE(f.window().PressShortcut("F1"));
   f.forms.ProcessEvents();
   EXPECT_EQ(f.state().ScreenMode, Screen::Main);
@@ -164,10 +164,10 @@ TEST_F(Screens, ExitFromTheMenuWritesTheSettingsAndEnds) {
   // A birth date other than the one the file holds, so that only a real write passes.
   OpenChangeDates(*this);
   SetBirthDate(*this, 2, 29, 1996);
-  ASSERT_TRUE(window().Find("new_done").Click());
+  ASSERT_TRUE(window().Find("changeDatesOkButton").Click());
   ASSERT_EQ(state().ScreenMode, Screen::Main);
   ASSERT_EQ(file("bio.ini"), kDefaultSettings) << "nothing written before the exit";
-  ASSERT_TRUE(window().ClickMenu("mnuViewExit"));
+  ASSERT_TRUE(window().ClickMenu("exitItem"));
   EXPECT_TRUE(forms.quit);
   EXPECT_TRUE(app->Ended());
   EXPECT_EQ(file("bio.ini").substr(0, 11), "2,29,1996\r\n");
@@ -196,10 +196,10 @@ TEST_F(Screens, MainScreenRepaintErasesTheTextGridBoxInTheBackgroundColour) {
   EXPECT_EQ(surface().log, erase);
   // Back from the plot screen, whose background is light yellow: the surface is cleared whole
   // in white, and a repaint erases the box in white again.
-  ASSERT_TRUE(window().ClickMenu("mnuViewPlot"));
+  ASSERT_TRUE(window().ClickMenu("plotItem"));
   forms.ProcessEvents();
   surface().log.clear();
-  ASSERT_TRUE(window().Find("plot_done", 1).Click());
+  ASSERT_TRUE(window().Find("plotOkButton", -1).Click());
   ASSERT_EQ(state().ScreenMode, Screen::Main);
   ASSERT_FALSE(surface().log.empty());
   EXPECT_EQ(surface().log.back(), "ClearSurface c15");
@@ -212,7 +212,7 @@ TEST_F(Screens, MainScreenRepaintErasesTheTextGridBoxInTheBackgroundColour) {
 
 // The first repaint after a search has ended is swallowed and turns painting back on.
 TEST_F(Screens, RepaintAfterASearchDrawsNothingOnceThenTheScreen) {
-  ASSERT_TRUE(window().ClickMenu("mnuViewPlot"));
+  ASSERT_TRUE(window().ClickMenu("plotItem"));
   forms.ProcessEvents();
   surface().log.clear();
   state().SearchState = -1;
@@ -228,7 +228,7 @@ TEST_F(Screens, RepaintAfterASearchDrawsNothingOnceThenTheScreen) {
 }
 
 TEST_F(Screens, NothingIsDrawnWhilePaintingIsOff) {
-  ASSERT_TRUE(window().ClickMenu("mnuViewBio"));
+  ASSERT_TRUE(window().ClickMenu("informationItem"));
   forms.ProcessEvents();
   surface().log.clear();
   state().PaintEnabled = 0;
@@ -246,13 +246,13 @@ TEST_F(Screens, NothingIsDrawnWhilePaintingIsOff) {
 
 TEST_F(Screens, ReturningToMainKeepsTheLastTipAndLeavesTheTimerOff) {
   window().ToolButtonAt(2).onPointerMove();
-  window().FindTimer("Timer1").Tick();
+  window().FindTimer("toolTipTimer").Tick();
   OpenChangeDates(*this);
-  ASSERT_TRUE(window().Find("new_done").Click());
+  ASSERT_TRUE(window().Find("changeDatesOkButton").Click());
   EXPECT_EQ(state().ScreenMode, Screen::Main);
   EXPECT_EQ(state().TipShown, 2);
-  EXPECT_FALSE(window().FindTimer("Timer1").Enabled());
-  EXPECT_FALSE(window().Find("lblTip").Shown());
+  EXPECT_FALSE(window().FindTimer("toolTipTimer").Enabled());
+  EXPECT_FALSE(window().Find("toolTipLabel").Shown());
 }
 
 }  // namespace

@@ -97,8 +97,9 @@ class Soak {
 
   void ClickAnyButton() {
     static const std::vector<std::pair<const char*, int>> buttons = {
-        {"instruct_done", -1}, {"instruct_print", -1}, {"new_done", -1}, {"cdate_ok", -1},
-        {"search_stop", -1},   {"plot_done", 0},       {"plot_done", 1}};
+        {"instructionOkButton", -1},  {"instructionPrintButton", -1}, {"changeDatesOkButton", -1},
+        {"startWarningOkButton", -1}, {"stopSearchButton", -1},       {"printButton", -1},
+        {"plotOkButton", -1}};
     const auto& [name, index] =
         buttons[static_cast<std::size_t>(Pick(static_cast<int>(buttons.size())))];
     ScriptAnswers();
@@ -108,7 +109,7 @@ class Soak {
   }
 
   void StartSearch() {
-    RecordingControl& search = window().Find("search");
+    RecordingControl& search = window().Find("searchButton");
     if (!search.Shown()) return;
     // During the search, a few events of the user's own, then Stop Search (or a limit or a
     // triple day ends it first).
@@ -118,16 +119,16 @@ class Soak {
     const int pauses = fixture_.RunSearch([&, stopAfter](int pause) {
       if (Pick(8) == 0) ScrollAny(/*duringSearch=*/true);
       if (Pick(10) == 0) fixture_.surface().RequestRepaint();
-      if (pause >= stopAfter) window().Find("search_stop").Click();
+      if (pause >= stopAfter) window().Find("stopSearchButton").Click();
     });
     happened_["search step"] += pauses;
     searchSteps_ += pauses;
-    EXPECT_TRUE(window().Find("search").Shown());
-    EXPECT_FALSE(window().Find("search_stop").Shown());
+    EXPECT_TRUE(window().Find("searchButton").Shown());
+    EXPECT_FALSE(window().Find("stopSearchButton").Shown());
   }
 
   void ScrollAny(bool duringSearch) {
-    static const char* bars[] = {"nscroll", "day_scroll", "year_scroll"};
+    static const char* bars[] = {"dateFieldScrollBar", "dayScrollBar", "windowScrollBar"};
     RecordingScrollBar& bar = window().Bar(bars[duringSearch ? 1 + Pick(2) : Pick(3)]);
     switch (Pick(5)) {
       case 0:
@@ -149,18 +150,18 @@ class Soak {
     // While About is shown the main window takes no input; its buttons are what the user has.
     if (RecordingDialog* about = fixture_.forms.FindDialog("frmAbout");
         about != nullptr && about->Shown() && Pick(2) == 0) {
-      Count("About button", about->ClickButton(Pick(4) == 0 ? "Command2" : "Command1"));
+      Count("About button", about->ClickButton(Pick(4) == 0 ? "webSiteButton" : "okButton"));
       return;
     }
     switch (Pick(14)) {
       case 0: {
-        static const char* menus[] = {"mnuViewChange", "mnuViewPlot", "mnuViewBio",
-                                      "mnuHelpContents", "mnuHelpAbout"};
+        static const char* menus[] = {"changeDatesItem", "plotItem", "informationItem",
+                                      "helpContentsItem", "aboutItem"};
         Count("menu click", window().ClickMenu(menus[Pick(5)]));
         break;
       }
       case 1:
-        Count("recent date", window().ClickMenu("mnuFileRecent", Pick(4)));
+        Count("recent date", window().ClickMenu("recentDateItem", Pick(4)));
         break;
       case 2:
         Count("toolbar click", window().ClickToolButton(Pick(4)));
@@ -184,10 +185,10 @@ class Soak {
         break;
       }
       case 4:
-        Count("timer tick", window().FindTimer("Timer1").Tick());
+        Count("timer tick", window().FindTimer("toolTipTimer").Tick());
         break;
       case 5:
-        Count("date label click", window().Find("nlabel", Pick(6)).Click());
+        Count("date label click", window().Find("dateFieldLabel", Pick(6)).Click());
         break;
       case 6:
       case 7:
@@ -240,7 +241,7 @@ class Soak {
       ASSERT_EQ(s.WindowEnd, s.WindowStart + 50);
       ASSERT_LE(s.WindowEnd, s.MaxJulian);
       ASSERT_LE(s.BirthJulian, s.MarkedDay);
-      ASSERT_NE(window().Find("search").Shown(), window().Find("search_stop").Shown());
+      ASSERT_NE(window().Find("searchButton").Shown(), window().Find("stopSearchButton").Shown());
     }
   }
 
@@ -248,12 +249,17 @@ class Soak {
   void CheckScreenControls() {
     const Screen mode = state().ScreenMode;
     static const std::vector<std::pair<const char*, int>> information = {
-        {"instruct", -1}, {"instruct_done", -1}, {"instruct_print", -1}};
+        {"instructionText", -1}, {"instructionOkButton", -1}, {"instructionPrintButton", -1}};
     static const std::vector<std::pair<const char*, int>> changeDates = {
-        {"nlabel", 0}, {"nlabel", 5}, {"nscroll", -1}, {"new_done", -1}, {"cdate_ok", -1}};
+        {"dateFieldLabel", 0},
+        {"dateFieldLabel", 5},
+        {"dateFieldScrollBar", -1},
+        {"changeDatesOkButton", -1},
+        {"startWarningOkButton", -1}};
     static const std::vector<std::pair<const char*, int>> plot = {
-        {"plabel", 0},       {"search", -1},   {"search_stop", -1}, {"day_scroll", -1},
-        {"year_scroll", -1}, {"plot_done", 0}, {"plot_done", 1}};
+        {"readoutLabel", 0},  {"searchButton", -1},    {"stopSearchButton", -1},
+        {"dayScrollBar", -1}, {"windowScrollBar", -1}, {"printButton", -1},
+        {"plotOkButton", -1}};
     const auto hidden = [this](const std::vector<std::pair<const char*, int>>& controls) {
       for (const auto& [name, index] : controls) {
         ASSERT_FALSE(window().Any(name, index).Shown())
@@ -265,7 +271,7 @@ class Soak {
     if (mode != Screen::Plot) hidden(plot);
     const bool main = mode == Screen::Main;
     ASSERT_EQ(window().toolbar.Shown(), main);
-    ASSERT_EQ(window().Menu("mnuView").Shown(), main);
+    ASSERT_EQ(window().Menu("viewMenu").Shown(), main);
   }
 
   void Count(const char* kind, bool tookEffect) {

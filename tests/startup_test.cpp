@@ -28,14 +28,14 @@ TEST_F(Startup, LeavesTheMainScreenShowingWithPaintingOn) {
   EXPECT_EQ(window().iconPath, forms.appFolder + "icon.xpm");
   EXPECT_TRUE(surface().PersistentImage());
   EXPECT_TRUE(window().toolbar.Shown());
-  EXPECT_TRUE(window().Menu("mnuView").Shown());
-  EXPECT_TRUE(window().Menu("mnuHelp").Shown());
+  EXPECT_TRUE(window().Menu("viewMenu").Shown());
+  EXPECT_TRUE(window().Menu("helpMenu").Shown());
   for (const auto& [name, control] : window().AllControls()) {
     EXPECT_FALSE(control->Shown()) << name;
   }
-  EXPECT_FALSE(window().FindTimer("Timer1").Enabled());
-  EXPECT_EQ(window().FindTimer("Timer1").Interval(), 1000);
-  EXPECT_EQ(window().Find("instruct").Caption(), "Instructions.\r\nSecond line.\r\n");
+  EXPECT_FALSE(window().FindTimer("toolTipTimer").Enabled());
+  EXPECT_EQ(window().FindTimer("toolTipTimer").Interval(), 1000);
+  EXPECT_EQ(window().Find("instructionText").Caption(), "Instructions.\r\nSecond line.\r\n");
   EXPECT_EQ(forms.printer.font, (FontSpec{"Courier New", 12, false, false}));
   EXPECT_TRUE(forms.messages.empty());
 }
@@ -53,20 +53,20 @@ TEST_F(Startup, EndingTheLogicFirstTakesBackEveryHandlerOfTheWindow) {
   EXPECT_FALSE(surface().onPointerMove);
   EXPECT_FALSE(window().toolbar.onPointerMove);
   for (const auto& [name, control] : window().AllControls()) EXPECT_FALSE(control->onClick) << name;
-  for (const char* name : {"nscroll", "day_scroll", "year_scroll"}) {
+  for (const char* name : {"dateFieldScrollBar", "dayScrollBar", "windowScrollBar"}) {
     EXPECT_FALSE(window().Bar(name).onChange) << name;
     EXPECT_FALSE(window().Bar(name).onKeyDown) << name;
   }
-  for (const char* name : {"mnuViewChange", "mnuViewPlot", "mnuViewBio", "mnuViewExit",
-                           "mnuHelpContents", "mnuHelpAbout"}) {
+  for (const char* name : {"changeDatesItem", "plotItem", "informationItem", "exitItem",
+                           "helpContentsItem", "aboutItem"}) {
     EXPECT_FALSE(window().Menu(name).onClick) << name;
   }
   for (int i = 0; i < 4; ++i) {
-    EXPECT_FALSE(window().Menu("mnuFileRecent", i).onClick) << i;
+    EXPECT_FALSE(window().Menu("recentDateItem", i).onClick) << i;
     EXPECT_FALSE(window().ToolButtonAt(i).onClick) << i;
     EXPECT_FALSE(window().ToolButtonAt(i).onPointerMove) << i;
   }
-  EXPECT_FALSE(window().FindTimer("Timer1").onTick);
+  EXPECT_FALSE(window().FindTimer("toolTipTimer").onTick);
 }
 
 TEST_F(Startup, CaptionShowsBirthAndStartDates) {
@@ -121,14 +121,15 @@ TEST_F(Startup, ButtonCaptionsGrowWithTheWindowAsTheBaseFontDoes) {
   Start();
   EXPECT_DOUBLE_EQ(state().BaseFontSize, 32.4);
   const double grow = state().BaseFontSize / 13.5;
-  for (const char* button : {"new_done", "cdate_ok", "search", "search_stop"}) {
+  for (const char* button :
+       {"changeDatesOkButton", "startWarningOkButton", "searchButton", "stopSearchButton"}) {
     EXPECT_EQ(window().Find(button).CaptionFont(),
               (FontSpec{"MS Sans Serif", 8.25 * grow, true, false}))
         << button;
   }
-  EXPECT_EQ(window().Find("plot_done", 1).CaptionFont(),
+  EXPECT_EQ(window().Find("plotOkButton", -1).CaptionFont(),
             (FontSpec{"MS Sans Serif", 8.25 * grow, true, false}));
-  EXPECT_EQ(window().Find("instruct_done").CaptionFont(),
+  EXPECT_EQ(window().Find("instructionOkButton").CaptionFont(),
             (FontSpec{"Arial", 9 * grow, true, false}));
 }
 
@@ -158,7 +159,7 @@ TEST_F(Startup, DateLabelsAreMeasuredInTheWindowFontWhenChangeDatesOpens) {
       {3, {268, 154, 24, 14}}, {4, {300, 154, 16, 14}}, {5, {332, 154, 32, 14}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(window().Find("nlabel", c.index).GetPlace(), c.place) << c.index;
+    EXPECT_EQ(window().Find("dateFieldLabel", c.index).GetPlace(), c.place) << c.index;
   }
 }
 
@@ -170,23 +171,31 @@ TEST_F(Startup, ControlsAreLaidOutOnTheVirtualGrid) {
     Place place;
   };
   const Case cases[] = {
-      {"instruct", -1, {88, 49, 464, 238}},       {"instruct_done", -1, {248, 294, 64, 21}},
-      {"instruct_print", -1, {336, 294, 64, 21}}, {"nscroll", -1, {264, 192.5, 104, 14}},
-      {"new_done", -1, {288, 213.5, 64, 21}},     {"cdate_ok", -1, {488, 196, 48, 21}},
-      {"plabel", 0, {480, 84, 144, 14}},          {"plabel", 4, {480, 182, 144, 14}},
-      {"search", -1, {488, 210, 128, 21}},        {"search_stop", -1, {488, 210, 128, 21}},
-      {"day_scroll", -1, {528, 259, 96, 14}},     {"year_scroll", -1, {528, 280, 96, 14}},
-      {"plot_done", 0, {558, 312, 64, 21}},       {"plot_done", 1, {484, 312, 64, 21}},
+      {"instructionText", -1, {88, 49, 464, 238}},
+      {"instructionOkButton", -1, {248, 294, 64, 21}},
+      {"instructionPrintButton", -1, {336, 294, 64, 21}},
+      {"dateFieldScrollBar", -1, {264, 192.5, 104, 14}},
+      {"changeDatesOkButton", -1, {288, 213.5, 64, 21}},
+      {"startWarningOkButton", -1, {488, 196, 48, 21}},
+      {"readoutLabel", 0, {480, 84, 144, 14}},
+      {"readoutLabel", 4, {480, 182, 144, 14}},
+      {"searchButton", -1, {488, 210, 128, 21}},
+      {"stopSearchButton", -1, {488, 210, 128, 21}},
+      {"dayScrollBar", -1, {528, 259, 96, 14}},
+      {"windowScrollBar", -1, {528, 280, 96, 14}},
+      {"printButton", -1, {558, 312, 64, 21}},
+      {"plotOkButton", -1, {484, 312, 64, 21}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(window().Any(c.name, c.index).GetPlace(), c.place) << c.name << c.index;
   }
-  EXPECT_EQ(window().Find("nlabel", 3).BackColor(), PaletteColor(Palette::DarkBlue));
-  EXPECT_EQ(window().Find("plabel", 2).BackColor(), PaletteColor(Palette::Black));
-  EXPECT_EQ(window().Find("plabel", 2).CaptionFont(), (FontSpec{"Arial", 13.5, false, false}));
-  EXPECT_EQ(window().Find("new_done").CaptionFont(),
+  EXPECT_EQ(window().Find("dateFieldLabel", 3).BackColor(), PaletteColor(Palette::DarkBlue));
+  EXPECT_EQ(window().Find("readoutLabel", 2).BackColor(), PaletteColor(Palette::Black));
+  EXPECT_EQ(window().Find("readoutLabel", 2).CaptionFont(),
+            (FontSpec{"Arial", 13.5, false, false}));
+  EXPECT_EQ(window().Find("changeDatesOkButton").CaptionFont(),
             (FontSpec{"MS Sans Serif", 8.25, true, false}));
-  const RecordingScrollBar& day = window().Bar("day_scroll");
+  const RecordingScrollBar& day = window().Bar("dayScrollBar");
   EXPECT_EQ(day.Min(), -1);
   EXPECT_EQ(day.Max(), 52);
   EXPECT_EQ(day.Position(), 1);
@@ -199,13 +208,13 @@ TEST_F(Startup, RecentItemsAreShownForUsedEntriesOnly) {
   file("bio.ini") = "5,12,1990\r\n5,12,1990\r\n7,4,1985\r\n0,0,0\r\n0,0,0\r\n";
   Start();
   EXPECT_EQ(state().RecentCount, 2);
-  EXPECT_TRUE(window().Menu("mnuFileBar3").Shown());
-  EXPECT_EQ(window().Menu("mnuFileRecent", 0).Caption(), "&1 May 12, 1990");
-  EXPECT_EQ(window().Menu("mnuFileRecent", 1).Caption(), "&2 July 4, 1985");
-  EXPECT_TRUE(window().Menu("mnuFileRecent", 0).Shown());
-  EXPECT_TRUE(window().Menu("mnuFileRecent", 1).Shown());
-  EXPECT_FALSE(window().Menu("mnuFileRecent", 2).Shown());
-  EXPECT_FALSE(window().Menu("mnuFileRecent", 3).Shown());
+  EXPECT_TRUE(window().Menu("recentDatesSeparator").Shown());
+  EXPECT_EQ(window().Menu("recentDateItem", 0).Caption(), "&1 May 12, 1990");
+  EXPECT_EQ(window().Menu("recentDateItem", 1).Caption(), "&2 July 4, 1985");
+  EXPECT_TRUE(window().Menu("recentDateItem", 0).Shown());
+  EXPECT_TRUE(window().Menu("recentDateItem", 1).Shown());
+  EXPECT_FALSE(window().Menu("recentDateItem", 2).Shown());
+  EXPECT_FALSE(window().Menu("recentDateItem", 3).Shown());
   EXPECT_EQ(state().RecentText[1], "July 4, 1985");
   EXPECT_EQ(state().RecentDate[2][1], 1985);
 }
@@ -213,14 +222,15 @@ TEST_F(Startup, RecentItemsAreShownForUsedEntriesOnly) {
 TEST_F(Startup, AnEmptyListShowsNoSeparatorAndNoItems) {
   Start();
   EXPECT_EQ(state().RecentCount, 0);
-  EXPECT_FALSE(window().Menu("mnuFileBar3").Shown());
-  for (int i = 0; i < 4; ++i) EXPECT_FALSE(window().Menu("mnuFileRecent", i).Shown());
+  EXPECT_FALSE(window().Menu("recentDatesSeparator").Shown());
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(window().Menu("recentDateItem", i).Shown());
 }
 
 TEST_F(Startup, MissingInstructionsSayWhatIsMissing) {
   forms.files.erase(forms.appFolder + "info.txt");
   Start();
-  EXPECT_NE(window().Find("instruct").Caption().find("info.txt is missing"), std::string::npos);
+  EXPECT_NE(window().Find("instructionText").Caption().find("info.txt is missing"),
+            std::string::npos);
 }
 
 class Exit : public ::testing::Test, public AppFixture {};
@@ -228,7 +238,7 @@ class Exit : public ::testing::Test, public AppFixture {};
 TEST_F(Exit, WritesTheSettingsBackPlainAndEndsTheProgram) {
   file("bio.ini") = "5, 12, 1990\r\n5, 12, 1990\r\n7, 4, 1985\r\n0, 0, 0\r\n0, 0, 0\r\n";
   Start();
-  ASSERT_TRUE(window().ClickMenu("mnuViewExit"));
+  ASSERT_TRUE(window().ClickMenu("exitItem"));
   EXPECT_TRUE(forms.quit);
   EXPECT_TRUE(app->Ended());
   EXPECT_EQ(file("bio.ini"), "5,12,1990\r\n5,12,1990\r\n7,4,1985\r\n0,0,0\r\n0,0,0\r\n");
@@ -253,7 +263,7 @@ TEST_F(Exit, NothingRunsAfterTheEnd) {
   const std::string written = file("bio.ini");
   surface().log.clear();
   window().onClose();
-  window().Menu("mnuViewPlot").onClick();
+  window().Menu("plotItem").onClick();
   surface().RequestRepaint();
   forms.ProcessEvents();
   EXPECT_TRUE(surface().log.empty());

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The toolbar's delayed tool tips, driven by pointer movement and Timer1's ticks.
+// The toolbar's delayed tool tips, driven by pointer movement and toolTipTimer's ticks.
 #include "app/tool_tips.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +17,9 @@ class ToolTips : public ::testing::Test, public AppFixture {
   void OverButton(int b) { window().ToolButtonAt(b).onPointerMove(); }
   void OverToolbar() { window().toolbar.onPointerMove(); }
   void OverSurface() { surface().onPointerMove(); }
-  bool Tick() { return window().FindTimer("Timer1").Tick(); }
-  RecordingControl& Tip() { return window().Find("lblTip"); }
-  bool TimerOn() { return window().FindTimer("Timer1").Enabled(); }
+  bool Tick() { return window().FindTimer("toolTipTimer").Tick(); }
+  RecordingControl& Tip() { return window().Find("toolTipLabel"); }
+  bool TimerOn() { return window().FindTimer("toolTipTimer").Enabled(); }
 };
 
 // On the 800 x 600 screen the window is 10800 twips wide: the tip's left edge is the button's
@@ -38,17 +38,17 @@ TEST_F(ToolTips, EachButtonsTipShowsAfterTheDelayUnderItsLeftEdge) {
     AppFixture f;
     f.Start();
     f.window().ToolButtonAt(c.button).onPointerMove();
-    RecordingControl& tip = f.window().Find("lblTip");
+    RecordingControl& tip = f.window().Find("toolTipLabel");
     EXPECT_FALSE(tip.Shown());
-    EXPECT_TRUE(f.window().FindTimer("Timer1").Enabled());
+    EXPECT_TRUE(f.window().FindTimer("toolTipTimer").Enabled());
     EXPECT_EQ(f.state().TipPending, c.button);
-    ASSERT_TRUE(f.window().FindTimer("Timer1").Tick());
+    ASSERT_TRUE(f.window().FindTimer("toolTipTimer").Tick());
     EXPECT_TRUE(tip.Shown());
     EXPECT_EQ(tip.Caption(), c.text);
     EXPECT_NEAR(tip.GetPlace().left, c.left, 1e-9);
     EXPECT_DOUBLE_EQ(tip.GetPlace().top, 1.0);
     EXPECT_EQ(f.state().TipShown, c.button);
-    EXPECT_FALSE(f.window().FindTimer("Timer1").Enabled());
+    EXPECT_FALSE(f.window().FindTimer("toolTipTimer").Enabled());
   }
 }
 
@@ -121,7 +121,7 @@ TEST_F(ToolTips, TipLooksAsDesigned) {
   EXPECT_TRUE(Tip().Border());
   EXPECT_EQ(Tip().BackColor(), (Rgb{255, 255, 192}));
   EXPECT_EQ(Tip().CaptionFont(), (FontSpec{"MS Sans Serif", 9.75, false, false}));
-  EXPECT_EQ(window().FindTimer("Timer1").Interval(), 1000);
+  EXPECT_EQ(window().FindTimer("toolTipTimer").Interval(), 1000);
 }
 
 }  // namespace

@@ -46,17 +46,17 @@ class TripleSearchCase : public PlotFixture {
   int pauses = 0;
 
   void Search() {
-    ASSERT_TRUE(control("search").Click());
+    ASSERT_TRUE(control("searchButton").Click());
     pauses = RunSearch([this](int pause) {
       ages.push_back(state().MarkedDay - kBirthJulian);
       if (atPause) atPause(pause);
     });
   }
   void ExpectIdleButtons() {
-    EXPECT_TRUE(control("search").Shown());
-    EXPECT_FALSE(control("search_stop").Shown());
-    EXPECT_TRUE(control("plot_done", 0).Available());
-    EXPECT_TRUE(control("plot_done", 1).Available());
+    EXPECT_TRUE(control("searchButton").Shown());
+    EXPECT_FALSE(control("stopSearchButton").Shown());
+    EXPECT_TRUE(control("printButton", -1).Available());
+    EXPECT_TRUE(control("plotOkButton", -1).Available());
   }
 };
 
@@ -84,7 +84,7 @@ TEST_F(TripleSearch, IsAnnouncedAtItsStartAndItsEndOnly) {
       "Intellectual Cycle: High.";
   EXPECT_EQ(window().announcements,
             (std::vector<std::string>{"Searching for a triple day.", found}));
-  EXPECT_EQ(control("search").SpokenDescription(), found);
+  EXPECT_EQ(control("searchButton").SpokenDescription(), found);
   // The repaint that turns painting back on shows the same day: nothing more is said.
   forms.ProcessEvents();
   EXPECT_EQ(window().announcements.size(), 2U);
@@ -104,29 +104,29 @@ TEST_F(TripleSearch, ALongSearchTellsAScreenReaderOfTheReadoutLabelsOnceAtItsEnd
   ASSERT_TRUE(IsTripleAge(kBirthJulian, 265));
   std::vector<int> toldBefore;
   for (int label = 0; label < 5; ++label) {
-    toldBefore.push_back(control("plabel", label).SpokenChangesTold());
+    toldBefore.push_back(control("readoutLabel", label).SpokenChangesTold());
   }
   Search();
   EXPECT_GT(pauses, 200);
   EXPECT_EQ(state().MarkedDay, kBirthJulian + 265);
   for (int label = 0; label < 5; ++label) {
-    const int told =
-        control("plabel", label).SpokenChangesTold() - toldBefore[static_cast<std::size_t>(label)];
-    EXPECT_LE(told, 1) << "plabel " << label;
+    const int told = control("readoutLabel", label).SpokenChangesTold() -
+                     toldBefore[static_cast<std::size_t>(label)];
+    EXPECT_LE(told, 1) << "readout label " << label;
     // The weekday and the date are not those the search began on.
     if (label < 2) {
-      EXPECT_EQ(told, 1) << "plabel " << label;
+      EXPECT_EQ(told, 1) << "readout label " << label;
     }
   }
   // Outside a search, a screen reader is told of each new day at once.
-  const int weekdayTold = control("plabel", 0).SpokenChangesTold();
+  const int weekdayTold = control("readoutLabel", 0).SpokenChangesTold();
   ASSERT_TRUE(day().ClickArrow(1));
-  EXPECT_EQ(control("plabel", 0).SpokenChangesTold(), weekdayTold + 1);
+  EXPECT_EQ(control("readoutLabel", 0).SpokenChangesTold(), weekdayTold + 1);
 }
 
 TEST_F(TripleSearch, DuringTheSearchTheButtonsSwapAndEachStepWaitsALittleOverAPause) {
   PlotFromBirth(kBirth, 0);
-  ASSERT_TRUE(control("search").Click());
+  ASSERT_TRUE(control("searchButton").Click());
   EXPECT_EQ(state().MarkedDay, kBirthJulian) << "no step before the first pause";
   EXPECT_TRUE(searchTimer().OneShot());
   EXPECT_GT(searchTimer().Interval(), 50);
@@ -134,10 +134,10 @@ TEST_F(TripleSearch, DuringTheSearchTheButtonsSwapAndEachStepWaitsALittleOverAPa
   pauses = RunSearch([this](int pause) {
     EXPECT_EQ(state().MarkedDay, kBirthJulian + pause - 1) << "one step a tick";
     EXPECT_TRUE(searchTimer().Running()) << "set going again after the step";
-    EXPECT_FALSE(control("search").Shown());
-    EXPECT_TRUE(control("search_stop").Shown());
-    EXPECT_FALSE(control("plot_done", 0).Available());
-    EXPECT_FALSE(control("plot_done", 1).Available());
+    EXPECT_FALSE(control("searchButton").Shown());
+    EXPECT_TRUE(control("stopSearchButton").Shown());
+    EXPECT_FALSE(control("printButton", -1).Available());
+    EXPECT_FALSE(control("plotOkButton", -1).Available());
     EXPECT_EQ(state().PaintEnabled, 0);
     EXPECT_EQ(state().SearchState, 1);
   });
@@ -153,10 +153,10 @@ TEST_F(TripleSearch, StopSearchEndsBeforeTheNextStep) {
   PlotFromBirth(kBirth, 0);
   atPause = [this](int pause) {
     if (pause == 3) {
-      EXPECT_TRUE(control("search_stop").Click());
+      EXPECT_TRUE(control("stopSearchButton").Click());
       EXPECT_FALSE(searchTimer().Running());
       EXPECT_EQ(state().SearchState, -1);
-      EXPECT_TRUE(control("search").Shown());
+      EXPECT_TRUE(control("searchButton").Shown());
       EXPECT_EQ(window().announcements.back(),
                 "Search stopped: Monday, May 14, 1990. Physical Cycle: Positive-Rising. "
                 "Emotional Cycle: Positive-Rising. Intellectual Cycle: Positive-Rising.");
@@ -217,7 +217,7 @@ TEST_F(TripleSearch, AUsersArrowClickAgainstTheSearchReversesIt) {
 struct LimitCase {
   const char* name;
   int startOffset;  // the window's first day, days after birth
-  int markBefore;   // day_scroll value before the search
+  int markBefore;   // dayScrollBar value before the search
   int direction;
   int endAge;  // where the search stops, days after birth
 };
@@ -275,7 +275,7 @@ TEST_P(TripleSearchAfterAStop, MovesAwayFromTheLimit) {
   ASSERT_EQ(state().Direction, -c.arrow);
   ASSERT_TRUE(day().Position() == 0 || day().Position() == 52);
   atPause = [this](int pause) {
-    if (pause == 2) control("search_stop").Click();
+    if (pause == 2) control("stopSearchButton").Click();
   };
   Search();
   ASSERT_EQ(ages.size(), 2u);
@@ -294,7 +294,7 @@ TEST_F(TripleSearch, ATurnOfTheWindowCostsOneStepWithoutProgress) {
   day().Drag(49);  // 148 days after birth; no triple day before 160
   for (int age = 149; age < 160; ++age) ASSERT_FALSE(IsTripleAge(kBirthJulian, age)) << age;
   atPause = [this](int pause) {
-    if (pause == 6) control("search_stop").Click();
+    if (pause == 6) control("stopSearchButton").Click();
   };
   Search();
   EXPECT_EQ(ages, (std::vector<int>{148, 149, 150, 150, 151, 152}));
@@ -321,7 +321,7 @@ TEST_F(TripleSearch, ClosingTheWindowDuringASearchEndsTheProgramCleanly) {
   EXPECT_FALSE(searchTimer().Running()) << "the close stops the search's timer";
   EXPECT_EQ(state().MarkedDay, otherBirthJulian + 1);  // no step after the close
   EXPECT_EQ(surface().log.size(), logAtClose);         // nothing drawn after it
-  EXPECT_TRUE(control("search_stop").Shown());         // and no control touched
+  EXPECT_TRUE(control("stopSearchButton").Shown());    // and no control touched
   EXPECT_FALSE(surface().RepaintPending());
   // Written: the new birth date, and the recent list as it was (empty).
   EXPECT_EQ(file("bio.ini"), "2,29,1996\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
@@ -353,7 +353,7 @@ TEST_F(TripleSearch, BackwardOutOfAWindowNearBirthTurnsOntoTheBirthDayAndGoesOn)
   EXPECT_EQ(day().Position(), 9) << "the bar shows the marked day in the turned window";
 }
 
-// A click in the trough of day_scroll during a search moves the marker ten days as a whole move
+// A click in the trough of dayScrollBar during a search moves the marker ten days as a whole move
 // between two steps; the search carries on from there, in the click's direction.
 struct TroughCase {
   int trough;  // +1 right, -1 left
@@ -378,7 +378,7 @@ TEST_P(TripleSearchLargeChange, JumpsAndTheSearchGoesOnFromThere) {
       EXPECT_TRUE(day().ClickTrough(c.trough));
       EXPECT_EQ(day().LargeChange(), 10);
     }
-    if (pause == 5) control("search_stop").Click();
+    if (pause == 5) control("stopSearchButton").Click();
   };
   Search();
   EXPECT_EQ(ages, c.ages);
@@ -401,11 +401,11 @@ TEST_F(TripleSearch, OkRightAfterASearchReturnsToMainAndThePlotDrawsAgainNextTim
   Search();
   ASSERT_EQ(state().SearchState, -1);
   ASSERT_EQ(state().PaintEnabled, 0);
-  ASSERT_TRUE(control("plot_done", 1).Click());
+  ASSERT_TRUE(control("plotOkButton", -1).Click());
   forms.ProcessEvents();
   EXPECT_EQ(state().ScreenMode, Screen::Main);
-  for (const char* name : {"search", "search_stop", "plot_done"}) {
-    EXPECT_FALSE(window().Any(name, std::string(name) == "plot_done" ? 1 : -1).Shown()) << name;
+  for (const char* name : {"searchButton", "stopSearchButton", "plotOkButton"}) {
+    EXPECT_FALSE(window().Any(name, -1).Shown()) << name;
   }
   EXPECT_FALSE(day().Shown());
   EXPECT_FALSE(year().Shown());
@@ -413,7 +413,7 @@ TEST_F(TripleSearch, OkRightAfterASearchReturnsToMainAndThePlotDrawsAgainNextTim
   EXPECT_TRUE(window().MenuBarVisible());
 
   const std::size_t mark = Mark();
-  ASSERT_TRUE(window().ClickMenu("mnuViewPlot"));
+  ASSERT_TRUE(window().ClickMenu("plotItem"));
   forms.ProcessEvents();
   EXPECT_EQ(state().ScreenMode, Screen::Plot);
   EXPECT_EQ(Count(LogSince(mark), "FillRect 36 7 468 35 c0"), 1) << "the plot is drawn";

@@ -35,14 +35,14 @@ void AboutBox::Load() {
   const std::string vectorLogo = app_.state.AppPath + kLogoVectorFileName;
   const std::string logo =
       app_.forms.Files().FileExists(vectorLogo) ? vectorLogo : app_.state.AppPath + kLogoFileName;
-  d.AddPicture("Image1", Place{120, 120, 2700, 3000}, logo, "Quintaro logo");
-  d.AddPanel("SSPanel1", Place{2880, 120, 4095, 1815}, kPromotion,
+  d.AddPicture("logoPicture", Place{120, 120, 2700, 3000}, logo, "Quintaro logo");
+  d.AddPanel("textPanel", Place{2880, 120, 4095, 1815}, kPromotion,
              FontSpec{"Comic Sans MS", 9.75, false, true});
   // The platform keeps the window for the whole run, so it may outlive this box: OK needs only
   // the window, and the web button reaches the box only while it is there.
-  d.AddButton("Command1", Place{4440, 2040, 975, 495}, "&OK", kButtonFont, [&d] { d.Dismiss(); });
-  d.AddButton("Command2", Place{120, 3180, 2715, 315}, "&Visit Quintaro's Web Site", kButtonFont,
-              [box = weak_from_this()] {
+  d.AddButton("okButton", Place{4440, 2040, 975, 495}, "&OK", kButtonFont, [&d] { d.Dismiss(); });
+  d.AddButton("webSiteButton", Place{120, 3180, 2715, 315}, "&Visit Quintaro's Web Site",
+              kButtonFont, [box = weak_from_this()] {
                 if (const std::shared_ptr<AboutBox> about = box.lock()) about->VisitWebSite();
               });
 }

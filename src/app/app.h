@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// frmBio, the main window: the state record, the controls and menus it created at start-up,
+// The main window: the state record, the controls and menus it created at start-up,
 // and the hooks through which the screens plug their drawing and actions into it.
 #pragma once
 
@@ -17,36 +17,37 @@ namespace vel {
 // hidden, enabled or disabled.
 struct Controls {
   vel::Toolbar* Toolbar = nullptr;
-  std::array<ToolButton*, 4> cmdTool{};
-  Control* lblTip = nullptr;
-  Timer* Timer1 = nullptr;
-  Control* instruct = nullptr;
-  Control* instruct_done = nullptr;
-  Control* instruct_print = nullptr;
-  std::array<Control*, 6> nlabel{};
-  ScrollBar* nscroll = nullptr;
-  Control* new_done = nullptr;
-  Control* cdate_ok = nullptr;
-  std::array<Control*, 5> plabel{};
-  Control* search = nullptr;
-  Control* search_stop = nullptr;
-  Timer* search_timer = nullptr;  // paces the triple search's steps
-  ScrollBar* day_scroll = nullptr;
-  ScrollBar* year_scroll = nullptr;
-  std::array<Control*, 2> plot_done{};
+  std::array<ToolButton*, 4> toolButtons{};
+  Control* toolTipLabel = nullptr;
+  Timer* toolTipTimer = nullptr;
+  Control* instructionText = nullptr;
+  Control* instructionOkButton = nullptr;
+  Control* instructionPrintButton = nullptr;
+  std::array<Control*, 6> dateFieldLabels{};
+  ScrollBar* dateFieldScrollBar = nullptr;
+  Control* changeDatesOkButton = nullptr;
+  Control* startWarningOkButton = nullptr;
+  std::array<Control*, 5> readoutLabels{};
+  Control* searchButton = nullptr;
+  Control* stopSearchButton = nullptr;
+  Timer* searchTimer = nullptr;  // paces the triple search's steps
+  ScrollBar* dayScrollBar = nullptr;
+  ScrollBar* windowScrollBar = nullptr;
+  Control* printButton = nullptr;
+  Control* plotOkButton = nullptr;
 
-  MenuItem* mnuView = nullptr;
-  MenuItem* mnuViewChange = nullptr;
-  MenuItem* mnuViewPlot = nullptr;
-  MenuItem* mnuViewBio = nullptr;
-  MenuItem* mnuFileBar3 = nullptr;
-  std::array<MenuItem*, kRecentEntries> mnuFileRecent{};
-  MenuItem* mnuViewBar = nullptr;
-  MenuItem* mnuViewExit = nullptr;
-  MenuItem* mnuHelp = nullptr;
-  MenuItem* mnuHelpContents = nullptr;
-  MenuItem* mnuHelpBar = nullptr;
-  MenuItem* mnuHelpAbout = nullptr;
+  MenuItem* viewMenu = nullptr;
+  MenuItem* changeDatesItem = nullptr;
+  MenuItem* plotItem = nullptr;
+  MenuItem* informationItem = nullptr;
+  MenuItem* recentDatesSeparator = nullptr;
+  std::array<MenuItem*, kRecentEntries> recentDateItems{};
+  MenuItem* exitSeparator = nullptr;
+  MenuItem* exitItem = nullptr;
+  MenuItem* helpMenu = nullptr;
+  MenuItem* helpContentsItem = nullptr;
+  MenuItem* helpSeparator = nullptr;
+  MenuItem* aboutItem = nullptr;
 };
 
 // What the screens contribute. Each is optional: an empty hook does nothing.

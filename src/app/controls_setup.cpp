@@ -58,48 +58,51 @@ void FitReadoutTogether(App& app) {
   std::vector<std::string> dates;
   for (int month = 1; month <= 12; ++month) dates.push_back(DateText(month, 28, 2000));
   const std::vector<std::string> words = CycleStateWords();
-  std::vector<GroupedLabel> readout = {{app.c.plabel[0], weekdays}, {app.c.plabel[1], dates}};
-  for (std::size_t i = 2; i < app.c.plabel.size(); ++i) readout.push_back({app.c.plabel[i], words});
+  std::vector<GroupedLabel> readout = {{app.c.readoutLabels[0], weekdays},
+                                       {app.c.readoutLabels[1], dates}};
+  for (std::size_t i = 2; i < app.c.readoutLabels.size(); ++i)
+    readout.push_back({app.c.readoutLabels[i], words});
   app.window.FitCaptionsTogether(readout);
 }
 
 void CreateMenus(App& app) {
   Window& w = app.window;
   Controls& c = app.c;
-  c.mnuView = &w.CreateMenuItem("mnuView", -1, "", "&View", "");
-  c.mnuViewChange = &w.CreateMenuItem("mnuViewChange", -1, "mnuView", "&Change Dates", "");
-  c.mnuViewPlot = &w.CreateMenuItem("mnuViewPlot", -1, "mnuView", "&Plot Bio-Rhythms", "");
-  c.mnuViewBio = &w.CreateMenuItem("mnuViewBio", -1, "mnuView", "&Bio-Rhythms Information", "");
-  c.mnuFileBar3 = &w.CreateMenuItem("mnuFileBar3", -1, "mnuView", "-", "");
+  c.viewMenu = &w.CreateMenuItem("viewMenu", -1, "", "&View", "");
+  c.changeDatesItem = &w.CreateMenuItem("changeDatesItem", -1, "viewMenu", "&Change Dates", "");
+  c.plotItem = &w.CreateMenuItem("plotItem", -1, "viewMenu", "&Plot Bio-Rhythms", "");
+  c.informationItem =
+      &w.CreateMenuItem("informationItem", -1, "viewMenu", "&Bio-Rhythms Information", "");
+  c.recentDatesSeparator = &w.CreateMenuItem("recentDatesSeparator", -1, "viewMenu", "-", "");
   for (int i = 0; i < kRecentEntries; ++i) {
-    c.mnuFileRecent[static_cast<std::size_t>(i)] =
-        &w.CreateMenuItem("mnuFileRecent", i, "mnuView", "", "");
+    c.recentDateItems[static_cast<std::size_t>(i)] =
+        &w.CreateMenuItem("recentDateItem", i, "viewMenu", "", "");
   }
-  c.mnuViewBar = &w.CreateMenuItem("mnuViewBar", -1, "mnuView", "-", "");
-  c.mnuViewExit = &w.CreateMenuItem("mnuViewExit", -1, "mnuView", "E&xit", "");
-  c.mnuHelp = &w.CreateMenuItem("mnuHelp", -1, "", "&Help", "");
-  c.mnuHelpContents = &w.CreateMenuItem("mnuHelpContents", -1, "mnuHelp", "&Contents", "F1");
-  c.mnuHelpBar = &w.CreateMenuItem("mnuHelpBar", -1, "mnuHelp", "-", "");
-  c.mnuHelpAbout = &w.CreateMenuItem("mnuHelpAbout", -1, "mnuHelp", "&About Vellanor", "");
+  c.exitSeparator = &w.CreateMenuItem("exitSeparator", -1, "viewMenu", "-", "");
+  c.exitItem = &w.CreateMenuItem("exitItem", -1, "viewMenu", "E&xit", "");
+  c.helpMenu = &w.CreateMenuItem("helpMenu", -1, "", "&Help", "");
+  c.helpContentsItem = &w.CreateMenuItem("helpContentsItem", -1, "helpMenu", "&Contents", "F1");
+  c.helpSeparator = &w.CreateMenuItem("helpSeparator", -1, "helpMenu", "-", "");
+  c.aboutItem = &w.CreateMenuItem("aboutItem", -1, "helpMenu", "&About Vellanor", "");
 
   // The separator and the recent items stay hidden until an entry exists.
-  c.mnuFileBar3->SetShown(false);
-  for (MenuItem* item : c.mnuFileRecent) item->SetShown(false);
+  c.recentDatesSeparator->SetShown(false);
+  for (MenuItem* item : c.recentDateItems) item->SetShown(false);
 
-  c.mnuViewChange->onClick = [&app] { SwitchScreen(app, Screen::ChangeDates); };
-  c.mnuViewPlot->onClick = [&app] { SwitchScreen(app, Screen::Plot); };
-  c.mnuViewBio->onClick = [&app] { SwitchScreen(app, Screen::Information); };
-  c.mnuViewExit->onClick = [&app] { ExitProgram(app); };
+  c.changeDatesItem->onClick = [&app] { SwitchScreen(app, Screen::ChangeDates); };
+  c.plotItem->onClick = [&app] { SwitchScreen(app, Screen::Plot); };
+  c.informationItem->onClick = [&app] { SwitchScreen(app, Screen::Information); };
+  c.exitItem->onClick = [&app] { ExitProgram(app); };
   for (int i = 0; i < kRecentEntries; ++i) {
-    c.mnuFileRecent[static_cast<std::size_t>(i)]->onClick = [&app, i] {
+    c.recentDateItems[static_cast<std::size_t>(i)]->onClick = [&app, i] {
       app.state.RecentPick = static_cast<std::int16_t>(i);
-      app.c.mnuViewChange->onClick();
+      app.c.changeDatesItem->onClick();
     };
   }
-  c.mnuHelpContents->onClick = [&app] {
+  c.helpContentsItem->onClick = [&app] {
     if (app.hooks.helpContents) app.hooks.helpContents();
   };
-  c.mnuHelpAbout->onClick = [&app] {
+  c.aboutItem->onClick = [&app] {
     if (app.hooks.about) app.hooks.about();
   };
 }
@@ -110,73 +113,74 @@ void CreateToolbar(App& app) {
   c.Toolbar->SetHeightTwips(kToolbarHeightTwips);
   for (int i = 0; i < kToolButtons; ++i) {
     const auto index = static_cast<std::size_t>(i);
-    c.cmdTool[index] =
+    c.toolButtons[index] =
         &app.window.CreateToolButton(i,
                                      Place{kToolButtonLeftTwips[index], kToolButtonTopTwips,
                                            kToolButtonSizeTwips, kToolButtonSizeTwips},
                                      kToolButtonPictures[index]);
-    c.cmdTool[index]->SetSpokenName(ToolTipText(i));  // what its tip says
+    c.toolButtons[index]->SetSpokenName(ToolTipText(i));  // what its tip says
   }
-  c.cmdTool[0]->onClick = [&app] { app.c.mnuViewChange->onClick(); };
-  c.cmdTool[1]->onClick = [&app] { app.c.mnuViewPlot->onClick(); };
-  c.cmdTool[2]->onClick = [&app] { app.c.mnuViewBio->onClick(); };
-  c.cmdTool[3]->onClick = [&app] { app.c.mnuHelpContents->onClick(); };
+  c.toolButtons[0]->onClick = [&app] { app.c.changeDatesItem->onClick(); };
+  c.toolButtons[1]->onClick = [&app] { app.c.plotItem->onClick(); };
+  c.toolButtons[2]->onClick = [&app] { app.c.informationItem->onClick(); };
+  c.toolButtons[3]->onClick = [&app] { app.c.helpContentsItem->onClick(); };
 }
 
 void CreateScreenControls(App& app) {
   Window& w = app.window;
   Controls& c = app.c;
-  c.lblTip = &w.CreateLabel("lblTip", -1);
-  c.Timer1 = &w.CreateTimer("Timer1");
-  c.instruct = &w.CreateTextBox("instruct");
-  c.instruct_done = &w.CreateButton("instruct_done", -1);
-  c.instruct_print = &w.CreateButton("instruct_print", -1);
-  for (int i = 0; i < 6; ++i) c.nlabel[static_cast<std::size_t>(i)] = &w.CreateLabel("nlabel", i);
-  c.nscroll = &w.CreateScrollBar("nscroll");
-  c.new_done = &w.CreateButton("new_done", -1);
-  c.cdate_ok = &w.CreateButton("cdate_ok", -1);
-  for (int i = 0; i < 5; ++i) c.plabel[static_cast<std::size_t>(i)] = &w.CreateLabel("plabel", i);
-  c.search = &w.CreateButton("search", -1);
-  c.search_stop = &w.CreateButton("search_stop", -1);
-  c.search_timer = &w.CreateTimer("search_timer");
-  c.day_scroll = &w.CreateScrollBar("day_scroll");
-  c.year_scroll = &w.CreateScrollBar("year_scroll");
+  c.toolTipLabel = &w.CreateLabel("toolTipLabel", -1);
+  c.toolTipTimer = &w.CreateTimer("toolTipTimer");
+  c.instructionText = &w.CreateTextBox("instructionText");
+  c.instructionOkButton = &w.CreateButton("instructionOkButton", -1);
+  c.instructionPrintButton = &w.CreateButton("instructionPrintButton", -1);
+  for (int i = 0; i < 6; ++i)
+    c.dateFieldLabels[static_cast<std::size_t>(i)] = &w.CreateLabel("dateFieldLabel", i);
+  c.dateFieldScrollBar = &w.CreateScrollBar("dateFieldScrollBar");
+  c.changeDatesOkButton = &w.CreateButton("changeDatesOkButton", -1);
+  c.startWarningOkButton = &w.CreateButton("startWarningOkButton", -1);
+  for (int i = 0; i < 5; ++i)
+    c.readoutLabels[static_cast<std::size_t>(i)] = &w.CreateLabel("readoutLabel", i);
+  c.searchButton = &w.CreateButton("searchButton", -1);
+  c.stopSearchButton = &w.CreateButton("stopSearchButton", -1);
+  c.searchTimer = &w.CreateTimer("searchTimer");
+  c.dayScrollBar = &w.CreateScrollBar("dayScrollBar");
+  c.windowScrollBar = &w.CreateScrollBar("windowScrollBar");
   // OK before Print: Tab moves through the controls in the order they were made.
-  for (int i = 1; i >= 0; --i) {
-    c.plot_done[static_cast<std::size_t>(i)] = &w.CreateButton("plot_done", i);
-  }
+  c.plotOkButton = &w.CreateButton("plotOkButton", -1);
+  c.printButton = &w.CreateButton("printButton", -1);
 }
 
 // The designed look of the controls: captions, fonts, colours, the timer and the bars.
 void DesignControls(App& app) {
   Controls& c = app.c;
-  c.lblTip->SetAutoSize(true);
-  c.lblTip->SetBorder(true);
-  c.lblTip->SetBackColor(Rgb{255, 255, 192});
-  c.lblTip->SetForeColor(Rgb{0, 0, 0});
-  c.lblTip->SetCaptionFont(FontSpec{"MS Sans Serif", 9.75, false, false});
-  c.Timer1->SetEnabled(false);
-  c.Timer1->SetInterval(1000);
-  c.instruct->SetSpokenName("Bio-Rhythms Information");
-  c.instruct->SetBackColor(Rgb{255, 255, 255});
-  c.instruct->SetForeColor(Rgb{0, 0, 0});
-  c.instruct_done->SetCaption("&OK");
-  c.instruct_print->SetCaption("&Print");
-  c.new_done->SetCaption("&OK");
-  c.cdate_ok->SetCaption("&OK");
-  c.search->SetCaption("Triple &Search");
-  c.search_stop->SetCaption("&Stop Search");
-  c.plot_done[0]->SetCaption("&Print");
-  c.plot_done[1]->SetCaption("&OK");
-  c.day_scroll->SetMin(-1);
-  c.day_scroll->SetMax(52);
-  c.day_scroll->SetSmallChange(1);
-  c.day_scroll->SetLargeChange(10);
-  c.day_scroll->SetPosition(1);
-  c.year_scroll->SetMin(0);
-  c.year_scroll->SetMax(32767);
-  c.year_scroll->SetSmallChange(50);
-  c.year_scroll->SetLargeChange(365);
+  c.toolTipLabel->SetAutoSize(true);
+  c.toolTipLabel->SetBorder(true);
+  c.toolTipLabel->SetBackColor(Rgb{255, 255, 192});
+  c.toolTipLabel->SetForeColor(Rgb{0, 0, 0});
+  c.toolTipLabel->SetCaptionFont(FontSpec{"MS Sans Serif", 9.75, false, false});
+  c.toolTipTimer->SetEnabled(false);
+  c.toolTipTimer->SetInterval(1000);
+  c.instructionText->SetSpokenName("Bio-Rhythms Information");
+  c.instructionText->SetBackColor(Rgb{255, 255, 255});
+  c.instructionText->SetForeColor(Rgb{0, 0, 0});
+  c.instructionOkButton->SetCaption("&OK");
+  c.instructionPrintButton->SetCaption("&Print");
+  c.changeDatesOkButton->SetCaption("&OK");
+  c.startWarningOkButton->SetCaption("&OK");
+  c.searchButton->SetCaption("Triple &Search");
+  c.stopSearchButton->SetCaption("&Stop Search");
+  c.printButton->SetCaption("&Print");
+  c.plotOkButton->SetCaption("&OK");
+  c.dayScrollBar->SetMin(-1);
+  c.dayScrollBar->SetMax(52);
+  c.dayScrollBar->SetSmallChange(1);
+  c.dayScrollBar->SetLargeChange(10);
+  c.dayScrollBar->SetPosition(1);
+  c.windowScrollBar->SetMin(0);
+  c.windowScrollBar->SetMax(32767);
+  c.windowScrollBar->SetSmallChange(50);
+  c.windowScrollBar->SetLargeChange(365);
 }
 
 }  // namespace
@@ -186,7 +190,7 @@ void CreateControls(App& app) {
   CreateToolbar(app);
   CreateScreenControls(app);
   DesignControls(app);
-  app.window.onClose = [&app] { app.c.mnuViewExit->onClick(); };
+  app.window.onClose = [&app] { app.c.exitItem->onClick(); };
   app.surface.onRepaint = [&app] { Repaint(app); };
 }
 
@@ -200,35 +204,35 @@ void LayOutControls(App& app) {
     font.points *= app.state.BaseFontSize / kDesignBaseFontSize;
     return font;
   };
-  c.instruct_done->SetCaptionFont(withWindow(kInstructButtonFont));
-  c.instruct_print->SetCaptionFont(withWindow(kInstructButtonFont));
-  for (Control* button :
-       {c.new_done, c.cdate_ok, c.search, c.search_stop, c.plot_done[0], c.plot_done[1]}) {
+  c.instructionOkButton->SetCaptionFont(withWindow(kInstructButtonFont));
+  c.instructionPrintButton->SetCaptionFont(withWindow(kInstructButtonFont));
+  for (Control* button : {c.changeDatesOkButton, c.startWarningOkButton, c.searchButton,
+                          c.stopSearchButton, c.printButton, c.plotOkButton}) {
     button->SetCaptionFont(withWindow(kButtonFont));
   }
 
-  c.instruct->SetPlace(Place{88, 49, 464, 238});
-  c.instruct->SetCaptionFont(baseFont);
-  c.instruct_done->SetPlace(Place{248, 294, 64, 21});
-  c.instruct_print->SetPlace(Place{336, 294, 64, 21});
+  c.instructionText->SetPlace(Place{88, 49, 464, 238});
+  c.instructionText->SetCaptionFont(baseFont);
+  c.instructionOkButton->SetPlace(Place{248, 294, 64, 21});
+  c.instructionPrintButton->SetPlace(Place{336, 294, 64, 21});
 
   // The date labels take their places when their screen is entered (PlaceDateLabels).
-  for (Control* label : c.nlabel) {
+  for (Control* label : c.dateFieldLabels) {
     label->SetBackColor(PaletteColor(Palette::DarkBlue));
     label->SetForeColor(PaletteColor(Palette::White));
     label->SetCaptionFont(baseFont);
   }
   // The two dates' six fields in one size; their boxes take the width of their texts.
   std::vector<GroupedLabel> fields;
-  for (Control* label : c.nlabel) fields.push_back({label, {}});
+  for (Control* label : c.dateFieldLabels) fields.push_back({label, {}});
   app.window.FitCaptionsTogether(fields);
-  c.nscroll->SetPlace(Place{264, 192.5, 104, 14});
-  c.new_done->SetPlace(Place{288, 213.5, 64, 21});
-  c.cdate_ok->SetPlace(Place{488, 196, 48, 21});
+  c.dateFieldScrollBar->SetPlace(Place{264, 192.5, 104, 14});
+  c.changeDatesOkButton->SetPlace(Place{288, 213.5, 64, 21});
+  c.startWarningOkButton->SetPlace(Place{488, 196, 48, 21});
 
   const std::array<double, 5> readoutTop = {84, 98, 126, 154, 182};
   for (std::size_t i = 0; i < 5; ++i) {
-    Control* label = c.plabel[i];
+    Control* label = c.readoutLabels[i];
     label->SetPlace(Place{480, readoutTop[i], 144, 14});
     label->SetBackColor(PaletteColor(Palette::Black));
     label->SetForeColor(PaletteColor(Palette::White));
@@ -236,13 +240,12 @@ void LayOutControls(App& app) {
     label->SetCaption("");
   }
   FitReadoutTogether(app);
-  c.search->SetPlace(Place{488, 210, 128, 21});
-  c.search_stop->SetPlace(Place{488, 210, 128, 21});
-  c.day_scroll->SetPlace(Place{528, 259, 96, 14});
-  c.year_scroll->SetPlace(Place{528, 280, 96, 14});
-  for (std::size_t i = 0; i < 2; ++i) {
-    c.plot_done[i]->SetPlace(Place{558.0 - 74.0 * static_cast<double>(i), 312, 64, 21});
-  }
+  c.searchButton->SetPlace(Place{488, 210, 128, 21});
+  c.stopSearchButton->SetPlace(Place{488, 210, 128, 21});
+  c.dayScrollBar->SetPlace(Place{528, 259, 96, 14});
+  c.windowScrollBar->SetPlace(Place{528, 280, 96, 14});
+  c.printButton->SetPlace(Place{558, 312, 64, 21});
+  c.plotOkButton->SetPlace(Place{484, 312, 64, 21});
 }
 
 void PlaceDateLine(App& app, int date) {
@@ -252,7 +255,7 @@ void PlaceDateLine(App& app, int date) {
   surface.SetDrawingFont(WindowFont(app));
   const auto label = [&app, date](int part) {
     const int index = 3 * date + part;
-    return app.c.nlabel[static_cast<std::size_t>(index)];
+    return app.c.dateFieldLabels[static_cast<std::size_t>(index)];
   };
   const double width[3] = {surface.TextWidth(label(0)->Caption()),
                            surface.TextWidth(label(1)->Caption()),

@@ -13,10 +13,10 @@ void CopyEntry(AppState& s, int from, int to) {
   for (auto& part : s.RecentDate) part[t] = part[f];
 }
 
-// The first entry in use whose text is NewFile, or -1.
-int FindEntry(const AppState& s, const std::string& NewFile) {
+// The first entry in use whose text is newDateText, or -1.
+int FindEntry(const AppState& s, const std::string& newDateText) {
   for (int i = 0; i < s.RecentCount; ++i) {
-    if (s.RecentText[static_cast<std::size_t>(i)] == NewFile) return i;
+    if (s.RecentText[static_cast<std::size_t>(i)] == newDateText) return i;
   }
   return -1;
 }
@@ -28,31 +28,31 @@ void InsertAtTop(App& app) {
   if (s.RecentCount > kRecentEntries) {
     s.RecentCount = kRecentEntries;
   } else {
-    if (s.RecentCount == 1) app.c.mnuFileBar3->SetShown(true);
-    app.c.mnuFileRecent[static_cast<std::size_t>(s.RecentCount - 1)]->SetShown(true);
+    if (s.RecentCount == 1) app.c.recentDatesSeparator->SetShown(true);
+    app.c.recentDateItems[static_cast<std::size_t>(s.RecentCount - 1)]->SetShown(true);
   }
   for (int j = s.RecentCount - 1; j >= 1; --j) CopyEntry(s, j - 1, j);
 }
 
 }  // namespace
 
-void RFile_Update(App& app, const std::string& NewFile) {
+void UpdateRecentDates(App& app, const std::string& newDateText) {
   AppState& s = app.state;
-  const int found = FindEntry(s, NewFile);
+  const int found = FindEntry(s, newDateText);
   if (found != 0) {
     if (found > 0) {
       for (int j = found - 1; j >= 0; --j) CopyEntry(s, j, j + 1);
     } else {
       InsertAtTop(app);
     }
-    s.RecentText[0] = NewFile;
+    s.RecentText[0] = newDateText;
     s.RecentDate[0][0] = s.BirthMonth;
     s.RecentDate[1][0] = s.BirthDay;
     s.RecentDate[2][0] = s.BirthYear;
   }
   for (int j = 0; j < s.RecentCount; ++j) {
     const auto entry = static_cast<std::size_t>(j);
-    app.c.mnuFileRecent[entry]->SetCaption(RecentCaption(j + 1, s.RecentText[entry]));
+    app.c.recentDateItems[entry]->SetCaption(RecentCaption(j + 1, s.RecentText[entry]));
   }
   UpdateCaption(app);
 }

@@ -9,10 +9,10 @@
 
 namespace vel {
 
-// Puts NewFile (the date text of the current birth date) with the current birth date parts at
+// Puts newDateText (the date text of the current birth date) with the current birth date parts at
 // the top of the list: an entry with the same text moves up, a new one is inserted and, in a
 // full list, the oldest is dropped. Rewrites the items' captions and the window caption.
-void RFile_Update(App& app, const std::string& NewFile);
+void UpdateRecentDates(App& app, const std::string& newDateText);
 
 // The first half of a pick from the View menu (RecentPick names the entry): the entry's date
 // becomes the birth date, and the start date moves up to it when it would lie before it. The

@@ -24,10 +24,10 @@ bool EndPaintingHoldOfSearch(AppState& s) {
 
 void ExitProgram(App& app) {
   if (app.Ended()) return;
-  app.c.lblTip->SetShown(false);
+  app.c.toolTipLabel->SetShown(false);
   // No tick comes after the exit: a search stops where it is, and nothing of it runs again.
-  app.c.Timer1->SetEnabled(false);
-  app.c.search_timer->SetEnabled(false);
+  app.c.toolTipTimer->SetEnabled(false);
+  app.c.searchTimer->SetEnabled(false);
   // Ended before the save: a close that arrives while its message box is open (a signal closes
   // the box and the window) finds the exit already under way and does not run it twice.
   app.MarkEnded();
@@ -42,14 +42,14 @@ void SwitchScreen(App& app, Screen screen) {
     return;
   }
   Controls& c = app.c;
-  c.lblTip->SetShown(false);
+  c.toolTipLabel->SetShown(false);
   const bool picking = app.state.RecentPick != -1;
   if (!picking) {
     app.surface.SetPersistentImage(false);
     c.Toolbar->SetShown(false);
-    c.mnuView->SetShown(false);
-    c.mnuHelp->SetShown(false);
-    c.Timer1->SetEnabled(false);
+    c.viewMenu->SetShown(false);
+    c.helpMenu->SetShown(false);
+    c.toolTipTimer->SetEnabled(false);
   }
   switch (screen) {
     case Screen::Information:
@@ -76,8 +76,8 @@ void ReturnToMain(App& app) {
   app.state.ScreenMode = Screen::Main;
   app.surface.ClearSurface();
   app.c.Toolbar->SetShown(true);
-  app.c.mnuView->SetShown(true);
-  app.c.mnuHelp->SetShown(true);
+  app.c.viewMenu->SetShown(true);
+  app.c.helpMenu->SetShown(true);
   // The screen that was left keeps no key: its controls are hidden, but Qt may leave one of
   // them the focus (and deliver keys to it) when all of a window's controls hide at once.
   app.window.TakeKeyboardFocus();

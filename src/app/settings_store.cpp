@@ -154,10 +154,10 @@ void ApplyRecentEntry(App& app, int i, const CalendarDate& entry) {
   s.RecentText[index] = DateText(entry.month, entry.day, entry.year);
   if (s.RecentText[index].empty()) return;
   s.RecentCount += 1;
-  app.c.mnuFileBar3->SetShown(true);
+  app.c.recentDatesSeparator->SetShown(true);
   // The item number follows the entry's index, not the count.
-  app.c.mnuFileRecent[index]->SetCaption(RecentCaption(i + 1, s.RecentText[index]));
-  app.c.mnuFileRecent[index]->SetShown(true);
+  app.c.recentDateItems[index]->SetCaption(RecentCaption(i + 1, s.RecentText[index]));
+  app.c.recentDateItems[index]->SetShown(true);
 }
 
 }  // namespace

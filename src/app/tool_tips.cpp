@@ -24,15 +24,15 @@ void ToolButtonPointerMove(App& app, int b) {
   AppState& s = app.state;
   // Only a button has a tip: any other number is no place the pointer can be over.
   if (!IsToolButton(b) || b == s.TipShown) return;
-  app.c.lblTip->SetShown(false);
-  app.c.Timer1->SetEnabled(true);
+  app.c.toolTipLabel->SetShown(false);
+  app.c.toolTipTimer->SetEnabled(true);
   s.TipPending = static_cast<std::int16_t>(b);
 }
 
 void ToolbarOrSurfacePointerMove(App& app) {
   app.state.TipShown = -1;
-  app.c.Timer1->SetEnabled(false);
-  app.c.lblTip->SetShown(false);
+  app.c.toolTipTimer->SetEnabled(false);
+  app.c.toolTipLabel->SetShown(false);
 }
 
 void Timer1Tick(App& app) {
@@ -40,31 +40,31 @@ void Timer1Tick(App& app) {
   Controls& c = app.c;
   // Nothing new to show; the timer stays enabled.
   if (s.TipPending == s.TipShown) return;
-  c.Timer1->SetEnabled(false);
+  c.toolTipTimer->SetEnabled(false);
   // A pending number that is no button (the state record is open to every part) shows nothing.
   if (!IsToolButton(s.TipPending)) return;
   s.TipShown = s.TipPending;
   const auto button = static_cast<std::size_t>(s.TipPending);
-  c.lblTip->SetCaption(kTipText[button]);
+  c.toolTipLabel->SetCaption(kTipText[button]);
   // The button's left offset in twips as a share of the window's outer width: the tip
   // starts under the button's left edge, one unit below the toolbar.
-  const double left =
-      c.cmdTool[button]->GetPlaceTwips().left * kVirtualWidth / app.window.PlacementTwips().width;
+  const double left = c.toolButtons[button]->GetPlaceTwips().left * kVirtualWidth /
+                      app.window.PlacementTwips().width;
   const double top = c.Toolbar->Top() + c.Toolbar->HeightUnits() + 1;
-  c.lblTip->SetPlace(Place{left, top, 0, 0});
-  c.lblTip->SetShown(true);
+  c.toolTipLabel->SetPlace(Place{left, top, 0, 0});
+  c.toolTipLabel->SetShown(true);
 }
 
 void InstallToolTips(App& app) {
   Controls& c = app.c;
   for (int b = 0; b < 4; ++b) {
-    c.cmdTool[static_cast<std::size_t>(b)]->onPointerMove = [&app, b] {
+    c.toolButtons[static_cast<std::size_t>(b)]->onPointerMove = [&app, b] {
       ToolButtonPointerMove(app, b);
     };
   }
   c.Toolbar->onPointerMove = [&app] { ToolbarOrSurfacePointerMove(app); };
   app.surface.onPointerMove = [&app] { ToolbarOrSurfacePointerMove(app); };
-  c.Timer1->onTick = [&app] { Timer1Tick(app); };
+  c.toolTipTimer->onTick = [&app] { Timer1Tick(app); };
 }
 
 }  // namespace vel

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The toolbar's delayed tool tips: the program's own label lblTip and timer Timer1.
+// The toolbar's delayed tool tips: the program's own label toolTipLabel and timer toolTipTimer.
 //
 // A tip shows about a second after the pointer reaches a button, under the button's left
 // edge, and stays until the pointer moves to another button, onto the toolbar background or
@@ -23,10 +23,10 @@ const std::string& ToolTipText(int button);
 void ToolButtonPointerMove(App& app, int b);
 // The pointer moved over the toolbar outside the buttons, or over the drawing surface.
 void ToolbarOrSurfacePointerMove(App& app);
-// Timer1's tick: shows the tip of the button the pointer last moved over.
+// toolTipTimer's tick: shows the tip of the button the pointer last moved over.
 void Timer1Tick(App& app);
 
-// Wires the pointer movement of the buttons, the toolbar and the surface, and Timer1's tick.
+// Wires the pointer movement of the buttons, the toolbar and the surface, and toolTipTimer's tick.
 void InstallToolTips(App& app);
 
 }  // namespace vel

@@ -74,8 +74,8 @@ struct Place {
 
 using Handler = std::function<void()>;
 
-// The name a platform gives a control: element 3 of "nlabel" is "nlabel_3"; a single control
-// (index -1) keeps its plain name.
+// The name a platform gives a control: element 3 of "dateFieldLabel" is "dateFieldLabel_3"; a
+// single control (index -1) keeps its plain name.
 inline std::string ControlName(const std::string& name, int index) {
   return index < 0 ? name : name + "_" + std::to_string(index);
 }
@@ -342,7 +342,7 @@ struct GroupedLabel {
   std::vector<std::string> roomFor;
 };
 
-// The main window, frmBio, and what it holds.
+// The main window and what it holds.
 class Window {
  public:
   virtual ~Window() = default;

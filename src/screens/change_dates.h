@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Change Dates screen: the birth and start dates as six clickable labels (month, day and
-// year of each) in a framed box, one scroll bar nscroll that edits the selected label, and the
-// OK button new_done, which accepts the dates only when the start date is not before the
-// birth date; otherwise a warning box locks the editor until its own OK, cdate_ok.
+// year of each) in a framed box, one scroll bar dateFieldScrollBar that edits the selected label,
+// and the OK button changeDatesOkButton, which accepts the dates only when the start date is not
+// before the birth date; otherwise a warning box locks the editor until its own OK,
+// startWarningOkButton.
 //
 // Fields: 1 birth month, 2 birth day, 3 birth year, 4 start month, 5 start day, 6 start year;
-// the label of field f is nlabel(f - 1). Edits are written into the date parts as they happen.
+// the label of field f is dateFieldLabels(f - 1). Edits are written into the date parts as they
+// happen.
 #pragma once
 
 #include <cstdint>
@@ -31,29 +33,30 @@ void EnterChangeDates(App& app);
 // Draws the screen; with the warning up, the warning box too.
 void DrawChangeDates(App& app);
 
-// Configures nscroll's range, steps and position for SelectedField. Leaves the date parts as
-// they were, also though the bar raises change events while its range changes; a day beyond
-// its month's length (only possible from an edited settings file) becomes the month's last.
+// Configures dateFieldScrollBar's range, steps and position for SelectedField. Leaves the date
+// parts as they were, also though the bar raises change events while its range changes; a day
+// beyond its month's length (only possible from an edited settings file) becomes the month's last.
 void SetupFieldScroll(App& app);
 // The name a screen reader gives field 1..6 ("Start month").
 const char* FieldName(int field);
-// Shows a new text in nlabel(index), index 0..5; the labels of its date move to follow the
+// Shows a new text in dateFieldLabels(index), index 0..5; the labels of its date move to follow the
 // text's width, and the date's comma with them.
 void ShowDateFieldText(App& app, int index, const std::string& text);
 // Back colour of the label of field (1..6).
 void HighlightField(App& app, int field, Palette colour);
 
 // The user's actions.
-void ClickFieldLabel(App& app, int index);  // nlabel(index), index 0..5
-void FieldScrollChanged(App& app);          // nscroll's change event
+void ClickFieldLabel(App& app, int index);  // dateFieldLabels(index), index 0..5
+void FieldScrollChanged(App& app);          // dateFieldScrollBar's change event
 void FieldScrollKeyDown(App& app, int key, int shift);
 
 // 1 when the start date is on or after the birth date; otherwise draws the warning box,
 // locks the editor and gives 0.
 int CheckStartDate(App& app);
-// new_done's click; also finishes a recent-date pick (RecentPick set) without the screen.
+// changeDatesOkButton's click; also finishes a recent-date pick (RecentPick set) without the
+// screen.
 void AcceptDates(App& app);
-// cdate_ok's click: the warning goes, the editor works again.
+// startWarningOkButton's click: the warning goes, the editor works again.
 void CloseStartWarning(App& app);
 
 // Sets the screen's hooks and control handlers, and the recent-date pick.

@@ -39,7 +39,7 @@ DateOfField DateOf(AppState& s, int field) {
 }
 
 Control& Label(App& app, int index) {
-  return *app.c.nlabel[static_cast<std::size_t>(index)];
+  return *app.c.dateFieldLabels[static_cast<std::size_t>(index)];
 }
 
 void ShowDay(App& app, const DateOfField& date) {
@@ -66,7 +66,7 @@ void NameFieldScroll(App& app) {
                                 ? std::string(kMonthName[static_cast<std::size_t>(value)])
                                 : DigitsText(value);
   const std::string name = std::string(FieldName(field)) + ", " + words;
-  ScrollBar& bar = *app.c.nscroll;
+  ScrollBar& bar = *app.c.dateFieldScrollBar;
   // Not every screen reader speaks a new name of the focused control: it is said to it. As the
   // screen opens, the bar is said with its name when it takes the focus.
   if (bar.HoldsFocus() && name != bar.SpokenName()) app.window.Announce(name);
@@ -106,7 +106,7 @@ void SetupFieldScroll(App& app) {
   AppState& s = app.state;
   const int field = s.SelectedField;
   if (!IsField(field)) return;
-  ScrollBar& bar = *app.c.nscroll;
+  ScrollBar& bar = *app.c.dateFieldScrollBar;
   int value = FieldPart(s, field);
   int low = 1;
   int high = 12;
@@ -151,7 +151,7 @@ void FieldScrollChanged(App& app) {
   AppState& s = app.state;
   const int field = s.SelectedField;
   if (!IsField(field)) return;
-  const int value = app.c.nscroll->Position();
+  const int value = app.c.dateFieldScrollBar->Position();
   const DateOfField date = DateOf(s, field);
   const int label = field - 1;
   FieldPart(s, field) = static_cast<std::int16_t>(value);

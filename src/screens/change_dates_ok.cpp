@@ -31,9 +31,9 @@ void DrawStartWarning(App& app) {
 }
 
 void HideEditor(App& app) {
-  for (Control* label : app.c.nlabel) label->SetShown(false);
-  app.c.nscroll->SetShown(false);
-  app.c.new_done->SetShown(false);
+  for (Control* label : app.c.dateFieldLabels) label->SetShown(false);
+  app.c.dateFieldScrollBar->SetShown(false);
+  app.c.changeDatesOkButton->SetShown(false);
 }
 
 }  // namespace
@@ -43,13 +43,13 @@ int CheckStartDate(App& app) {
   ComputeJulians(s);
   if (s.StartJulian - s.BirthJulian >= 0) return 1;
   DrawStartWarning(app);
-  app.c.nscroll->SetAvailable(false);
-  app.c.new_done->SetAvailable(false);
-  app.c.cdate_ok->SetShown(true);
+  app.c.dateFieldScrollBar->SetAvailable(false);
+  app.c.changeDatesOkButton->SetAvailable(false);
+  app.c.startWarningOkButton->SetShown(true);
   // The warning's OK is what the keyboard can reach now; it carries the warning's text, which
   // a screen reader says with the button as the focus comes to it.
-  app.c.cdate_ok->SetSpokenDescription(kWarningInWords);
-  app.c.cdate_ok->TakeFocus();
+  app.c.startWarningOkButton->SetSpokenDescription(kWarningInWords);
+  app.c.startWarningOkButton->TakeFocus();
   return 0;
 }
 
@@ -66,16 +66,16 @@ void AcceptDates(App& app) {
     HideEditor(app);
   }
   UpdateCaption(app);
-  RFile_Update(app, DateText(s.BirthMonth, s.BirthDay, s.BirthYear));
+  UpdateRecentDates(app, DateText(s.BirthMonth, s.BirthDay, s.BirthYear));
   if (onScreen) ReturnToMain(app);
   s.RecentPick = -1;
 }
 
 void CloseStartWarning(App& app) {
-  app.c.cdate_ok->SetShown(false);
-  app.c.nscroll->SetAvailable(true);
-  app.c.new_done->SetAvailable(true);
-  app.c.nscroll->TakeFocus();
+  app.c.startWarningOkButton->SetShown(false);
+  app.c.dateFieldScrollBar->SetAvailable(true);
+  app.c.changeDatesOkButton->SetAvailable(true);
+  app.c.dateFieldScrollBar->TakeFocus();
   EraseBox(app.surface, kWarnRow, kWarnCol, kWarnEraseRows, kWarnCols);
   app.surface.SetAccessibleText("");
   app.state.StartWarning = 0;

@@ -28,7 +28,7 @@ void ShowDateLabels(App& app) {
   const std::array<std::string, 6> texts = {month(s.BirthMonth),     DigitsText(s.BirthDay),
                                             DigitsText(s.BirthYear), month(s.StartMonth),
                                             DigitsText(s.StartDay),  DigitsText(s.StartYear)};
-  for (std::size_t i = 0; i < 6; ++i) app.c.nlabel[i]->SetCaption(texts[i]);
+  for (std::size_t i = 0; i < 6; ++i) app.c.dateFieldLabels[i]->SetCaption(texts[i]);
   PlaceDateLabels(app);
 }
 
@@ -37,7 +37,7 @@ void ShowDateLabels(App& app) {
 void DrawDateLine(App& app, int date) {
   Surface& surface = app.surface;
   const int dayLabel = 3 * date + 1;
-  const Place day = app.c.nlabel[static_cast<std::size_t>(dayLabel)]->GetPlace();
+  const Place day = app.c.dateFieldLabels[static_cast<std::size_t>(dayLabel)]->GetPlace();
   surface.FillRect(kBoxInnerLeft, day.top, kBoxInnerRight, day.top + day.height - 1,
                    PaletteColor(Palette::DarkBlue));
   PrintAtCell(surface, Palette::White, day.top / kCellHeight + 1,
@@ -47,7 +47,7 @@ void DrawDateLine(App& app, int date) {
 }  // namespace
 
 void ShowDateFieldText(App& app, int index, const std::string& text) {
-  Control& label = *app.c.nlabel[static_cast<std::size_t>(index)];
+  Control& label = *app.c.dateFieldLabels[static_cast<std::size_t>(index)];
   if (label.Caption() == text) return;
   label.SetCaption(text);
   const int date = index / 3;
@@ -60,13 +60,13 @@ void EnterChangeDates(App& app) {
   s.ScreenMode = Screen::ChangeDates;
   s.SelectedField = 4;  // the start month is what users change most
   ShowDateLabels(app);
-  app.c.nscroll->SetShown(true);
-  app.c.new_done->SetShown(true);
-  for (Control* label : app.c.nlabel) label->SetShown(true);
+  app.c.dateFieldScrollBar->SetShown(true);
+  app.c.changeDatesOkButton->SetShown(true);
+  for (Control* label : app.c.dateFieldLabels) label->SetShown(true);
   SetupFieldScroll(app);
   HighlightField(app, s.SelectedField, kFieldSelectedOnEntry);
   // The first key already edits the selected field.
-  app.c.nscroll->TakeFocus();
+  app.c.dateFieldScrollBar->TakeFocus();
 }
 
 void DrawChangeDates(App& app) {
@@ -90,7 +90,7 @@ void ClickFieldLabel(App& app, int index) {
   AppState& s = app.state;
   HighlightField(app, s.SelectedField, kFieldNormal);
   if (IsField(s.SelectedField)) {
-    FieldPart(s, s.SelectedField) = static_cast<std::int16_t>(app.c.nscroll->Position());
+    FieldPart(s, s.SelectedField) = static_cast<std::int16_t>(app.c.dateFieldScrollBar->Position());
   }
   s.SelectedField = static_cast<std::int16_t>(index + 1);
   SetupFieldScroll(app);
@@ -117,16 +117,18 @@ void InstallChangeDates(App& app) {
     AcceptDates(app);
   };
   for (int i = 0; i < 6; ++i) {
-    Control& label = *c.nlabel[static_cast<std::size_t>(i)];
+    Control& label = *c.dateFieldLabels[static_cast<std::size_t>(i)];
     label.onClick = [&app, i] { ClickFieldLabel(app, i); };
     label.SetSpokenName(FieldName(i + 1));
   }
-  c.nscroll->onChange = [&app] { FieldScrollChanged(app); };
+  c.dateFieldScrollBar->onChange = [&app] { FieldScrollChanged(app); };
   // The bar edits a number: Up and Page Up raise it, Down and Page Down lower it.
-  c.nscroll->SetUpKeysRaise(true);
-  c.nscroll->onKeyDown = [&app](int key, int shift) { FieldScrollKeyDown(app, key, shift); };
-  c.new_done->onClick = [&app] { AcceptDates(app); };
-  c.cdate_ok->onClick = [&app] { CloseStartWarning(app); };
+  c.dateFieldScrollBar->SetUpKeysRaise(true);
+  c.dateFieldScrollBar->onKeyDown = [&app](int key, int shift) {
+    FieldScrollKeyDown(app, key, shift);
+  };
+  c.changeDatesOkButton->onClick = [&app] { AcceptDates(app); };
+  c.startWarningOkButton->onClick = [&app] { CloseStartWarning(app); };
 }
 
 }  // namespace vel

@@ -60,16 +60,16 @@ void DrawInformation(App& app) {
 
 void EnterInformation(App& app) {
   app.state.ScreenMode = Screen::Information;
-  app.c.instruct->SetShown(true);
-  app.c.instruct_done->SetShown(true);
-  app.c.instruct_print->SetShown(true);
-  app.c.instruct->TakeFocus();  // the arrow and page keys scroll the text at once
+  app.c.instructionText->SetShown(true);
+  app.c.instructionOkButton->SetShown(true);
+  app.c.instructionPrintButton->SetShown(true);
+  app.c.instructionText->TakeFocus();  // the arrow and page keys scroll the text at once
 }
 
 void InstructDone(App& app) {
-  app.c.instruct->SetShown(false);
-  app.c.instruct_done->SetShown(false);
-  app.c.instruct_print->SetShown(false);
+  app.c.instructionText->SetShown(false);
+  app.c.instructionOkButton->SetShown(false);
+  app.c.instructionPrintButton->SetShown(false);
   EraseBox(app.surface, 1, 30, 25, 49);
   ReturnToMain(app);
 }
@@ -94,8 +94,8 @@ void InstructPrint(App& app) {
 void InstallInformationScreen(App& app) {
   app.hooks.enterInformation = [&app] { EnterInformation(app); };
   app.hooks.drawInformation = [&app] { DrawInformation(app); };
-  app.c.instruct_done->onClick = [&app] { InstructDone(app); };
-  app.c.instruct_print->onClick = [&app] { InstructPrint(app); };
+  app.c.instructionOkButton->onClick = [&app] { InstructDone(app); };
+  app.c.instructionPrintButton->onClick = [&app] { InstructPrint(app); };
 }
 
 }  // namespace vel

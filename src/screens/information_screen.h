@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Information screen: the instruction text in its framed box, OK and Print.
 //
-// The screen shows info.txt (loaded into `instruct` at start-up); Print prints info.prt, a
+// The screen shows info.txt (loaded into `instructionText` at start-up); Print prints info.prt, a
 // copy folded to fit a printed page, in pages of 46 lines under an eight-line head: four
 // empty lines, the banner, "Page n" and two empty lines.
 #pragma once

@@ -23,17 +23,19 @@ constexpr int kLeftShift = 16;
 std::string ReadoutInWords(const App& app) {
   const std::array<const char*, 3> cycles = {"Physical Cycle", "Emotional Cycle",
                                              "Intellectual Cycle"};
-  std::string words = app.c.plabel[0]->Caption() + ", " + app.c.plabel[1]->Caption() + ".";
+  std::string words =
+      app.c.readoutLabels[0]->Caption() + ", " + app.c.readoutLabels[1]->Caption() + ".";
   for (std::size_t c = 0; c < cycles.size(); ++c) {
-    words += std::string(" ") + cycles[c] + ": " + app.c.plabel[c + 2]->Caption() + ".";
+    words += std::string(" ") + cycles[c] + ": " + app.c.readoutLabels[c + 2]->Caption() + ".";
   }
   return words;
 }
 
 void SayOnPlotControls(App& app, const std::string& words) {
   Controls& c = app.c;
-  for (Control* control : {static_cast<Control*>(c.day_scroll),
-                           static_cast<Control*>(c.year_scroll), c.search, c.search_stop}) {
+  for (Control* control :
+       {static_cast<Control*>(c.dayScrollBar), static_cast<Control*>(c.windowScrollBar),
+        c.searchButton, c.stopSearchButton}) {
     control->SetSpokenDescription(words);
   }
 }
@@ -80,10 +82,10 @@ void DrawMarkerReadout(App& app) {
   surface.SetLineStyle(LineStyle::Solid);
 
   const int weekday = WeekdayOf(date.month, date.day, date.year);
-  app.c.plabel[0]->SetCaption(s.DayName[static_cast<std::size_t>(weekday)]);
-  app.c.plabel[1]->SetCaption(DateText(date.month, date.day, date.year));
+  app.c.readoutLabels[0]->SetCaption(s.DayName[static_cast<std::size_t>(weekday)]);
+  app.c.readoutLabels[1]->SetCaption(DateText(date.month, date.day, date.year));
   for (std::size_t c = 1; c <= kCycleCount; ++c) {
-    app.c.plabel[c + 1]->SetCaption(
+    app.c.readoutLabels[c + 1]->SetCaption(
         CycleStateWord(s.Cycles.CycleValue[c][column], s.Cycles.CycleTrend[c][column]));
   }
   // A running search tells a screen reader nothing at its steps, only how it began and how it

@@ -27,12 +27,12 @@ void TurnWindow(App& app, JulianDayNumber start, JulianDayNumber marked) {
   }
 }
 
-// The end of every move that keeps the window: year_scroll follows the marked day, so that
+// The end of every move that keeps the window: windowScrollBar follows the marked day, so that
 // its next arrow moves the window a whole 50 days from where the marker is (its handler finds
 // the value where the marked day is), and the marker and readout are drawn there.
 void ShowMarkedDay(App& app) {
   const AppState& s = app.state;
-  app.c.year_scroll->SetPosition(s.MarkedDay - s.BirthJulian + 1);
+  app.c.windowScrollBar->SetPosition(s.MarkedDay - s.BirthJulian + 1);
   DrawMarkerReadout(app);
 }
 
@@ -77,9 +77,9 @@ void EraseMarker(App& app) {
 
 void DayScrollChanged(App& app) {
   AppState& s = app.state;
-  const int delta = app.c.day_scroll->Position() - (s.MarkedDay - s.WindowStart + 1);
+  const int delta = app.c.dayScrollBar->Position() - (s.MarkedDay - s.WindowStart + 1);
   if (delta == 0) return;
-  if (app.c.day_scroll->ThumbHeld()) {
+  if (app.c.dayScrollBar->ThumbHeld()) {
     FollowHeldThumb(app, delta);
     return;
   }
@@ -115,7 +115,7 @@ void DayScrollChanged(App& app) {
 
 void YearScrollChanged(App& app) {
   AppState& s = app.state;
-  const int delta = app.c.year_scroll->Position() - (s.MarkedDay - s.BirthJulian + 1);
+  const int delta = app.c.windowScrollBar->Position() - (s.MarkedDay - s.BirthJulian + 1);
   if (delta == 0) return;
   JulianDayNumber start = s.WindowStart + delta;
   JulianDayNumber marked = 0;

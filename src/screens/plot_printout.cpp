@@ -24,7 +24,7 @@ void PrintPlot(App& app) {
 }
 
 void InstallPlotPrintout(App& app) {
-  app.c.plot_done[0]->onClick = [&app] { PrintPlot(app); };
+  app.c.printButton->onClick = [&app] { PrintPlot(app); };
 }
 
 }  // namespace vel

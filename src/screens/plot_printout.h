@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Print button of the plot screen, plot_done(0): the current window as a one-page chart.
+// The Print button of the plot screen, printButton: the current window as a one-page chart.
 #pragma once
 
 #include "app/app.h"
@@ -10,7 +10,7 @@ namespace vel {
 // WindowStart .. WindowStart + 49 from the cycle table the plot screen filled.
 void PrintPlot(App& app);
 
-// Sets the click of plot_done(0).
+// Sets the click of printButton.
 void InstallPlotPrintout(App& app);
 
 }  // namespace vel

@@ -15,12 +15,13 @@ void EnterPlotScreen(App& app) {
   app.surface.SetBackColor(kPlotBackground);
   s.ScreenMode = Screen::Plot;
   s.SearchState = 0;
-  for (Control* control : {c.search, static_cast<Control*>(c.day_scroll),
-                           static_cast<Control*>(c.year_scroll), c.plot_done[1], c.plot_done[0]}) {
+  for (Control* control :
+       {c.searchButton, static_cast<Control*>(c.dayScrollBar),
+        static_cast<Control*>(c.windowScrollBar), c.plotOkButton, c.printButton}) {
     control->SetShown(true);
   }
-  for (Control* label : c.plabel) label->SetShown(true);
-  c.day_scroll->TakeFocus();  // the arrow keys move the marker at once
+  for (Control* label : c.readoutLabels) label->SetShown(true);
+  c.dayScrollBar->TakeFocus();  // the arrow keys move the marker at once
   s.BirthJulian = JulianDay(s.BirthMonth, s.BirthDay, s.BirthYear);
   s.WindowStartMonth = s.StartMonth;
   s.WindowStartDay = s.StartDay;
@@ -32,11 +33,11 @@ void EnterPlotScreen(App& app) {
 void LeavePlotScreen(App& app) {
   Controls& c = app.c;
   for (Control* control :
-       {c.plot_done[0], c.plot_done[1], c.search, static_cast<Control*>(c.day_scroll),
-        static_cast<Control*>(c.year_scroll)}) {
+       {c.printButton, c.plotOkButton, c.searchButton, static_cast<Control*>(c.dayScrollBar),
+        static_cast<Control*>(c.windowScrollBar)}) {
     control->SetShown(false);
   }
-  for (Control* label : c.plabel) label->SetShown(false);
+  for (Control* label : c.readoutLabels) label->SetShown(false);
   app.surface.SetBackColor(PaletteColor(Palette::White));
   app.surface.ClearSurface();
   app.surface.SetAccessibleText("");
@@ -47,19 +48,19 @@ void InstallPlotScreen(App& app) {
   Controls& c = app.c;
   app.hooks.enterPlot = [&app] { EnterPlotScreen(app); };
   app.hooks.drawPlot = [&app] { DrawPlotFrame(app); };
-  c.day_scroll->onChange = [&app] { DayScrollChanged(app); };
+  c.dayScrollBar->onChange = [&app] { DayScrollChanged(app); };
   // A thumb let go past the window's end turns the window then.
-  c.day_scroll->onThumbRelease = [&app] { DayScrollChanged(app); };
-  c.year_scroll->onChange = [&app] { YearScrollChanged(app); };
+  c.dayScrollBar->onThumbRelease = [&app] { DayScrollChanged(app); };
+  c.windowScrollBar->onChange = [&app] { YearScrollChanged(app); };
   InstallTripleSearch(app);
-  c.plot_done[1]->onClick = [&app] { LeavePlotScreen(app); };
+  c.plotOkButton->onClick = [&app] { LeavePlotScreen(app); };
   // The bars are named as the labels drawn beside them.
-  c.day_scroll->SetSpokenName("Small Change");
-  c.year_scroll->SetSpokenName("Large Change");
+  c.dayScrollBar->SetSpokenName("Small Change");
+  c.windowScrollBar->SetSpokenName("Large Change");
   // The state words are named by their cycle, as the headings above them read.
-  c.plabel[2]->SetSpokenName("Physical Cycle");
-  c.plabel[3]->SetSpokenName("Emotional Cycle");
-  c.plabel[4]->SetSpokenName("Intellectual Cycle");
+  c.readoutLabels[2]->SetSpokenName("Physical Cycle");
+  c.readoutLabels[3]->SetSpokenName("Emotional Cycle");
+  c.readoutLabels[4]->SetSpokenName("Intellectual Cycle");
 }
 
 }  // namespace vel

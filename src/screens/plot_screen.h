@@ -15,7 +15,7 @@ void InstallPlotScreen(App& app);
 // SwitchScreen(Plot): the light yellow background, the screen's controls with the day bar
 // focused, and the window starting, and marked, at the start date.
 void EnterPlotScreen(App& app);
-// plot_done(1), "&OK": hides the plot screen's controls, clears the surface to white and
+// plotOkButton, "&OK": hides the plot screen's controls, clears the surface to white and
 // returns to the main screen.
 void LeavePlotScreen(App& app);
 

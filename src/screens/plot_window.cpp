@@ -63,11 +63,11 @@ int DrawDateLabel(App& app, const std::string& caption, double column, double bo
   return right;
 }
 
-// The ages in days can exceed what a 16-bit bar holds, so year_scroll reaches every day up to
+// The ages in days can exceed what a 16-bit bar holds, so windowScrollBar reaches every day up to
 // 31 December 2200. Its range and value are written in an order that keeps the value where the
 // marked day is at every step, so that its change handler never sees a move of its own making.
 void PutYearScrollInStep(App& app) {
-  ScrollBar& bar = *app.c.year_scroll;
+  ScrollBar& bar = *app.c.windowScrollBar;
   const AppState& s = app.state;
   const int max = s.MaxJulian - s.BirthJulian + 1;
   const int value = s.MarkedDay - s.BirthJulian + 1;
@@ -125,7 +125,7 @@ void DrawPlotWindow(App& app) {
   surface.DrawLine(lastDayX, 329, endRight, 339, PaletteColor(Palette::DarkBlue));
   DrawPlotFrameLines(surface);
 
-  app.c.day_scroll->SetPosition(s.MarkedDay - s.WindowStart + 1);
+  app.c.dayScrollBar->SetPosition(s.MarkedDay - s.WindowStart + 1);
   PutYearScrollInStep(app);
   DrawMarkerReadout(app);
   s.PlotBusy = 0;

@@ -26,8 +26,8 @@ constexpr JulianDayNumber FirstMarkableDay(JulianDayNumber windowStart,
 
 // Settles the window (it never runs past 31 December 2200; the marked day is kept inside it
 // and not before the birth day), samples the cycles, paints the plot area white and draws the
-// three curves, the Start and End labels and their leaders, puts day_scroll and year_scroll in
-// step with the marked day, and draws the marker readout. PlotBusy is 1 while it runs.
+// three curves, the Start and End labels and their leaders, puts dayScrollBar and windowScrollBar
+// in step with the marked day, and draws the marker readout. PlotBusy is 1 while it runs.
 //
 // It does not clear the label strip under the frame: a caller that changes the window fills
 // that strip with the background colour first, so that a narrower new label leaves nothing of

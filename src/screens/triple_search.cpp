@@ -11,24 +11,25 @@ namespace {
 
 // The control of the plot screen that holds the keyboard focus, or null.
 Control* FocusedPlotControl(const Controls& c) {
-  for (Control* control : {c.search, c.search_stop, static_cast<Control*>(c.day_scroll),
-                           static_cast<Control*>(c.year_scroll), c.plot_done[1], c.plot_done[0]}) {
+  for (Control* control :
+       {c.searchButton, c.stopSearchButton, static_cast<Control*>(c.dayScrollBar),
+        static_cast<Control*>(c.windowScrollBar), c.plotOkButton, c.printButton}) {
     if (control->HoldsFocus()) return control;
   }
   return nullptr;
 }
 
 void ShowSearching(App& app, bool searching) {
-  app.c.search->SetShown(!searching);
-  app.c.search_stop->SetShown(searching);
-  app.c.plot_done[0]->SetAvailable(!searching);
-  app.c.plot_done[1]->SetAvailable(!searching);
+  app.c.searchButton->SetShown(!searching);
+  app.c.stopSearchButton->SetShown(searching);
+  app.c.printButton->SetAvailable(!searching);
+  app.c.plotOkButton->SetAvailable(!searching);
 }
 
 // The readout's labels change at every step; a screen reader hears of the day the search
 // ends on, not of each day it passes.
 void HoldReadoutLabels(App& app, bool hold) {
-  for (Control* label : app.c.plabel) label->HoldSpokenChanges(hold);
+  for (Control* label : app.c.readoutLabels) label->HoldSpokenChanges(hold);
 }
 
 // One search at a time, from the click of search to its end.
@@ -43,12 +44,12 @@ class TripleSearch {
     focusedBefore_ = FocusedPlotControl(c);
     ShowSearching(app_, true);
     // The button that started the search hides; its stand-in takes the keys meanwhile.
-    if (focusedBefore_ == c.search) c.search_stop->TakeFocus();
+    if (focusedBefore_ == c.searchButton) c.stopSearchButton->TakeFocus();
     HoldReadoutLabels(app_, true);
     // Said after the focus moved: a screen reader cuts short what it says for a new focus.
     SayOnPlotScreen(app_, "Searching for a triple day.");
     s.PaintEnabled = 0;
-    c.search_timer->SetEnabled(true);
+    c.searchTimer->SetEnabled(true);
   }
 
   void Step() {
@@ -56,7 +57,7 @@ class TripleSearch {
     // Step from the marked day's place on the bar. After a stop at the birth day or at
     // 31 December 2200 the bar stays one step outside the window; stepping from there would
     // bring it back without moving the marker, and the search would end at once on the limit.
-    app_.c.day_scroll->SetPosition(s.MarkedDay - s.WindowStart + 1 + s.Direction);
+    app_.c.dayScrollBar->SetPosition(s.MarkedDay - s.WindowStart + 1 + s.Direction);
     if (IsTripleDay(s.Cycles, s.MarkedDay - s.WindowStart + 1)) {
       End("Triple day found: ");
       return;
@@ -68,7 +69,7 @@ class TripleSearch {
       return;
     }
     // The next step comes a whole pause after this one's end.
-    app_.c.search_timer->SetEnabled(true);
+    app_.c.searchTimer->SetEnabled(true);
   }
 
   void Stop() {
@@ -80,7 +81,7 @@ class TripleSearch {
   // day without finding one), said with the day it ended on.
   void End(const char* ending) {
     app_.state.SearchState = -1;
-    app_.c.search_timer->SetEnabled(false);
+    app_.c.searchTimer->SetEnabled(false);
     ShowSearching(app_, false);
     // The keyboard goes on where it was before the search.
     if (focusedBefore_ != nullptr) focusedBefore_->TakeFocus();
@@ -91,7 +92,7 @@ class TripleSearch {
     app_.surface.SetAccessibleText(words);
     SayOnPlotScreen(app_, ending + words);
     // The first repaint after a search only turns painting back on, leaving the picture as the
-    // last step drew it. Hiding search_stop does not bring one on every platform: ask for it.
+    // last step drew it. Hiding stopSearchButton does not bring one on every platform: ask for it.
     app_.surface.RequestRepaint();
   }
 
@@ -103,24 +104,24 @@ class TripleSearch {
 
 void InstallTripleSearch(App& app) {
   Controls& c = app.c;
-  c.search_timer->SetOneShot(true);
-  c.search_timer->SetInterval(kSearchPauseMilliseconds);
+  c.searchTimer->SetOneShot(true);
+  c.searchTimer->SetInterval(kSearchPauseMilliseconds);
   // Held by the handlers, and gone with them.
   const auto search = std::make_shared<TripleSearch>(app);
-  c.search->onClick = [search] { search->Start(); };
-  c.search_timer->onTick = [search] { search->Step(); };
-  c.search_stop->onClick = [search] { search->Stop(); };
+  c.searchButton->onClick = [search] { search->Start(); };
+  c.searchTimer->onTick = [search] { search->Step(); };
+  c.stopSearchButton->onClick = [search] { search->Stop(); };
 }
 
 TripleSearchPause::TripleSearchPause(App& app)
-    : app_(app), paused_(app.state.SearchState == 1 && app.c.search_timer->Enabled()) {
-  if (paused_) app.c.search_timer->SetEnabled(false);
+    : app_(app), paused_(app.state.SearchState == 1 && app.c.searchTimer->Enabled()) {
+  if (paused_) app.c.searchTimer->SetEnabled(false);
 }
 
 TripleSearchPause::~TripleSearchPause() {
   // The program may have ended, or the search, while it was paused.
   if (paused_ && !app_.Ended() && app_.state.SearchState == 1) {
-    app_.c.search_timer->SetEnabled(true);
+    app_.c.searchTimer->SetEnabled(true);
   }
 }
 

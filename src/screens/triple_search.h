@@ -17,8 +17,8 @@ namespace vel {
 // in the whole milliseconds the timer counts.
 inline constexpr int kSearchPauseMilliseconds = 51;
 
-// The click of search starts a search, each tick of search_timer is a step of it, the click of
-// search_stop ends it where it is, with no further step.
+// The click of search starts a search, each tick of searchTimer is a step of it, the click of
+// stopSearchButton ends it where it is, with no further step.
 void InstallTripleSearch(App& app);
 
 // Keeps a running search where it is while the user deals with what came up over it (the

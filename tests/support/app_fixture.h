@@ -33,7 +33,7 @@ struct AppFixture {
   }
 
   // The timer that paces the triple search; each Tick is one step.
-  RecordingTimer& searchTimer() { return forms.window.FindTimer("search_timer"); }
+  RecordingTimer& searchTimer() { return forms.window.FindTimer("searchTimer"); }
   // Runs a search that was started to its end, as the event loop would: the search's timer
   // ticks until it stops, and in the pause before each tick betweenSteps(pause) does what the
   // user does then (pause counts from 1); while the search goes on, pending repaints are

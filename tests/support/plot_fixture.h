@@ -30,12 +30,14 @@ struct PlotFixture : AppFixture {
     Plot(birth, start);
   }
 
-  RecordingScrollBar& day() { return window().Bar("day_scroll"); }
-  RecordingScrollBar& year() { return window().Bar("year_scroll"); }
+  RecordingScrollBar& day() { return window().Bar("dayScrollBar"); }
+  RecordingScrollBar& year() { return window().Bar("windowScrollBar"); }
   RecordingControl& control(const std::string& name, int index = -1) {
     return window().Find(name, index);
   }
-  std::string caption(int plabel) { return window().Find("plabel", plabel).Caption(); }
+  std::string caption(int readoutLabels) {
+    return window().Find("readoutLabel", readoutLabels).Caption();
+  }
 
   // The surface log from a mark on.
   std::size_t Mark() { return surface().log.size(); }

@@ -153,38 +153,40 @@ inline std::vector<std::string> AllTextMisfits(QtAppFixture& fixture) {
   add("change dates", ShownTextMisfits(window));
   const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  add("change dates", LongestTextMisfits(window, *app.c.nlabel[0], "nlabel_0", months));
-  add("change dates", LongestTextMisfits(window, *app.c.nlabel[4], "nlabel_4", {"28", "30"}));
   add("change dates",
-      LongestTextMisfits(window, *app.c.nlabel[5], "nlabel_5", {"1600", "2000", "2200"}));
+      LongestTextMisfits(window, *app.c.dateFieldLabels[0], "dateFieldLabel_0", months));
+  add("change dates",
+      LongestTextMisfits(window, *app.c.dateFieldLabels[4], "dateFieldLabel_4", {"28", "30"}));
+  add("change dates", LongestTextMisfits(window, *app.c.dateFieldLabels[5], "dateFieldLabel_5",
+                                         {"1600", "2000", "2200"}));
   SetDates(app.state, CalendarDate{5, 12, 1990}, CalendarDate{9, 28, 1980});
-  app.c.new_done->onClick();  // the warning
+  app.c.changeDatesOkButton->onClick();  // the warning
   Settle();
   add("start warning", ShownTextMisfits(window));
-  app.c.cdate_ok->onClick();
+  app.c.startWarningOkButton->onClick();
   SetDates(app.state, CalendarDate{5, 12, 1990}, CalendarDate{9, 28, 2024});
-  app.c.new_done->onClick();
+  app.c.changeDatesOkButton->onClick();
   Settle();
 
   SwitchScreen(app, Screen::Plot);
   Settle();
   add("plot", ShownTextMisfits(window));
-  add("plot", LongestTextMisfits(window, *app.c.plabel[0], "plabel_0",
+  add("plot", LongestTextMisfits(window, *app.c.readoutLabels[0], "readoutLabel_0",
                                  {"Wednesday", "Thursday", "Saturday"}));
-  add("plot", LongestTextMisfits(window, *app.c.plabel[1], "plabel_1",
+  add("plot", LongestTextMisfits(window, *app.c.readoutLabels[1], "readoutLabel_1",
                                  {"September 30, 2000", "December 31, 2200", "February 29, 2000"}));
-  add("plot", LongestTextMisfits(window, *app.c.plabel[2], "plabel_2",
+  add("plot", LongestTextMisfits(window, *app.c.readoutLabels[2], "readoutLabel_2",
                                  {"Positive-Dropping", "Negative-Dropping", "Positive-Rising"}));
-  if (const auto* stop = window.findChild<QPushButton*>("search_stop")) {
-    add("search", ButtonMisfits(*stop));
+  if (const auto* stop = window.findChild<QPushButton*>("stopSearchButton")) {
+    add("searchButton", ButtonMisfits(*stop));
   }
-  app.c.plot_done[1]->onClick();
+  app.c.plotOkButton->onClick();
   Settle();
 
   SwitchScreen(app, Screen::Information);
   Settle();
   add("information", ShownTextMisfits(window));
-  app.c.instruct_done->onClick();
+  app.c.instructionOkButton->onClick();
   Settle();
 
   // The About window is modal: measure it once it shows, then close it by its OK.
@@ -196,9 +198,9 @@ inline std::vector<std::string> AllTextMisfits(QtAppFixture& fixture) {
     }
     Settle();
     add("about", ShownTextMisfits(*about));
-    if (auto* ok = about->findChild<QPushButton*>("Command1")) ok->click();
+    if (auto* ok = about->findChild<QPushButton*>("okButton")) ok->click();
   });
-  app.c.mnuHelpAbout->onClick();
+  app.c.aboutItem->onClick();
   Settle();
   return misfits;
 }

@@ -158,7 +158,7 @@ struct QtAppFixture {
   // timer; gives whether it has ended. The deadline only catches a search that never ends: a
   // long one takes a twentieth of a second a step.
   bool SearchToItsEnd() {
-    app->c.search->onClick();
+    app->c.searchButton->onClick();
     return WaitFor([this] { return app->Ended() || app->state.SearchState != 1; }, 600000);
   }
   std::string AppFile(const char* name) const { return appFolder.filePath(name).toStdString(); }

@@ -12,15 +12,15 @@
 namespace vel::testing {
 
 inline RecordingControl& DateLabel(AppFixture& f, int index) {
-  return f.window().Find("nlabel", index);
+  return f.window().Find("dateFieldLabel", index);
 }
 inline RecordingScrollBar& FieldBar(AppFixture& f) {
-  return f.window().Bar("nscroll");
+  return f.window().Bar("dateFieldScrollBar");
 }
 
 // View > Change Dates, then the repaint that follows the change of screen.
 inline void OpenChangeDates(AppFixture& f) {
-  ASSERT_TRUE(f.window().ClickMenu("mnuViewChange"));
+  ASSERT_TRUE(f.window().ClickMenu("changeDatesItem"));
   f.forms.ProcessEvents();
 }
 

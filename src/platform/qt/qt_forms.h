@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The desktop services on Qt 6 Widgets: the main window frmBio and the process-wide
+// The desktop services on Qt 6 Widgets: the main window and the process-wide
 // services (messages, date, files, printer, help, web link).
 #pragma once
 

@@ -67,7 +67,7 @@ QtMainWindow::QtMainWindow()
       toolbar_(new QtToolbar(this, *surface_)) {
   // Before any of the window's texts is measured.
   InstallFontSubstitutions();
-  setObjectName("frmBio");
+  setObjectName("mainWindow");
   // The toolbar above the surface, which takes the rest of the client area (all of it while the
   // toolbar is hidden).
   auto* client = new QWidget(this);

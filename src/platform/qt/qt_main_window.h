@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// frmBio on Qt: a fixed-size QMainWindow (minimize and close only) with the menu bar, the
+// The main window on Qt: a fixed-size QMainWindow (minimize and close only) with the menu bar, the
 // toolbar and the drawing surface as its central widget. It creates and owns the program's
 // controls, menus and timer; every widget carries its control's name as its object name.
 #pragma once

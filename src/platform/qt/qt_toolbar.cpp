@@ -59,7 +59,7 @@ QtToolButton::QtToolButton(QtToolbar& toolbar, int index, const Place& placeTwip
                            const QString& picture)
     : QToolButton(&toolbar), placeTwips_(placeTwips) {
   // A plain child of the toolbar, outside its layout, so it sits exactly at its twips place.
-  setObjectName(QString("cmdTool_%1").arg(index));
+  setObjectName(QString("toolButton_%1").arg(index));
   setIcon(ToolPictureIcon(picture));
   setAutoRaise(false);
   setFocusPolicy(Qt::NoFocus);
