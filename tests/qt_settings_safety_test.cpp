@@ -1491,5 +1491,38 @@ TEST_F(SettingsSafety, AStartUpThatCannotSaveSaysSoAtOnce) {
   EXPECT_EQ(ReadAll(Settings().parent_path()), "not a folder\n");
 }
 
+// A SIGTERM while the Change Dates warning is up (OK refused a birth date after the start date)
+// ends the program with the settings saved, and the birth date saved is the one the program
+// had, not the edit that OK refused.
+TEST(SettingsSafetyInProcess, ASignalDuringTheStartDateWarningSavesTheAcceptedBirthDate) {
+  testing::QtAppFixture fixture;
+  QtForms& forms = fixture.CreateForms();
+  const std::string settings = fixture.AppFile("bio.ini");
+  WriteAll(settings, kSettings);
+  CloseOnTerminationSignals(forms.MainWindowWidget());
+  fixture.Start();
+  fixture.window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture.window()));
+  const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* modal = QApplication::activePopupWidget();
+    QWindow* target = modal != nullptr ? modal->windowHandle() : fixture.window().windowHandle();
+    QTest::keyClick(target, key, modifiers);
+    testing::Settle();
+  };
+  press(Qt::Key_V, Qt::AltModifier);
+  press(Qt::Key_C);  // Change Dates, the start month selected
+  ASSERT_EQ(fixture.app->state.ScreenMode, Screen::ChangeDates);
+  press(Qt::Key_Backtab, Qt::ShiftModifier);  // the birth year
+  press(Qt::Key_End);                         // 2200: after the start date
+  press(Qt::Key_O, Qt::AltModifier);
+  ASSERT_EQ(fixture.app->state.BirthYear, 2200);
+  ASSERT_TRUE(testing::WaitFor([&] { return fixture.app->state.StartWarning == 1; }))
+      << "OK refused the dates";
+  raise(SIGTERM);
+  ASSERT_TRUE(testing::WaitFor([&] { return fixture.app->Ended(); }));
+  EXPECT_TRUE(fixture.app->settings.saved);
+  EXPECT_EQ(ReadAll(settings), kSettings) << "the birth date the program had, 5,12,1990";
+}
+
 }  // namespace
 }  // namespace vel

@@ -2,6 +2,7 @@
 #include "app/settings_store.h"
 
 #include "app/caption.h"
+#include "app/dates.h"
 #include "app/settings_file.h"
 #include "calendar/date_text.h"
 
@@ -357,6 +358,7 @@ bool ReadSettingsFile(App& app) {
   s.BirthMonth = parsed.data.birth.month;
   s.BirthDay = parsed.data.birth.day;
   s.BirthYear = parsed.data.birth.year;
+  s.AcceptedBirth = parsed.data.birth;
   for (int i = 0; i < kRecentEntries; ++i) {
     ApplyRecentEntry(app, i, parsed.data.recent[static_cast<std::size_t>(i)]);
   }
@@ -366,7 +368,11 @@ bool ReadSettingsFile(App& app) {
 void WriteSettingsFile(App& app) {
   const AppState& s = app.state;
   SettingsData data;
-  data.birth = CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear};
+  // The birth date the state holds, unless the Change Dates OK refused it with the start date
+  // beside it (the warning is up, or was closed with nothing changed): an edit that was turned
+  // away never becomes the saved birth date, whatever ends the program then.
+  data.birth = StartNotBeforeBirth(s) ? CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear}
+                                      : s.AcceptedBirth;
   for (std::size_t i = 0; i < kRecentEntries; ++i) {
     data.recent[i] = CalendarDate{s.RecentDate[0][i], s.RecentDate[1][i], s.RecentDate[2][i]};
   }
