@@ -1358,6 +1358,135 @@ class CapturedErrors {
   int saved_ = -1;
 };
 
+// Standard error of this process goes into a pipe while one lives: unlike a file, a pipe takes
+// the lines also under a file size limit of nothing. (A pipe holds far more than they fill.)
+class PipedErrors {
+ public:
+  PipedErrors() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    if (pipe2(pipe_, O_CLOEXEC) != 0) return;
+    dup2(pipe_[1], STDERR_FILENO);
+    close(pipe_[1]);
+  }
+  ~PipedErrors() {
+    Restore();
+    if (pipe_[0] >= 0) close(pipe_[0]);
+  }
+  std::string Text() {
+    Restore();
+    std::string text;
+    char buffer[4096];
+    ssize_t got = 0;
+    while (pipe_[0] >= 0 && (got = read(pipe_[0], buffer, sizeof buffer)) > 0) {
+      text.append(buffer, static_cast<std::size_t>(got));
+    }
+    return text;
+  }
+
+ private:
+  void Restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);  // the pipe's last writer goes: reading ends at its end
+    close(saved_);
+    saved_ = -1;
+  }
+  int pipe_[2] = {-1, -1};
+  int saved_ = -1;
+};
+
+// No file may grow while one lives (the file size limit at nothing), as on a full disk; a write
+// past it fails with EFBIG instead of ending the process.
+class NoFileMayGrow {
+ public:
+  NoFileMayGrow() : previous_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &unlimited_);
+    rlimit none = unlimited_;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~NoFileMayGrow() {
+    Lift();
+    std::signal(SIGXFSZ, previous_);
+  }
+  void Lift() { setrlimit(RLIMIT_FSIZE, &unlimited_); }
+  NoFileMayGrow(const NoFileMayGrow&) = delete;
+  NoFileMayGrow& operator=(const NoFileMayGrow&) = delete;
+
+ private:
+  rlimit unlimited_{};
+  void (*previous_)(int);
+};
+
+// The lines standard error holds after a save that failed at exit say what happened: while the
+// Retry box is up, that a box asks; when a signal closes that box, that it was closed and what
+// the last try came to; when the signal came first, that no box asks (never "choose Retry").
+TEST(SettingsSafetyInProcess, ASignalWhileTheRetryBoxIsUpIsSaidAndSoIsTheLastTry) {
+  testing::QtAppFixture fixture;
+  QtForms& forms = fixture.CreateForms();
+  CloseOnTerminationSignals(forms.MainWindowWidget());
+  fixture.Start();
+  fixture.app->state.BirthYear = 1961;
+  PipedErrors errors;
+  std::optional<NoFileMayGrow> noGrowth;
+  noGrowth.emplace();
+  testing::OnModalShown signal([&](QWidget*) {
+    noGrowth.reset();  // space is freed while the box is up, then the session ends
+    raise(SIGTERM);
+  });
+  fixture.window().activateWindow();
+  QTest::keyClick(&fixture.window(), Qt::Key_V, Qt::AltModifier);
+  testing::Settle();
+  QWidget* popup = QApplication::activePopupWidget();
+  ASSERT_NE(popup, nullptr) << "Alt+V opens the View menu";
+  QTest::keyClick(popup, Qt::Key_X);
+  ASSERT_TRUE(testing::WaitFor([&] { return fixture.app->Ended(); }));
+  testing::Settle();
+  const std::string said = errors.Text();
+  EXPECT_TRUE(signal.Acted()) << "the Retry box was shown";
+  const std::size_t asked = said.find("the file size limit");
+  const std::size_t box = said.find("A box asks what to do: ", asked);
+  const std::size_t closed =
+      said.find("The box that asked whether to try again was closed: Vellanor is ending.", box);
+  const std::size_t saved = said.find("The settings were saved to " + fixture.AppFile("bio.ini") +
+                                          " after all, on a last try as Vellanor ended.",
+                                      closed);
+  EXPECT_NE(asked, std::string::npos) << said;
+  EXPECT_NE(box, std::string::npos) << said;
+  EXPECT_NE(closed, std::string::npos) << said;
+  EXPECT_NE(saved, std::string::npos) << said;
+  EXPECT_TRUE(fixture.app->settings.saved);
+  EXPECT_EQ(ReadAll(fixture.AppFile("bio.ini")).substr(0, 10), "1,1,1961\r\n");
+}
+
+TEST(SettingsSafetyInProcess, ASaveThatFailsAfterASignalNeverAdvisesRetry) {
+  testing::QtAppFixture fixture;
+  QtForms& forms = fixture.CreateForms();
+  CloseOnTerminationSignals(forms.MainWindowWidget());
+  fixture.Start();
+  const std::string before = ReadAll(fixture.AppFile("bio.ini"));
+  fixture.app->state.BirthYear = 1961;
+  PipedErrors errors;
+  BoxCounter boxes;
+  {
+    NoFileMayGrow noGrowth;
+    raise(SIGTERM);
+    ASSERT_TRUE(testing::WaitFor([&] { return fixture.app->Ended(); }));
+  }
+  testing::Settle();
+  const std::string said = errors.Text();
+  EXPECT_EQ(boxes.shown, 0);
+  EXPECT_NE(said.find("the file size limit"), std::string::npos) << said;
+  EXPECT_NE(said.find("Vellanor is ending, so no box asks whether to try again."),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("A last try as Vellanor ended failed too."), std::string::npos) << said;
+  EXPECT_EQ(said.find("Retry"), std::string::npos) << said;
+  EXPECT_FALSE(fixture.app->settings.saved);
+  EXPECT_EQ(ReadAll(fixture.AppFile("bio.ini")), before);
+}
+
 // A save that fails at exit (here the file size limit: no file may grow) offers Retry and Cancel
 // in the window. Retry, once the limit is lifted (as the user frees space), saves and ends the
 // program; Cancel ends it without saving. Either way one box, and the old file stays whole until

@@ -291,7 +291,9 @@ class Toolbar : public HandlerHolder {
   void ForgetHandlers() override { onPointerMove = nullptr; }
 };
 
-// TakeOverQuit: Take Over answers Ok, Quit (or closing the box) Cancel.
+// TakeOverQuit: Take Over answers Ok, Quit (or closing the box) Cancel. A RetryCancel text ends
+// in a paragraph of its own (after a blank line) that asks what to do: it is said only where a
+// box asks it, not where the program is ending and none is shown.
 enum class MessageButtons { Ok, OkCancel, RetryCancel, TakeOverQuit };
 enum class MessageIcon { Exclamation, Critical, Information };
 // Ended: no answer came, because the program is ending by a signal (the box was not shown, or
