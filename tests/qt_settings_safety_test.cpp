@@ -764,7 +764,7 @@ TEST_F(SettingsSafety, KeptCopiesAreWholeIndependentFilesOfEverythingNotUsed) {
       {"a recent date that is left out",
        "5,12,1990\r\n13,1,1990\r\n7,4,1985\r\n0,0,0\r\n0,0,0\r\n",
        {},
-       "13,1,1990 is not a date from 1600 to 2200 and is left out",
+       "13,1,1990 is not a date (there is no month 13) and is left out",
        kSettings},
       {"a file larger than 64 KiB", big, {}, "larger than 64 KiB", defaults},
   };
