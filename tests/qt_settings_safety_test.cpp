@@ -997,6 +997,76 @@ TEST_F(SettingsSafety, LocksAnUnreadableLockOfAnotherUserIsNeverTakenOver) {
   EXPECT_EQ(ReadAll(Settings()), kSettings);
 }
 
+// The settings' folder made read-only while the program runs (chmod a-w; the program runs as
+// nobody, as root ignores permissions): the exit says that the settings could not be saved and
+// that the lock could not be removed, naming it. The next start, the folder still read-only,
+// knows the lock for its ended copy's and takes it over where it is (never "already running");
+// once the folder is writable again, a start takes it over, saves and leaves no lock.
+TEST_F(SettingsSafety, LocksALockLeftInAFolderMadeReadOnlyIsSaidAndTakenOverNextTime) {
+  const std::optional<testing::ChildUser> nobody = Nobody();
+  if (geteuid() != 0 || !nobody) GTEST_SKIP() << "needs root, to run the program as nobody";
+  fs::permissions(root_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+  WriteAll(Settings(), kSettings);
+  for (const fs::path& path : {root_ / "config", Settings().parent_path(), Settings()}) {
+    ASSERT_EQ(chown(path.c_str(), nobody->uid, nobody->gid), 0);
+  }
+  const fs::path runtime = root_ / "runtime-nobody";
+  fs::create_directories(runtime);
+  ASSERT_EQ(chown(runtime.c_str(), nobody->uid, nobody->gid), 0);
+  fs::permissions(runtime, fs::perms::owner_all);
+  env_[2] = "XDG_RUNTIME_DIR=" + runtime.string();
+  ChildOptions options;
+  options.user = nobody;
+  options.folder = root_.string();
+  const fs::path folder = Settings().parent_path();
+  const auto readOnly = [&](bool on) {
+    fs::permissions(folder,
+                    on ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all);
+  };
+  // The lock names the running copy once it has it.
+  const auto lockOf = [&](const ChildProcess& program) {
+    return Eventually(
+        [&] { return ReadAll(Lock()).rfind(std::to_string(program.Pid()) + "\n", 0) == 0; });
+  };
+  const std::string notRemoved = "vellanor: the settings' lock " + Lock().string() +
+                                 " could not be removed (Permission denied); the next start of "
+                                 "Vellanor takes it over, as the lock of a copy that has ended";
+  {
+    auto program = Start(options);
+    ASSERT_TRUE(lockOf(*program)) << program->AllText();
+    readOnly(true);
+    program->Signal(SIGTERM);
+    EXPECT_TRUE(EndedWith(program->Wait(), 1)) << program->AllText();
+    EXPECT_NE(program->AllText().find("could not be saved to " + Settings().string()),
+              std::string::npos)
+        << program->AllText();
+    EXPECT_NE(program->AllText().find(notRemoved), std::string::npos) << program->AllText();
+    ASSERT_TRUE(fs::exists(Lock()));
+  }
+  {
+    auto program = Start(options);  // the folder still read-only
+    ASSERT_TRUE(lockOf(*program)) << program->AllText();
+    ASSERT_TRUE(
+        program->WaitForLine("cannot be saved to " + Settings().string() + " as things stand"))
+        << program->AllText();
+    EXPECT_EQ(program->AllText().find("already running"), std::string::npos) << program->AllText();
+    program->Signal(SIGTERM);
+    EXPECT_TRUE(EndedWith(program->Wait(), 1)) << program->AllText();
+    EXPECT_NE(program->AllText().find(notRemoved), std::string::npos) << program->AllText();
+  }
+  readOnly(false);
+  {
+    auto program = Start(options);
+    ASSERT_TRUE(lockOf(*program)) << program->AllText();
+    program->Signal(SIGTERM);
+    EXPECT_TRUE(EndedWith(program->Wait(), 0)) << program->AllText();
+    EXPECT_EQ(program->AllText().find("already running"), std::string::npos) << program->AllText();
+  }
+  EXPECT_FALSE(fs::exists(Lock()));
+  EXPECT_EQ(ReadAll(Settings()), kSettings);
+}
+
 // A lock that cannot be written (here: a file size limit smaller than the lock, though not than
 // the settings) is said at start-up, and that copy never saves: a second copy, started beside
 // it, holds the lock and is the one that saves.
