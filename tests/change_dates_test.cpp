@@ -449,5 +449,58 @@ TEST_F(ChangeDates, RepaintDuringTheWarningDrawsBothBoxesAndKeepsTheLock) {
   EXPECT_EQ(DateLabel(*this, 4).BackColor(), PaletteColor(Palette::Red));
 }
 
+// Whatever ends the program on the Change Dates screen (a signal closes the window, as does its
+// close box), the birth date saved is one the program accepted: an edit that OK refused, with
+// its warning up or closed and nothing changed since, never becomes the saved birth date; the
+// one accepted last is saved instead. An edit OK would accept is saved as the screen holds it.
+TEST_F(ChangeDates, ClosingTheWindowNeverSavesABirthDateThatOkRefused) {
+  struct Case {
+    const char* what;
+    void (*act)(AppFixture& f);
+    const char* savedBirth;
+  };
+  const Case cases[] = {
+      {"the warning is up",
+       [](AppFixture& t) {
+         SetBirthDate(t, 6, 1, 2030);
+         ASSERT_TRUE(t.window().Find("new_done").Click());
+         ASSERT_EQ(t.state().StartWarning, 1);
+       },
+       "5,12,1990\r\n"},
+      {"the warning was closed, nothing changed since",
+       [](AppFixture& t) {
+         SetBirthDate(t, 6, 1, 2030);
+         ASSERT_TRUE(t.window().Find("new_done").Click());
+         ASSERT_TRUE(t.window().Find("cdate_ok").Click());
+         ASSERT_EQ(t.state().StartWarning, 0);
+       },
+       "5,12,1990\r\n"},
+      {"a birth date accepted earlier, then one refused",
+       [](AppFixture& t) {
+         SetBirthDate(t, 7, 4, 1985);
+         ASSERT_TRUE(t.window().Find("new_done").Click());
+         OpenChangeDates(t);
+         SetBirthDate(t, 6, 1, 2030);
+         ASSERT_TRUE(t.window().Find("new_done").Click());
+         ASSERT_EQ(t.state().StartWarning, 1);
+       },
+       "7,4,1985\r\n"},
+      {"an edit OK would accept, not yet given OK",
+       [](AppFixture& t) { SetBirthDate(t, 6, 1, 2001); }, "6,1,2001\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AppFixture run;  // a fresh program for each case
+    run.file("bio.ini") = SettingsText({5, 12, 1990});
+    run.forms.today = {3, 15, 2024};
+    run.Start();
+    OpenChangeDates(run);
+    c.act(run);
+    run.window().onClose();
+    EXPECT_TRUE(run.forms.quit);
+    EXPECT_EQ(run.file("bio.ini").substr(0, std::string(c.savedBirth).size()), c.savedBirth);
+  }
+}
+
 }  // namespace
 }  // namespace vel

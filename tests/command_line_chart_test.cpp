@@ -151,6 +151,48 @@ TEST_F(CommandLineChart, BadInputGivesOneMessageAndStatusTwo) {
   }
 }
 
+// A bad date is said by what is wrong with it: a text that is not of the YYYY-MM-DD form, a month
+// or a day that does not exist (February's length said with its year), or a year outside the
+// calendar. The forms that are dates stay accepted.
+TEST_F(CommandLineChart, ABadDateIsSaidByWhatIsWrongWithIt) {
+  const struct {
+    std::vector<std::string> args;
+    const char* line;  // the first line of standard error; empty: accepted
+  } cases[] = {
+      {{"--chart", "--birth", "3,40,1985"},
+       "vellanor: --birth '3,40,1985' is not a date of the form YYYY-MM-DD (such as 1990-01-05)"},
+      {{"--chart", "--birth", "1980-01-01", "--start", "1985-02-30"},
+       "vellanor: --start '1985-02-30' is not a real date: February 1985 has 28 days"},
+      {{"--chart", "--birth", "1984-02-30"},
+       "vellanor: --birth '1984-02-30' is not a real date: February 1984 has 29 days"},
+      {{"--chart", "--birth", "1985-04-31"},
+       "vellanor: --birth '1985-04-31' is not a real date: April has 30 days"},
+      {{"--chart", "--birth", "1985-13-01"},
+       "vellanor: --birth '1985-13-01' is not a real date: there is no month 13"},
+      {{"--chart", "--birth", "1985-00-10"},
+       "vellanor: --birth '1985-00-10' is not a real date: there is no month 0"},
+      {{"--chart", "--birth", "1985-01-00"},
+       "vellanor: --birth '1985-01-00' is not a real date: there is no day 0"},
+      {{"--image", "chart.png", "--birth", "1990-01-05", "--marked", "1990-02-31"},
+       "vellanor: --marked '1990-02-31' is not a real date: February 1990 has 28 days"},
+      {{"--chart", "--birth", "2300-01-01"},
+       "vellanor: --birth '2300-01-01' lies outside the years 1600 to 2200"},
+      {{"--chart", "--birth", "1984-02-29", "--start=2200-12-31"}, ""},
+      {{"--chart", "--birth=1600-01-01"}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    const auto result = Run(c.args);
+    if (std::string(c.line).empty()) {
+      EXPECT_EQ(result.status, 0) << result.err;
+      continue;
+    }
+    EXPECT_EQ(result.status, 2);
+    ASSERT_FALSE(Lines(result.err).empty());
+    EXPECT_EQ(Lines(result.err)[0], c.line);
+  }
+}
+
 TEST(CommandLineOptions, AValueNeverLooksLikeAnOptionsName) {
   for (const char* name : {"--birth", "--chart", "--x", "--", "-h", "-platform"}) {
     EXPECT_TRUE(IsOptionName(name)) << name;

@@ -4,11 +4,17 @@
 #include "platform/qt/qt_chart_image.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cstring>
 
 #include "app/screen_switch.h"
 #include "support/qt_app_fixture.h"
@@ -94,13 +100,84 @@ TEST_F(QtChartImage, AFailedWriteSaysWhyAndLeavesNoFile) {
   // A folder that does not exist, and a folder in the file's place.
   EXPECT_EQ(WriteScreenPicture(surface(), folder.filePath("none/chart.png"), PictureFormat::Png,
                                QSize(640, 350)),
-            "the folder does not exist");
+            "the folder " + folder.filePath("none").toStdString() + " does not exist");
   ASSERT_TRUE(QDir(folder.path()).mkdir("taken.svg"));
   EXPECT_EQ(WriteScreenPicture(surface(), folder.filePath("taken.svg"), PictureFormat::Svg,
                                QSize(640, 350)),
             "it is a folder");
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
             QStringList({"chart.png", "taken.svg"}));
+}
+
+// A special file given as the picture (a FIFO, a socket, a link to a device) is said for what it
+// is and never replaced, nor opened (a FIFO would wait for a reader); a file of two names (hard
+// links) is left as it is, both names still one file, rather than parted by the new file.
+TEST_F(QtChartImage, ASpecialFileOrAFileOfTwoNamesIsLeftAsItIs) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string base = folder.path().toStdString() + "/";
+  ASSERT_EQ(mkfifo((base + "pipe.png").c_str(), 0600), 0);
+  const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = base + "socket.svg";
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+  ASSERT_EQ(bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  // A device of the test's own (the null device's numbers), reached through a link: a program
+  // that replaced it would replace only this node, never one under /dev.
+  const bool device = mknod((base + "null").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+  ASSERT_EQ(symlink((base + "null").c_str(), (base + "device.pdf").c_str()), 0);
+  {
+    QFile first(QString::fromStdString(base + "first.png"));
+    ASSERT_TRUE(first.open(QIODevice::WriteOnly));
+    first.write("the user's own");
+  }
+  ASSERT_EQ(link((base + "first.png").c_str(), (base + "second.png").c_str()), 0);
+  const struct {
+    const char* name;
+    PictureFormat format;
+    const char* said;
+  } cases[] = {
+      {"pipe.png", PictureFormat::Png, "it is a named pipe (FIFO), not a file"},
+      {"socket.svg", PictureFormat::Svg, "it is a socket, not a file"},
+      {"device.pdf", PictureFormat::Pdf, "it is a device, not a file"},
+      {"first.png", PictureFormat::Png, "the file has 2 names (hard links)"},
+      {"second.png", PictureFormat::Pdf, "the file has 2 names (hard links)"},
+  };
+  const QStringList before =
+      QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!device && std::string(c.name) == "device.pdf") continue;  // no device may be made here
+    const std::string error = WriteScreenPicture(surface(), QString::fromStdString(base + c.name),
+                                                 c.format, QSize(640, 350));
+    EXPECT_EQ(error.rfind(c.said, 0), 0u) << error;
+  }
+  close(listening);
+  struct stat status {};
+  ASSERT_EQ(lstat((base + "pipe.png").c_str(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
+  ASSERT_EQ(lstat((base + "socket.svg").c_str(), &status), 0);
+  EXPECT_TRUE(S_ISSOCK(status.st_mode));
+  ASSERT_EQ(lstat((base + "device.pdf").c_str(), &status), 0);
+  EXPECT_TRUE(S_ISLNK(status.st_mode));
+  if (device) {
+    ASSERT_EQ(lstat((base + "null").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+  }
+  struct stat first {};
+  struct stat second {};
+  ASSERT_EQ(stat((base + "first.png").c_str(), &first), 0);
+  ASSERT_EQ(stat((base + "second.png").c_str(), &second), 0);
+  EXPECT_EQ(first.st_ino, second.st_ino) << "still one file";
+  EXPECT_EQ(first.st_nlink, 2u);
+  QFile kept(QString::fromStdString(base + "first.png"));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), "the user's own");
+  // No temporary file was left beside them.
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+            before);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // output and standard error read back, and the files it leaves in its own folder checked.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -276,6 +277,61 @@ TEST(CommandLineArguments, BadArgumentsAreSaidInOneLineAndWriteNothing) {
     EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
     // Nothing was made: no file named after an option, no picture, no calendar.
     EXPECT_EQ(folder.Names(), std::vector<std::string>{});
+  }
+}
+
+// An output that cannot be written where it is named says the true cause: a file where a
+// folder is named, a folder that is there but takes no new file, a FIFO (never opened, so the
+// run ends at once) or a file of two names, for a picture and a calendar alike. Nothing there is
+// replaced or added, and the status is 2.
+TEST(CommandLineArguments, AnOutputThatCannotBeWrittenSaysTheTrueCauseAndChangesNothing) {
+  const struct {
+    std::vector<std::string> args;
+    std::string said;  // what follows "could not be written: " in the first line
+  } cases[] = {
+      {{"--image", "keep.png/chart.png"}, "keep.png is a file, not a folder"},
+      {{"--calendar", "keep.png/sub/critical.ics"}, "keep.png is a file, not a folder"},
+      {{"--image", "/proc/chart.png"}, "the folder /proc does not allow new files"},
+      {{"--image", "pipe.png"},
+       "it is a named pipe (FIFO), not a file: Vellanor writes only into regular files, and left "
+       "it as it is"},
+      {{"--calendar", "pipe.ics"},
+       "it is a named pipe (FIFO), not a file: Vellanor writes only into regular files, and left "
+       "it as it is"},
+      {{"--image", "linked.png"},
+       "the file has 2 names (hard links), and written anew under this one it would part from the "
+       "others: Vellanor left it as it is (choose another name, or remove the other names first)"},
+      {{"--calendar", "linked.ics"},
+       "the file has 2 names (hard links), and written anew under this one it would part from the "
+       "others: Vellanor left it as it is (choose another name, or remove the other names first)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[1]);
+    TemporaryFolder folder;
+    const fs::path at = folder.Path();
+    std::ofstream(at / "keep.png") << "the user's own";
+    ASSERT_EQ(mkfifo((at / "pipe.png").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((at / "pipe.ics").c_str(), 0600), 0);
+    std::ofstream(at / "linked.png") << "the user's own";
+    fs::create_hard_link(at / "linked.png", at / "other-name.png");
+    std::ofstream(at / "linked.ics") << "the user's own";
+    fs::create_hard_link(at / "linked.ics", at / "other-name.ics");
+    const std::vector<std::string> before = folder.Names();
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--birth", "1990-01-05"});
+    const Finished run = RunIn(kProgram, folder, args, OwnHome(folder));
+    EXPECT_TRUE(EndedWith(run.status, 2)) << run.err;
+    const std::vector<std::string> lines = Lines(run.err);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0],
+              "vellanor: " + c.args[0] + " '" + c.args[1] + "' could not be written: " + c.said);
+    EXPECT_EQ(folder.Names(), before);
+    EXPECT_TRUE(fs::is_fifo(at / "pipe.png"));
+    EXPECT_TRUE(fs::is_fifo(at / "pipe.ics"));
+    EXPECT_EQ(fs::hard_link_count(at / "linked.png"), 2u);
+    EXPECT_EQ(fs::hard_link_count(at / "linked.ics"), 2u);
+    EXPECT_EQ(ReadAll(at / "linked.ics"), "the user's own");
+    EXPECT_EQ(ReadAll(at / "keep.png"), "the user's own");
   }
 }
 

@@ -467,6 +467,19 @@ TEST_F(QtPlatformTest, MessageAnswersOkOnlyThroughItsOkButton) {
        [](QMessageBox& box) { box.button(QMessageBox::Cancel)->click(); }, MessageResult::Cancel},
       {"a Retry box closed", MessageButtons::RetryCancel, [](QMessageBox& box) { box.close(); },
        MessageResult::Cancel},
+      // Retry has its Alt key, as every button of the program's; Cancel is on Escape.
+      {"Alt+R", MessageButtons::RetryCancel,
+       [](QMessageBox& box) {
+         box.activateWindow();  // as the window system gives a new box the keys
+         EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+         QTest::keyClick(&box, Qt::Key_R, Qt::AltModifier);
+         // The mnemonic clicks the button as a click one sees, a moment later; a key that did
+         // nothing leaves the box up, and it is then closed (Cancel) rather than left hanging.
+         if (!QTest::qWaitFor([&box] { return !box.isVisible(); })) box.reject();
+       },
+       MessageResult::Retry},
+      {"Escape of a Retry box", MessageButtons::RetryCancel,
+       [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, MessageResult::Cancel},
   };
   for (const MessageCase& message : cases) {
     QString title;

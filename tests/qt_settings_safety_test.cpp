@@ -797,7 +797,7 @@ TEST_F(SettingsSafety, KeptCopiesAreWholeIndependentFilesOfEverythingNotUsed) {
       {"a recent date that is left out",
        "5,12,1990\r\n13,1,1990\r\n7,4,1985\r\n0,0,0\r\n0,0,0\r\n",
        {},
-       "13,1,1990 is not a date from 1600 to 2200 and is left out",
+       "13,1,1990 is not a date (there is no month 13) and is left out",
        kSettings},
       {"a file larger than 64 KiB", big, {}, "larger than 64 KiB", defaults},
   };
@@ -1027,6 +1027,76 @@ TEST_F(SettingsSafety, LocksAnUnreadableLockOfAnotherUserIsNeverTakenOver) {
   EXPECT_NE(program->AllText().find("can remove " + Lock().string()), std::string::npos)
       << program->AllText();
   EXPECT_EQ(ReadAll(Lock()), lock);
+  EXPECT_EQ(ReadAll(Settings()), kSettings);
+}
+
+// The settings' folder made read-only while the program runs (chmod a-w; the program runs as
+// nobody, as root ignores permissions): the exit says that the settings could not be saved and
+// that the lock could not be removed, naming it. The next start, the folder still read-only,
+// knows the lock for its ended copy's and takes it over where it is (never "already running");
+// once the folder is writable again, a start takes it over, saves and leaves no lock.
+TEST_F(SettingsSafety, LocksALockLeftInAFolderMadeReadOnlyIsSaidAndTakenOverNextTime) {
+  const std::optional<testing::ChildUser> nobody = Nobody();
+  if (geteuid() != 0 || !nobody) GTEST_SKIP() << "needs root, to run the program as nobody";
+  fs::permissions(root_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+  WriteAll(Settings(), kSettings);
+  for (const fs::path& path : {root_ / "config", Settings().parent_path(), Settings()}) {
+    ASSERT_EQ(chown(path.c_str(), nobody->uid, nobody->gid), 0);
+  }
+  const fs::path runtime = root_ / "runtime-nobody";
+  fs::create_directories(runtime);
+  ASSERT_EQ(chown(runtime.c_str(), nobody->uid, nobody->gid), 0);
+  fs::permissions(runtime, fs::perms::owner_all);
+  env_[2] = "XDG_RUNTIME_DIR=" + runtime.string();
+  ChildOptions options;
+  options.user = nobody;
+  options.folder = root_.string();
+  const fs::path folder = Settings().parent_path();
+  const auto readOnly = [&](bool on) {
+    fs::permissions(folder,
+                    on ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all);
+  };
+  // The lock names the running copy once it has it.
+  const auto lockOf = [&](const ChildProcess& program) {
+    return Eventually(
+        [&] { return ReadAll(Lock()).rfind(std::to_string(program.Pid()) + "\n", 0) == 0; });
+  };
+  const std::string notRemoved = "vellanor: the settings' lock " + Lock().string() +
+                                 " could not be removed (Permission denied); the next start of "
+                                 "Vellanor takes it over, as the lock of a copy that has ended";
+  {
+    auto program = Start(options);
+    ASSERT_TRUE(lockOf(*program)) << program->AllText();
+    readOnly(true);
+    program->Signal(SIGTERM);
+    EXPECT_TRUE(EndedWith(program->Wait(), 1)) << program->AllText();
+    EXPECT_NE(program->AllText().find("could not be saved to " + Settings().string()),
+              std::string::npos)
+        << program->AllText();
+    EXPECT_NE(program->AllText().find(notRemoved), std::string::npos) << program->AllText();
+    ASSERT_TRUE(fs::exists(Lock()));
+  }
+  {
+    auto program = Start(options);  // the folder still read-only
+    ASSERT_TRUE(lockOf(*program)) << program->AllText();
+    ASSERT_TRUE(
+        program->WaitForLine("cannot be saved to " + Settings().string() + " as things stand"))
+        << program->AllText();
+    EXPECT_EQ(program->AllText().find("already running"), std::string::npos) << program->AllText();
+    program->Signal(SIGTERM);
+    EXPECT_TRUE(EndedWith(program->Wait(), 1)) << program->AllText();
+    EXPECT_NE(program->AllText().find(notRemoved), std::string::npos) << program->AllText();
+  }
+  readOnly(false);
+  {
+    auto program = Start(options);
+    ASSERT_TRUE(lockOf(*program)) << program->AllText();
+    program->Signal(SIGTERM);
+    EXPECT_TRUE(EndedWith(program->Wait(), 0)) << program->AllText();
+    EXPECT_EQ(program->AllText().find("already running"), std::string::npos) << program->AllText();
+  }
+  EXPECT_FALSE(fs::exists(Lock()));
   EXPECT_EQ(ReadAll(Settings()), kSettings);
 }
 
@@ -1391,6 +1461,135 @@ class CapturedErrors {
   int saved_ = -1;
 };
 
+// Standard error of this process goes into a pipe while one lives: unlike a file, a pipe takes
+// the lines also under a file size limit of nothing. (A pipe holds far more than they fill.)
+class PipedErrors {
+ public:
+  PipedErrors() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    if (pipe2(pipe_, O_CLOEXEC) != 0) return;
+    dup2(pipe_[1], STDERR_FILENO);
+    close(pipe_[1]);
+  }
+  ~PipedErrors() {
+    Restore();
+    if (pipe_[0] >= 0) close(pipe_[0]);
+  }
+  std::string Text() {
+    Restore();
+    std::string text;
+    char buffer[4096];
+    ssize_t got = 0;
+    while (pipe_[0] >= 0 && (got = read(pipe_[0], buffer, sizeof buffer)) > 0) {
+      text.append(buffer, static_cast<std::size_t>(got));
+    }
+    return text;
+  }
+
+ private:
+  void Restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);  // the pipe's last writer goes: reading ends at its end
+    close(saved_);
+    saved_ = -1;
+  }
+  int pipe_[2] = {-1, -1};
+  int saved_ = -1;
+};
+
+// No file may grow while one lives (the file size limit at nothing), as on a full disk; a write
+// past it fails with EFBIG instead of ending the process.
+class NoFileMayGrow {
+ public:
+  NoFileMayGrow() : previous_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &unlimited_);
+    rlimit none = unlimited_;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~NoFileMayGrow() {
+    Lift();
+    std::signal(SIGXFSZ, previous_);
+  }
+  void Lift() { setrlimit(RLIMIT_FSIZE, &unlimited_); }
+  NoFileMayGrow(const NoFileMayGrow&) = delete;
+  NoFileMayGrow& operator=(const NoFileMayGrow&) = delete;
+
+ private:
+  rlimit unlimited_{};
+  void (*previous_)(int);
+};
+
+// The lines standard error holds after a save that failed at exit say what happened: while the
+// Retry box is up, that a box asks; when a signal closes that box, that it was closed and what
+// the last try came to; when the signal came first, that no box asks (never "choose Retry").
+TEST(SettingsSafetyInProcess, ASignalWhileTheRetryBoxIsUpIsSaidAndSoIsTheLastTry) {
+  testing::QtAppFixture fixture;
+  QtForms& forms = fixture.CreateForms();
+  CloseOnTerminationSignals(forms.MainWindowWidget());
+  fixture.Start();
+  fixture.app->state.BirthYear = 1961;
+  PipedErrors errors;
+  std::optional<NoFileMayGrow> noGrowth;
+  noGrowth.emplace();
+  testing::OnModalShown signal([&](QWidget*) {
+    noGrowth.reset();  // space is freed while the box is up, then the session ends
+    raise(SIGTERM);
+  });
+  fixture.window().activateWindow();
+  QTest::keyClick(&fixture.window(), Qt::Key_V, Qt::AltModifier);
+  testing::Settle();
+  QWidget* popup = QApplication::activePopupWidget();
+  ASSERT_NE(popup, nullptr) << "Alt+V opens the View menu";
+  QTest::keyClick(popup, Qt::Key_X);
+  ASSERT_TRUE(testing::WaitFor([&] { return fixture.app->Ended(); }));
+  testing::Settle();
+  const std::string said = errors.Text();
+  EXPECT_TRUE(signal.Acted()) << "the Retry box was shown";
+  const std::size_t asked = said.find("the file size limit");
+  const std::size_t box = said.find("A box asks what to do: ", asked);
+  const std::size_t closed =
+      said.find("The box that asked whether to try again was closed: Vellanor is ending.", box);
+  const std::size_t saved = said.find("The settings were saved to " + fixture.AppFile("bio.ini") +
+                                          " after all, on a last try as Vellanor ended.",
+                                      closed);
+  EXPECT_NE(asked, std::string::npos) << said;
+  EXPECT_NE(box, std::string::npos) << said;
+  EXPECT_NE(closed, std::string::npos) << said;
+  EXPECT_NE(saved, std::string::npos) << said;
+  EXPECT_TRUE(fixture.app->settings.saved);
+  EXPECT_EQ(ReadAll(fixture.AppFile("bio.ini")).substr(0, 10), "1,1,1961\r\n");
+}
+
+TEST(SettingsSafetyInProcess, ASaveThatFailsAfterASignalNeverAdvisesRetry) {
+  testing::QtAppFixture fixture;
+  QtForms& forms = fixture.CreateForms();
+  CloseOnTerminationSignals(forms.MainWindowWidget());
+  fixture.Start();
+  const std::string before = ReadAll(fixture.AppFile("bio.ini"));
+  fixture.app->state.BirthYear = 1961;
+  PipedErrors errors;
+  BoxCounter boxes;
+  {
+    NoFileMayGrow noGrowth;
+    raise(SIGTERM);
+    ASSERT_TRUE(testing::WaitFor([&] { return fixture.app->Ended(); }));
+  }
+  testing::Settle();
+  const std::string said = errors.Text();
+  EXPECT_EQ(boxes.shown, 0);
+  EXPECT_NE(said.find("the file size limit"), std::string::npos) << said;
+  EXPECT_NE(said.find("Vellanor is ending, so no box asks whether to try again."),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("A last try as Vellanor ended failed too."), std::string::npos) << said;
+  EXPECT_EQ(said.find("Retry"), std::string::npos) << said;
+  EXPECT_FALSE(fixture.app->settings.saved);
+  EXPECT_EQ(ReadAll(fixture.AppFile("bio.ini")), before);
+}
+
 // A save that fails at exit (here the file size limit: no file may grow) offers Retry and Cancel
 // in the window. Retry, once the limit is lifted (as the user frees space), saves and ends the
 // program; Cancel ends it without saving. Either way one box, and the old file stays whole until
@@ -1522,6 +1721,39 @@ TEST_F(SettingsSafety, AStartUpThatCannotSaveSaysSoAtOnce) {
   program->Signal(SIGTERM);
   EXPECT_TRUE(EndedWith(program->Wait(), 1)) << program->AllText();
   EXPECT_EQ(ReadAll(Settings().parent_path()), "not a folder\n");
+}
+
+// A SIGTERM while the Change Dates warning is up (OK refused a birth date after the start date)
+// ends the program with the settings saved, and the birth date saved is the one the program
+// had, not the edit that OK refused.
+TEST(SettingsSafetyInProcess, ASignalDuringTheStartDateWarningSavesTheAcceptedBirthDate) {
+  testing::QtAppFixture fixture;
+  QtForms& forms = fixture.CreateForms();
+  const std::string settings = fixture.AppFile("bio.ini");
+  WriteAll(settings, kSettings);
+  CloseOnTerminationSignals(forms.MainWindowWidget());
+  fixture.Start();
+  fixture.window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture.window()));
+  const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* modal = QApplication::activePopupWidget();
+    QWindow* target = modal != nullptr ? modal->windowHandle() : fixture.window().windowHandle();
+    QTest::keyClick(target, key, modifiers);
+    testing::Settle();
+  };
+  press(Qt::Key_V, Qt::AltModifier);
+  press(Qt::Key_C);  // Change Dates, the start month selected
+  ASSERT_EQ(fixture.app->state.ScreenMode, Screen::ChangeDates);
+  press(Qt::Key_Backtab, Qt::ShiftModifier);  // the birth year
+  press(Qt::Key_End);                         // 2200: after the start date
+  press(Qt::Key_O, Qt::AltModifier);
+  ASSERT_EQ(fixture.app->state.BirthYear, 2200);
+  ASSERT_TRUE(testing::WaitFor([&] { return fixture.app->state.StartWarning == 1; }))
+      << "OK refused the dates";
+  raise(SIGTERM);
+  ASSERT_TRUE(testing::WaitFor([&] { return fixture.app->Ended(); }));
+  EXPECT_TRUE(fixture.app->settings.saved);
+  EXPECT_EQ(ReadAll(settings), kSettings) << "the birth date the program had, 5,12,1990";
 }
 
 }  // namespace

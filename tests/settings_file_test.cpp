@@ -136,6 +136,20 @@ TEST(SettingsFile, BadDatesAreReplacedOrDroppedAndNamed) {
   EXPECT_EQ(parsed.data.recent[3].month, 0);
 }
 
+// What is wrong with a date that cannot be used is said for what it is: a month or a day that
+// no month has, or a year outside the calendar.
+TEST(SettingsFile, ABadDateIsSaidByWhatIsWrongWithIt) {
+  const ParsedSettings parsed =
+      ParseSettings("3,40,1985\r\n13,1,1990\r\n2,30,1500\r\n4,0,2000\r\n1,1,2000\r\n");
+  const std::vector<std::string> expected = {
+      "the birth date 3,40,1985 is not a date (March has 31 days), so the default one is used",
+      "the recent date 13,1,1990 is not a date (there is no month 13) and is left out",
+      "the recent date 2,30,1500 is not a date from 1600 to 2200 and is left out",
+      "the recent date 4,0,2000 is not a date (there is no day 0) and is left out",
+  };
+  EXPECT_EQ(parsed.problems, expected);
+}
+
 // The day is lowered, not rejected, but the file is then not what will be written back: that
 // is said, with the date used.
 TEST(SettingsFile, ADayPastTheMonthsEndIsLoweredAndSaid) {

@@ -297,6 +297,30 @@ TEST_F(Exit, ASignalDuringTheRetryQuestionSavesOnceMore) {
   EXPECT_EQ(file("bio.ini").substr(0, 10), "5,12,1961\r");  // the birth year changed
 }
 
+// A save that succeeds after its failure was said says so too, on the same channel: after Retry,
+// and on the last try when a signal closed the question.
+TEST_F(Exit, ASaveThatSucceedsAfterAFailureSaysSo) {
+  const struct {
+    MessageResult answer;
+    const char* note;
+  } cases[] = {
+      {MessageResult::Retry, " on the next try."},
+      {MessageResult::Ended, " after all, on a last try as Vellanor ended."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.note);
+    AppFixture run;
+    run.Start();
+    run.forms.writeFailure = "No space left on device";  // the first save only
+    run.forms.answers = {c.answer};
+    run.window().onClose();
+    EXPECT_TRUE(run.app->settings.saved);
+    ASSERT_FALSE(run.forms.notes.empty());
+    EXPECT_EQ(run.forms.notes.back(),
+              "The settings were saved to " + run.app->settings.path + c.note);
+  }
+}
+
 // A Cancel to the same question ends the program without saving, the old file untouched.
 TEST_F(Exit, CancelToTheRetryQuestionEndsWithoutSaving) {
   Start();

@@ -8,4 +8,9 @@ void ComputeJulians(AppState& state) {
   state.StartJulian = JulianDay(state.StartMonth, state.StartDay, state.StartYear);
 }
 
+bool StartNotBeforeBirth(const AppState& state) {
+  return JulianDay(state.StartMonth, state.StartDay, state.StartYear) >=
+         JulianDay(state.BirthMonth, state.BirthDay, state.BirthYear);
+}
+
 }  // namespace vel

@@ -9,4 +9,9 @@ namespace vel {
 // BirthJulian and StartJulian from the birth and start date parts.
 void ComputeJulians(AppState& state);
 
+// Whether the start date lies on or after the birth date, by their date parts: the pair the
+// Change Dates OK accepts. A birth date later than its start date is an edit that OK refused
+// (or would refuse), never a birth date of the program's.
+bool StartNotBeforeBirth(const AppState& state);
+
 }  // namespace vel

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "calendar/date_text.h"
 #include "calendar/julian.h"
 
 namespace vel {
@@ -116,11 +117,20 @@ std::string Describe(const CalendarDate& date) {
 
 // A real date from 1600 to 2200, with a day past the month's end lowered to its last day; that
 // change is told in problems.
-std::optional<CalendarDate> Usable(CalendarDate date, std::vector<std::string>& problems) {
-  if (date.month < 1 || date.month > 12 || date.year < kFirstYear || date.year > kLastYear ||
-      date.day < 1 || date.day > 31) {
-    return std::nullopt;
+// Why a date cannot be used at all, in words for "... is not a date from 1600 to 2200" or "... is
+// not a date (there is no month 13)"; empty when it can.
+std::string Unusable(const CalendarDate& date) {
+  if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31) {
+    return "is not a date (" + NoSuchDayText(date.month, date.day, date.year) + ")";
   }
+  if (date.year < kFirstYear || date.year > kLastYear) {
+    return "is not a date from " + CalendarYearsText();
+  }
+  return {};
+}
+
+std::optional<CalendarDate> Usable(CalendarDate date, std::vector<std::string>& problems) {
+  if (!Unusable(date).empty()) return std::nullopt;
   const CalendarDate read = date;
   date.day = static_cast<std::int16_t>(std::min<int>(date.day, MonthLength(date.month, date.year)));
   if (!(date == read)) {
@@ -214,8 +224,8 @@ ParsedSettings ParseSettings(std::string_view text) {
       result.data.birth = *usable;
       birthUsed = true;
     } else {
-      result.problems.push_back("the birth date " + Describe(birth) + " is not a date from " +
-                                CalendarYearsText() + ", so the default one is used");
+      result.problems.push_back("the birth date " + Describe(birth) + " " + Unusable(birth) +
+                                ", so the default one is used");
     }
   }
 
@@ -232,8 +242,8 @@ ParsedSettings ParseSettings(std::string_view text) {
     }
     const auto usable = Usable(entry, result.problems);
     if (!usable) {
-      result.problems.push_back("the recent date " + Describe(entry) + " is not a date from " +
-                                CalendarYearsText() + " and is left out");
+      result.problems.push_back("the recent date " + Describe(entry) + " " + Unusable(entry) +
+                                " and is left out");
       continue;
     }
     recentRead = true;

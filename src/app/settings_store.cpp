@@ -2,6 +2,7 @@
 #include "app/settings_store.h"
 
 #include "app/caption.h"
+#include "app/dates.h"
 #include "app/settings_file.h"
 #include "calendar/date_text.h"
 
@@ -357,6 +358,7 @@ bool ReadSettingsFile(App& app) {
   s.BirthMonth = parsed.data.birth.month;
   s.BirthDay = parsed.data.birth.day;
   s.BirthYear = parsed.data.birth.year;
+  s.AcceptedBirth = parsed.data.birth;
   for (int i = 0; i < kRecentEntries; ++i) {
     ApplyRecentEntry(app, i, parsed.data.recent[static_cast<std::size_t>(i)]);
   }
@@ -366,15 +368,23 @@ bool ReadSettingsFile(App& app) {
 void WriteSettingsFile(App& app) {
   const AppState& s = app.state;
   SettingsData data;
-  data.birth = CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear};
+  // The birth date the state holds, unless the Change Dates OK refused it with the start date
+  // beside it (the warning is up, or was closed with nothing changed): an edit that was turned
+  // away never becomes the saved birth date, whatever ends the program then.
+  data.birth = StartNotBeforeBirth(s) ? CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear}
+                                      : s.AcceptedBirth;
   for (std::size_t i = 0; i < kRecentEntries; ++i) {
     data.recent[i] = CalendarDate{s.RecentDate[0][i], s.RecentDate[1][i], s.RecentDate[2][i]};
   }
-  for (;;) {
+  for (bool failedBefore = false;; failedBefore = true) {
     // A save that start-up ruled out stays ruled out; one that failed may work once the user has
-    // freed space or mended the folder. (A platform that is ending by a signal answers Cancel.)
+    // freed space or mended the folder. (A platform that is ending by a signal answers Ended.)
     const bool mayRetry = app.settings.noSave.empty();
     const std::string problem = SaveSettings(app.forms.Files(), app.settings, data);
+    // What was said of the failure before is put right on the same channel.
+    if (problem.empty() && failedBefore) {
+      app.forms.Note("The settings were saved to " + app.settings.path + " on the next try.");
+    }
     if (problem.empty()) return;
     if (!mayRetry) {
       app.forms.ShowMessage(problem, MessageButtons::Ok, MessageIcon::Critical, "Vellanor");
@@ -389,7 +399,11 @@ void WriteSettingsFile(App& app) {
       // A signal ended the program while the question was up: the user may have put things
       // right first, so the signal's own save is tried once more; a failure now is only said.
       if (std::string last = SaveSettings(app.forms.Files(), app.settings, data); !last.empty()) {
-        app.forms.ShowMessage(last, MessageButtons::Ok, MessageIcon::Critical, "Vellanor");
+        app.forms.ShowMessage("A last try as Vellanor ended failed too. " + last,
+                              MessageButtons::Ok, MessageIcon::Critical, "Vellanor");
+      } else {
+        app.forms.Note("The settings were saved to " + app.settings.path +
+                       " after all, on a last try as Vellanor ended.");
       }
       return;
     }

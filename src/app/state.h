@@ -39,6 +39,10 @@ struct AppState {
   std::int16_t StartMonth = 0, StartDay = 0, StartYear = 0;
   JulianDayNumber StartJulian = 0;
   JulianDayNumber MaxJulian = 0;
+  // The birth date last made the program's own: read at start-up, or accepted by the Change
+  // Dates OK (also for a recent pick). The date parts above may hold an edit that OK refused;
+  // the exit saves this one then.
+  CalendarDate AcceptedBirth{};
 
   // Plot window.
   std::int16_t WindowStartMonth = 0, WindowStartDay = 0, WindowStartYear = 0;

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "calendar/julian.h"
 #include "calendar/month_tables.h"
 
 namespace vel {
@@ -28,6 +29,17 @@ std::string IsoDateText(int month, int day, int year) {
   char text[16];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
   return text;
+}
+
+std::string NoSuchDayText(int month, int day, int year) {
+  if (month < 1 || month > 12) return "there is no month " + std::to_string(month);
+  if (day < 1) return "there is no day " + std::to_string(day);
+  const int length = MonthLength(month, year);
+  if (day <= length) return {};
+  // February's length depends on the year, and is said with it.
+  const std::string name(kMonthName[static_cast<std::size_t>(month)]);
+  return (month == 2 ? name + " " + std::to_string(year) : name) + " has " +
+         std::to_string(length) + " days";
 }
 
 }  // namespace vel

@@ -16,5 +16,9 @@ std::string DateText(int month, int day, int year);
 std::string ShortDateText(int month, int day, int year);
 // The ISO 8601 form, for files and the command line: "1990-05-12".
 std::string IsoDateText(int month, int day, int year);
+// Why month and day name no day of that year, in words: "there is no month 13", "there is no
+// day 0", "February 1985 has 28 days"; empty when they name one. The year's range is the
+// caller's to judge.
+std::string NoSuchDayText(int month, int day, int year);
 
 }  // namespace vel

@@ -151,7 +151,7 @@ std::string ParseDate(const std::string& name, const std::string& text, Calendar
   const std::string quoted = name + " '" + text + "'";
   if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !IsDigits(text, 0, 4) ||
       !IsDigits(text, 5, 2) || !IsDigits(text, 8, 2)) {
-    return quoted + " is not a date of the form YYYY-MM-DD";
+    return quoted + " is not a date of the form YYYY-MM-DD (such as 1990-01-05)";
   }
   const int year = std::stoi(text.substr(0, 4));
   const int month = std::stoi(text.substr(5, 2));
@@ -159,8 +159,8 @@ std::string ParseDate(const std::string& name, const std::string& text, Calendar
   if (year < kFirstYear || year > kLastYear) {
     return quoted + " lies outside the years " + CalendarYearsText();
   }
-  if (month < 1 || month > 12 || day < 1 || day > MonthLength(month, year)) {
-    return quoted + " is not a real date";
+  if (std::string none = NoSuchDayText(month, day, year); !none.empty()) {
+    return quoted + " is not a real date: " + none;
   }
   date = CalendarDate{static_cast<std::int16_t>(month), static_cast<std::int16_t>(day),
                       static_cast<std::int16_t>(year)};
@@ -266,6 +266,27 @@ CommandLineResult Chart(const Options& options, FileAccess& files, CalendarDate 
   return result;
 }
 
+// What is wrong with a folder that is no folder: the part of its path that is there but is no
+// folder (a file in the way: "keep.png is a file, not a folder"), or none of it there at all.
+std::string FolderProblem(const std::string& folder, FileAccess& files) {
+  for (std::string part = folder;;) {
+    switch (files.KindOf(part)) {
+      case FileKind::Folder:
+        return "there is no folder " + folder;
+      case FileKind::Regular:
+        return part + " is a file, not a folder";
+      case FileKind::Other:
+      case FileKind::Foreign:
+        return part + " is not a folder";
+      case FileKind::Missing:
+        break;
+    }
+    const std::size_t slash = part.rfind('/');
+    if (slash == std::string::npos || slash == 0) return "there is no folder " + folder;
+    part.resize(slash);
+  }
+}
+
 // Gives an error message when the file named for option cannot be written under that name,
 // empty when it can be tried:
 // - the toolkit's file classes take names as UTF-8 text, and a name that is not would come out
@@ -279,7 +300,7 @@ std::string UnwritableName(const std::string& option, const std::string& path, F
   }
   if (const std::size_t slash = path.rfind('/'); slash != std::string::npos) {
     const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-    if (files.KindOf(folder) != FileKind::Folder) return named + "there is no folder " + folder;
+    if (files.KindOf(folder) != FileKind::Folder) return named + FolderProblem(folder, files);
   }
   return {};
 }

@@ -305,7 +305,9 @@ class Toolbar : public HandlerHolder {
   void ForgetHandlers() override { onPointerMove = nullptr; }
 };
 
-// TakeOverQuit: Take Over answers Ok, Quit (or closing the box) Cancel.
+// TakeOverQuit: Take Over answers Ok, Quit (or closing the box) Cancel. A RetryCancel text ends
+// in a paragraph of its own (after a blank line) that asks what to do: it is said only where a
+// box asks it, not where the program is ending and none is shown.
 enum class MessageButtons { Ok, OkCancel, RetryCancel, TakeOverQuit };
 enum class MessageIcon { Exclamation, Critical, Information };
 // Ended: no answer came, because the program is ending by a signal (the box was not shown, or
@@ -524,7 +526,9 @@ class FileAccess {
   virtual std::string WriteFileAtomically(const std::string& path, const std::string& text) = 0;
   // The same for a text too long to hold whole: pieces hands it over a piece at a time to the
   // sink it is given (which gives false once a piece could not be written) and gives false when
-  // it stopped early; the file is replaced only when all of it was written.
+  // it stopped early; the file is replaced only when all of it was written. For a file the user
+  // named (a calendar): a FIFO, a device or a socket there is refused without being opened, and
+  // so is a file of several names (hard links), which a new file would part from the others.
   using PieceSink = std::function<bool(std::string_view)>;
   using Pieces = std::function<bool(const PieceSink&)>;
   virtual std::string WriteFileInPieces(const std::string& path, const Pieces& pieces) = 0;

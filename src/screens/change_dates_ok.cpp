@@ -41,7 +41,7 @@ void HideEditor(App& app) {
 int CheckStartDate(App& app) {
   AppState& s = app.state;
   ComputeJulians(s);
-  if (s.StartJulian - s.BirthJulian >= 0) return 1;
+  if (StartNotBeforeBirth(s)) return 1;
   DrawStartWarning(app);
   app.c.dateFieldScrollBar->SetAvailable(false);
   app.c.changeDatesOkButton->SetAvailable(false);
@@ -59,6 +59,7 @@ void AcceptDates(App& app) {
     s.StartWarning = 1;
     return;
   }
+  s.AcceptedBirth = CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear};
   // A pick from the recent list runs this without the screen being shown.
   const bool onScreen = s.RecentPick == -1;
   if (onScreen) {

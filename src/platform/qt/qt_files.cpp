@@ -253,14 +253,17 @@ std::optional<std::string> QtReadFile(const std::string& path, std::size_t limit
   return bytes;
 }
 
-std::string QtWriteFileAtomically(const std::string& path, const std::string& text) {
-  return QtWriteFileInPieces(path,
-                             [&text](const FileAccess::PieceSink& sink) { return sink(text); });
-}
+namespace {
 
-std::string QtWriteFileInPieces(const std::string& path, const FileAccess::Pieces& pieces) {
+std::string WriteInPieces(const std::string& path, const FileAccess::Pieces& pieces,
+                          OtherNames otherNames) {
   const FileKind kind = QtKindOf(path);
   const std::string target = QtFinalPath(path);
+  // A FIFO, a device or a socket is said for what it is (and never opened); what is left of
+  // the others is a link that leads nowhere.
+  if (kind == FileKind::Other) {
+    if (std::string problem = ReplaceProblem(target, otherNames); !problem.empty()) return problem;
+  }
   if (std::string problem = KindProblem(target, kind); !problem.empty()) return problem;
   if (!QtNameUsable(target)) return "the name " + target + " is not valid UTF-8 text";
   const TerminationDeferred deferred;
@@ -271,7 +274,7 @@ std::string QtWriteFileInPieces(const std::string& path, const FileAccess::Piece
     return "the folder " + folder + " could not be created";
   }
   // Unbuffered (see QtSaveFile): every failed write is seen, with its cause.
-  QtSaveFile file(ToQString(target));
+  QtSaveFile file(ToQString(target), otherNames);
   if (std::string error = file.Open(); !error.empty()) return error;
   // Small pieces are gathered into writes of a good size.
   std::string pending;
@@ -306,6 +309,17 @@ std::string QtWriteFileInPieces(const std::string& path, const FileAccess::Piece
   if (std::string error = file.Commit(); !error.empty()) return error;
   SyncFolder(folder);
   return {};
+}
+
+}  // namespace
+
+std::string QtWriteFileAtomically(const std::string& path, const std::string& text) {
+  return WriteInPieces(
+      path, [&text](const FileAccess::PieceSink& sink) { return sink(text); }, OtherNames::Part);
+}
+
+std::string QtWriteFileInPieces(const std::string& path, const FileAccess::Pieces& pieces) {
+  return WriteInPieces(path, pieces, OtherNames::Refuse);
 }
 
 std::string QtKeepCopy(const std::string& from, const std::string& to) {

@@ -26,9 +26,12 @@ std::optional<std::string> QtReadFile(const std::string& path, std::size_t limit
 // gives it the old file's owner and group where the process may and its mode and access ACL (as
 // cp --preserve does), syncs it and renames it over,
 // so a crash or a full disk never leaves half a file and a failure never replaces the old one.
-// A second termination signal waits until it is done. Gives "" or what went wrong.
+// A second termination signal waits until it is done. Gives "" or what went wrong. For the
+// settings: a file of several names (hard links) is replaced under this one, the others keep
+// the old text.
 std::string QtWriteFileAtomically(const std::string& path, const std::string& text);
-// The same for a text handed over in pieces (FileAccess::WriteFileInPieces). A failed write is
+// The same for a text handed over in pieces (FileAccess::WriteFileInPieces), for a file the user
+// named: a special file or one of several names is refused (ReplaceProblem). A failed write is
 // said by its cause in the program's words (FileErrorText).
 std::string QtWriteFileInPieces(const std::string& path, const FileAccess::Pieces& pieces);
 // A copy of from under the new name to: an unnamed file in to's folder is filled, synced and

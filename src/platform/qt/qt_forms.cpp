@@ -34,6 +34,21 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+// One line on standard error: the text's line breaks become one space each run of them.
+void SayOnStandardError(const std::string& text) {
+  std::string line;
+  for (const char c : text) {
+    const bool lineBreak = c == '\r' || c == '\n';
+    if (!lineBreak) {
+      line += c;
+    } else if (!line.empty() && line.back() != ' ') {
+      line += ' ';
+    }
+  }
+  std::fprintf(stderr, "vellanor: %s\n", line.c_str());
+  std::fflush(stderr);
+}
+
 }  // namespace
 
 QtForms::QtForms(QApplication& application, PrinterChoice printers)
@@ -66,27 +81,33 @@ MessageResult QtForms::ShowMessage(const std::string& text, MessageButtons butto
                                    MessageIcon icon, const std::string& title) {
   // Warnings and errors (not questions) also go to standard error, as one line, for a terminal or
   // the session's log: a box on a screen nobody looks at is not the only trace of a lost save.
-  if (buttons != MessageButtons::OkCancel && icon != MessageIcon::Information) {
-    // The box's line breaks become one space each run of them.
-    std::string line;
-    for (const char c : text) {
-      const bool lineBreak = c == '\r' || c == '\n';
-      if (!lineBreak) {
-        line += c;
-      } else if (!line.empty() && line.back() != ' ') {
-        line += ' ';
-      }
-    }
-    std::fprintf(stderr, "vellanor: %s\n", line.c_str());
-    std::fflush(stderr);
-  }
+  const bool said = buttons != MessageButtons::OkCancel && icon != MessageIcon::Information;
+  // A Retry box's last paragraph asks what to do, and holds only while the box is up: the line
+  // says what is wrong, and then whether a box asks.
+  const bool retry = buttons == MessageButtons::RetryCancel;
+  const std::size_t question = retry ? text.rfind("\r\n\r\n") : std::string::npos;
+  const std::string statement = question == std::string::npos ? text : text.substr(0, question);
   // The program is ending by a signal (a logout, a kill): nobody may be there to answer.
-  if (TerminationRequested()) return MessageResult::Ended;
+  if (TerminationRequested()) {
+    if (said) {
+      SayOnStandardError(
+          statement + (retry ? " Vellanor is ending, so no box asks whether to try again." : ""));
+    }
+    return MessageResult::Ended;
+  }
+  if (said) {
+    SayOnStandardError(question == std::string::npos
+                           ? text
+                           : statement + " A box asks what to do: " + text.substr(question + 4));
+  }
   QMessageBox::StandardButtons shown = QMessageBox::Ok;
   if (buttons == MessageButtons::OkCancel) shown = QMessageBox::Ok | QMessageBox::Cancel;
-  if (buttons == MessageButtons::RetryCancel) shown = QMessageBox::Retry | QMessageBox::Cancel;
+  if (retry) shown = QMessageBox::Retry | QMessageBox::Cancel;
   QMessageBox box(ToQtIcon(icon), ToQString(title), ToQString(text), shown, window_.get());
   QAbstractButton* ok = box.button(QMessageBox::Ok);
+  // Every button of the program's has its Alt key; Qt's own Retry has none. Cancel stays on
+  // Escape, as the box's reject button.
+  if (retry) box.button(QMessageBox::Retry)->setText(QObject::tr("&Retry"));
   if (buttons == MessageButtons::TakeOverQuit) {
     box.setStandardButtons(QMessageBox::NoButton);
     ok = box.addButton(QObject::tr("&Take Over"), QMessageBox::AcceptRole);
@@ -94,13 +115,19 @@ MessageResult QtForms::ShowMessage(const std::string& text, MessageButtons butto
     box.setDefaultButton(box.addButton(QObject::tr("&Quit"), QMessageBox::RejectRole));
   }
   box.exec();
-  // Closing the box any other way than with OK (Take Over) or Retry counts as Cancel.
+  // Closing the box any other way than with OK (Take Over) or Retry counts as Cancel. A box that
+  // a signal closed (as by Escape: its Cancel counts as clicked) was answered by nobody.
   const QAbstractButton* clicked = box.clickedButton();
-  if (clicked == nullptr)
-    return TerminationRequested() ? MessageResult::Ended : MessageResult::Cancel;
-  if (buttons == MessageButtons::RetryCancel && clicked == box.button(QMessageBox::Retry)) {
-    return MessageResult::Retry;
+  const bool retried = retry && clicked != nullptr && clicked == box.button(QMessageBox::Retry);
+  if (TerminationRequested() && !retried) {
+    // The line said that a box asks; it no longer does.
+    if (said && retry) {
+      SayOnStandardError("The box that asked whether to try again was closed: Vellanor is ending.");
+    }
+    return MessageResult::Ended;
   }
+  if (retried) return MessageResult::Retry;
+  if (clicked == nullptr) return MessageResult::Cancel;
   return clicked == ok ? MessageResult::Ok : MessageResult::Cancel;
 }
 

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_save_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
@@ -37,19 +41,102 @@ std::string FileErrorText(int error) {
   }
 }
 
-QtSaveFile::QtSaveFile(const QString& path) : QSaveFile(path) {}
+namespace {
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// What a special file is, for "it is a named pipe (FIFO), not a file".
+std::string SpecialKind(mode_t mode) {
+  if (S_ISFIFO(mode)) return "a named pipe (FIFO)";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "no regular file";
+}
+
+// Why no new file can be made in the folder of path, for the save's temporary file; empty when
+// the system sees nothing in the way. Said of the folder itself: the folder is there when it is.
+std::string FolderProblem(const std::string& path) {
+  const std::string folder = FolderOf(path);
+  struct stat status {};
+  if (::stat(folder.c_str(), &status) != 0) {
+    if (errno == ENOTDIR) return "a part of the path " + folder + " is not a folder";
+    if (errno == ENOENT) return "the folder " + folder + " does not exist";
+    return "the folder " + folder + " cannot be reached (" + std::strerror(errno) + ")";
+  }
+  if (!S_ISDIR(status.st_mode)) return folder + " is not a folder";
+  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return {};
+  switch (errno) {
+    case EROFS:
+      return "the folder " + folder + " is on a read-only file system";
+    case EACCES:
+    case EPERM:
+      return "there is no permission to make files in the folder " + folder;
+    default:
+      return "no file can be made in the folder " + folder + " (" + std::strerror(errno) + ")";
+  }
+}
+
+}  // namespace
+
+std::string ReplaceProblem(const std::string& path, OtherNames otherNames) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return {};
+  if (S_ISDIR(status.st_mode)) return FileErrorText(EISDIR);
+  if (!S_ISREG(status.st_mode)) {
+    return "it is " + SpecialKind(status.st_mode) +
+           ", not a file: Vellanor writes only into regular files, and left it as it is";
+  }
+  if (status.st_nlink > 1 && otherNames == OtherNames::Refuse) {
+    return "the file has " + std::to_string(status.st_nlink) +
+           " names (hard links), and written anew under this one it would part from the others: "
+           "Vellanor left it as it is (choose another name, or remove the other names first)";
+  }
+  // QSaveFile refuses such a file with a text of its own; it is the same cause.
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno != EROFS) {
+    return "there is no permission to change the file";
+  }
+  return {};
+}
+
+QtSaveFile::QtSaveFile(const QString& path, OtherNames otherNames)
+    : QSaveFile(path), otherNames_(otherNames) {}
 
 // An unfinished file is removed by QSaveFile itself.
 QtSaveFile::~QtSaveFile() = default;
 
 std::string QtSaveFile::Open() {
-  const QFileInfo target(fileName());
-  if (target.isDir()) return FileErrorText(EISDIR);
-  // QSaveFile refuses such a file with a text of its own; it is the same cause.
-  if (target.exists() && !target.isWritable()) return "there is no permission to change the file";
+  const std::string target = fileName().toStdString();
+  if (std::string problem = ReplaceProblem(target, otherNames_); !problem.empty()) return problem;
+  // The temporary file goes beside the file that links lead to, as QSaveFile puts it.
+  const QFileInfo info(fileName());
+  std::string resolved = target;
+  if (info.exists()) {
+    resolved = info.canonicalFilePath().toStdString();
+  } else if (info.isSymLink()) {
+    resolved = info.symLinkTarget().toStdString();
+  }
+  if (std::string problem = FolderProblem(resolved); !problem.empty()) return problem;
   errno = 0;
   if (open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return {};
-  return FileErrorText(errno);
+  const int error = errno;
+  // The folder is there, and the system said it may be written: what refused the temporary file
+  // is said of the folder (/proc takes no new files, /sys refuses them even to root).
+  const std::string folder = FolderOf(resolved);
+  switch (error) {
+    case ENOENT:
+      return "the folder " + folder + " does not allow new files";
+    case EACCES:
+    case EPERM:
+      return "there is no permission to make files in the folder " + folder;
+    case EROFS:
+      return "the folder " + folder + " is on a read-only file system";
+    default:
+      return FileErrorText(error);
+  }
 }
 
 qint64 QtSaveFile::writeData(const char* data, qint64 length) {

@@ -19,14 +19,29 @@ namespace vel {
 // The cause of a failed write or rename, in words for the user ("the disk is full").
 std::string FileErrorText(int error);
 
+// A file that is there under more than one name (hard links). Written anew and renamed into
+// place, it would be this name's alone, and the other names would keep the old text: a file the
+// user named as an output (a picture, a calendar, a printout) is then left as it is, with a
+// message (Refuse); it is never written in place, which a failure or a crash could leave half
+// written. The settings file is the program's own, and its save goes through (Part): a second
+// name of it (a backup made with ln) keeps the old settings.
+enum class OtherNames { Refuse, Part };
+
+// Why the file at path (links followed) cannot be replaced as a whole, in words for the user;
+// empty when it is missing or can be. Nothing is opened: a FIFO is never opened for writing,
+// which would wait for a reader.
+std::string ReplaceProblem(const std::string& path, OtherNames otherNames);
+
 class QtSaveFile : public QSaveFile {
  public:
-  explicit QtSaveFile(const QString& path);
+  explicit QtSaveFile(const QString& path, OtherNames otherNames = OtherNames::Refuse);
   ~QtSaveFile() override;
   QtSaveFile(const QtSaveFile&) = delete;
   QtSaveFile& operator=(const QtSaveFile&) = delete;
 
-  // Opens the temporary file; gives an empty text or what went wrong.
+  // Opens the temporary file; gives an empty text or what went wrong. A special file (a FIFO, a
+  // device, a socket) in the target's place is refused and left as it is, and so is a file
+  // of several names unless they may part (ReplaceProblem).
   std::string Open();
   // Renames the written file over the target when every write went out; otherwise removes it
   // and leaves the target as it was. Gives an empty text or what went wrong.
@@ -42,6 +57,7 @@ class QtSaveFile : public QSaveFile {
  private:
   std::string Cause() const;
 
+  OtherNames otherNames_;
   int writeErrno_ = 0;
   bool failedWithoutCause_ = false;
 };

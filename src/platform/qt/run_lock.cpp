@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -87,7 +89,13 @@ bool OwnerEnded(const std::string& content) {
   return running.empty() || running != program.substr(program.rfind('/') + 1);
 }
 
-enum class Judged { Removed, Held, OnAnotherMachine };
+// Stays: stale, but its folder lets nobody remove it (made read-only since its program took
+// it); it may be taken over where it is.
+enum class Judged { Removed, Held, OnAnotherMachine, Stays };
+
+bool FolderRefusedRemoval(int error) {
+  return error == EACCES || error == EPERM || error == EROFS;
+}
 
 // Removes the lock file at path if its program has ended (or, with anotherMachineEnded, if it
 // is another machine's) and nobody holds it. Removed: path is free to be made again.
@@ -108,14 +116,49 @@ Judged RemoveIfOwnerEnded(const std::string& path, bool anotherMachineEnded) {
     struct stat now {};
     if ((another ? anotherMachineEnded : OwnerEnded(content)) &&
         ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &now) == 0 &&
-        now.st_ino == opened.st_ino && now.st_dev == opened.st_dev && ::unlink(path.c_str()) == 0) {
-      judged = Judged::Removed;
+        now.st_ino == opened.st_ino && now.st_dev == opened.st_dev) {
+      if (::unlink(path.c_str()) == 0) {
+        judged = Judged::Removed;
+      } else if (!another && FolderRefusedRemoval(errno)) {
+        judged = Judged::Stays;
+      }
     } else if (another) {
       judged = Judged::OnAnotherMachine;
     }
   }
   ::close(descriptor);
   return judged;
+}
+
+// Takes over, where it is, a stale lock of this machine that its folder lets nobody remove: it
+// is written anew in place under this run's flock, judged again once the flock is held (another
+// copy starting just now may have taken it first). Gives the open lock, or -1 with errno set
+// (EWOULDBLOCK: held).
+int TakeOverInPlace(const std::string& path) {
+  const int descriptor = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return -1;
+  struct stat opened {};
+  struct stat now {};
+  std::string content(4096, '\0');
+  ssize_t got = -1;
+  int error = EWOULDBLOCK;
+  if (::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) &&
+      ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 &&
+      (got = ::pread(descriptor, content.data(), content.size(), 0)) > 0) {
+    content.resize(static_cast<std::size_t>(got));
+    if (OwnerEnded(content) && ::lstat(path.c_str(), &now) == 0 && now.st_ino == opened.st_ino &&
+        now.st_dev == opened.st_dev) {
+      const std::string ours = Contents();
+      if (::ftruncate(descriptor, 0) == 0 &&
+          ::pwrite(descriptor, ours.data(), ours.size(), 0) == static_cast<ssize_t>(ours.size())) {
+        return descriptor;
+      }
+      error = errno;
+    }
+  }
+  ::close(descriptor);
+  errno = error;
+  return -1;
 }
 
 }  // namespace
@@ -174,6 +217,16 @@ RunLock::Outcome RunLock::Take(const std::string& path, std::unique_ptr<RunLock>
     const Judged judged = RemoveIfOwnerEnded(path, false);
     if (judged == Judged::OnAnotherMachine) return Outcome::OnAnotherMachine;
     if (judged == Judged::Held) break;
+    if (judged == Judged::Stays) {
+      const int descriptor = TakeOverInPlace(path);
+      if (descriptor >= 0) {
+        taken.reset(new RunLock(path, descriptor));
+        return Outcome::Taken;
+      }
+      // Held by a copy that took it just now; else it cannot be written here (a read-only file
+      // system), and errno says why.
+      return errno == EWOULDBLOCK ? Outcome::HeldElsewhere : Outcome::Failed;
+    }
   }
   return Outcome::HeldElsewhere;
 }
@@ -182,8 +235,14 @@ RunLock::~RunLock() {
   struct stat held {};
   struct stat there {};
   if (::fstat(descriptor_, &held) == 0 && ::lstat(path_.c_str(), &there) == 0 &&
-      held.st_ino == there.st_ino && held.st_dev == there.st_dev) {
-    ::unlink(path_.c_str());
+      held.st_ino == there.st_ino && held.st_dev == there.st_dev && ::unlink(path_.c_str()) != 0) {
+    // Its folder was made read-only during the run. The lock names this run, which is ending:
+    // the next start takes it over as any lock of a copy that has ended.
+    std::fprintf(stderr,
+                 "vellanor: the settings' lock %s could not be removed (%s); the next start of "
+                 "Vellanor takes it over, as the lock of a copy that has ended\n",
+                 path_.c_str(), std::strerror(errno));
+    std::fflush(stderr);
   }
   ::close(descriptor_);
 }
