@@ -463,25 +463,25 @@ TEST_F(ChangeDates, ClosingTheWindowNeverSavesABirthDateThatOkRefused) {
       {"the warning is up",
        [](AppFixture& t) {
          SetBirthDate(t, 6, 1, 2030);
-         ASSERT_TRUE(t.window().Find("new_done").Click());
+         ASSERT_TRUE(t.window().Find("changeDatesOkButton").Click());
          ASSERT_EQ(t.state().StartWarning, 1);
        },
        "5,12,1990\r\n"},
       {"the warning was closed, nothing changed since",
        [](AppFixture& t) {
          SetBirthDate(t, 6, 1, 2030);
-         ASSERT_TRUE(t.window().Find("new_done").Click());
-         ASSERT_TRUE(t.window().Find("cdate_ok").Click());
+         ASSERT_TRUE(t.window().Find("changeDatesOkButton").Click());
+         ASSERT_TRUE(t.window().Find("startWarningOkButton").Click());
          ASSERT_EQ(t.state().StartWarning, 0);
        },
        "5,12,1990\r\n"},
       {"a birth date accepted earlier, then one refused",
        [](AppFixture& t) {
          SetBirthDate(t, 7, 4, 1985);
-         ASSERT_TRUE(t.window().Find("new_done").Click());
+         ASSERT_TRUE(t.window().Find("changeDatesOkButton").Click());
          OpenChangeDates(t);
          SetBirthDate(t, 6, 1, 2030);
-         ASSERT_TRUE(t.window().Find("new_done").Click());
+         ASSERT_TRUE(t.window().Find("changeDatesOkButton").Click());
          ASSERT_EQ(t.state().StartWarning, 1);
        },
        "7,4,1985\r\n"},
