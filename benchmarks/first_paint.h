@@ -3,6 +3,8 @@
 // size ("painted <KiB>") on standard output and end the process: at once, or (Vellanor) by
 // leaving its event loop, so that it ends as the program does and leaves no lock of its settings
 // behind for the next run to take over. The time is taken at the printed line either way.
+// Under callgrind, the count of instructions stops there too, for both programs alike: what
+// Vellanor does to end in order is not start-up.
 #pragma once
 
 #include <sys/resource.h>
@@ -13,6 +15,8 @@
 #include <QMetaObject>
 #include <QObject>
 #include <cstdio>
+
+#include "instruction_count.h"
 
 namespace vel::bench {
 
@@ -28,6 +32,7 @@ class FirstPaint : public QObject {
       QMetaObject::invokeMethod(
           this,
           [this] {
+            StopCountingInstructions();
             rusage usage{};
             getrusage(RUSAGE_SELF, &usage);
             std::printf("painted %ld\n", usage.ru_maxrss);

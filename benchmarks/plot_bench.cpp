@@ -2,6 +2,11 @@
 // Costs of the plot screen on the Qt platform (offscreen, a 1920 x 1080 screen): a full
 // repaint, one marker step inside the window, one window turn, and the processor share of a
 // triple search. Reports only; nothing here fails on timing.
+//
+//   plot_bench [Google Benchmark options]   times
+//   valgrind --tool=callgrind --collect-atstart=no plot_bench --count-instructions
+//                                           instruction counts of the same operations, one dump
+//                                           of ten operations each (see CountInstructions)
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,10 +14,14 @@
 #include <QFile>
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "app/app.h"
 #include "app/screen_switch.h"
+#include "instruction_count.h"
 #include "platform/qt/qt_forms.h"
 #include "platform/qt/qt_main_window.h"
 #include "screens/install.h"
@@ -137,11 +146,56 @@ void BM_TripleSearchCpuShare(benchmark::State& state) {
 }
 BENCHMARK(BM_TripleSearchCpuShare)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The operations the benchmarks above time, each counted over ten runs of it and written as a
+// dump named for it ("repaint/0" ...; /1 with the copy to the window, as above). Before each
+// operation (uncounted) the window is settled: an operation counts its own work, not what an
+// earlier one left pending. Two uncounted runs first: the caches of Qt and of the surface come
+// to the state a user's tenth step finds them in.
+void CountInstructions() {
+  App& app = *Screen().app;
+  int marker = 20, turn = 50;
+  const struct {
+    const char* name;
+    std::function<void()> operation;
+  } operations[] = {
+      {"repaint", [&] { DrawPlotFrame(app); }},
+      {"marker",
+       [&] {
+         marker = marker == 20 ? 21 : 20;
+         app.c.dayScrollBar->SetPosition(marker);
+       }},
+      {"turn",
+       [&] {
+         app.c.windowScrollBar->SetPosition(app.c.windowScrollBar->Position() + turn);
+         turn = -turn;
+       }},
+  };
+  constexpr int kWarmUp = 2, kCounted = 10;
+  for (const auto& operation : operations) {
+    for (const bool withCopy : {false, true}) {
+      for (int run = 0; run < kWarmUp + kCounted; ++run) {
+        Settle();
+        if (run >= kWarmUp) bench::StartCountingInstructions();
+        operation.operation();
+        if (withCopy) Settle();
+        if (run >= kWarmUp) bench::StopCountingInstructions();
+      }
+      const std::string name = std::string(operation.name) + (withCopy ? "/1" : "/0");
+      bench::WriteInstructionCount(name.c_str());
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   UseFullHdOffscreenScreen();
   QApplication application(argc, argv);
+  if (argc == 2 && std::string_view(argv[1]) == "--count-instructions") {
+    CountInstructions();
+    ScreenSlot().reset();
+    return 0;
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

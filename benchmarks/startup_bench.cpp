@@ -5,7 +5,8 @@
 // the process to its main window's first paint, and the memory is the peak resident size at
 // that moment.
 //
-//   startup_bench [runs]          prints both medians and their ratios
+//   startup_bench [runs]          prints both medians and the medians of each run's ratios
+//                                 (5 runs unless told)
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -81,29 +82,31 @@ std::string OwnFolder(const char* self) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 15;
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   std::vector<double> ms[2];
   std::vector<long> kb[2];
+  std::vector<double> timeRatios, memoryRatios;
   const std::string programs[2] = {OwnFolder(argv[0]) + "startup_vellanor",
                                    OwnFolder(argv[0]) + "startup_floor"};
   RunOnce(programs[0]);  // warm the file cache for both
   RunOnce(programs[1]);
   for (int run = 0; run < runs; ++run) {
-    // Which goes first alternates (ABBA): on a shared machine start-ups can swing slow and fast
-    // every other process, which a fixed order would pin on one of the two programs.
+    // A run is one start-up of each, side by side. Which goes first alternates (ABBA): on a
+    // shared machine start-ups can swing slow and fast every other process, which a fixed order
+    // would pin on one of the two programs.
     for (const int which : run % 2 == 0 ? std::array{0, 1} : std::array{1, 0}) {
       const Sample sample = RunOnce(programs[which]);
       ms[which].push_back(sample.milliseconds);
       kb[which].push_back(sample.peakKilobytes);
     }
+    timeRatios.push_back(ms[0].back() / ms[1].back());
+    memoryRatios.push_back(static_cast<double>(kb[0].back()) / static_cast<double>(kb[1].back()));
   }
-  const double timeRatio = Median(ms[0]) / Median(ms[1]);
-  const double memoryRatio =
-      static_cast<double>(Median(kb[0])) / static_cast<double>(Median(kb[1]));
   std::printf(
-      "| start-up to first paint (median of %d runs) | %.1f ms | %.1f ms | %.2f | <= 1.1 |\n", runs,
-      Median(ms[0]), Median(ms[1]), timeRatio);
+      "| start-up to first paint (median of %d runs; the ratio is the median of each run's) | "
+      "%.1f ms | %.1f ms | %.2f | <= 1.1 |\n",
+      runs, Median(ms[0]), Median(ms[1]), Median(timeRatios));
   std::printf("| peak memory at first paint | %ld KiB | %ld KiB | %.2f | <= 1.2 |\n", Median(kb[0]),
-              Median(kb[1]), memoryRatio);
+              Median(kb[1]), Median(memoryRatios));
   return 0;
 }

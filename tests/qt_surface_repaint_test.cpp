@@ -71,10 +71,9 @@ TEST_F(QtSurfaceRepaint, TheShownPlotMatchesAFreshPaintAfterEveryStep) {
       << "after a triple search";
 }
 
-// A fill repeated over the same area in the same colour paints only what was drawn there
-// since the last one. Every marker step fills the band under the plot and then draws the new
-// date box, its text, its leader and the marker's foot into it: after any run of steps (turns
-// and searches among them), filling the band once more must leave all of it white.
+// Every marker step fills the band under the plot and then draws the new date box, its text,
+// its leader and the marker's foot into it: after any run of steps (turns and searches among
+// them), filling the band once more must leave all of it white.
 TEST_F(QtSurfaceRepaint, ARepeatedFillLeavesItsWholeAreaInItsColour) {
   ASSERT_TRUE(kLargeScreen);
   Start();

@@ -89,14 +89,12 @@ void QtSurface::Drew(const QRectF& deviceArea, double deviceMargin) {
   const double ratio = devicePixelRatioF();
   const QRectF device =
       deviceArea.normalized().adjusted(-deviceMargin, -deviceMargin, deviceMargin, deviceMargin);
-  fills_.DrawnOver(device.toAlignedRect());
   update(QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
                 device.height() / ratio)
              .toAlignedRect());
 }
 
 void QtSurface::Drew() {
-  fills_.Forget();
   update();
 }
 
@@ -202,17 +200,13 @@ void QtSurface::DrawRect(double x1, double y1, double x2, double y2, Rgb colour)
 void QtSurface::FillRect(double x1, double y1, double x2, double y2, Rgb colour) {
   OnGeometryOrScreenChange();
   const QRect covered = CoveringRect(x1, y1, x2, y2);
-  const QColor fill = ToQColor(colour);
-  // In the image, only what was drawn over since the same fill; a picture gets it all.
-  const QRect painted = outside_ != nullptr ? covered : fills_.MayChange(covered, fill.rgb());
-  if (!painted.isEmpty()) {
+  {
     CanvasPainter canvas(*this);
     QPainter& painter = *canvas;
-    painter.fillRect(painted, fill);
+    painter.fillRect(covered, ToQColor(colour));
   }
   SetCurrentPosition(x2, y2);
-  if (!painted.isEmpty()) Drew(QRectF(painted), 0);
-  if (outside_ == nullptr) fills_.Filled(covered, fill.rgb());
+  Drew(QRectF(covered), 0);
 }
 
 void QtSurface::PlotPoint(double x, double y, Rgb colour) {
@@ -262,16 +256,8 @@ double QtSurface::TextWidth(const std::string& text) const {
   const QFont font = TextFont(font_);
   const double pixelsPerUnit =
       (outside_ != nullptr ? outsideSize_.width() : width()) / kVirtualWidth;
-  // A readout measures its date and then prints it, which measures it again. With Qt's high-DPI
-  // scaling turned off, the same font is wider on a screen of more dots per inch, where the
-  // window may keep its size.
-  const Measured key{text, font, device, device->logicalDpiY(), pixelsPerUnit, 0.0};
-  if (!lastMeasured_.SameAs(key)) {
-    const double pixels = QFontMetricsF(font, device).horizontalAdvance(ToQString(text));
-    lastMeasured_ = key;
-    lastMeasured_.width = pixelsPerUnit > 0 ? pixels / pixelsPerUnit : 0.0;
-  }
-  return lastMeasured_.width;
+  const double pixels = QFontMetricsF(font, device).horizontalAdvance(ToQString(text));
+  return pixelsPerUnit > 0 ? pixels / pixelsPerUnit : 0.0;
 }
 
 void QtSurface::ClearSurface() {
@@ -325,7 +311,6 @@ bool QtSurface::MatchImageToWidget() {
   dotsPerMeterX_ = dpmX;
   dotsPerMeterY_ = dpmY;
   image_ = QImage();
-  fills_.Forget();
   blankColour_ = ToQColor(backColor_);
   return true;
 }

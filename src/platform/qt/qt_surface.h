@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "platform/forms.h"
-#include "platform/qt/qt_fill_record.h"
 
 namespace vel {
 
@@ -144,25 +143,6 @@ class QtSurface : public QWidget, public Surface {
     QImage picture;
   };
   std::vector<DottedStrip> dottedStrips_;
-  // The image's latest fills, so that a fill repeated over an area paints only what was drawn
-  // there since.
-  FillRecord fills_;
-  // The last text measured, for what it was measured: a text is often measured just before
-  // it is printed.
-  struct Measured {
-    std::string text;
-    QFont font;
-    const QPaintDevice* device = nullptr;
-    int dotsPerInch = 0;
-    double pixelsPerUnit = 0;
-    double width = 0;  // in units
-    // Measured for the same text, font and device.
-    bool SameAs(const Measured& other) const {
-      return text == other.text && font == other.font && device == other.device &&
-             dotsPerInch == other.dotsPerInch && pixelsPerUnit == other.pixelsPerUnit;
-    }
-  };
-  mutable Measured lastMeasured_;
   QPainter* outside_ = nullptr;
   QSize outsideSize_;
   double currentX_ = 0, currentY_ = 0;
