@@ -38,6 +38,9 @@ struct Controls {
   MenuItem* mnuViewChange = nullptr;
   MenuItem* mnuViewPlot = nullptr;
   MenuItem* mnuViewBio = nullptr;
+  MenuItem* mnuViewColours = nullptr;  // the Chart Colours submenu
+  // Standard, Colour-blind Safe, Dark, in the order of kAllChartColours.
+  std::array<MenuItem*, 3> mnuViewColour{};
   MenuItem* mnuFileBar3 = nullptr;
   std::array<MenuItem*, kRecentEntries> mnuFileRecent{};
   MenuItem* mnuViewBar = nullptr;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/chart_colours_choice.h"
 #include "app/screen_switch.h"
 #include "app/tool_tips.h"
 
@@ -33,6 +34,12 @@ void CreateMenus(App& app) {
   c.mnuViewChange = &w.CreateMenuItem("mnuViewChange", -1, "mnuView", "&Change Dates", "");
   c.mnuViewPlot = &w.CreateMenuItem("mnuViewPlot", -1, "mnuView", "&Plot Bio-Rhythms", "");
   c.mnuViewBio = &w.CreateMenuItem("mnuViewBio", -1, "mnuView", "&Bio-Rhythms Information", "");
+  c.mnuViewColours = &w.CreateSubmenu("mnuViewColours", "mnuView", "Chart C&olours");
+  const std::array<const char*, 3> colourCaptions = {"&Standard", "Colour-&blind Safe", "&Dark"};
+  for (std::size_t i = 0; i < colourCaptions.size(); ++i) {
+    c.mnuViewColour[i] = &w.CreateMenuItem("mnuViewColour", static_cast<int>(i), "mnuViewColours",
+                                           colourCaptions[i], "");
+  }
   c.mnuFileBar3 = &w.CreateMenuItem("mnuFileBar3", -1, "mnuView", "-", "");
   for (int i = 0; i < kRecentEntries; ++i) {
     c.mnuFileRecent[static_cast<std::size_t>(i)] =
@@ -53,6 +60,7 @@ void CreateMenus(App& app) {
   c.mnuViewPlot->onClick = [&app] { SwitchScreen(app, Screen::Plot); };
   c.mnuViewBio->onClick = [&app] { SwitchScreen(app, Screen::Information); };
   c.mnuViewExit->onClick = [&app] { ExitProgram(app); };
+  InstallChartColoursMenu(app);
   for (int i = 0; i < kRecentEntries; ++i) {
     c.mnuFileRecent[static_cast<std::size_t>(i)]->onClick = [&app, i] {
       app.state.RecentPick = static_cast<std::int16_t>(i);

@@ -9,6 +9,7 @@
 
 #include "platform/forms.h"
 #include "platform/qt/qt_file_access.h"
+#include "platform/qt/qt_preferences.h"
 #include "platform/qt/qt_printing.h"
 
 class QApplication;
@@ -47,6 +48,7 @@ class QtForms : public Forms {
   void Quit() override;
 
   QtFileAccess& Files() override { return files_; }
+  Preferences& GetPreferences() override { return preferences_; }
 
   Printer& GetPrinter() override;
   bool ShowHelp(const std::string& path) override;
@@ -62,6 +64,7 @@ class QtForms : public Forms {
   QElapsedTimer clock_;
   bool quitRequested_ = false;
   QtFileAccess files_;
+  QtPreferences preferences_;
 };
 
 }  // namespace vel
