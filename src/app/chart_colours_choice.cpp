@@ -29,7 +29,7 @@ void LoadChartColours(App& app) {
   app.state.Colours = ChartColours::Standard;
   const std::string path = PreferencesPath(app.settings);
   FileAccess& files = app.forms.Files();
-  if (!path.empty() && files.KindOf(path) == FileKind::Regular) {
+  if (!path.empty() && UsablePlace(files, path)) {
     const auto name = app.forms.GetPreferences().ReadPreference(path, kChartColoursKey);
     const auto colours = name ? ChartColoursNamed(*name) : std::nullopt;
     if (colours) {

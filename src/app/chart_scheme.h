@@ -32,7 +32,7 @@ struct ChartScheme {
   Rgb scaleText;  // High, Crit, Low
   Rgb zeroLine;
   Rgb marker;
-  Rgb markerBox, markerText, markerLeader;  // the marked day's date under the curves
+  Rgb markerBox, markerText, markerLeader;         // the marked day's date under the curves
   Rgb dateBox, dateCaption, dateText, dateLeader;  // Start and End under the frame
   Rgb legendFill, legendBorder, legendText;
   Rgb panelFill, panelLines, panelHeading, panelText, panelCycleHeading;
