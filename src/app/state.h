@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
+#include "app/chart_scheme.h"
 #include "calendar/julian.h"
 #include "cycles/cycle_table.h"
-#include "app/chart_scheme.h"
 #include "platform/forms.h"  // Palette
 
 namespace vel {

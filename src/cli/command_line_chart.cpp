@@ -385,8 +385,9 @@ CommandLineResult Image(const Options& options, FileAccess& files, CalendarDate 
     }
   }
   if (writer == nullptr) return Fail("pictures cannot be written by this program");
-  const PictureRequest request{dates.birth, DateFromJulian(dates.start), marked, size.width,
-                               size.height,  path, *format, colours.colours};
+  const PictureRequest request{
+      dates.birth,    DateFromJulian(dates.start), marked, size.width, size.height, path, *format,
+      colours.colours};
   if (std::string error = writer->WritePicture(request); !error.empty()) {
     return Fail("--image '" + path + "' could not be written: " + error);
   }

@@ -26,8 +26,10 @@ void DrawLegend(App& app) {
   // Each sample on a box of the plot area's colour, in its curve's pen.
   constexpr std::array<std::array<double, 4>, 3> kSampleBox = {
       {{58, 12, 105, 29}, {194, 12, 241, 29}, {338, 12, 375, 29}}};
-  constexpr std::array<std::array<double, 2>, 3> kSampleLine = {{{60, 103}, {196, 239}, {340, 373}}};
-  for (const auto& box : kSampleBox) surface.FillRect(box[0], box[1], box[2], box[3], scheme.plotArea);
+  constexpr std::array<std::array<double, 2>, 3> kSampleLine = {
+      {{60, 103}, {196, 239}, {340, 373}}};
+  for (const auto& box : kSampleBox)
+    surface.FillRect(box[0], box[1], box[2], box[3], scheme.plotArea);
   surface.SetLineWidth(2);
   for (std::size_t c = 0; c < kSampleLine.size(); ++c) {
     const CurvePen& pen = CurveOf(scheme, c + 1);

@@ -211,8 +211,8 @@ MenuItem& QtMainWindow::MakeMenuItem(const std::string& name, int index, const s
 
 MenuItem& QtMainWindow::MakeSubmenu(const std::string& name, const std::string& parent,
                                     const std::string& caption) {
-  auto menu = std::make_unique<QtTopMenu>(*topMenus_.at(parent), ControlObjectName(name, -1),
-                                          caption);
+  auto menu =
+      std::make_unique<QtTopMenu>(*topMenus_.at(parent), ControlObjectName(name, -1), caption);
   // Its items find it as they find a top-level menu; the menu bar's visibility does not.
   submenus_[name] = menu.get();
   menuItems_.push_back(std::move(menu));

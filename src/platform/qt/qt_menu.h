@@ -34,7 +34,7 @@ class QtTopMenu : public MenuItem {
   QMenu& Menu() { return *menu_; }
 
  private:
-  QPointer<QMenu> menu_;  // owned by the menu bar or menu, which may end it first
+  QPointer<QMenu> menu_;         // owned by the menu bar or menu, which may end it first
   QtTopMenu* parent_ = nullptr;  // the menu holding a submenu
   std::string caption_;
   std::function<void()> visibilityChanged_;
@@ -57,7 +57,7 @@ class QtMenuAction : public MenuItem {
 
  private:
   QtTopMenu& parent_;
-  bool checked_ = false;  // as the program set it; a click does not change it
+  bool checked_ = false;      // as the program set it; a click does not change it
   QPointer<QAction> action_;  // owned by the parent menu, which may end it first
   std::string caption_;
   // The context of the action's connection: it ends with this wrapper, and the connection

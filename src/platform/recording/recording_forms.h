@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "platform/forms.h"
-#include "platform/recording/recording_preferences.h"
 #include "platform/recording/recording_controls.h"
 #include "platform/recording/recording_dialog.h"
 #include "platform/recording/recording_files.h"
+#include "platform/recording/recording_preferences.h"
 #include "platform/recording/recording_surface.h"
 
 namespace vel {
