@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/qt_chart_image.h"
 #include "support/child_process.h"
 #include "support/colour_science.h"
 #include "support/command_output.h"
@@ -86,6 +87,10 @@ TEST_F(QtChartColours, DarkChosenWithTheKeysIsCheckedDrawnKeptApartFromBioIniAnd
   const QImage dark = Surface();
   EXPECT_EQ(At(dark, 40, 60), kDarkPlotArea);
   EXPECT_EQ(At(dark, 2, 100), (Rgb{32, 32, 32}));
+  // Copy Chart and Save Chart As draw the picture of the screen in its colours.
+  const QImage picture = ScreenImage(window().SurfaceWidget(), QSize(1280, 700));
+  EXPECT_EQ(At(picture, 40, 60), kDarkPlotArea);
+  EXPECT_EQ(At(picture, 2, 100), (Rgb{32, 32, 32}));
 
   // A new window on the same folder comes up dark, and bio.ini is still as it was.
   Restart();
