@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Menus: a top-level menu of the menu bar (QMenu) or an item of one (QAction); caption "-"
-// is a separator. An item's shortcut does nothing while its top-level menu is hidden.
+// Menus: a top-level menu of the menu bar (QMenu), a submenu of one (a QMenu in it) or an item
+// of either (QAction, checkable when asked); caption "-" is a separator. An item's shortcut
+// does nothing while its top-level menu is hidden.
 #pragma once
 
 #include <QAction>
