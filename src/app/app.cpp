@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/caption.h"
+#include "app/chart_colours_choice.h"
 #include "app/controls_setup.h"
 #include "app/screen_switch.h"
 #include "app/settings_store.h"
@@ -18,7 +19,6 @@ namespace vel {
 namespace {
 
 void FillTables(AppState& s) {
-  s.CycleColor = {Palette::Black, Palette::Red, Palette::DarkGreen, Palette::Blue};
   for (std::size_t m = 1; m <= 12; ++m) s.MonthAbbrev[m] = kMonthAbbrev[m];
   for (std::size_t d = 1; d <= 7; ++d) s.DayName[d] = kDayName[d];
 }
@@ -74,6 +74,7 @@ void App::Load() {
   window.SetIcon(s.AppPath + "icon.xpm");
   // Another copy running with the same settings: this one has said so and ends here.
   if (!ReadSettingsFile(*this)) return;
+  LoadChartColours(*this);
   FinishLoad(std::nullopt);
 }
 

@@ -40,6 +40,9 @@ struct Controls {
   MenuItem* changeDatesItem = nullptr;
   MenuItem* plotItem = nullptr;
   MenuItem* informationItem = nullptr;
+  MenuItem* chartColoursMenu = nullptr;  // the Chart Colours submenu
+  // Standard, Colour-blind Safe, Dark, in the order of kAllChartColours.
+  std::array<MenuItem*, 3> chartColourItems{};
   MenuItem* recentDatesSeparator = nullptr;
   std::array<MenuItem*, kRecentEntries> recentDateItems{};
   MenuItem* exitSeparator = nullptr;

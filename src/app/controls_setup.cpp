@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/chart_colours_choice.h"
 #include "app/screen_switch.h"
 #include "app/tool_tips.h"
 #include "calendar/date_text.h"
@@ -73,6 +74,12 @@ void CreateMenus(App& app) {
   c.plotItem = &w.CreateMenuItem("plotItem", -1, "viewMenu", "&Plot Bio-Rhythms", "");
   c.informationItem =
       &w.CreateMenuItem("informationItem", -1, "viewMenu", "&Bio-Rhythms Information", "");
+  c.chartColoursMenu = &w.CreateSubmenu("chartColoursMenu", "viewMenu", "Chart C&olours");
+  const std::array<const char*, 3> colourCaptions = {"&Standard", "Colour-&blind Safe", "&Dark"};
+  for (std::size_t i = 0; i < colourCaptions.size(); ++i) {
+    c.chartColourItems[i] = &w.CreateMenuItem("chartColourItem", static_cast<int>(i),
+                                              "chartColoursMenu", colourCaptions[i], "");
+  }
   c.recentDatesSeparator = &w.CreateMenuItem("recentDatesSeparator", -1, "viewMenu", "-", "");
   for (int i = 0; i < kRecentEntries; ++i) {
     c.recentDateItems[static_cast<std::size_t>(i)] =
@@ -93,6 +100,7 @@ void CreateMenus(App& app) {
   c.plotItem->onClick = [&app] { SwitchScreen(app, Screen::Plot); };
   c.informationItem->onClick = [&app] { SwitchScreen(app, Screen::Information); };
   c.exitItem->onClick = [&app] { ExitProgram(app); };
+  InstallChartColoursMenu(app);
   for (int i = 0; i < kRecentEntries; ++i) {
     c.recentDateItems[static_cast<std::size_t>(i)]->onClick = [&app, i] {
       app.state.RecentPick = static_cast<std::int16_t>(i);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/chart_scheme.h"
 #include "calendar/julian.h"
 #include "cycles/cycle_table.h"
 #include "platform/forms.h"  // Palette
@@ -57,7 +58,8 @@ struct AppState {
   // Tables, filled at start-up.
   std::array<std::string, 13> MonthAbbrev;
   std::array<std::string, 8> DayName;
-  std::array<Palette, 4> CycleColor{};
+  // The colours the user chose for the chart (View > Chart Colours, kept in the preferences).
+  ChartColours Colours = ChartColours::Standard;
   CycleTable Cycles;
 
   // Recent birth dates; entry 0 is the most recent.

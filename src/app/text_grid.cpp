@@ -11,29 +11,43 @@ double Single(double value) {
   return static_cast<float>(value);
 }
 
-void PrintAt(Surface& surface, Palette colour, double x, double y, const std::string& text) {
+void PrintAt(Surface& surface, Rgb colour, double x, double y, const std::string& text) {
   surface.SetCurrentPosition(Single(x), Single(y));
-  surface.SetForeColor(PaletteColor(colour));
+  surface.SetForeColor(colour);
   surface.PrintText(text);
 }
 
 }  // namespace
 
-void PrintAtCell(Surface& surface, Palette colour, double row, double col,
-                 const std::string& text) {
+void PrintAtCell(Surface& surface, Rgb colour, double row, double col, const std::string& text) {
   PrintAt(surface, colour, CellX(col), CellY(row), text);
 }
 
-void PrintRightAtCell(Surface& surface, Palette colour, double row, double col,
+void PrintRightAtCell(Surface& surface, Rgb colour, double row, double col,
                       const std::string& text) {
   const double width = surface.TextWidth(text);
   PrintAt(surface, colour, CellX(col) - width, CellY(row), text);
 }
 
-void PrintCentredAtCell(Surface& surface, Palette colour, double row, double col,
+void PrintCentredAtCell(Surface& surface, Rgb colour, double row, double col,
                         const std::string& text) {
   const double width = surface.TextWidth(text);
   PrintAt(surface, colour, CellX(col) - width / 2, CellY(row), text);
+}
+
+void PrintAtCell(Surface& surface, Palette colour, double row, double col,
+                 const std::string& text) {
+  PrintAtCell(surface, PaletteColor(colour), row, col, text);
+}
+
+void PrintRightAtCell(Surface& surface, Palette colour, double row, double col,
+                      const std::string& text) {
+  PrintRightAtCell(surface, PaletteColor(colour), row, col, text);
+}
+
+void PrintCentredAtCell(Surface& surface, Palette colour, double row, double col,
+                        const std::string& text) {
+  PrintCentredAtCell(surface, PaletteColor(colour), row, col, text);
 }
 
 void EraseBox(Surface& surface, double row, double col, double rows, double cols) {

@@ -31,6 +31,12 @@ void PrintRightAtCell(Surface& surface, Palette colour, double row, double col,
 // The text centred on the cell's left edge (not on the cell's middle).
 void PrintCentredAtCell(Surface& surface, Palette colour, double row, double col,
                         const std::string& text);
+// The same in a colour that is no palette colour (the chart's schemes).
+void PrintAtCell(Surface& surface, Rgb colour, double row, double col, const std::string& text);
+void PrintRightAtCell(Surface& surface, Rgb colour, double row, double col,
+                      const std::string& text);
+void PrintCentredAtCell(Surface& surface, Rgb colour, double row, double col,
+                        const std::string& text);
 // Fills a box of rows x cols cells at (row, col), its shadow, one more row and column and a
 // margin of 2 units with the surface's current background colour.
 void EraseBox(Surface& surface, double row, double col, double rows, double cols);

@@ -14,6 +14,7 @@ void ShowPlotForPicture(App& app, const PictureRequest& request) {
   s.StartMonth = request.start.month;
   s.StartDay = request.start.day;
   s.StartYear = request.start.year;
+  s.Colours = request.colours;
   SwitchScreen(app, Screen::Plot);
   s.MarkedDay = request.marked;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/chart_scheme.h"
 #include "calendar/julian.h"
 #include "platform/picture_format.h"
 #include "platform/picture_window.h"
@@ -20,6 +21,7 @@ struct PictureRequest {
   int width = 0, height = 0;   // of the plot screen, in pixels
   std::string path;
   PictureFormat format = PictureFormat::Png;
+  ChartColours colours = ChartColours::Standard;
 };
 
 // The size of a picture when none is asked for.

@@ -50,6 +50,9 @@ constexpr const char* kUsage =
     "  --size WIDTHxHEIGHT   with --image: the picture's size in pixels (default 1280x700)\n"
     "  --marked YYYY-MM-DD   with --image: the marked day, in the window and not before\n"
     "                        the birth date (default: the first such day)\n"
+    "  --colours SCHEME      with --image: the chart's colours, standard (the default),\n"
+    "                        colour-blind (curves apart for colour-blind eyes, each with a\n"
+    "                        line pattern of its own) or dark\n"
     "  --help                show this help and exit\n"
     "  --version             show the version and exit\n"
     "\n"
@@ -115,7 +118,9 @@ std::string OptionsGoTogether(const Options& options) {
   if (o.format && !options.chart) return "--format goes with --chart";
   if (o.days && !options.chart && !calendar) return "--days goes with --chart or --calendar";
   if ((o.from || o.remind) && !calendar) return "--from and --remind go with --calendar";
-  if ((o.size || o.marked) && !image) return "--size and --marked go with --image";
+  if ((o.size || o.marked || o.colours) && !image) {
+    return "--size, --marked and --colours go with --image";
+  }
   return {};
 }
 
@@ -372,6 +377,13 @@ CommandLineResult Image(const Options& options, FileAccess& files, CalendarDate 
     size = ParsePictureSize(*options.outputs.size);
     if (!size.error.empty()) return Fail(size.error);
   }
+  // The colours are the option's alone, never the window's preference: the same command gives
+  // the same picture whoever runs it.
+  ColoursValue colours;
+  if (options.outputs.colours) {
+    colours = ParseChartColours(*options.outputs.colours);
+    if (!colours.error.empty()) return Fail(colours.error);
+  }
   ChartDates dates;
   if (auto failed = ResolveDates(options, files, today, dates, result)) return *failed;
   // The days the plot screen may mark.
@@ -395,7 +407,8 @@ CommandLineResult Image(const Options& options, FileAccess& files, CalendarDate 
   }
   if (writer == nullptr) return Fail("pictures cannot be written by this program");
   const PictureRequest request{
-      dates.birth, DateFromJulian(dates.start), marked, size.width, size.height, path, *format};
+      dates.birth,    DateFromJulian(dates.start), marked, size.width, size.height, path, *format,
+      colours.colours};
   if (std::string error = writer->WritePicture(request); !error.empty()) {
     return Fail("--image '" + path + "' could not be written: " + error);
   }

@@ -27,7 +27,7 @@ int SmallNumber(const std::string& text) {
 
 bool TakeOutputOption(const std::vector<std::string>& args, std::size_t& i, OutputOptions& options,
                       std::string& error) {
-  const std::array<std::pair<const char*, std::optional<std::string>*>, 8> slots = {{
+  const std::array<std::pair<const char*, std::optional<std::string>*>, 9> slots = {{
       {"--format", &options.format},
       {"--days", &options.days},
       {"--calendar", &options.calendar},
@@ -36,6 +36,7 @@ bool TakeOutputOption(const std::vector<std::string>& args, std::size_t& i, Outp
       {"--image", &options.image},
       {"--size", &options.size},
       {"--marked", &options.marked},
+      {"--colours", &options.colours},
   }};
   for (const auto& [name, slot] : slots) {
     if (TakeValueOption(args, i, name, *slot, error)) return true;
@@ -73,6 +74,12 @@ SizeValue ParsePictureSize(const std::string& text) {
     if (side < kLeastPictureSide || side > kMostPictureSide) return {0, 0, wrong};
   }
   return {width, height, {}};
+}
+
+ColoursValue ParseChartColours(const std::string& text) {
+  if (const auto colours = ChartColoursNamed(text)) return {*colours, {}};
+  return {ChartColours::Standard,
+          "--colours '" + text + "' must be standard, colour-blind or dark"};
 }
 
 }  // namespace vel

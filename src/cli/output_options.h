@@ -4,6 +4,7 @@
 //   --format text|csv|json   --days N                 (with --chart)
 //   --calendar FILE|-        --from YYYY-MM-DD        --days N      --remind HH:MM
 //   --image FILE             --size WIDTHxHEIGHT      --marked YYYY-MM-DD
+//   --colours standard|colour-blind|dark                (with --image)
 //
 // Each takes its value as the next argument or after "=", as command_line_options.h says.
 #pragma once
@@ -12,10 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "app/chart_scheme.h"
+
 namespace vel {
 
 struct OutputOptions {
-  std::optional<std::string> format, days, calendar, from, remind, image, size, marked;
+  std::optional<std::string> format, days, calendar, from, remind, image, size, marked, colours;
 };
 
 // When args[i] is one of the options above, takes it and its value (moving i past the value)
@@ -46,5 +49,12 @@ struct SizeValue {
   std::string error;
 };
 SizeValue ParsePictureSize(const std::string& text);
+
+// One of the chart's colour schemes by its name, or an error message.
+struct ColoursValue {
+  ChartColours colours = ChartColours::Standard;
+  std::string error;
+};
+ColoursValue ParseChartColours(const std::string& text);
 
 }  // namespace vel

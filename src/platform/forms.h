@@ -56,7 +56,9 @@ Rgb PaletteColor(Palette colour);
 // The palette colour that is exactly this colour, if any.
 std::optional<Palette> PaletteOf(Rgb colour);
 
-enum class LineStyle { Solid, Dotted };
+// Dashes and dots are counted in line widths, and each line drawn starts its pattern afresh, so
+// that a line drawn again over itself covers the same pixels.
+enum class LineStyle { Solid, Dotted, Dashed, DashDot };
 
 struct FontSpec {
   std::string name = "Arial";
@@ -270,6 +272,11 @@ class MenuItem : public HandlerHolder {
   virtual std::string Caption() const = 0;
   virtual void SetShown(bool visible) = 0;
   virtual bool Shown() const = 0;
+  // A checkable item shows (and a screen reader says) whether it is checked. A click does not
+  // change it: onClick decides, so that items of which one is chosen stay one.
+  virtual void SetCheckable(bool checkable) = 0;
+  virtual void SetChecked(bool checked) = 0;
+  virtual bool Checked() const = 0;
   Handler onClick;
   void ForgetHandlers() override { onClick = nullptr; }
 };
@@ -393,6 +400,11 @@ class Window {
                            const std::string& caption, const std::string& shortcut) {
     return Remember(MakeMenuItem(name, index, parent, caption, shortcut));
   }
+  // A menu within a top-level menu (parent): its items are created with it as their parent.
+  MenuItem& CreateSubmenu(const std::string& name, const std::string& parent,
+                          const std::string& caption) {
+    return Remember(MakeSubmenu(name, parent, caption));
+  }
 
   // Run when the user closes the window; the program ends inside it.
   Handler onClose;
@@ -422,6 +434,8 @@ class Window {
   virtual Timer& MakeTimer(const std::string& name) = 0;
   virtual MenuItem& MakeMenuItem(const std::string& name, int index, const std::string& parent,
                                  const std::string& caption, const std::string& shortcut) = 0;
+  virtual MenuItem& MakeSubmenu(const std::string& name, const std::string& parent,
+                                const std::string& caption) = 0;
 
  private:
   template <class Part>
@@ -558,6 +572,21 @@ class FileAccess {
   virtual void RemoveAnotherMachinesLock(const std::string& path) = 0;
 };
 
+// Small choices of the user (the chart's colours) in a file of their own, apart from the
+// settings file: a key = value text the toolkit reads and writes (INI on Qt).
+class Preferences {
+ public:
+  virtual ~Preferences() = default;
+  // The value of key in the file at path; nothing when the file or the key is missing or the
+  // file cannot be read.
+  virtual std::optional<std::string> ReadPreference(const std::string& path,
+                                                    const std::string& key) = 0;
+  // Sets key to value in the file at path, keeping its other keys; gives an empty text or what
+  // went wrong (no full stop at its end).
+  virtual std::string WritePreference(const std::string& path, const std::string& key,
+                                      const std::string& value) = 0;
+};
+
 // The process-wide services.
 class Forms {
  public:
@@ -565,6 +594,7 @@ class Forms {
   virtual Window& MainWindow() = 0;
   // The files of the program, the same services the command-line chart uses without a window.
   virtual FileAccess& Files() = 0;
+  virtual Preferences& GetPreferences() = 0;
   virtual MessageResult ShowMessage(const std::string& text, MessageButtons buttons,
                                     MessageIcon icon, const std::string& title) = 0;
   // One line on standard error (a terminal, the session's log) and no box: what the user may want

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/marker_readout.h"
 
+#include "app/chart_scheme.h"
 #include "app/text_grid.h"
 #include "calendar/date_text.h"
 #include "calendar/julian.h"
@@ -70,15 +71,16 @@ void DrawMarkerReadout(App& app) {
   const std::string label = ShortDateText(date.month, date.day, date.year);
   const int boxLeft = 8 * a - 11;
   const int boxRight = RoundHalfEven(boxLeft + surface.TextWidth(label) + 3);
-  surface.FillRect(boxLeft, kBoxTop, boxRight, kBoxBottom, PaletteColor(Palette::DarkBlue));
-  PrintAtCell(surface, Palette::White, kLabelRow, a, label);
+  const ChartScheme& scheme = SchemeOf(s.Colours);
+  surface.FillRect(boxLeft, kBoxTop, boxRight, kBoxBottom, scheme.markerBox);
+  PrintAtCell(surface, scheme.markerText, kLabelRow, a, label);
   surface.DrawLine(s.MarkerX, kLeaderY, labelLeft ? boxRight : boxLeft, kLeaderY,
-                   PaletteColor(Palette::Black));
+                   scheme.markerLeader);
 
   // Every readout draws the zero line whole again: a marker erase may have cut it.
   surface.SetLineStyle(LineStyle::Dotted);
-  surface.DrawLine(kPlotLeft, kZeroY, kPlotRight, kZeroY, PaletteColor(Palette::Black));
-  surface.DrawLine(s.MarkerX, kMarkerTop, s.MarkerX, kMarkerBottom, PaletteColor(Palette::Magenta));
+  surface.DrawLine(kPlotLeft, kZeroY, kPlotRight, kZeroY, scheme.zeroLine);
+  surface.DrawLine(s.MarkerX, kMarkerTop, s.MarkerX, kMarkerBottom, scheme.marker);
   surface.SetLineStyle(LineStyle::Solid);
 
   const int weekday = WeekdayOf(date.month, date.day, date.year);

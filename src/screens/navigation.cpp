@@ -56,23 +56,26 @@ void FollowHeldThumb(App& app, int delta) {
 void EraseMarker(App& app) {
   Surface& surface = app.surface;
   const AppState& s = app.state;
-  const Rgb white = PaletteColor(Palette::White);
+  const ChartScheme& scheme = SchemeOf(s.Colours);
+  const Rgb area = scheme.plotArea;
   surface.SetLineStyle(LineStyle::Solid);
-  surface.DrawLine(s.MarkerX, kMarkerTop, s.MarkerX, kMarkerBottom, white);
+  surface.DrawLine(s.MarkerX, kMarkerTop, s.MarkerX, kMarkerBottom, area);
   // The band's fill stops a unit short of the area's right edge: a fill takes in its last unit
   // whole, and that unit is the inside of the frame's right line, which a marker step would thin
   // where the band lies. Nothing a step draws reaches that far right.
-  surface.FillRect(kPlotLeft, kMarkerBandTop, kPlotRight - 1, kPlotBottom, white);
+  surface.FillRect(kPlotLeft, kMarkerBandTop, kPlotRight - 1, kPlotBottom, area);
   const int m = s.MarkedDay - s.WindowStart;
   const auto column = static_cast<std::size_t>(m);
   for (std::size_t c = 1; c <= kCycleCount; ++c) {
-    const Rgb colour = PaletteColor(s.CycleColor[c]);
+    const CurvePen& pen = CurveOf(scheme, c);
+    surface.SetLineStyle(pen.style);
     const auto& value = s.Cycles.CycleValue[c];
     surface.DrawLine(DayToX(m - 1), ValueToY(value[column]), DayToX(m), ValueToY(value[column + 1]),
-                     colour);
-    surface.DrawLineTo(DayToX(m + 1), ValueToY(value[column + 2]), colour);
+                     pen.colour);
+    surface.DrawLineTo(DayToX(m + 1), ValueToY(value[column + 2]), pen.colour);
   }
-  if (m == 0) ClearBesidePlotArea(surface);
+  surface.SetLineStyle(LineStyle::Solid);
+  if (m == 0) ClearBesidePlotArea(surface, scheme);
 }
 
 void DayScrollChanged(App& app) {

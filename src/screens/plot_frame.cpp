@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/chart_scheme.h"
 #include "app/text_grid.h"
 #include "calendar/date_text.h"
 #include "calendar/julian.h"
@@ -21,53 +22,61 @@ constexpr double kScaleMargin = 2;
 
 void DrawLegend(App& app) {
   Surface& surface = app.surface;
-  const auto& colour = app.state.CycleColor;
-  surface.FillRect(36, 7, 468, 35, PaletteColor(Palette::Black));
-  surface.DrawRect(36, 7, 468, 35, PaletteColor(Palette::Red));
-  PrintAtCell(surface, Palette::White, 2, 15, "Physical");
-  PrintAtCell(surface, Palette::White, 2, 32, "Emotional");
-  PrintAtCell(surface, Palette::White, 2, 49, "Intellectual");
-  surface.FillRect(58, 12, 105, 29, PaletteColor(Palette::White));
-  surface.FillRect(194, 12, 241, 29, PaletteColor(Palette::White));
-  surface.FillRect(338, 12, 375, 29, PaletteColor(Palette::White));
+  const ChartScheme& scheme = SchemeOf(app.state.Colours);
+  surface.FillRect(36, 7, 468, 35, scheme.legendFill);
+  surface.DrawRect(36, 7, 468, 35, scheme.legendBorder);
+  PrintAtCell(surface, scheme.legendText, 2, 15, "Physical");
+  PrintAtCell(surface, scheme.legendText, 2, 32, "Emotional");
+  PrintAtCell(surface, scheme.legendText, 2, 49, "Intellectual");
+  // Each sample on a box of the plot area's colour, in its curve's pen.
+  constexpr std::array<std::array<double, 4>, 3> kSampleBox = {
+      {{58, 12, 105, 29}, {194, 12, 241, 29}, {338, 12, 375, 29}}};
+  constexpr std::array<std::array<double, 2>, 3> kSampleLine = {
+      {{60, 103}, {196, 239}, {340, 373}}};
+  for (const auto& box : kSampleBox)
+    surface.FillRect(box[0], box[1], box[2], box[3], scheme.plotArea);
   surface.SetLineWidth(2);
-  surface.DrawLine(60, 21, 103, 21, PaletteColor(colour[1]));
-  surface.DrawLine(196, 21, 239, 21, PaletteColor(colour[2]));
-  surface.DrawLine(340, 21, 373, 21, PaletteColor(colour[3]));
+  for (std::size_t c = 0; c < kSampleLine.size(); ++c) {
+    const CurvePen& pen = CurveOf(scheme, c + 1);
+    surface.SetLineStyle(pen.style);
+    surface.DrawLine(kSampleLine[c][0], 21, kSampleLine[c][1], 21, pen.colour);
+  }
+  surface.SetLineStyle(LineStyle::Solid);
   surface.SetLineWidth(1);
 }
 
 void DrawPanel(App& app) {
   Surface& surface = app.surface;
   const AppState& s = app.state;
-  surface.FillRect(474, 7, 629, 342, PaletteColor(Palette::Black));
-  surface.DrawRect(474, 7, 629, 342, PaletteColor(Palette::Red));
-  for (double y : {63.0, 203.0, 301.0})
-    surface.DrawLine(474, y, 629, y, PaletteColor(Palette::Red));
+  const ChartScheme& scheme = SchemeOf(s.Colours);
+  surface.FillRect(474, 7, 629, 342, scheme.panelFill);
+  surface.DrawRect(474, 7, 629, 342, scheme.panelLines);
+  for (double y : {63.0, 203.0, 301.0}) surface.DrawLine(474, y, 629, y, scheme.panelLines);
 
   const int weekday = WeekdayOf(s.BirthMonth, s.BirthDay, s.BirthYear);
-  PrintCentredAtCell(surface, Palette::Yellow, 2, kPanelColumn, "Birth Date:");
-  PrintCentredAtCell(surface, Palette::White, 3, kPanelColumn,
+  PrintCentredAtCell(surface, scheme.panelHeading, 2, kPanelColumn, "Birth Date:");
+  PrintCentredAtCell(surface, scheme.panelText, 3, kPanelColumn,
                      s.DayName[static_cast<std::size_t>(weekday)]);
-  PrintCentredAtCell(surface, Palette::White, 4, kPanelColumn,
+  PrintCentredAtCell(surface, scheme.panelText, 4, kPanelColumn,
                      DateText(s.BirthMonth, s.BirthDay, s.BirthYear));
-  PrintCentredAtCell(surface, Palette::Yellow, 6, kPanelColumn, "Current Date:");
-  PrintCentredAtCell(surface, Palette::Cyan, 9, kPanelColumn, "Physical Cycle");
-  PrintCentredAtCell(surface, Palette::Cyan, 11, kPanelColumn, "Emotional Cycle");
-  PrintCentredAtCell(surface, Palette::Cyan, 13, kPanelColumn, "Intellectual Cycle");
-  PrintCentredAtCell(surface, Palette::Yellow, 18, kPanelColumn, "Change Date");
+  PrintCentredAtCell(surface, scheme.panelHeading, 6, kPanelColumn, "Current Date:");
+  PrintCentredAtCell(surface, scheme.panelCycleHeading, 9, kPanelColumn, "Physical Cycle");
+  PrintCentredAtCell(surface, scheme.panelCycleHeading, 11, kPanelColumn, "Emotional Cycle");
+  PrintCentredAtCell(surface, scheme.panelCycleHeading, 13, kPanelColumn, "Intellectual Cycle");
+  PrintCentredAtCell(surface, scheme.panelHeading, 18, kPanelColumn, "Change Date");
 }
 
 // "Small Change" and "Large Change" left of the two scroll bars, in a smaller font.
 void DrawBarCaptions(App& app, const FontSpec& base) {
   Surface& surface = app.surface;
+  const Rgb caption = SchemeOf(app.state.Colours).barCaption;
   FontSpec small = base;
   small.points = 0.75 * base.points;
   surface.SetDrawingFont(small);
-  PrintAtCell(surface, Palette::Cyan, 19.25, 61, "Small");
-  PrintAtCell(surface, Palette::Cyan, 20, 61, "Change");
-  PrintAtCell(surface, Palette::Cyan, 20.75, 61, "Large");
-  PrintAtCell(surface, Palette::Cyan, 21.5, 61, "Change");
+  PrintAtCell(surface, caption, 19.25, 61, "Small");
+  PrintAtCell(surface, caption, 20, 61, "Change");
+  PrintAtCell(surface, caption, 20.75, 61, "Large");
+  PrintAtCell(surface, caption, 21.5, 61, "Change");
   surface.SetDrawingFont(base);
 }
 
@@ -84,9 +93,10 @@ void DrawScaleWords(App& app, const FontSpec& base) {
     smaller.points = base.points * room / widest;
     surface.SetDrawingFont(smaller);
   }
-  PrintRightAtCell(surface, Palette::Black, 6, kScaleColumn, words[0]);
-  PrintRightAtCell(surface, Palette::Black, 14, kScaleColumn, words[1]);
-  PrintRightAtCell(surface, Palette::Black, 22, kScaleColumn, words[2]);
+  const Rgb scale = SchemeOf(app.state.Colours).scaleText;
+  PrintRightAtCell(surface, scale, 6, kScaleColumn, words[0]);
+  PrintRightAtCell(surface, scale, 14, kScaleColumn, words[1]);
+  PrintRightAtCell(surface, scale, 22, kScaleColumn, words[2]);
   surface.SetDrawingFont(base);
 }
 

@@ -12,7 +12,7 @@ namespace vel {
 void EnterPlotScreen(App& app) {
   AppState& s = app.state;
   Controls& c = app.c;
-  app.surface.SetBackColor(kPlotBackground);
+  app.surface.SetBackColor(SchemeOf(app.state.Colours).background);
   s.ScreenMode = Screen::Plot;
   s.SearchState = 0;
   for (Control* control :

@@ -7,12 +7,9 @@
 
 namespace vel {
 
-// The light yellow of the plot screen, not one of the palette colours.
-inline constexpr Rgb kPlotBackground{255, 255, 224};
-
 void InstallPlotScreen(App& app);
 
-// SwitchScreen(Plot): the light yellow background, the screen's controls with the day bar
+// SwitchScreen(Plot): the chosen scheme's background, the screen's controls with the day bar
 // focused, and the window starting, and marked, at the start date.
 void EnterPlotScreen(App& app);
 // plotOkButton, "&OK": hides the plot screen's controls, clears the surface to white and

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/chart_scheme.h"
 #include "app/text_grid.h"
 #include "calendar/date_text.h"
 #include "cycles/rounding.h"
@@ -36,15 +37,16 @@ void DrawCurves(App& app) {
   Surface& surface = app.surface;
   const AppState& s = app.state;
   surface.SetLineWidth(1);
-  surface.SetLineStyle(LineStyle::Solid);
   for (std::size_t c = 1; c <= kCycleCount; ++c) {
-    const Rgb colour = PaletteColor(s.CycleColor[c]);
+    const CurvePen& pen = CurveOf(SchemeOf(s.Colours), c);
+    surface.SetLineStyle(pen.style);
     const auto& value = s.Cycles.CycleValue[c];
-    surface.PlotPoint(DayToX(-1), ValueToY(value[0]), colour);
+    surface.PlotPoint(DayToX(-1), ValueToY(value[0]), pen.colour);
     for (int k = 0; k < kTableColumns; ++k) {
-      surface.DrawLineTo(DayToX(k - 1), ValueToY(value[static_cast<std::size_t>(k)]), colour);
+      surface.DrawLineTo(DayToX(k - 1), ValueToY(value[static_cast<std::size_t>(k)]), pen.colour);
     }
   }
+  surface.SetLineStyle(LineStyle::Solid);
 }
 
 // A dark red box from boxLeft to the end of the text, with caption in yellow and the date
@@ -56,9 +58,10 @@ int DrawDateLabel(App& app, const std::string& caption, double column, double bo
   const double width = surface.TextWidth(caption + dateText);
   // The text starts 3 units right of the box.
   const int right = RoundHalfEven(width + boxLeft + 3);
-  surface.FillRect(boxLeft, 333, right, 346, PaletteColor(Palette::DarkRed));
-  PrintAtCell(surface, Palette::Yellow, kLabelRow, column, caption);
-  surface.SetForeColor(PaletteColor(Palette::White));
+  const ChartScheme& scheme = SchemeOf(app.state.Colours);
+  surface.FillRect(boxLeft, 333, right, 346, scheme.dateBox);
+  PrintAtCell(surface, scheme.dateCaption, kLabelRow, column, caption);
+  surface.SetForeColor(scheme.dateText);
   surface.PrintText(dateText);
   return right;
 }
@@ -82,17 +85,16 @@ void PutYearScrollInStep(App& app) {
 
 // The frame goes on last: the clears beside it may reach its pixels on a screen whose scale
 // rounds them so, and the leader lines start on it.
-void DrawPlotFrameLines(Surface& surface) {
+void DrawPlotFrameLines(Surface& surface, const ChartScheme& scheme) {
   surface.SetLineWidth(2);
-  surface.DrawRect(kFrameLeft, kFrameTop, kFrameRight, kFrameBottom, PaletteColor(Palette::Black));
+  surface.DrawRect(kFrameLeft, kFrameTop, kFrameRight, kFrameBottom, scheme.frame);
   surface.SetLineWidth(1);
 }
 
 }  // namespace
 
-void ClearBesidePlotArea(Surface& surface) {
-  surface.FillRect(kFrameLeft + 1, kPlotTop, kPlotLeft - 1, kPlotBottom,
-                   PaletteColor(Palette::White));
+void ClearBesidePlotArea(Surface& surface, const ChartScheme& scheme) {
+  surface.FillRect(kFrameLeft + 1, kPlotTop, kPlotLeft - 1, kPlotBottom, scheme.plotArea);
 }
 
 void ClearLabelStrip(App& app) {
@@ -103,16 +105,17 @@ void ClearLabelStrip(App& app) {
 void DrawPlotWindow(App& app) {
   Surface& surface = app.surface;
   AppState& s = app.state;
+  const ChartScheme& scheme = SchemeOf(s.Colours);
   s.PlotBusy = 1;
   // The clear starts at the frame's inner edge, not at the plot area's: a curve's first point
   // lies on the area's edge, and its pen's half outside the area would otherwise stay behind
   // from one window to the next.
-  surface.FillRect(kFrameLeft + 1, kPlotTop, kPlotRight, kPlotBottom, PaletteColor(Palette::White));
+  surface.FillRect(kFrameLeft + 1, kPlotTop, kPlotRight, kPlotBottom, scheme.plotArea);
   SettleWindow(s);
   const CalendarDate endDate = DateFromJulian(s.WindowEnd);
   SampleCycles(s.Cycles, s.WindowStart, s.BirthJulian, s.PiValue);
   DrawCurves(app);
-  ClearBesidePlotArea(surface);
+  ClearBesidePlotArea(surface, scheme);
 
   DrawDateLabel(app, "Start: ", 9, 61,
                 CalendarDate{s.WindowStartMonth, s.WindowStartDay, s.WindowStartYear});
@@ -121,9 +124,9 @@ void DrawPlotWindow(App& app) {
   const double daysPerUnit = s.DaysPerUnit;
   const double firstDayX = RoundHalfEven(1 / daysPerUnit + kPlotLeft);
   const double lastDayX = RoundHalfEven((kWindowSpan + 1) / daysPerUnit + kPlotLeft);
-  surface.DrawLine(firstDayX, 329, 61, 339, PaletteColor(Palette::DarkBlue));
-  surface.DrawLine(lastDayX, 329, endRight, 339, PaletteColor(Palette::DarkBlue));
-  DrawPlotFrameLines(surface);
+  surface.DrawLine(firstDayX, 329, 61, 339, scheme.dateLeader);
+  surface.DrawLine(lastDayX, 329, endRight, 339, scheme.dateLeader);
+  DrawPlotFrameLines(surface, scheme);
 
   app.c.dayScrollBar->SetPosition(s.MarkedDay - s.WindowStart + 1);
   PutYearScrollInStep(app);

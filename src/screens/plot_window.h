@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/app.h"
+#include "app/chart_scheme.h"
 #include "calendar/julian.h"
 
 namespace vel {
@@ -38,6 +39,6 @@ void DrawPlotWindow(App& app);
 void ClearLabelStrip(App& app);
 // The curves start on the plot area's left edge, and half of a pen's width lies beyond it,
 // on the frame's inside: whatever draws a curve's first day clears that strip again after.
-void ClearBesidePlotArea(Surface& surface);
+void ClearBesidePlotArea(Surface& surface, const ChartScheme& scheme);
 
 }  // namespace vel

@@ -8,6 +8,7 @@
 
 #include "platform/forms.h"
 #include "platform/qt/qt_file_access.h"
+#include "platform/qt/qt_preferences.h"
 #include "platform/qt/qt_printing.h"
 
 class QApplication;
@@ -43,6 +44,7 @@ class QtForms : public Forms {
   void Quit() override;
 
   QtFileAccess& Files() override { return files_; }
+  Preferences& GetPreferences() override { return preferences_; }
 
   Printer& GetPrinter() override;
   bool ShowHelp(const std::string& path) override;
@@ -57,6 +59,7 @@ class QtForms : public Forms {
   std::unique_ptr<QtHelpViewer> helpViewer_;
   bool quitRequested_ = false;
   QtFileAccess files_;
+  QtPreferences preferences_;
 };
 
 }  // namespace vel

@@ -214,9 +214,20 @@ MenuItem& QtMainWindow::MakeMenuItem(const std::string& name, int index, const s
     topMenus_[name] = menu.get();
     menuItems_.push_back(std::move(menu));
   } else {
-    QtTopMenu& top = *topMenus_.at(parent);
+    const auto sub = submenus_.find(parent);
+    QtTopMenu& top = sub != submenus_.end() ? *sub->second : *topMenus_.at(parent);
     menuItems_.push_back(std::make_unique<QtMenuAction>(top, *this, objectName, caption, shortcut));
   }
+  return *menuItems_.back();
+}
+
+MenuItem& QtMainWindow::MakeSubmenu(const std::string& name, const std::string& parent,
+                                    const std::string& caption) {
+  auto menu =
+      std::make_unique<QtTopMenu>(*topMenus_.at(parent), ControlObjectName(name, -1), caption);
+  // Its items find it as they find a top-level menu; the menu bar's visibility does not.
+  submenus_[name] = menu.get();
+  menuItems_.push_back(std::move(menu));
   return *menuItems_.back();
 }
 

@@ -45,6 +45,8 @@ class QtMainWindow : public QMainWindow, public Window {
   Timer& MakeTimer(const std::string& name) override;
   MenuItem& MakeMenuItem(const std::string& name, int index, const std::string& parent,
                          const std::string& caption, const std::string& shortcut) override;
+  MenuItem& MakeSubmenu(const std::string& name, const std::string& parent,
+                        const std::string& caption) override;
 
   QtSurface& SurfaceWidget() { return *surface_; }
 
@@ -67,6 +69,7 @@ class QtMainWindow : public QMainWindow, public Window {
   QSize appliedFrame_;  // the frame size the last placement allowed for
   bool busy_ = false;
   std::map<std::string, QtTopMenu*> topMenus_;
+  std::map<std::string, QtTopMenu*> submenus_;
   std::vector<std::unique_ptr<MenuItem>> menuItems_;
   std::vector<std::unique_ptr<Timer>> timers_;
 };

@@ -21,6 +21,14 @@ QtTopMenu::QtTopMenu(QMenuBar& bar, const QString& objectName, const std::string
   SetCaption(caption);
 }
 
+QtTopMenu::QtTopMenu(QtTopMenu& parent, const QString& objectName, const std::string& caption)
+    : menu_(new QMenu(&parent.Menu())), parent_(&parent) {
+  menu_->setObjectName(objectName);
+  menu_->menuAction()->setObjectName(objectName);
+  parent.Menu().addMenu(menu_);
+  SetCaption(caption);
+}
+
 void QtTopMenu::SetCaption(const std::string& caption) {
   caption_ = caption;
   if (menu_ != nullptr) menu_->setTitle(ToQString(caption));
@@ -45,8 +53,19 @@ QtMenuAction::QtMenuAction(QtTopMenu& parent, QWidget& shortcutOwner, const QStr
   }
   QObject::connect(action_, &QAction::triggered, &connections_, [this] {
     if (!parent_.Shown()) return;  // a hidden menu's shortcut does nothing
+    // Qt has toggled a checkable action already; what it shows is the program's to say.
+    if (action_ != nullptr && action_->isCheckable()) action_->setChecked(checked_);
     CallHandler(onClick);
   });
+}
+
+void QtMenuAction::SetCheckable(bool checkable) {
+  if (action_ != nullptr) action_->setCheckable(checkable);
+}
+
+void QtMenuAction::SetChecked(bool checked) {
+  checked_ = checked;
+  if (action_ != nullptr) action_->setChecked(checked);
 }
 
 void QtMenuAction::SetCaption(const std::string& caption) {

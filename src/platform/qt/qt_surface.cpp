@@ -77,8 +77,23 @@ int QtSurface::LineWidthPixels() const {
 
 QPen QtSurface::LinePen(Rgb colour) const {
   QPen pen(ToQColor(colour), LineWidthPixels());
-  pen.setStyle(lineStyle_ == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
-  pen.setCapStyle(Qt::SquareCap);
+  switch (lineStyle_) {
+    case LineStyle::Solid:
+      pen.setStyle(Qt::SolidLine);
+      break;
+    case LineStyle::Dotted:
+      pen.setStyle(Qt::DotLine);
+      break;
+    case LineStyle::Dashed:
+      pen.setStyle(Qt::DashLine);
+      break;
+    case LineStyle::DashDot:
+      pen.setStyle(Qt::DashDotLine);
+      break;
+  }
+  // A square cap would close a dash pattern's gaps by a pen's width.
+  const bool dashes = lineStyle_ == LineStyle::Dashed || lineStyle_ == LineStyle::DashDot;
+  pen.setCapStyle(dashes ? Qt::FlatCap : Qt::SquareCap);
   return pen;
 }
 

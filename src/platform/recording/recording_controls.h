@@ -196,12 +196,17 @@ class RecordingMenuItem : public MenuItem {
     if (changed && visibilityChanged) visibilityChanged();
   }
   bool Shown() const override { return visible_; }
+  void SetCheckable(bool checkable) override { checkable_ = checkable; }
+  bool Checkable() const { return checkable_; }
+  void SetChecked(bool checked) override { checked_ = checked; }
+  bool Checked() const override { return checked_; }
   // Run when a top-level menu appears or goes (the menu bar's height may change).
   std::function<void()> visibilityChanged;
 
  private:
   std::string parent_, shortcut_, caption_;
   bool visible_ = true;
+  bool checkable_ = false, checked_ = false;
 };
 
 class RecordingToolButton : public ToolButton {

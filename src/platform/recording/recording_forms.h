@@ -20,6 +20,7 @@
 #include "platform/recording/recording_controls.h"
 #include "platform/recording/recording_dialog.h"
 #include "platform/recording/recording_files.h"
+#include "platform/recording/recording_preferences.h"
 #include "platform/recording/recording_surface.h"
 
 namespace vel {
@@ -112,8 +113,12 @@ class RecordingWindow : public Window {
   Timer& MakeTimer(const std::string& name) override;
   MenuItem& MakeMenuItem(const std::string& name, int index, const std::string& parent,
                          const std::string& caption, const std::string& shortcut) override;
+  MenuItem& MakeSubmenu(const std::string& name, const std::string& parent,
+                        const std::string& caption) override;
 
  private:
+  // The item's menu, and the menu that menu is in, are shown.
+  bool MenusAboveShown(const RecordingMenuItem& item);
   // The name as on the Qt platform: "name", or "name_3" for element 3 of a control array.
   static std::string Key(const std::string& name, int index);
   RecordingControl& Add(const std::string& name, int index, const std::string& kind);
@@ -164,6 +169,7 @@ class RecordingForms : public Forms, public RecordingFiles {
 
   RecordingWindow window;
   RecordingPrinter printer;
+  RecordingPreferences preferences;
 
   // Scripted answers to message boxes, taken in order; OK when none is left.
   std::deque<MessageResult> answers;
@@ -186,6 +192,7 @@ class RecordingForms : public Forms, public RecordingFiles {
   CalendarDate Today() override { return today; }
   void Quit() override { quit = true; }
   FileAccess& Files() override { return *this; }
+  Preferences& GetPreferences() override { return preferences; }
   Printer& GetPrinter() override { return printer; }
   bool ShowHelp(const std::string& path) override;
   bool OpenUrl(const std::string& url) override;

@@ -58,8 +58,21 @@ void RecordingSurface::SetBackColor(Rgb colour) {
 }
 
 std::string RecordingSurface::LineSuffix(Rgb colour) const {
-  return " " + FormatColour(colour) + " w" + std::to_string(lineWidth_) +
-         (lineStyle_ == LineStyle::Dotted ? " dotted" : "");
+  const char* style = "";
+  switch (lineStyle_) {
+    case LineStyle::Solid:
+      break;
+    case LineStyle::Dotted:
+      style = " dotted";
+      break;
+    case LineStyle::Dashed:
+      style = " dashed";
+      break;
+    case LineStyle::DashDot:
+      style = " dash-dot";
+      break;
+  }
+  return " " + FormatColour(colour) + " w" + std::to_string(lineWidth_) + style;
 }
 
 void RecordingSurface::DrawLine(double x1, double y1, double x2, double y2, Rgb colour) {

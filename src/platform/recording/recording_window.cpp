@@ -84,8 +84,16 @@ RecordingToolButton& RecordingWindow::ToolButtonAt(int index) {
 bool RecordingWindow::ClickMenu(const std::string& name, int index) {
   RecordingMenuItem& item = Menu(name, index);
   if (InputBlocked() || !item.Shown() || !item.onClick) return false;
-  if (!item.Parent().empty() && !Menu(item.Parent()).Shown()) return false;
+  if (!MenusAboveShown(item)) return false;
   CallHandler(item.onClick);
+  return true;
+}
+
+bool RecordingWindow::MenusAboveShown(const RecordingMenuItem& item) {
+  for (const RecordingMenuItem* menu = &item; !menu->Parent().empty();) {
+    menu = &Menu(menu->Parent());
+    if (!menu->Shown()) return false;
+  }
   return true;
 }
 
@@ -94,7 +102,7 @@ bool RecordingWindow::PressShortcut(const std::string& key) {
   for (auto& [name, item] : menus_) {
     if (item->Shortcut() != key) continue;
     const std::string parent = item->Parent();
-    if (!item->Shown() || (!parent.empty() && !Menu(parent).Shown())) return false;
+    if (!item->Shown() || !MenusAboveShown(*item)) return false;
     CallHandler(item->onClick);
     return true;
   }
@@ -195,6 +203,11 @@ MenuItem& RecordingWindow::MakeMenuItem(const std::string& name, int index,
   slot->SetCaption(caption);
   if (parent.empty()) slot->visibilityChanged = [this] { AreaChanged(); };
   return *slot;
+}
+
+MenuItem& RecordingWindow::MakeSubmenu(const std::string& name, const std::string& parent,
+                                       const std::string& caption) {
+  return MakeMenuItem(name, -1, parent, caption, "");
 }
 
 }  // namespace vel
