@@ -81,22 +81,23 @@ enum class Keeping { Copy, Move };
 std::string KeepUnusedFile(FileAccess& files, SettingsLocation& location, Keeping keeping) {
   const std::string target = files.FinalPath(location.path);
   const std::string kept = FreeKeptName(files, target);
-  std::string error;
-  if (kept.empty()) {
-    error = "every name from " + target + ".bad to " + target + ".bad." +
-            std::to_string(kKeptCopyNames - 1) + " is taken";
-  } else if (keeping == Keeping::Move) {
-    error = files.MoveAside(target, kept);
+  const Result<void> keptAside = [&]() -> Result<void> {
+    if (kept.empty()) {
+      return Failure("every name from " + target + ".bad to " + target + ".bad." +
+                     std::to_string(kKeptCopyNames - 1) + " is taken");
+    }
+    if (keeping == Keeping::Copy) return files.KeepCopy(target, kept);
+    Result<void> moved = files.MoveAside(target, kept);
     // A link to the file would now lead nowhere; the save goes to where it led.
-    if (error.empty()) location.path = target;
-  } else {
-    error = files.KeepCopy(target, kept);
-  }
-  if (error.empty() && keeping == Keeping::Move) {
+    if (moved.ok()) location.path = target;
+    return moved;
+  }();
+  if (keptAside.ok() && keeping == Keeping::Move) {
     return "; the file was not read or copied, only moved aside as it was: it is kept as " + kept +
            ".";
   }
-  if (error.empty()) return "; the file as it was is kept as " + kept + ".";
+  if (keptAside.ok()) return "; the file as it was is kept as " + kept + ".";
+  const std::string& error = keptAside.error();
   location.noSave = "The settings were not saved: the settings file " + location.path +
                     " could not be kept as it was (" + error +
                     "), and saving would have lost it.\r\n\r\nThe file was left as it is; the "
@@ -184,17 +185,17 @@ LoadedSettings ReadSettingsFrom(FileAccess& files, const std::string& path,
     source = appPath + kSettingsName;
     if (!files.FileExists(source)) return LoadedSettings{ParsedSettings{DefaultSettings(), {}}, ""};
   }
-  const auto text = files.ReadFileStart(source, kMostSettingsBytes + 1);
-  if (!text) {
+  const Result<std::string> text = files.ReadFileStart(source, kMostSettingsBytes + 1);
+  if (!text.ok()) {
     return LoadedSettings{ParsedSettings{DefaultSettings(), {"it could not be read"}}, source};
   }
-  if (text->size() > kMostSettingsBytes) {
+  if (text.value().size() > kMostSettingsBytes) {
     return LoadedSettings{ParsedSettings{DefaultSettings(),
                                          {"it is larger than 64 KiB, far more than a settings "
                                           "file holds, so it was not read"}},
                           source, true};
   }
-  return LoadedSettings{ParseSettings(*text), source};
+  return LoadedSettings{ParseSettings(text.value()), source};
 }
 
 std::string JoinProblems(const std::vector<std::string>& problems) {
@@ -298,9 +299,10 @@ OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,
   }
   // Said now, not only when the window closes: there is still time to put it right.
   if (IsFile(kind) && location.noSave.empty()) {
-    if (const std::string problem = files.SaveProblem(path); !problem.empty()) {
+    if (const Result<void> savable = files.SaveProblem(path); !savable.ok()) {
       if (!opened.message.empty()) opened.message += "\r\n\r\n";
-      opened.message += "The settings cannot be saved to " + path + " as things stand: " + problem +
+      opened.message += "The settings cannot be saved to " + path +
+                        " as things stand: " + savable.error() +
                         ".\r\n\r\nUnless that is put right before Vellanor ends, the birth date "
                         "and the recent birth dates of this run will not be kept.";
     }
@@ -314,19 +316,20 @@ OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,
   return opened;
 }
 
-std::string SaveSettings(FileAccess& files, SettingsLocation& location, const SettingsData& data) {
-  if (!location.noSave.empty()) return location.noSave;
+Result<void> SaveSettings(FileAccess& files, SettingsLocation& location, const SettingsData& data) {
+  if (!location.noSave.empty()) return Failure(location.noSave);
   const std::string& path = location.path;
   const FileKind kind = files.KindOf(path);
-  if (!IsFile(kind)) return NotAFileMessage(path, kind);
-  const std::string error = files.WriteFileAtomically(path, FormatSettings(data));
-  if (error.empty()) {
+  if (!IsFile(kind)) return Failure(NotAFileMessage(path, kind));
+  const Result<void> written = files.WriteFileAtomically(path, FormatSettings(data));
+  if (written.ok()) {
     location.saved = true;
     return {};
   }
-  return "The settings could not be saved to " + path + ": " + error + ".\r\n\r\n" +
-         (kind == FileKind::Regular ? "The file there was left as it was; the" : "The") +
-         " birth date and the recent birth dates of this run were not kept.";
+  return Failure("The settings could not be saved to " + path + ": " + written.error() +
+                 ".\r\n\r\n" +
+                 (kind == FileKind::Regular ? "The file there was left as it was; the" : "The") +
+                 " birth date and the recent birth dates of this run were not kept.");
 }
 
 bool ReadSettingsFile(App& app) {
@@ -380,12 +383,13 @@ void WriteSettingsFile(App& app) {
     // A save that start-up ruled out stays ruled out; one that failed may work once the user has
     // freed space or mended the folder. (A platform that is ending by a signal answers Ended.)
     const bool mayRetry = app.settings.noSave.empty();
-    const std::string problem = SaveSettings(app.forms.Files(), app.settings, data);
+    const Result<void> saved = SaveSettings(app.forms.Files(), app.settings, data);
     // What was said of the failure before is put right on the same channel.
-    if (problem.empty() && failedBefore) {
+    if (saved.ok() && failedBefore) {
       app.forms.Note("The settings were saved to " + app.settings.path + " on the next try.");
     }
-    if (problem.empty()) return;
+    if (saved.ok()) return;
+    const std::string& problem = saved.error();
     if (!mayRetry) {
       app.forms.ShowMessage(problem, MessageButtons::Ok, MessageIcon::Critical, "Vellanor");
       return;
@@ -398,8 +402,9 @@ void WriteSettingsFile(App& app) {
     if (answer == MessageResult::Ended) {
       // A signal ended the program while the question was up: the user may have put things
       // right first, so the signal's own save is tried once more; a failure now is only said.
-      if (std::string last = SaveSettings(app.forms.Files(), app.settings, data); !last.empty()) {
-        app.forms.ShowMessage("A last try as Vellanor ended failed too. " + last,
+      if (const Result<void> last = SaveSettings(app.forms.Files(), app.settings, data);
+          !last.ok()) {
+        app.forms.ShowMessage("A last try as Vellanor ended failed too. " + last.error(),
                               MessageButtons::Ok, MessageIcon::Critical, "Vellanor");
       } else {
         app.forms.Note("The settings were saved to " + app.settings.path +

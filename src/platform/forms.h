@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/result.h"
 #include "calendar/calendar_date.h"
 
 namespace vel {
@@ -314,17 +315,11 @@ enum class MessageIcon { Exclamation, Critical, Information };
 // was closed for it); wherever an answer is needed it counts as Cancel.
 enum class MessageResult { Ok, Cancel, Retry, Ended };
 
-// How a print document ended: written, dropped because the user chose not to write it (no
-// file name given), or failed, with a message that says what went wrong.
-struct PrintOutcome {
-  enum class Status { Done, Cancelled, Failed };
-  Status status = Status::Done;
-  std::string message;  // empty unless Failed
-  static PrintOutcome Done() { return {}; }
-  static PrintOutcome Cancelled() { return {Status::Cancelled, {}}; }
-  static PrintOutcome Failed(std::string why) { return {Status::Failed, std::move(why)}; }
-  friend bool operator==(const PrintOutcome&, const PrintOutcome&) = default;
-};
+// How a print document that did not fail ended: written, or dropped because the user chose not
+// to write it (no file name given). A failure is the outcome's error, a message that says what
+// went wrong.
+enum class PrintEnd { Written, Cancelled };
+using PrintOutcome = Result<PrintEnd>;
 
 class Printer {
  public:
@@ -515,15 +510,15 @@ class FileAccess {
   virtual FileKind KindOf(const std::string& path) = 0;
   // Where the symbolic links at path lead in the end; path itself when it is no link.
   virtual std::string FinalPath(const std::string& path) = 0;
-  // The bytes of a regular file; nothing for anything else, without waiting on a FIFO or device.
-  virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
+  // The bytes of a regular file; an error for anything else, without waiting on a FIFO or device.
+  virtual Result<std::string> ReadFile(const std::string& path) = 0;
   // The same, but at most the first bytes of it: a huge file is never read whole.
-  virtual std::optional<std::string> ReadFileStart(const std::string& path, std::size_t bytes) = 0;
+  virtual Result<std::string> ReadFileStart(const std::string& path, std::size_t bytes) = 0;
   // Replaces the file as a whole or not at all, creating its folder when needed: a failed write,
   // flush or sync leaves the old file as it was. Writes only a regular file or a new one; a
   // symbolic link stays and its target is replaced, keeping its owner and group where the
-  // process may. Gives an empty text on success or what went wrong (no full stop at its end).
-  virtual std::string WriteFileAtomically(const std::string& path, const std::string& text) = 0;
+  // process may. A failure says what went wrong (no full stop at its end).
+  virtual Result<void> WriteFileAtomically(const std::string& path, const std::string& text) = 0;
   // The same for a text too long to hold whole: pieces hands it over a piece at a time to the
   // sink it is given (which gives false once a piece could not be written) and gives false when
   // it stopped early; the file is replaced only when all of it was written. For a file the user
@@ -531,23 +526,22 @@ class FileAccess {
   // so is a file of several names (hard links), which a new file would part from the others.
   using PieceSink = std::function<bool(std::string_view)>;
   using Pieces = std::function<bool(const PieceSink&)>;
-  virtual std::string WriteFileInPieces(const std::string& path, const Pieces& pieces) = 0;
+  virtual Result<void> WriteFileInPieces(const std::string& path, const Pieces& pieces) = 0;
   // Copies the regular file at from, whole, to a new file named to, which must not exist: the
   // copy is a file of its own, written and synced in full before it gets its name, and an
-  // existing file is never replaced. Gives an empty text on success or what went wrong.
-  virtual std::string KeepCopy(const std::string& from, const std::string& to) = 0;
+  // existing file is never replaced. A failure says what went wrong.
+  virtual Result<void> KeepCopy(const std::string& from, const std::string& to) = 0;
   // Gives the regular file at from the new name to in the same folder, in one rename: nothing is
-  // read or copied, and an existing file at to is never replaced. Gives an empty text on success
-  // or what went wrong.
-  virtual std::string MoveAside(const std::string& from, const std::string& to) = 0;
+  // read or copied, and an existing file at to is never replaced. A failure says what went wrong.
+  virtual Result<void> MoveAside(const std::string& from, const std::string& to) = 0;
   // Removes the temporary files that saves of the regular file at path left beside it when they
   // were killed before their end (named as the save names them, older than this run, this
   // user's and holding nothing but what a save writes); no other file is touched.
   virtual void RemoveLeftoverTemporaries(const std::string& path) = 0;
-  // Why a save of the file at path cannot succeed as things stand: its folder (or the nearest one
-  // that exists, in which the rest would be made) is no folder or cannot be written, or its file
-  // system has no free space. Empty when nothing is seen in the way.
-  virtual std::string SaveProblem(const std::string& path) = 0;
+  // Whether a save of the file at path can succeed as things stand; the error says why not: its
+  // folder (or the nearest one that exists, in which the rest would be made) is no folder or
+  // cannot be written, or its file system has no free space.
+  virtual Result<void> SaveProblem(const std::string& path) = 0;
   // Takes the lock that lets one program at a time use the file at path; kept until the run
   // ends, however it ends. A lock left by a program that no longer runs is taken over, and so is
   // one that cannot be read or is empty once it is a few seconds old.

@@ -123,9 +123,9 @@ std::string QtChartMenu::AskSaveName(ChartFileKind kind, const std::string& sugg
   return path.toStdString();
 }
 
-std::string QtChartMenu::SaveScreenPicture(const std::string& path) {
+Result<void> QtChartMenu::SaveScreenPicture(const std::string& path) {
   const std::optional<PictureFormat> format = PictureFormatOf(path);
-  if (!format) return std::string("the file name must end in ") + kPictureEndings;
+  if (!format) return Failure(std::string("the file name must end in ") + kPictureEndings);
   QtSurface& surface = window_.SurfaceWidget();
   return WriteScreenPicture(surface, ToQString(path), *format, surface.size());
 }

@@ -23,7 +23,7 @@ class QtChartMenu : public QObject, public ChartMenuPlatform {
   int ShowMenu(const std::vector<std::string>& items) override;
   void CopyScreen(const std::string& text) override;
   std::string AskSaveName(ChartFileKind kind, const std::string& suggestedName) override;
-  std::string SaveScreenPicture(const std::string& path) override;
+  Result<void> SaveScreenPicture(const std::string& path) override;
 
   // Tests answer the next save dialog with this path (empty: as if cancelled).
   void SetNextSaveNameForTests(const QString& path) { nextSaveName_ = path; }
