@@ -39,13 +39,6 @@ void SetNames() {
   QGuiApplication::setDesktopFileName(VELLANOR_DESKTOP_ID);
 }
 
-bool WantsPicture(const std::vector<std::string>& args) {
-  for (const std::string& arg : args) {
-    if (arg == "--image" || arg.rfind("--image=", 0) == 0) return true;
-  }
-  return false;
-}
-
 // On the command line, standard error carries the program's own one-line messages only. Qt's
 // remarks about the environment are no news to the user and no fault of the run: every start
 // of its GUI part (a picture) looks for a Flatpak's "flatpak-info" in the runtime folder, and
@@ -64,7 +57,7 @@ int RunCommandLine(int argc, char* argv[], const std::vector<std::string>& args)
   std::unique_ptr<QCoreApplication> core;
   std::unique_ptr<vel::QtPictureWindows> pictureWindows;
   std::unique_ptr<vel::PlotPictureWriter> picture;
-  if (WantsPicture(args)) {
+  if (vel::WantsPicture(args)) {
     if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith("offscreen")) {
       qputenv("QT_QPA_PLATFORM", "offscreen");
     }

@@ -42,7 +42,7 @@ class QtScreens : public ::testing::Test, public testing::QtAppFixture {
     settingsPath_ = forms->Files().ConfigFolder() + "bio.ini";
     ASSERT_TRUE(forms->Files().WriteFileAtomically(settingsPath_, kSettings).ok());
     Start();
-    const Handler draw = app->surface.onRepaint;
+    const Handler draw = app->surface.onRepaint.Installed();
     app->surface.onRepaint = [this, draw] {
       ++repaints_;
       draw();

@@ -95,7 +95,7 @@ void App::FinishLoad(const std::optional<Place>& placementTwips) {
   s.PiValue = kPiValue;
   s.Direction = 1;
   LoadInstructions(*this);
-  forms.GetPrinter().SetFont(FontSpec{"Courier New", 12, false, false});
+  forms.GetPrinter().SetFont(PrinterFont());
   PlaceWindow(*this, placementTwips);
   surface.SetBackColor(PaletteColor(Palette::White));
   LayOutControls(*this);

@@ -123,7 +123,7 @@ std::string Unusable(const CalendarDate& date) {
   if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31) {
     return "is not a date (" + NoSuchDayText(date.month, date.day, date.year) + ")";
   }
-  if (date.year < kFirstYear || date.year > kLastYear) {
+  if (!InCalendarYears(date.year)) {
     return "is not a date from " + CalendarYearsText();
   }
   return {};

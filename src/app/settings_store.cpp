@@ -5,6 +5,7 @@
 #include "app/dates.h"
 #include "app/settings_file.h"
 #include "calendar/date_text.h"
+#include "platform/file_kind_text.h"
 
 namespace vel {
 namespace {
@@ -19,18 +20,7 @@ constexpr const char* kInstalledMarker = "installed";
 constexpr int kKeptCopyNames = 1000;
 
 std::string KindProblem(FileKind kind) {
-  switch (kind) {
-    case FileKind::Folder:
-      return "it is a folder";
-    case FileKind::Foreign:
-      return "it is a link that another user made in a folder that everyone may write to, and "
-             "Vellanor does not follow such a link";
-    case FileKind::Missing:
-    case FileKind::Regular:
-    case FileKind::Other:
-      break;
-  }
-  return "it is not a regular file (a device, a pipe, a socket or a link that leads nowhere)";
+  return "it " + NotAFileText(kind, ForeignLinkWording::Explained);
 }
 
 bool IsFile(FileKind kind) {
@@ -65,10 +55,14 @@ bool Installed(FileAccess& files, const std::string& appPath) {
   return files.InstalledLayout() || files.FileExists(appPath + kInstalledMarker);
 }
 
-// A copy would be portable, but its folder's name cannot be given to the file services.
-bool PortableButUnusable(FileAccess& files, const std::string& appPath) {
-  return !Installed(files, appPath) && files.FolderWritable(appPath) &&
-         !files.NameUsable(appPath + kSettingsName + ".lock");
+// A copy that may keep its settings in its own folder: not installed, and the folder writable.
+bool PortableFolder(FileAccess& files, const std::string& appPath) {
+  return !Installed(files, appPath) && files.FolderWritable(appPath);
+}
+
+// The file services can take the name of a portable copy's settings (and of their lock).
+bool PortableNameUsable(FileAccess& files, const std::string& appPath) {
+  return files.NameUsable(appPath + kSettingsName + ".lock");
 }
 
 // How a file that is not used as it is gets kept: copied, or, when it is far too large for a
@@ -170,8 +164,7 @@ std::string ChooseSettingsPath(FileAccess& files, const std::string& appPath) {
   std::string inConfig = config.empty() ? "" : config + kSettingsName;
   // Whatever is there (also a folder or a FIFO) is the user's: it is reported, not passed over.
   if (!inConfig.empty() && files.KindOf(inConfig) != FileKind::Missing) return inConfig;
-  const bool portable = !Installed(files, appPath) && files.FolderWritable(appPath) &&
-                        files.NameUsable(appPath + kSettingsName + ".lock");
+  const bool portable = PortableFolder(files, appPath) && PortableNameUsable(files, appPath);
   return portable ? appPath + kSettingsName : inConfig;
 }
 
@@ -223,15 +216,14 @@ OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,
     return opened;
   }
   const std::string portableNote =
-      PortableButUnusable(files, appPath)
+      PortableFolder(files, appPath) && !PortableNameUsable(files, appPath)
           ? "The folder of Vellanor, " + appPath +
                 ", has a name that is not valid UTF-8 text, so the settings cannot be kept "
                 "there. They are kept in " +
                 path + " instead.\r\n\r\n"
           : "";
   if (const std::string own = appPath + kSettingsName;
-      path != own && files.KindOf(own) != FileKind::Missing && !Installed(files, appPath) &&
-      files.FolderWritable(appPath)) {
+      path != own && files.KindOf(own) != FileKind::Missing && PortableFolder(files, appPath)) {
     opened.note = "The settings are read from and saved to " + path + "; " + own +
                   ", beside the program, is not used while that file exists.";
   }

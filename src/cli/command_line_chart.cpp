@@ -172,7 +172,7 @@ Result<CalendarDate> ParseDate(const std::string& name, const std::string& text)
   const int year = std::stoi(text.substr(0, 4));
   const int month = std::stoi(text.substr(5, 2));
   const int day = std::stoi(text.substr(8, 2));
-  if (year < kFirstYear || year > kLastYear) {
+  if (!InCalendarYears(year)) {
     return Failure(quoted + " lies outside the years " + CalendarYearsText());
   }
   if (std::string none = NoSuchDayText(month, day, year); !none.empty()) {
@@ -423,6 +423,13 @@ bool WantsCommandLine(const std::vector<std::string>& args) {
     bool takesValue = false;
     if (!IsWindowOption(args[i], takesValue)) return true;
     if (takesValue) ++i;
+  }
+  return false;
+}
+
+bool WantsPicture(const std::vector<std::string>& args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (OptionValue(args, i, "--image")) return true;
   }
   return false;
 }

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -90,6 +91,67 @@ inline std::string SpokenCaption(const std::string& caption) {
   return spoken;
 }
 
+template <class Signature>
+class HandlerSlot;
+
+// A part of the window that holds handlers the program installed. Each of its handlers is a
+// HandlerSlot made with the part, which lists it here, so ForgetHandlers takes back every one:
+// a handler added later cannot be missed. The window takes them all back at once
+// (Window::ForgetHandlers) when the program's logic ends before the window.
+class HandlerHolder {
+ public:
+  HandlerHolder(const HandlerHolder&) = delete;
+  HandlerHolder& operator=(const HandlerHolder&) = delete;
+
+  void ForgetHandlers() {
+    for (Forgettable* slot : slots_) slot->Forget();
+  }
+
+ protected:
+  HandlerHolder() = default;
+  ~HandlerHolder() = default;
+
+ private:
+  template <class Signature>
+  friend class HandlerSlot;
+  class Forgettable {
+   public:
+    virtual void Forget() = 0;
+
+   protected:
+    ~Forgettable() = default;
+  };
+  std::vector<Forgettable*> slots_;
+};
+
+// One handler of a part of the window, installed by the program (`button.onClick = [..] {..}`),
+// cleared with nullptr or by the part's ForgetHandlers. It lives as long as the part, and is
+// neither copied nor moved: the part's list points at it.
+template <class Result, class... Args>
+class HandlerSlot<Result(Args...)> final : HandlerHolder::Forgettable {
+ public:
+  using Function = std::function<Result(Args...)>;
+
+  explicit HandlerSlot(HandlerHolder& holder) { holder.slots_.push_back(this); }
+  HandlerSlot(const HandlerSlot&) = delete;
+  HandlerSlot& operator=(const HandlerSlot&) = delete;
+  ~HandlerSlot() = default;
+
+  template <class F>
+  requires(!std::is_same_v<std::decay_t<F>, HandlerSlot>) HandlerSlot& operator=(F&& function) {
+    function_ = std::forward<F>(function);
+    return *this;
+  }
+  explicit operator bool() const { return static_cast<bool>(function_); }
+  Result operator()(Args... args) const { return function_(std::forward<Args>(args)...); }
+  // The handler as it is now, to keep or to run through a copy.
+  const Function& Installed() const { return function_; }
+
+ private:
+  void Forget() override { function_ = nullptr; }
+  Function function_;
+};
+
 // Runs a handler through a copy of it: while it runs, the handler may replace or clear the one
 // it was reached through (a screen change installs others, the end of the run clears them).
 template <class Function, class... Args>
@@ -97,16 +159,10 @@ void CallHandler(const Function& handler, Args&&... args) {
   const Function copy = handler;
   if (copy) copy(std::forward<Args>(args)...);
 }
-
-// A part of the window that holds handlers the program installed. The window takes them all
-// back at once (Window::ForgetHandlers) when the program's logic ends before the window.
-class HandlerHolder {
- public:
-  virtual void ForgetHandlers() = 0;
-
- protected:
-  ~HandlerHolder() = default;
-};
+template <class Signature, class... Args>
+void CallHandler(const HandlerSlot<Signature>& slot, Args&&... args) {
+  CallHandler(slot.Installed(), std::forward<Args>(args)...);
+}
 
 // The main window's drawing surface. The drawing state (current position, colours, line
 // width and style, font) persists between calls; callers rely on what the last call left.
@@ -151,12 +207,8 @@ class Surface : public HandlerHolder {
   virtual void SetAccessibleText(const std::string& text) = 0;
   virtual std::string AccessibleText() const = 0;
 
-  Handler onRepaint;
-  Handler onPointerMove;
-  void ForgetHandlers() override {
-    onRepaint = nullptr;
-    onPointerMove = nullptr;
-  }
+  HandlerSlot<void()> onRepaint{*this};
+  HandlerSlot<void()> onPointerMove{*this};
 };
 
 class Control : public HandlerHolder {
@@ -197,8 +249,7 @@ class Control : public HandlerHolder {
   // what it is told later (the end of the walk).
   virtual void HoldSpokenChanges(bool hold) = 0;
 
-  Handler onClick;
-  void ForgetHandlers() override { onClick = nullptr; }
+  HandlerSlot<void()> onClick{*this};
 };
 
 // Key codes delivered to key-down handlers.
@@ -235,15 +286,9 @@ class ScrollBar : public Control {
   virtual void SetUpKeysRaise(bool raise) = 0;
   virtual bool UpKeysRaise() const = 0;
 
-  Handler onChange;
-  Handler onThumbRelease;
-  std::function<void(int key, int shift)> onKeyDown;
-  void ForgetHandlers() override {
-    Control::ForgetHandlers();
-    onChange = nullptr;
-    onThumbRelease = nullptr;
-    onKeyDown = nullptr;
-  }
+  HandlerSlot<void()> onChange{*this};
+  HandlerSlot<void()> onThumbRelease{*this};
+  HandlerSlot<void(int key, int shift)> onKeyDown{*this};
 };
 
 // Ticks on the user-interface thread, between the handlers of other events: the window, its
@@ -260,8 +305,7 @@ class Timer : public HandlerHolder {
   // a handler that enables it again waits a whole interval from its own end. By default a timer
   // ticks every interval while it is enabled.
   virtual void SetOneShot(bool oneShot) = 0;
-  Handler onTick;
-  void ForgetHandlers() override { onTick = nullptr; }
+  HandlerSlot<void()> onTick{*this};
 };
 
 class MenuItem : public HandlerHolder {
@@ -271,8 +315,7 @@ class MenuItem : public HandlerHolder {
   virtual std::string Caption() const = 0;
   virtual void SetShown(bool visible) = 0;
   virtual bool Shown() const = 0;
-  Handler onClick;
-  void ForgetHandlers() override { onClick = nullptr; }
+  HandlerSlot<void()> onClick{*this};
 };
 
 // A picture button of the toolbar.
@@ -283,12 +326,8 @@ class ToolButton : public HandlerHolder {
   // The name a screen reader gives the button, which shows only a picture.
   virtual void SetSpokenName(const std::string& name) = 0;
   virtual std::string SpokenName() const = 0;
-  Handler onClick;
-  Handler onPointerMove;
-  void ForgetHandlers() override {
-    onClick = nullptr;
-    onPointerMove = nullptr;
-  }
+  HandlerSlot<void()> onClick{*this};
+  HandlerSlot<void()> onPointerMove{*this};
 };
 
 // The toolbar panel along the top of the window, above the surface. In virtual units of
@@ -302,8 +341,7 @@ class Toolbar : public HandlerHolder {
   virtual void SetHeightTwips(double height) = 0;  // keeps its physical size whatever the window
   virtual double Top() const = 0;
   virtual double HeightUnits() const = 0;
-  Handler onPointerMove;
-  void ForgetHandlers() override { onPointerMove = nullptr; }
+  HandlerSlot<void()> onPointerMove{*this};
 };
 
 // TakeOverQuit: Take Over answers Ok, Quit (or closing the box) Cancel. A RetryCancel text ends
@@ -320,6 +358,11 @@ enum class MessageResult { Ok, Cancel, Retry, Ended };
 // went wrong.
 enum class PrintEnd { Written, Cancelled };
 using PrintOutcome = Result<PrintEnd>;
+
+// The font a printout is in: the program's, and the printer's until it is told another.
+inline FontSpec PrinterFont() {
+  return FontSpec{"Courier New", 12.0, false, false};
+}
 
 class Printer {
  public:
@@ -340,7 +383,7 @@ struct GroupedLabel {
 };
 
 // The main window and what it holds.
-class Window {
+class Window : public HandlerHolder {
  public:
   virtual ~Window() = default;
   virtual void SetCaption(const std::string& caption) = 0;
@@ -390,12 +433,12 @@ class Window {
   }
 
   // Run when the user closes the window; the program ends inside it.
-  Handler onClose;
+  HandlerSlot<void()> onClose{*this};
 
   // Takes back every handler installed on the window, its surface and toolbar and every part
   // created through it, so that no later event reaches the program's logic.
   void ForgetHandlers() {
-    onClose = nullptr;
+    HandlerHolder::ForgetHandlers();
     GetSurface().ForgetHandlers();
     GetToolbar().ForgetHandlers();
     for (HandlerHolder* part : parts_) part->ForgetHandlers();

@@ -19,7 +19,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_kind_text.h"
 #include "platform/file_path.h"
+#include "platform/qt/posix_write.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_save_file.h"
 #include "platform/qt/qt_termination.h"
@@ -45,17 +47,6 @@ struct Descriptor {
     if (fd >= 0) ::close(fd);
   }
 };
-
-bool WriteAll(int fd, const char* data, std::size_t size) {
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t written = ::write(fd, data + done, size - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    done += static_cast<std::size_t>(written);
-  }
-  return true;
-}
 
 // The kernel refuses to follow a link in a folder that is sticky and writable by everyone
 // (/tmp) unless the link belongs to the one following it or to the folder's owner: anyone may
@@ -179,22 +170,6 @@ Result<void> KeepAccess(int fd, const std::string& original, const struct stat& 
   return {};
 }
 
-std::string KindProblem(const std::string& path, FileKind kind) {
-  switch (kind) {
-    case FileKind::Missing:
-    case FileKind::Regular:
-      break;
-    case FileKind::Folder:
-      return path + " is a folder";
-    case FileKind::Other:
-      return path +
-             " is not a regular file (a device, a pipe, a socket or a link that leads nowhere)";
-    case FileKind::Foreign:
-      return path + " is a link that another user made in a shared folder";
-  }
-  return {};
-}
-
 }  // namespace
 
 bool QtFolderWritable(const std::string& folder) {
@@ -263,7 +238,10 @@ Result<void> WriteInPieces(const std::string& path, const FileAccess::Pieces& pi
       return replaceable;
     }
   }
-  if (std::string problem = KindProblem(target, kind); !problem.empty()) return Failure(problem);
+  if (const std::string notAFile = NotAFileText(kind, ForeignLinkWording::Short);
+      !notAFile.empty()) {
+    return Failure(target + " " + notAFile);
+  }
   if (!QtNameUsable(target)) return Failure("the name " + target + " is not valid UTF-8 text");
   const TerminationDeferred deferred;
   const std::string folder = FolderOf(target);
@@ -349,7 +327,9 @@ Result<void> QtKeepCopy(const std::string& from, const std::string& to) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return fail(errno);
     if (got == 0) break;
-    if (!WriteAll(out.fd, buffer, static_cast<std::size_t>(got))) return fail(errno);
+    if (!WriteAll(out.fd, std::string_view(buffer, static_cast<std::size_t>(got)))) {
+      return fail(errno);
+    }
   }
   KeepOwner(out.fd, status);
   if (::fchmod(out.fd, mode) != 0 || ::fsync(out.fd) != 0) return fail(errno);

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/qt/posix_write.h"
+
 namespace vel {
 namespace {
 
@@ -45,17 +47,6 @@ std::string Contents() {
   return std::to_string(pid) + '\n' + ProcessName(pid) + '\n' +
          QSysInfo::machineHostName().toStdString() + '\n' + Text(QSysInfo::machineUniqueId()) +
          '\n' + Text(QSysInfo::bootUniqueId()) + '\n';
-}
-
-bool WriteAll(int descriptor, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t wrote = ::write(descriptor, text.data() + done, text.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) return false;
-    done += static_cast<std::size_t>(wrote);
-  }
-  return true;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
