@@ -15,6 +15,7 @@
 #include "app/screen_switch.h"
 #include "platform/qt/qt_forms.h"
 #include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_process_setup.h"
 #include "screens/install.h"
 #include "screens/plot_frame.h"
 
@@ -142,6 +143,7 @@ BENCHMARK(BM_TripleSearchCpuShare)->Iterations(1)->Unit(benchmark::kMillisecond)
 int main(int argc, char** argv) {
   UseFullHdOffscreenScreen();
   QApplication application(argc, argv);
+  vel::PrepareQtProcess();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -26,6 +26,7 @@
 #include "platform/qt/qt_forms.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_picture_window.h"
+#include "platform/qt/qt_process_setup.h"
 #include "platform/qt/qt_termination.h"
 #include "screens/chart_menu.h"
 #include "screens/install.h"
@@ -62,6 +63,7 @@ int RunCommandLine(int argc, char* argv[], const std::vector<std::string>& args)
       qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     auto application = std::make_unique<QApplication>(argc, argv);
+    vel::PrepareQtProcess();
     pictureWindows = std::make_unique<vel::QtPictureWindows>(*application);
     picture = std::make_unique<vel::PlotPictureWriter>(*pictureWindows);
     core = std::move(application);
@@ -133,7 +135,8 @@ int main(int argc, char* argv[]) {
   QApplication application(argumentCount, arguments.data());
   startingPlatform.reset();
   SetNames();
-  vel::QtForms forms(application);
+  vel::PrepareQtProcess();
+  vel::QtForms forms(application, vel::PrinterChoice::DesktopDefault, vel::ProcessEnding());
   vel::App app(forms);
   vel::InstallScreens(app);
   const vel::ICalWriter calendar;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/qt/posix_write.h"
+#include "platform/qt/qt_log.h"
 
 namespace vel {
 namespace {
@@ -229,11 +230,10 @@ RunLock::~RunLock() {
       held.st_ino == there.st_ino && held.st_dev == there.st_dev && ::unlink(path_.c_str()) != 0) {
     // Its folder was made read-only during the run. The lock names this run, which is ending:
     // the next start takes it over as any lock of a copy that has ended.
-    std::fprintf(stderr,
-                 "vellanor: the settings' lock %s could not be removed (%s); the next start of "
-                 "Vellanor takes it over, as the lock of a copy that has ended\n",
-                 path_.c_str(), std::strerror(errno));
-    std::fflush(stderr);
+    qCWarning(lcSettings,
+              "the settings' lock %s could not be removed (%s); the next start of Vellanor "
+              "takes it over, as the lock of a copy that has ended",
+              path_.c_str(), std::strerror(errno));
   }
   ::close(descriptor_);
 }
