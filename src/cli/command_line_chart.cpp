@@ -207,23 +207,22 @@ struct ChartDates {
   JulianDayNumber start = 0;  // the start date (not moved back for the window)
 };
 
-// Fills dates from --birth (or the settings file) and --start (or today, not before the
-// birth date); a warning about the settings goes into result.err. Gives a failed result, or
-// nothing when the dates are fine.
-std::optional<CommandLineResult> ResolveDates(const Options& options, FileAccess& files,
-                                              CalendarDate today, ChartDates& dates,
-                                              CommandLineResult& result,
-                                              const std::string& startName = "--start") {
+// The dates from --birth (or the settings file) and --start (or today, not before the birth
+// date); a warning about the settings goes into result.err. The error is the run's failed
+// result, the whole of what the command line then gives.
+Result<ChartDates, CommandLineResult> ResolveDates(const Options& options, FileAccess& files,
+                                                   CalendarDate today, CommandLineResult& result,
+                                                   const std::string& startName = "--start") {
   CalendarDate birth{};
   CalendarDate start{};
   if (options.birth) {
     const Result<CalendarDate> given = ParseDate("--birth", *options.birth);
-    if (!given.ok()) return Fail(given.error());
+    if (!given.ok()) return Failure(Fail(given.error()));
     birth = given.value();
   }
   if (options.start) {
     const Result<CalendarDate> given = ParseDate(startName, *options.start);
-    if (!given.ok()) return Fail(given.error());
+    if (!given.ok()) return Failure(Fail(given.error()));
     start = given.value();
   }
   if (!options.birth) birth = RememberedBirth(files, result.err);
@@ -233,13 +232,12 @@ std::optional<CommandLineResult> ResolveDates(const Options& options, FileAccess
       CommandLineResult failed = Fail("the start date " + IsoDateText(start) +
                                       " lies before the birth date " + IsoDateText(birth));
       failed.err.insert(0, result.err);  // a warning about the settings comes first
-      return failed;
+      return Failure(std::move(failed));
     }
   } else {
     start = DefaultStartDate(today, birth);
   }
-  dates = ChartDates{birth, birthJulian, JulianDay(start.month, start.day, start.year)};
-  return std::nullopt;
+  return ChartDates{birth, birthJulian, JulianDay(start.month, start.day, start.year)};
 }
 
 // --format csv|json: the window's 51 days, or --days N from the start date.
@@ -263,8 +261,10 @@ CommandLineResult ChartData(const Options& options, const ChartDates& dates, Cha
 
 CommandLineResult Chart(const Options& options, FileAccess& files, CalendarDate today) {
   CommandLineResult result;
-  ChartDates dates;
-  if (auto failed = ResolveDates(options, files, today, dates, result)) return *failed;
+  const Result<ChartDates, CommandLineResult> resolved =
+      ResolveDates(options, files, today, result);
+  if (!resolved.ok()) return resolved.error();
+  const ChartDates& dates = resolved.value();
   const std::string format = options.outputs.format.value_or("text");
   if (format == "csv") return ChartData(options, dates, ChartDataFormat::Csv, result);
   if (format == "json") return ChartData(options, dates, ChartDataFormat::Json, result);
@@ -325,8 +325,10 @@ CommandLineResult Calendar(const Options& options, FileAccess& files, CalendarDa
   CommandLineResult result;
   Options dated = options;
   dated.start = options.outputs.from;
-  ChartDates dates;
-  if (auto failed = ResolveDates(dated, files, today, dates, result, "--from")) return *failed;
+  const Result<ChartDates, CommandLineResult> resolved =
+      ResolveDates(dated, files, today, result, "--from");
+  if (!resolved.ok()) return resolved.error();
+  const ChartDates& dates = resolved.value();
   const int mostDays = static_cast<int>(kLastJulian - dates.start + 1);
   int count = std::min(kCalendarDays, mostDays);
   if (options.outputs.days) {
@@ -388,8 +390,10 @@ CommandLineResult Image(const Options& options, FileAccess& files, CalendarDate 
     if (!given.ok()) return Fail(given.error());
     size = given.value();
   }
-  ChartDates dates;
-  if (auto failed = ResolveDates(options, files, today, dates, result)) return *failed;
+  const Result<ChartDates, CommandLineResult> resolved =
+      ResolveDates(options, files, today, result);
+  if (!resolved.ok()) return resolved.error();
+  const ChartDates& dates = resolved.value();
   // The days the plot screen may mark.
   const JulianDayNumber windowStart = WindowStartBeforeLastDay(dates.start);
   const JulianDayNumber firstMarkable = FirstMarkableDay(windowStart, dates.birthJulian);
