@@ -110,7 +110,7 @@ void BM_TripleSearchCpuShare(benchmark::State& state) {
   App& app = *Screen().app;
   int steps = 0;
   ScrollBar& bar = *app.c.dayScrollBar;
-  const Handler move = bar.onChange;
+  const Handler move = bar.onChange.Installed();
   bar.onChange = [&] {
     ++steps;
     move();
