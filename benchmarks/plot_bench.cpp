@@ -24,6 +24,7 @@
 #include "instruction_count.h"
 #include "platform/qt/qt_forms.h"
 #include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_process_setup.h"
 #include "screens/install.h"
 #include "screens/plot_frame.h"
 
@@ -118,7 +119,7 @@ void BM_TripleSearchCpuShare(benchmark::State& state) {
   App& app = *Screen().app;
   int steps = 0;
   ScrollBar& bar = *app.c.dayScrollBar;
-  const Handler move = bar.onChange;
+  const Handler move = bar.onChange.Installed();
   bar.onChange = [&] {
     ++steps;
     move();
@@ -191,6 +192,7 @@ void CountInstructions() {
 int main(int argc, char** argv) {
   UseFullHdOffscreenScreen();
   QApplication application(argc, argv);
+  vel::PrepareQtProcess();
   if (argc == 2 && std::string_view(argv[1]) == "--count-instructions") {
     CountInstructions();
     ScreenSlot().reset();

@@ -11,10 +11,12 @@
 #include "app/app.h"
 #include "first_paint.h"
 #include "platform/qt/qt_forms.h"
+#include "platform/qt/qt_process_setup.h"
 #include "screens/install.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  vel::PrepareQtProcess();
   vel::bench::FirstPaint firstPaint(vel::bench::FirstPaint::End::LeavingTheEventLoop);
   application.installEventFilter(&firstPaint);
   const bool phases = std::getenv("VELLANOR_BENCH_PHASES") != nullptr;

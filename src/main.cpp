@@ -26,6 +26,7 @@
 #include "platform/qt/qt_forms.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_picture_window.h"
+#include "platform/qt/qt_process_setup.h"
 #include "platform/qt/qt_termination.h"
 #include "screens/chart_menu.h"
 #include "screens/install.h"
@@ -37,13 +38,6 @@ void SetNames() {
   QCoreApplication::setApplicationName("vellanor");
   // Desktops find the window's desktop entry, and so its icon, by this name.
   QGuiApplication::setDesktopFileName(VELLANOR_DESKTOP_ID);
-}
-
-bool WantsPicture(const std::vector<std::string>& args) {
-  for (const std::string& arg : args) {
-    if (arg == "--image" || arg.rfind("--image=", 0) == 0) return true;
-  }
-  return false;
 }
 
 // On the command line, standard error carries the program's own one-line messages only. Qt's
@@ -64,11 +58,12 @@ int RunCommandLine(int argc, char* argv[], const std::vector<std::string>& args)
   std::unique_ptr<QCoreApplication> core;
   std::unique_ptr<vel::QtPictureWindows> pictureWindows;
   std::unique_ptr<vel::PlotPictureWriter> picture;
-  if (WantsPicture(args)) {
+  if (vel::WantsPicture(args)) {
     if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith("offscreen")) {
       qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     auto application = std::make_unique<QApplication>(argc, argv);
+    vel::PrepareQtProcess();
     pictureWindows = std::make_unique<vel::QtPictureWindows>(*application);
     picture = std::make_unique<vel::PlotPictureWriter>(*pictureWindows);
     core = std::move(application);
@@ -140,7 +135,8 @@ int main(int argc, char* argv[]) {
   QApplication application(argumentCount, arguments.data());
   startingPlatform.reset();
   SetNames();
-  vel::QtForms forms(application);
+  vel::PrepareQtProcess();
+  vel::QtForms forms(application, vel::PrinterChoice::DesktopDefault, vel::ProcessEnding());
   vel::App app(forms);
   vel::InstallScreens(app);
   const vel::ICalWriter calendar;

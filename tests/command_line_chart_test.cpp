@@ -204,13 +204,11 @@ TEST(CommandLineOptions, AValueNeverLooksLikeAnOptionsName) {
   const std::vector<std::string> args = {"--image=--chart.png", "--image", "-"};
   std::size_t i = 0;
   std::optional<std::string> image;
-  std::string error;
-  EXPECT_TRUE(TakeValueOption(args, i, "--image", image, error));
-  EXPECT_EQ(error, "");
+  EXPECT_EQ(TakeValueOption(args, i, "--image", image), true);
   EXPECT_EQ(image, "--chart.png");
   i = 1;
   image.reset();
-  EXPECT_TRUE(TakeValueOption(args, i, "--image", image, error));
+  EXPECT_EQ(TakeValueOption(args, i, "--image", image), true);
   EXPECT_EQ(image, "-");
   EXPECT_EQ(i, 2u);
 }
@@ -239,7 +237,7 @@ TEST(TerminalText, ControlsAndStrayBytesAreShownEscaped) {
 // Records what it was asked to draw.
 class RecordingPictureWriter : public PictureWriter {
  public:
-  std::string WritePicture(const PictureRequest& request) const override {
+  Result<void> WritePicture(const PictureRequest& request) const override {
     requests.push_back(request);
     return {};
   }

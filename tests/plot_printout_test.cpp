@@ -187,9 +187,9 @@ TEST_F(PlotPrintout, PrinterErrorsAreReportedAndCancelledFilesAreNot) {
   const struct {
     PrintOutcome result;
     bool reported;
-  } cases[] = {{PrintOutcome::Done(), false},
-               {PrintOutcome::Cancelled(), false},
-               {PrintOutcome::Failed("The file could not be written"), true}};
+  } cases[] = {{PrintEnd::Written, false},
+               {PrintEnd::Cancelled, false},
+               {Failure("The file could not be written"), true}};
   for (const auto& c : cases) {
     AppFixture f;
     f.Start();
@@ -197,10 +197,11 @@ TEST_F(PlotPrintout, PrinterErrorsAreReportedAndCancelledFilesAreNot) {
     f.forms.printer.endResult = c.result;
     f.forms.answers.push_back(MessageResult::Ok);
     ASSERT_TRUE(f.window().Find("printButton", -1).Click());
-    ASSERT_EQ(f.forms.messages.size(), c.reported ? 2u : 1u) << c.result.message;
+    ASSERT_EQ(f.forms.messages.size(), c.reported ? 2u : 1u)
+        << (c.result.ok() ? "" : c.result.error());
     EXPECT_FALSE(f.window().busy);
     if (c.reported) {
-      EXPECT_NE(f.forms.messages[1].text.find(c.result.message), std::string::npos);
+      EXPECT_NE(f.forms.messages[1].text.find(c.result.error()), std::string::npos);
       EXPECT_EQ(f.forms.messages[1].icon, MessageIcon::Critical);
     }
   }

@@ -18,6 +18,7 @@
 
 #include "app/screen_switch.h"
 #include "support/qt_app_fixture.h"
+#include "support/result_printing.h"
 #include "support/set_dates.h"
 
 namespace vel {
@@ -94,17 +95,17 @@ TEST_F(QtChartImage, AFailedWriteSaysWhyAndLeavesNoFile) {
   ASSERT_TRUE(folder.isValid());
   const QString good = folder.filePath("chart.png");
   for (const PictureFormat format : {PictureFormat::Png, PictureFormat::Svg, PictureFormat::Pdf}) {
-    EXPECT_EQ(WriteScreenPicture(surface(), good, format, QSize(640, 350)), "");
+    EXPECT_TRUE(WriteScreenPicture(surface(), good, format, QSize(640, 350)).ok());
     EXPECT_GT(QFile(good).size(), 1000);
   }
   // A folder that does not exist, and a folder in the file's place.
   EXPECT_EQ(WriteScreenPicture(surface(), folder.filePath("none/chart.png"), PictureFormat::Png,
                                QSize(640, 350)),
-            "the folder " + folder.filePath("none").toStdString() + " does not exist");
+            Failed("the folder " + folder.filePath("none").toStdString() + " does not exist"));
   ASSERT_TRUE(QDir(folder.path()).mkdir("taken.svg"));
   EXPECT_EQ(WriteScreenPicture(surface(), folder.filePath("taken.svg"), PictureFormat::Svg,
                                QSize(640, 350)),
-            "it is a folder");
+            Failed("it is a folder"));
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
             QStringList({"chart.png", "taken.svg"}));
 }
@@ -150,9 +151,10 @@ TEST_F(QtChartImage, ASpecialFileOrAFileOfTwoNamesIsLeftAsItIs) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     if (!device && std::string(c.name) == "device.pdf") continue;  // no device may be made here
-    const std::string error = WriteScreenPicture(surface(), QString::fromStdString(base + c.name),
-                                                 c.format, QSize(640, 350));
-    EXPECT_EQ(error.rfind(c.said, 0), 0u) << error;
+    const Result<void> written = WriteScreenPicture(
+        surface(), QString::fromStdString(base + c.name), c.format, QSize(640, 350));
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error().rfind(c.said, 0), 0u) << written.error();
   }
   close(listening);
   struct stat status {};

@@ -23,6 +23,7 @@
 #include "platform/qt/qt_main_window.h"
 #include "platform/recording/recording_forms.h"
 #include "support/qt_app_fixture.h"
+#include "support/result_printing.h"
 
 namespace vel {
 namespace {
@@ -521,20 +522,20 @@ TYPED_TEST(PlatformContract, FilesReadBackWhatWasWrittenAndCopiesNeverReplace) {
   const std::string text("1,5,1970\r\n0,0,0\r\n\0binary", 24);
   EXPECT_FALSE(files.FileExists(settings));
   EXPECT_EQ(files.KindOf(settings), FileKind::Missing);
-  EXPECT_FALSE(files.ReadFile(settings).has_value());
-  EXPECT_EQ(files.WriteFileAtomically(settings, text), "");
+  EXPECT_FALSE(files.ReadFile(settings).ok());
+  EXPECT_TRUE(files.WriteFileAtomically(settings, text).ok());
   EXPECT_TRUE(files.FileExists(settings));
   EXPECT_EQ(files.KindOf(settings), FileKind::Regular);
   EXPECT_EQ(files.ReadFile(settings), text);
-  EXPECT_EQ(files.WriteFileAtomically(settings, "2,6,1980\r\n"), "");
+  EXPECT_TRUE(files.WriteFileAtomically(settings, "2,6,1980\r\n").ok());
   EXPECT_EQ(files.ReadFile(settings), "2,6,1980\r\n") << "the old text is gone whole";
-  EXPECT_EQ(files.WriteFileAtomically(folder + "old.ini", "old"), "");
-  EXPECT_NE(files.KeepCopy(folder + "old.ini", settings), "") << "never replaces a file";
+  EXPECT_TRUE(files.WriteFileAtomically(folder + "old.ini", "old").ok());
+  EXPECT_FALSE(files.KeepCopy(folder + "old.ini", settings).ok()) << "never replaces a file";
   EXPECT_EQ(files.ReadFile(settings), "2,6,1980\r\n");
-  EXPECT_EQ(files.KeepCopy(folder + "old.ini", folder + "kept.ini"), "");
+  EXPECT_TRUE(files.KeepCopy(folder + "old.ini", folder + "kept.ini").ok());
   EXPECT_EQ(files.ReadFile(folder + "kept.ini"), "old");
   EXPECT_TRUE(files.FileExists(folder + "old.ini")) << "the original stays where it was";
-  EXPECT_NE(files.KeepCopy(folder + "missing.ini", folder + "other.ini"), "");
+  EXPECT_FALSE(files.KeepCopy(folder + "missing.ini", folder + "other.ini").ok());
   EXPECT_FALSE(files.FileExists(folder + "other.ini"));
   EXPECT_TRUE(files.FolderWritable(folder));
   const std::string config = files.ConfigFolder();

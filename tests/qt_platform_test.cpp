@@ -45,6 +45,7 @@
 #include "support/command_output.h"
 #include "support/installed_fonts.h"
 #include "support/qt_app_fixture.h"
+#include "support/result_printing.h"
 
 namespace vel {
 namespace {
@@ -340,8 +341,8 @@ TEST_F(QtPlatformTest, HelpShowsAReadablePageInItsOwnWindow) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const std::string page = folder.path().toStdString() + "/help.html";
-  ASSERT_EQ(forms->Files().WriteFileAtomically(page, "<html><body><h1>Contents</h1></body></html>"),
-            "");
+  ASSERT_TRUE(
+      forms->Files().WriteFileAtomically(page, "<html><body><h1>Contents</h1></body></html>").ok());
   EXPECT_FALSE(forms->ShowHelp(folder.path().toStdString() + "/missing.html"));
   ASSERT_TRUE(forms->ShowHelp(page));
   ASSERT_TRUE(forms->ShowHelp(page)) << "the window is reused";
@@ -564,19 +565,19 @@ TEST_F(QtPlatformTest, FilesWriteAtomicallyReadBackAndKeepCopies) {
   const std::string settings = base + "config/vellanor/bio.ini";
   const std::string text("1,5,1970\r\n0,0,0\r\n\0binary", 24);
 
-  EXPECT_EQ(forms->Files().WriteFileAtomically(settings, text), "");
+  EXPECT_TRUE(forms->Files().WriteFileAtomically(settings, text).ok());
   EXPECT_EQ(forms->Files().ReadFile(settings), text);
-  EXPECT_EQ(forms->Files().WriteFileAtomically(settings, "2,6,1980\r\n"), "");
+  EXPECT_TRUE(forms->Files().WriteFileAtomically(settings, "2,6,1980\r\n").ok());
   EXPECT_EQ(forms->Files().ReadFile(settings), "2,6,1980\r\n");
   EXPECT_TRUE(forms->Files().FileExists(settings));
-  EXPECT_FALSE(forms->Files().ReadFile(base + "missing.ini").has_value());
-  EXPECT_NE(forms->Files().WriteFileAtomically(settings + "/inside-a-file", "x"), "");
+  EXPECT_FALSE(forms->Files().ReadFile(base + "missing.ini").ok());
+  EXPECT_FALSE(forms->Files().WriteFileAtomically(settings + "/inside-a-file", "x").ok());
 
   const std::string old = base + "old.ini";
-  EXPECT_EQ(forms->Files().WriteFileAtomically(old, "old"), "");
-  EXPECT_NE(forms->Files().KeepCopy(old, settings), "") << "never replaces an existing file";
+  EXPECT_TRUE(forms->Files().WriteFileAtomically(old, "old").ok());
+  EXPECT_FALSE(forms->Files().KeepCopy(old, settings).ok()) << "never replaces an existing file";
   EXPECT_EQ(forms->Files().ReadFile(settings), "2,6,1980\r\n");
-  EXPECT_EQ(forms->Files().KeepCopy(old, base + "kept.ini"), "");
+  EXPECT_TRUE(forms->Files().KeepCopy(old, base + "kept.ini").ok());
   EXPECT_EQ(forms->Files().ReadFile(base + "kept.ini"), "old");
   EXPECT_TRUE(forms->Files().FileExists(old));
   for (const char* name : {"kept.ini", "old.ini"}) {
@@ -633,11 +634,11 @@ TEST_F(QtPlatformTest, PrinterWritesColumnsAndPagesToPdf) {
   printer.NewPage();
   printer.PrintLine("Second", 5);
   printer.NewPage();  // ending here adds no empty page
-  EXPECT_EQ(printer.EndDocument(), PrintOutcome::Done());
+  EXPECT_EQ(printer.EndDocument(), PrintOutcome(PrintEnd::Written));
 
-  const std::optional<std::string> bytes = forms->Files().ReadFile(pdf);
-  ASSERT_TRUE(bytes.has_value());
-  EXPECT_EQ(bytes->substr(0, 4), "%PDF");
+  const Result<std::string> bytes = forms->Files().ReadFile(pdf);
+  ASSERT_TRUE(bytes.ok());
+  EXPECT_EQ(bytes.value().substr(0, 4), "%PDF");
   const std::vector<PrintedWord> words = ReadPrintedWords(pdf);
   ASSERT_EQ(words.size(), 4u) << "pdftotext (poppler-utils) reads the printout back";
   const PrintedWord &chart = words[0], &left = words[1], &right = words[2], &second = words[3];
@@ -670,14 +671,14 @@ TEST_F(QtPlatformTest, PrintoutWithoutPrinterAsksForPdfNameAndCancelDropsTheDocu
   });
   Printer& printer = forms->GetPrinter();
   printer.PrintLine("Chart", 1);
-  EXPECT_EQ(printer.EndDocument(), PrintOutcome::Cancelled());
+  EXPECT_EQ(printer.EndDocument(), PrintOutcome(PrintEnd::Cancelled));
   EXPECT_TRUE(asked);
 
   // The cancelled lines are gone: the next document holds only its own.
   const std::string pdf = folder.path().toStdString() + "/next.pdf";
   forms->SetPdfOutputForTests(pdf);
   printer.PrintLine("Next", 1);
-  EXPECT_EQ(printer.EndDocument(), PrintOutcome::Done());
+  EXPECT_EQ(printer.EndDocument(), PrintOutcome(PrintEnd::Written));
   const std::vector<PrintedWord> words = ReadPrintedWords(pdf);
   ASSERT_EQ(words.size(), 1u);
   EXPECT_EQ(words[0].text, "Next");
@@ -694,9 +695,9 @@ TEST_F(QtPlatformTest, PrintingWithoutItsModuleFailsWithAMessageThatNamesIt) {
   printer.PrintLine("Chart", 1);
   printer.NewPage();
   const PrintOutcome outcome = printer.EndDocument();
-  EXPECT_EQ(outcome.status, PrintOutcome::Status::Failed);
-  EXPECT_EQ(outcome.message.rfind("Printing is not available: ", 0), 0u) << outcome.message;
-  EXPECT_NE(outcome.message.find("vellanor-printing.so"), std::string::npos) << outcome.message;
+  ASSERT_FALSE(outcome.ok());
+  EXPECT_EQ(outcome.error().rfind("Printing is not available: ", 0), 0u) << outcome.error();
+  EXPECT_NE(outcome.error().find("vellanor-printing.so"), std::string::npos) << outcome.error();
   EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
@@ -731,15 +732,15 @@ TEST_F(QtPlatformTest, ADamagedOrForeignPrintingModuleIsRefusedAndAWholeOneLater
     printer.SetPdfOutput(pdf);
     printer.PrintLine("Chart", 1);
     const PrintOutcome outcome = printer.EndDocument();
-    EXPECT_EQ(outcome.status, PrintOutcome::Status::Failed) << c.what;
-    EXPECT_EQ(outcome.message, "Printing is not available: " + module.toStdString() + " " + c.said)
+    ASSERT_FALSE(outcome.ok()) << c.what;
+    EXPECT_EQ(outcome.error(), "Printing is not available: " + module.toStdString() + " " + c.said)
         << c.what;
     EXPECT_FALSE(QFileInfo::exists(pdf)) << c.what;
     if (std::string(c.what) == "another library") continue;  // that one stays mapped
     ASSERT_TRUE(QFile::remove(module));
     ASSERT_TRUE(real.copy(module)) << c.what;
     printer.PrintLine("Chart", 1);
-    EXPECT_EQ(printer.EndDocument(), PrintOutcome::Done()) << c.what;
+    EXPECT_EQ(printer.EndDocument(), PrintOutcome(PrintEnd::Written)) << c.what;
     EXPECT_TRUE(QFileInfo::exists(pdf)) << c.what;
   }
 }

@@ -39,7 +39,7 @@ TEST_F(QtScreenChange, ThePlotIsDrawnAgainAtTheRatioOfTheNewScreen) {
   ASSERT_EQ(surface.Image().width(), surface.width());
 
   int repaints = 0;
-  Handler draw = app->surface.onRepaint;
+  Handler draw = app->surface.onRepaint.Installed();
   app->surface.onRepaint = [&] {
     ++repaints;
     draw();

@@ -24,6 +24,7 @@
 #include "platform/qt/qt_surface.h"
 #include "screens/install.h"
 #include "support/qt_app_fixture.h"
+#include "support/result_printing.h"
 
 namespace vel {
 namespace {
@@ -39,9 +40,9 @@ class QtScreens : public ::testing::Test, public testing::QtAppFixture {
   void SetUp() override {
     CreateForms();
     settingsPath_ = forms->Files().ConfigFolder() + "bio.ini";
-    ASSERT_EQ(forms->Files().WriteFileAtomically(settingsPath_, kSettings), "");
+    ASSERT_TRUE(forms->Files().WriteFileAtomically(settingsPath_, kSettings).ok());
     Start();
-    const Handler draw = app->surface.onRepaint;
+    const Handler draw = app->surface.onRepaint.Installed();
     app->surface.onRepaint = [this, draw] {
       ++repaints_;
       draw();
@@ -147,10 +148,11 @@ TEST_F(QtScreens, F1WorksOnTheMainScreenOnly) {
 }
 
 TEST_F(QtScreens, AltVThenXEndsTheProgramAndWritesTheSettings) {
-  ASSERT_EQ(forms->Files().WriteFileAtomically(settingsPath_,
-                                               "5, 12, 1990\r\n5,12,1990\r\n0,0,0\r\n"
-                                               "0,0,0\r\n0,0,0\r\n"),
-            "");
+  ASSERT_TRUE(forms->Files()
+                  .WriteFileAtomically(settingsPath_,
+                                       "5, 12, 1990\r\n5,12,1990\r\n0,0,0\r\n"
+                                       "0,0,0\r\n0,0,0\r\n")
+                  .ok());
   Window().activateWindow();
   QTest::keyClick(&Window(), Qt::Key_V, Qt::AltModifier);
   Settle();
@@ -160,7 +162,7 @@ TEST_F(QtScreens, AltVThenXEndsTheProgramAndWritesTheSettings) {
   Settle();
   EXPECT_TRUE(app->Ended());
   EXPECT_FALSE(Window().isVisible());
-  EXPECT_EQ(forms->Files().ReadFile(settingsPath_).value_or(""), kSettings);
+  EXPECT_EQ(forms->Files().ReadFile(settingsPath_), kSettings);
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(QtStartup, PrintSupportIsLoadedOnTheFirstPrintoutOnly) {
   forms->SetPdfOutputForTests(folder.filePath("chart.pdf").toStdString());
   forms->GetPrinter().PrintLine("Chart", 1);
   EXPECT_TRUE(printSupportLoaded());
-  EXPECT_EQ(forms->GetPrinter().EndDocument(), PrintOutcome::Done());
+  EXPECT_EQ(forms->GetPrinter().EndDocument(), PrintOutcome(PrintEnd::Written));
 }
 
 // The window's icon is the picture in icon.xpm, however late it is read.

@@ -189,7 +189,7 @@ TEST_F(QtTextFitOnThisScreen, EveryDialogFitsTheScreen) {
     const testing::OnModalShown check(measure("PDF question"));
     Printer& printer = forms->GetPrinter();
     printer.PrintLine("Chart", 1);
-    EXPECT_EQ(printer.EndDocument(), PrintOutcome::Cancelled());
+    EXPECT_EQ(printer.EndDocument(), PrintOutcome(PrintEnd::Cancelled));
     EXPECT_TRUE(check.Acted());
   }
   {

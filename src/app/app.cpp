@@ -36,9 +36,9 @@ void TakeTodayAsStart(App& app) {
 
 void LoadInstructions(App& app) {
   const std::string path = app.state.AppPath + "info.txt";
-  const auto text = app.forms.Files().ReadFile(path);
+  const Result<std::string> text = app.forms.Files().ReadFile(path);
   app.c.instructionText->SetCaption(
-      text ? *text : "The instruction file " + path + " is missing or unreadable.");
+      text.ok() ? text.value() : "The instruction file " + path + " is missing or unreadable.");
 }
 
 // Nine tenths of the screen with 5 % margins, or the given place; the base font is the window
@@ -96,7 +96,7 @@ void App::FinishLoad(const std::optional<Place>& placementTwips) {
   s.PiValue = kPiValue;
   s.Direction = 1;
   LoadInstructions(*this);
-  forms.GetPrinter().SetFont(FontSpec{"Courier New", 12, false, false});
+  forms.GetPrinter().SetFont(PrinterFont());
   PlaceWindow(*this, placementTwips);
   surface.SetBackColor(PaletteColor(Palette::White));
   LayOutControls(*this);

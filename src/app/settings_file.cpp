@@ -53,14 +53,14 @@ bool IsCommentOrSection(std::string_view trimmed) {
   return trimmed.front() == ';' || trimmed.front() == '#' || trimmed.front() == '[';
 }
 
-// One entry's line read as three whole numbers in the 16-bit range: the numbers, or why not.
+// One entry's line read as three whole numbers in the 16-bit range.
 struct ReadEntry {
   std::array<long, kNumbersInEntry> numbers{};
-  std::string problem;  // empty: the numbers were read
-  bool extra = false;   // more than three numbers; the first three are read
+  bool extra = false;  // more than three numbers; the first three are read
 };
 
-std::optional<long> WholeNumber(std::string_view field, std::string& problem) {
+// A field as a whole number in the 16-bit range; the error says, for "line 2 ...", why not.
+Result<long> WholeNumber(std::string_view field) {
   field = Trimmed(field);
   bool negative = false;
   if (!field.empty() && (field.front() == '-' || field.front() == '+')) {
@@ -69,8 +69,7 @@ std::optional<long> WholeNumber(std::string_view field, std::string& problem) {
   }
   if (field.empty() ||
       !std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    problem = "holds something that is not a whole number";
-    return std::nullopt;
+    return Failure("holds something that is not a whole number");
   }
   long value = 0;
   for (const char digit : field) {
@@ -79,27 +78,27 @@ std::optional<long> WholeNumber(std::string_view field, std::string& problem) {
   if (negative) value = -value;
   if (value < std::numeric_limits<std::int16_t>::min() ||
       value > std::numeric_limits<std::int16_t>::max()) {
-    problem = "holds a number out of range";
-    return std::nullopt;
+    return Failure("holds a number out of range");
   }
   return value;
 }
 
-ReadEntry ReadEntryLine(std::string_view text) {
+// The entry's numbers; the error says, for "line 2 ...", why they could not be read.
+Result<ReadEntry> ReadEntryLine(std::string_view text) {
   ReadEntry entry;
   std::size_t count = 0;
   for (std::size_t start = 0;; ++count) {
     const std::size_t comma = text.find(',', start);
     const std::string_view field = text.substr(start, comma - start);
     if (count < kNumbersInEntry) {
-      const auto number = WholeNumber(field, entry.problem);
-      if (!number) return entry;
-      entry.numbers[count] = *number;
+      const Result<long> number = WholeNumber(field);
+      if (!number.ok()) return Failure(number.error());
+      entry.numbers[count] = number.value();
     }
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }
-  if (count + 1 < kNumbersInEntry) entry.problem = "holds fewer than three numbers";
+  if (count + 1 < kNumbersInEntry) return Failure("holds fewer than three numbers");
   entry.extra = count + 1 > kNumbersInEntry;
   return entry;
 }
@@ -116,21 +115,13 @@ std::string Describe(const CalendarDate& date) {
 }
 
 // A real date from 1600 to 2200, with a day past the month's end lowered to its last day; that
-// change is told in problems.
-// Why a date cannot be used at all, in words for "... is not a date from 1600 to 2200" or "... is
-// not a date (there is no month 13)"; empty when it can.
-std::string Unusable(const CalendarDate& date) {
+// change is told in problems. The error says why a date cannot be used at all, in words for
+// "... is not a date from 1600 to 2200" or "... is not a date (there is no month 13)".
+Result<CalendarDate> Usable(CalendarDate date, std::vector<std::string>& problems) {
   if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31) {
-    return "is not a date (" + NoSuchDayText(date.month, date.day, date.year) + ")";
+    return Failure("is not a date (" + NoSuchDayText(date.month, date.day, date.year) + ")");
   }
-  if (date.year < kFirstYear || date.year > kLastYear) {
-    return "is not a date from " + CalendarYearsText();
-  }
-  return {};
-}
-
-std::optional<CalendarDate> Usable(CalendarDate date, std::vector<std::string>& problems) {
-  if (!Unusable(date).empty()) return std::nullopt;
+  if (!InCalendarYears(date.year)) return Failure("is not a date from " + CalendarYearsText());
   const CalendarDate read = date;
   date.day = static_cast<std::int16_t>(std::min<int>(date.day, MonthLength(date.month, date.year)));
   if (!(date == read)) {
@@ -193,15 +184,16 @@ ParsedSettings ParseSettings(std::string_view text) {
   // Each entry stands alone: what is wrong with one costs that entry only.
   std::array<std::optional<CalendarDate>, kEntriesInFile> read{};
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const ReadEntry entry = ReadEntryLine(lines[i].text);
+    const Result<ReadEntry> readLine = ReadEntryLine(lines[i].text);
     const std::string where = "line " + std::to_string(lines[i].number);
-    if (!entry.problem.empty()) {
-      result.problems.push_back(
-          i == 0
-              ? "the birth date on " + where + " " + entry.problem + ", so the default one is used"
-              : "the recent date on " + where + " " + entry.problem + " and is left out");
+    if (!readLine.ok()) {
+      result.problems.push_back(i == 0 ? "the birth date on " + where + " " + readLine.error() +
+                                             ", so the default one is used"
+                                       : "the recent date on " + where + " " + readLine.error() +
+                                             " and is left out");
       continue;
     }
+    const ReadEntry& entry = readLine.value();
     if (entry.extra) {
       result.problems.push_back(
           i + 1 == kEntriesInFile
@@ -220,11 +212,11 @@ ParsedSettings ParseSettings(std::string_view text) {
   bool birthUsed = false;
   if (read[0]) {
     const CalendarDate birth = *read[0];
-    if (const auto usable = Usable(birth, result.problems)) {
-      result.data.birth = *usable;
+    if (const Result<CalendarDate> usable = Usable(birth, result.problems); usable.ok()) {
+      result.data.birth = usable.value();
       birthUsed = true;
     } else {
-      result.problems.push_back("the birth date " + Describe(birth) + " " + Unusable(birth) +
+      result.problems.push_back("the birth date " + Describe(birth) + " " + usable.error() +
                                 ", so the default one is used");
     }
   }
@@ -240,19 +232,19 @@ ParsedSettings ParseSettings(std::string_view text) {
       empty.push_back(entry);
       continue;
     }
-    const auto usable = Usable(entry, result.problems);
-    if (!usable) {
-      result.problems.push_back("the recent date " + Describe(entry) + " " + Unusable(entry) +
+    const Result<CalendarDate> usable = Usable(entry, result.problems);
+    if (!usable.ok()) {
+      result.problems.push_back("the recent date " + Describe(entry) + " " + usable.error() +
                                 " and is left out");
       continue;
     }
     recentRead = true;
     const auto begin = result.data.recent.begin();
-    if (std::find(begin, begin + static_cast<long>(used), *usable) !=
+    if (std::find(begin, begin + static_cast<long>(used), usable.value()) !=
         begin + static_cast<long>(used)) {
       continue;
     }
-    result.data.recent[used++] = *usable;
+    result.data.recent[used++] = usable.value();
   }
   for (std::size_t i = 0; i < empty.size() && used < result.data.recent.size(); ++i) {
     result.data.recent[used++] = empty[i];

@@ -5,6 +5,7 @@
 #include "app/dates.h"
 #include "app/settings_file.h"
 #include "calendar/date_text.h"
+#include "platform/file_kind_text.h"
 
 namespace vel {
 namespace {
@@ -19,18 +20,7 @@ constexpr const char* kInstalledMarker = "installed";
 constexpr int kKeptCopyNames = 1000;
 
 std::string KindProblem(FileKind kind) {
-  switch (kind) {
-    case FileKind::Folder:
-      return "it is a folder";
-    case FileKind::Foreign:
-      return "it is a link that another user made in a folder that everyone may write to, and "
-             "Vellanor does not follow such a link";
-    case FileKind::Missing:
-    case FileKind::Regular:
-    case FileKind::Other:
-      break;
-  }
-  return "it is not a regular file (a device, a pipe, a socket or a link that leads nowhere)";
+  return "it " + NotAFileText(kind, ForeignLinkWording::Explained);
 }
 
 bool IsFile(FileKind kind) {
@@ -65,10 +55,14 @@ bool Installed(FileAccess& files, const std::string& appPath) {
   return files.InstalledLayout() || files.FileExists(appPath + kInstalledMarker);
 }
 
-// A copy would be portable, but its folder's name cannot be given to the file services.
-bool PortableButUnusable(FileAccess& files, const std::string& appPath) {
-  return !Installed(files, appPath) && files.FolderWritable(appPath) &&
-         !files.NameUsable(appPath + kSettingsName + ".lock");
+// A copy that may keep its settings in its own folder: not installed, and the folder writable.
+bool PortableFolder(FileAccess& files, const std::string& appPath) {
+  return !Installed(files, appPath) && files.FolderWritable(appPath);
+}
+
+// The file services can take the name of a portable copy's settings (and of their lock).
+bool PortableNameUsable(FileAccess& files, const std::string& appPath) {
+  return files.NameUsable(appPath + kSettingsName + ".lock");
 }
 
 // How a file that is not used as it is gets kept: copied, or, when it is far too large for a
@@ -81,22 +75,23 @@ enum class Keeping { Copy, Move };
 std::string KeepUnusedFile(FileAccess& files, SettingsLocation& location, Keeping keeping) {
   const std::string target = files.FinalPath(location.path);
   const std::string kept = FreeKeptName(files, target);
-  std::string error;
-  if (kept.empty()) {
-    error = "every name from " + target + ".bad to " + target + ".bad." +
-            std::to_string(kKeptCopyNames - 1) + " is taken";
-  } else if (keeping == Keeping::Move) {
-    error = files.MoveAside(target, kept);
+  const Result<void> keptAside = [&]() -> Result<void> {
+    if (kept.empty()) {
+      return Failure("every name from " + target + ".bad to " + target + ".bad." +
+                     std::to_string(kKeptCopyNames - 1) + " is taken");
+    }
+    if (keeping == Keeping::Copy) return files.KeepCopy(target, kept);
+    Result<void> moved = files.MoveAside(target, kept);
     // A link to the file would now lead nowhere; the save goes to where it led.
-    if (error.empty()) location.path = target;
-  } else {
-    error = files.KeepCopy(target, kept);
-  }
-  if (error.empty() && keeping == Keeping::Move) {
+    if (moved.ok()) location.path = target;
+    return moved;
+  }();
+  if (keptAside.ok() && keeping == Keeping::Move) {
     return "; the file was not read or copied, only moved aside as it was: it is kept as " + kept +
            ".";
   }
-  if (error.empty()) return "; the file as it was is kept as " + kept + ".";
+  if (keptAside.ok()) return "; the file as it was is kept as " + kept + ".";
+  const std::string& error = keptAside.error();
   location.noSave = "The settings were not saved: the settings file " + location.path +
                     " could not be kept as it was (" + error +
                     "), and saving would have lost it.\r\n\r\nThe file was left as it is; the "
@@ -169,8 +164,7 @@ std::string ChooseSettingsPath(FileAccess& files, const std::string& appPath) {
   std::string inConfig = config.empty() ? "" : config + kSettingsName;
   // Whatever is there (also a folder or a FIFO) is the user's: it is reported, not passed over.
   if (!inConfig.empty() && files.KindOf(inConfig) != FileKind::Missing) return inConfig;
-  const bool portable = !Installed(files, appPath) && files.FolderWritable(appPath) &&
-                        files.NameUsable(appPath + kSettingsName + ".lock");
+  const bool portable = PortableFolder(files, appPath) && PortableNameUsable(files, appPath);
   return portable ? appPath + kSettingsName : inConfig;
 }
 
@@ -184,17 +178,17 @@ LoadedSettings ReadSettingsFrom(FileAccess& files, const std::string& path,
     source = appPath + kSettingsName;
     if (!files.FileExists(source)) return LoadedSettings{ParsedSettings{DefaultSettings(), {}}, ""};
   }
-  const auto text = files.ReadFileStart(source, kMostSettingsBytes + 1);
-  if (!text) {
+  const Result<std::string> text = files.ReadFileStart(source, kMostSettingsBytes + 1);
+  if (!text.ok()) {
     return LoadedSettings{ParsedSettings{DefaultSettings(), {"it could not be read"}}, source};
   }
-  if (text->size() > kMostSettingsBytes) {
+  if (text.value().size() > kMostSettingsBytes) {
     return LoadedSettings{ParsedSettings{DefaultSettings(),
                                          {"it is larger than 64 KiB, far more than a settings "
                                           "file holds, so it was not read"}},
                           source, true};
   }
-  return LoadedSettings{ParseSettings(*text), source};
+  return LoadedSettings{ParseSettings(text.value()), source};
 }
 
 std::string JoinProblems(const std::vector<std::string>& problems) {
@@ -222,15 +216,14 @@ OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,
     return opened;
   }
   const std::string portableNote =
-      PortableButUnusable(files, appPath)
+      PortableFolder(files, appPath) && !PortableNameUsable(files, appPath)
           ? "The folder of Vellanor, " + appPath +
                 ", has a name that is not valid UTF-8 text, so the settings cannot be kept "
                 "there. They are kept in " +
                 path + " instead.\r\n\r\n"
           : "";
   if (const std::string own = appPath + kSettingsName;
-      path != own && files.KindOf(own) != FileKind::Missing && !Installed(files, appPath) &&
-      files.FolderWritable(appPath)) {
+      path != own && files.KindOf(own) != FileKind::Missing && PortableFolder(files, appPath)) {
     opened.note = "The settings are read from and saved to " + path + "; " + own +
                   ", beside the program, is not used while that file exists.";
   }
@@ -298,9 +291,10 @@ OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,
   }
   // Said now, not only when the window closes: there is still time to put it right.
   if (IsFile(kind) && location.noSave.empty()) {
-    if (const std::string problem = files.SaveProblem(path); !problem.empty()) {
+    if (const Result<void> savable = files.SaveProblem(path); !savable.ok()) {
       if (!opened.message.empty()) opened.message += "\r\n\r\n";
-      opened.message += "The settings cannot be saved to " + path + " as things stand: " + problem +
+      opened.message += "The settings cannot be saved to " + path +
+                        " as things stand: " + savable.error() +
                         ".\r\n\r\nUnless that is put right before Vellanor ends, the birth date "
                         "and the recent birth dates of this run will not be kept.";
     }
@@ -314,19 +308,20 @@ OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,
   return opened;
 }
 
-std::string SaveSettings(FileAccess& files, SettingsLocation& location, const SettingsData& data) {
-  if (!location.noSave.empty()) return location.noSave;
+Result<void> SaveSettings(FileAccess& files, SettingsLocation& location, const SettingsData& data) {
+  if (!location.noSave.empty()) return Failure(location.noSave);
   const std::string& path = location.path;
   const FileKind kind = files.KindOf(path);
-  if (!IsFile(kind)) return NotAFileMessage(path, kind);
-  const std::string error = files.WriteFileAtomically(path, FormatSettings(data));
-  if (error.empty()) {
+  if (!IsFile(kind)) return Failure(NotAFileMessage(path, kind));
+  const Result<void> written = files.WriteFileAtomically(path, FormatSettings(data));
+  if (written.ok()) {
     location.saved = true;
     return {};
   }
-  return "The settings could not be saved to " + path + ": " + error + ".\r\n\r\n" +
-         (kind == FileKind::Regular ? "The file there was left as it was; the" : "The") +
-         " birth date and the recent birth dates of this run were not kept.";
+  return Failure("The settings could not be saved to " + path + ": " + written.error() +
+                 ".\r\n\r\n" +
+                 (kind == FileKind::Regular ? "The file there was left as it was; the" : "The") +
+                 " birth date and the recent birth dates of this run were not kept.");
 }
 
 bool ReadSettingsFile(App& app) {
@@ -380,12 +375,13 @@ void WriteSettingsFile(App& app) {
     // A save that start-up ruled out stays ruled out; one that failed may work once the user has
     // freed space or mended the folder. (A platform that is ending by a signal answers Ended.)
     const bool mayRetry = app.settings.noSave.empty();
-    const std::string problem = SaveSettings(app.forms.Files(), app.settings, data);
+    const Result<void> saved = SaveSettings(app.forms.Files(), app.settings, data);
     // What was said of the failure before is put right on the same channel.
-    if (problem.empty() && failedBefore) {
+    if (saved.ok() && failedBefore) {
       app.forms.Note("The settings were saved to " + app.settings.path + " on the next try.");
     }
-    if (problem.empty()) return;
+    if (saved.ok()) return;
+    const std::string& problem = saved.error();
     if (!mayRetry) {
       app.forms.ShowMessage(problem, MessageButtons::Ok, MessageIcon::Critical, "Vellanor");
       return;
@@ -398,8 +394,9 @@ void WriteSettingsFile(App& app) {
     if (answer == MessageResult::Ended) {
       // A signal ended the program while the question was up: the user may have put things
       // right first, so the signal's own save is tried once more; a failure now is only said.
-      if (std::string last = SaveSettings(app.forms.Files(), app.settings, data); !last.empty()) {
-        app.forms.ShowMessage("A last try as Vellanor ended failed too. " + last,
+      if (const Result<void> last = SaveSettings(app.forms.Files(), app.settings, data);
+          !last.ok()) {
+        app.forms.ShowMessage("A last try as Vellanor ended failed too. " + last.error(),
                               MessageButtons::Ok, MessageIcon::Critical, "Vellanor");
       } else {
         app.forms.Note("The settings were saved to " + app.settings.path +

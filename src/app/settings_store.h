@@ -70,9 +70,9 @@ struct OpenedSettings {
 OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,
                             SettingsLocation& location);
 
-// The exit's save without a window: replaces the file as a whole. Gives "" when saved (and
-// marks the location saved), else what to tell the user.
-std::string SaveSettings(FileAccess& files, SettingsLocation& location, const SettingsData& data);
+// The exit's save without a window: replaces the file as a whole. When saved, marks the location
+// saved; a failure is what to tell the user.
+Result<void> SaveSettings(FileAccess& files, SettingsLocation& location, const SettingsData& data);
 
 // Reads the birth date and the recent list at start-up; the recent menu items are shown at once.
 // False when this run must end (see OpenSettings): that was said, and this run has ended.

@@ -17,6 +17,10 @@ struct CalendarDate {
 
 inline constexpr int kFirstYear = 1600;
 inline constexpr int kLastYear = 2200;
+// The years the program handles: every date it takes lies in them.
+inline constexpr bool InCalendarYears(int year) {
+  return year >= kFirstYear && year <= kLastYear;
+}
 // "1600 to 2200", as messages name the years the program handles.
 inline std::string CalendarYearsText() {
   return std::to_string(kFirstYear) + " to " + std::to_string(kLastYear);

@@ -31,6 +31,10 @@ std::string IsoDateText(int month, int day, int year) {
   return text;
 }
 
+std::string IsoDateText(const CalendarDate& date) {
+  return IsoDateText(date.month, date.day, date.year);
+}
+
 std::string NoSuchDayText(int month, int day, int year) {
   if (month < 1 || month > 12) return "there is no month " + std::to_string(month);
   if (day < 1) return "there is no day " + std::to_string(day);

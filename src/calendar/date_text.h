@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "calendar/calendar_date.h"
+
 namespace vel {
 
 // The digits of n after one space, or after a minus sign when n is negative: " 5", "-3".
@@ -16,6 +18,7 @@ std::string DateText(int month, int day, int year);
 std::string ShortDateText(int month, int day, int year);
 // The ISO 8601 form, for files and the command line: "1990-05-12".
 std::string IsoDateText(int month, int day, int year);
+std::string IsoDateText(const CalendarDate& date);
 // Why month and day name no day of that year, in words: "there is no month 13", "there is no
 // day 0", "February 1985 has 28 days"; empty when they name one. The year's range is the
 // caller's to judge.

@@ -45,7 +45,7 @@ int MonthLength(int month, int year) {
 }
 
 bool IsValidDate(int month, int day, int year) {
-  if (month < 1 || month > 12 || year < kFirstYear || year > kLastYear) return false;
+  if (month < 1 || month > 12 || !InCalendarYears(year)) return false;
   return day >= 1 && day <= MonthLength(month, year);
 }
 

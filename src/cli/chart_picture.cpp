@@ -19,7 +19,7 @@ void ShowPlotForPicture(App& app, const PictureRequest& request) {
   s.MarkedDay = request.marked;
 }
 
-std::string PlotPictureWriter::WritePicture(const PictureRequest& request) const {
+Result<void> PlotPictureWriter::WritePicture(const PictureRequest& request) const {
   const std::unique_ptr<PictureWindow> window = windows_.Open();
   App app(window->WindowForms());
   InstallScreens(app);

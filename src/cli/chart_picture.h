@@ -30,15 +30,15 @@ inline constexpr int kPictureWidth = 1280, kPictureHeight = 700;
 class PictureWriter {
  public:
   virtual ~PictureWriter() = default;
-  // Writes the file whole or not at all; gives an empty text or what went wrong.
-  virtual std::string WritePicture(const PictureRequest& request) const = 0;
+  // Writes the file whole or not at all; a failure says what went wrong.
+  virtual Result<void> WritePicture(const PictureRequest& request) const = 0;
 };
 
 // Pictures drawn by the program itself, each on a picture window of its own.
 class PlotPictureWriter : public PictureWriter {
  public:
   explicit PlotPictureWriter(const PictureWindows& windows) : windows_(windows) {}
-  std::string WritePicture(const PictureRequest& request) const override;
+  Result<void> WritePicture(const PictureRequest& request) const override;
 
  private:
   const PictureWindows& windows_;

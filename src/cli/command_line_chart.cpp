@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 #include "app/fixed_settings.h"
@@ -19,6 +20,7 @@
 #include "cycles/cycle_table.h"
 #include "outputs/calendar_events.h"
 #include "outputs/chart_data_export.h"
+#include "platform/file_path.h"
 #include "screens/chart_page.h"
 #include "screens/plot_window.h"
 
@@ -104,42 +106,56 @@ bool IsWindowOption(const std::string& arg, bool& takesValue) {
          name.rfind("-qmljsdebugger=", 0) == 0;
 }
 
-// Which options go with which output; gives an error message, empty when they fit.
-std::string OptionsGoTogether(const Options& options) {
+// Whether the options go together; the error says which do not.
+Result<void> OptionsGoTogether(const Options& options) {
   const OutputOptions& o = options.outputs;
   const bool image = o.image.has_value(), calendar = o.calendar.has_value();
   if (int{options.chart} + int{image} + int{calendar} > 1) {
-    return "--chart, --image and --calendar are separate runs: give one of them";
+    return Failure("--chart, --image and --calendar are separate runs: give one of them");
   }
   if ((options.birth || options.start) && !options.chart && !image && !calendar) {
-    return "--birth and --start go with --chart, --image or --calendar";
+    return Failure("--birth and --start go with --chart, --image or --calendar");
   }
-  if (options.start && calendar) return "--calendar takes --from, not --start";
-  if (o.format && !options.chart) return "--format goes with --chart";
-  if (o.days && !options.chart && !calendar) return "--days goes with --chart or --calendar";
-  if ((o.from || o.remind) && !calendar) return "--from and --remind go with --calendar";
+  if (options.start && calendar) return Failure("--calendar takes --from, not --start");
+  if (o.format && !options.chart) return Failure("--format goes with --chart");
+  if (o.days && !options.chart && !calendar) {
+    return Failure("--days goes with --chart or --calendar");
+  }
+  if ((o.from || o.remind) && !calendar) return Failure("--from and --remind go with --calendar");
   if ((o.size || o.marked || o.colours) && !image) {
-    return "--size, --marked and --colours go with --image";
+    return Failure("--size, --marked and --colours go with --image");
   }
   return {};
 }
 
-// Fills options; gives an error message, empty when the arguments are fine.
-std::string ParseArguments(const std::vector<std::string>& args, Options& options) {
+// Whether args[i] is one of the options, taken into options; the error says what was wrong.
+Result<bool> TakeOption(const std::vector<std::string>& args, std::size_t& i, Options& options) {
+  const std::string& arg = args[i];
+  const std::function<Result<bool>()> takers[] = {
+      [&] { return TakeOutputOption(args, i, options.outputs); },
+      [&] { return TakeValueOption(args, i, "--birth", options.birth); },
+      [&] { return TakeValueOption(args, i, "--start", options.start); },
+      [&] { return TakeFlagOption(arg, "--chart", options.chart); },
+      [&] { return TakeFlagOption(arg, "--help", options.help, "-h"); },
+      [&] { return TakeFlagOption(arg, "--version", options.version); },
+  };
+  for (const auto& take : takers) {
+    Result<bool> taken = take();
+    if (!taken.ok() || taken.value()) return taken;
+  }
+  return false;
+}
+
+// Fills options; the error is the message to give.
+Result<void> ParseArguments(const std::vector<std::string>& args, Options& options) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    std::string error;
-    const bool known = TakeOutputOption(args, i, options.outputs, error) ||
-                       TakeValueOption(args, i, "--birth", options.birth, error) ||
-                       TakeValueOption(args, i, "--start", options.start, error) ||
-                       TakeFlagOption(arg, "--chart", options.chart, error) ||
-                       TakeFlagOption(arg, "--help", options.help, error, "-h") ||
-                       TakeFlagOption(arg, "--version", options.version, error);
-    if (!known) {
+    const Result<bool> taken = TakeOption(args, i, options);
+    if (!taken.ok()) return Failure(taken.error());
+    if (!taken.value()) {
       options.unknown = true;
-      return "unknown option '" + arg + "'";
+      return Failure("unknown option '" + arg + "'");
     }
-    if (!error.empty()) return error;
   }
   return OptionsGoTogether(options);
 }
@@ -151,29 +167,24 @@ bool IsDigits(const std::string& text, std::size_t from, std::size_t count) {
   return true;
 }
 
-// Reads a YYYY-MM-DD date from 1600 to 2200; gives an error message, empty when fine.
-std::string ParseDate(const std::string& name, const std::string& text, CalendarDate& date) {
+// Reads a YYYY-MM-DD date from 1600 to 2200; the error names the option.
+Result<CalendarDate> ParseDate(const std::string& name, const std::string& text) {
   const std::string quoted = name + " '" + text + "'";
   if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !IsDigits(text, 0, 4) ||
       !IsDigits(text, 5, 2) || !IsDigits(text, 8, 2)) {
-    return quoted + " is not a date of the form YYYY-MM-DD (such as 1990-01-05)";
+    return Failure(quoted + " is not a date of the form YYYY-MM-DD (such as 1990-01-05)");
   }
   const int year = std::stoi(text.substr(0, 4));
   const int month = std::stoi(text.substr(5, 2));
   const int day = std::stoi(text.substr(8, 2));
-  if (year < kFirstYear || year > kLastYear) {
-    return quoted + " lies outside the years " + CalendarYearsText();
+  if (!InCalendarYears(year)) {
+    return Failure(quoted + " lies outside the years " + CalendarYearsText());
   }
   if (std::string none = NoSuchDayText(month, day, year); !none.empty()) {
-    return quoted + " is not a real date: " + none;
+    return Failure(quoted + " is not a real date: " + none);
   }
-  date = CalendarDate{static_cast<std::int16_t>(month), static_cast<std::int16_t>(day),
+  return CalendarDate{static_cast<std::int16_t>(month), static_cast<std::int16_t>(day),
                       static_cast<std::int16_t>(year)};
-  return {};
-}
-
-std::string IsoText(const CalendarDate& date) {
-  return IsoDateText(date.month, date.day, date.year);
 }
 
 // The birth date the program would use: the settings file's, where the program finds it.
@@ -201,39 +212,37 @@ struct ChartDates {
   JulianDayNumber start = 0;  // the start date (not moved back for the window)
 };
 
-// Fills dates from --birth (or the settings file) and --start (or today, not before the
-// birth date); a warning about the settings goes into result.err. Gives a failed result, or
-// nothing when the dates are fine.
-std::optional<CommandLineResult> ResolveDates(const Options& options, FileAccess& files,
-                                              CalendarDate today, ChartDates& dates,
-                                              CommandLineResult& result,
-                                              const std::string& startName = "--start") {
+// The dates from --birth (or the settings file) and --start (or today, not before the birth
+// date); a warning about the settings goes into result.err. The error is the run's failed
+// result, the whole of what the command line then gives.
+Result<ChartDates, CommandLineResult> ResolveDates(const Options& options, FileAccess& files,
+                                                   CalendarDate today, CommandLineResult& result,
+                                                   const std::string& startName = "--start") {
   CalendarDate birth{};
   CalendarDate start{};
   if (options.birth) {
-    if (std::string error = ParseDate("--birth", *options.birth, birth); !error.empty()) {
-      return Fail(error);
-    }
+    const Result<CalendarDate> given = ParseDate("--birth", *options.birth);
+    if (!given.ok()) return Failure(Fail(given.error()));
+    birth = given.value();
   }
   if (options.start) {
-    if (std::string error = ParseDate(startName, *options.start, start); !error.empty()) {
-      return Fail(error);
-    }
+    const Result<CalendarDate> given = ParseDate(startName, *options.start);
+    if (!given.ok()) return Failure(Fail(given.error()));
+    start = given.value();
   }
   if (!options.birth) birth = RememberedBirth(files, result.err);
   const JulianDayNumber birthJulian = JulianDay(birth.month, birth.day, birth.year);
   if (options.start) {
     if (JulianDay(start.month, start.day, start.year) < birthJulian) {
-      CommandLineResult failed = Fail("the start date " + IsoText(start) +
-                                      " lies before the birth date " + IsoText(birth));
+      CommandLineResult failed = Fail("the start date " + IsoDateText(start) +
+                                      " lies before the birth date " + IsoDateText(birth));
       failed.err.insert(0, result.err);  // a warning about the settings comes first
-      return failed;
+      return Failure(std::move(failed));
     }
   } else {
     start = DefaultStartDate(today, birth);
   }
-  dates = ChartDates{birth, birthJulian, JulianDay(start.month, start.day, start.year)};
-  return std::nullopt;
+  return ChartDates{birth, birthJulian, JulianDay(start.month, start.day, start.year)};
 }
 
 // --format csv|json: the window's 51 days, or --days N from the start date.
@@ -242,11 +251,11 @@ CommandLineResult ChartData(const Options& options, const ChartDates& dates, Cha
   JulianDayNumber first = WindowStartBeforeLastDay(dates.start);
   int count = static_cast<int>(kWindowSpan) + 1;
   if (options.outputs.days) {
-    const DaysValue days =
+    const Result<int> days =
         ParseDays(*options.outputs.days, static_cast<int>(kLastJulian - dates.start + 1));
-    if (!days.error.empty()) return Fail(days.error);
+    if (!days.ok()) return Fail(days.error());
     first = dates.start;
-    count = days.days;
+    count = days.value();
   }
   const JulianDayNumber birthJulian = dates.birthJulian;
   result.stream = [format, birthJulian, first, count](const TextSink& sink) {
@@ -257,8 +266,10 @@ CommandLineResult ChartData(const Options& options, const ChartDates& dates, Cha
 
 CommandLineResult Chart(const Options& options, FileAccess& files, CalendarDate today) {
   CommandLineResult result;
-  ChartDates dates;
-  if (auto failed = ResolveDates(options, files, today, dates, result)) return *failed;
+  const Result<ChartDates, CommandLineResult> resolved =
+      ResolveDates(options, files, today, result);
+  if (!resolved.ok()) return resolved.error();
+  const ChartDates& dates = resolved.value();
   const std::string format = options.outputs.format.value_or("text");
   if (format == "csv") return ChartData(options, dates, ChartDataFormat::Csv, result);
   if (format == "json") return ChartData(options, dates, ChartDataFormat::Json, result);
@@ -292,20 +303,22 @@ std::string FolderProblem(const std::string& folder, FileAccess& files) {
   }
 }
 
-// Gives an error message when the file named for option cannot be written under that name,
-// empty when it can be tried:
+// Whether the file named for option can be tried under that name; the error says why not:
 // - the toolkit's file classes take names as UTF-8 text, and a name that is not would come out
 //   as another file (its stray bytes turned into replacement characters);
 // - a mistyped folder is said, not made: the file goes only into a folder that is there.
-std::string UnwritableName(const std::string& option, const std::string& path, FileAccess& files) {
+Result<void> WritableName(const std::string& option, const std::string& path, FileAccess& files) {
   const std::string named = option + " '" + path + "' could not be written: ";
   if (!files.NameUsable(path)) {
-    return named +
-           "the name is not valid UTF-8 text, and Vellanor writes files only under the name given";
+    return Failure(
+        named +
+        "the name is not valid UTF-8 text, and Vellanor writes files only under the name given");
   }
-  if (const std::size_t slash = path.rfind('/'); slash != std::string::npos) {
-    const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-    if (files.KindOf(folder) != FileKind::Folder) return named + FolderProblem(folder, files);
+  if (path.find('/') != std::string::npos) {
+    const std::string folder = FolderOf(path);
+    if (files.KindOf(folder) != FileKind::Folder) {
+      return Failure(named + FolderProblem(folder, files));
+    }
   }
   return {};
 }
@@ -317,28 +330,30 @@ CommandLineResult Calendar(const Options& options, FileAccess& files, CalendarDa
   CommandLineResult result;
   Options dated = options;
   dated.start = options.outputs.from;
-  ChartDates dates;
-  if (auto failed = ResolveDates(dated, files, today, dates, result, "--from")) return *failed;
+  const Result<ChartDates, CommandLineResult> resolved =
+      ResolveDates(dated, files, today, result, "--from");
+  if (!resolved.ok()) return resolved.error();
+  const ChartDates& dates = resolved.value();
   const int mostDays = static_cast<int>(kLastJulian - dates.start + 1);
   int count = std::min(kCalendarDays, mostDays);
   if (options.outputs.days) {
-    const DaysValue days = ParseDays(*options.outputs.days, mostDays);
-    if (!days.error.empty()) return Fail(days.error);
-    count = days.days;
+    const Result<int> days = ParseDays(*options.outputs.days, mostDays);
+    if (!days.ok()) return Fail(days.error());
+    count = days.value();
   }
   CalendarRequest request{dates.birth, dates.start, count, std::nullopt};
   if (options.outputs.remind) {
-    const TimeValue remind = ParseRemindTime(*options.outputs.remind);
-    if (!remind.error.empty()) return Fail(remind.error);
-    request.remindMinutes = remind.minutes;
+    const Result<int> remind = ParseRemindTime(*options.outputs.remind);
+    if (!remind.ok()) return Fail(remind.error());
+    request.remindMinutes = remind.value();
   }
   if (writer == nullptr) return Fail("calendar files cannot be written by this program");
   const std::string& path = *options.outputs.calendar;
   if (path.empty()) return Fail("--calendar needs a file name, or - for standard output");
   // A calendar must hold an event: a range without one gives no file, and says so.
   if (!HasCalendarEvents(request)) {
-    result.err += "vellanor: no critical day falls in " + IsoText(DateFromJulian(dates.start)) +
-                  " to " + IsoText(DateFromJulian(dates.start + count - 1)) +
+    result.err += "vellanor: no critical day falls in " + IsoDateText(DateFromJulian(dates.start)) +
+                  " to " + IsoDateText(DateFromJulian(dates.start + count - 1)) +
                   ": no calendar was written\n";
     return result;
   }
@@ -348,14 +363,16 @@ CommandLineResult Calendar(const Options& options, FileAccess& files, CalendarDa
     };
     return result;
   }
-  if (std::string error = UnwritableName("--calendar", path, files); !error.empty()) {
-    return Fail(error);
+  if (const Result<void> writable = WritableName("--calendar", path, files); !writable.ok()) {
+    return Fail(writable.error());
   }
-  const std::string error =
+  const Result<void> written =
       files.WriteFileInPieces(path, [writer, &request](const FileAccess::PieceSink& sink) {
         return WriteCalendarFile(*writer, request, sink);
       });
-  if (!error.empty()) return Fail("--calendar '" + path + "' could not be written: " + error);
+  if (!written.ok()) {
+    return Fail("--calendar '" + path + "' could not be written: " + written.error());
+  }
   return result;
 }
 
@@ -369,48 +386,50 @@ CommandLineResult Image(const Options& options, FileAccess& files, CalendarDate 
   if (!format) {
     return Fail("--image '" + path + "': the file name must end in " + kPictureEndings);
   }
-  if (std::string error = UnwritableName("--image", path, files); !error.empty()) {
-    return Fail(error);
+  if (const Result<void> writable = WritableName("--image", path, files); !writable.ok()) {
+    return Fail(writable.error());
   }
-  SizeValue size{kPictureWidth, kPictureHeight, {}};
+  PictureSize size{kPictureWidth, kPictureHeight};
   if (options.outputs.size) {
-    size = ParsePictureSize(*options.outputs.size);
-    if (!size.error.empty()) return Fail(size.error);
+    const Result<PictureSize> given = ParsePictureSize(*options.outputs.size);
+    if (!given.ok()) return Fail(given.error());
+    size = given.value();
   }
   // The colours are the option's alone, never the window's preference: the same command gives
   // the same picture whoever runs it.
-  ColoursValue colours;
+  ChartColours colours = ChartColours::Standard;
   if (options.outputs.colours) {
-    colours = ParseChartColours(*options.outputs.colours);
-    if (!colours.error.empty()) return Fail(colours.error);
+    const Result<ChartColours> given = ParseChartColours(*options.outputs.colours);
+    if (!given.ok()) return Fail(given.error());
+    colours = given.value();
   }
-  ChartDates dates;
-  if (auto failed = ResolveDates(options, files, today, dates, result)) return *failed;
+  const Result<ChartDates, CommandLineResult> resolved =
+      ResolveDates(options, files, today, result);
+  if (!resolved.ok()) return resolved.error();
+  const ChartDates& dates = resolved.value();
   // The days the plot screen may mark.
   const JulianDayNumber windowStart = WindowStartBeforeLastDay(dates.start);
   const JulianDayNumber firstMarkable = FirstMarkableDay(windowStart, dates.birthJulian);
   const JulianDayNumber lastMarkable = windowStart + kWindowSpan;
   JulianDayNumber marked = firstMarkable;
   if (options.outputs.marked) {
-    CalendarDate markedDate;
-    if (std::string error = ParseDate("--marked", *options.outputs.marked, markedDate);
-        !error.empty()) {
-      return Fail(error);
-    }
+    const Result<CalendarDate> given = ParseDate("--marked", *options.outputs.marked);
+    if (!given.ok()) return Fail(given.error());
+    const CalendarDate markedDate = given.value();
     marked = JulianDay(markedDate.month, markedDate.day, markedDate.year);
     if (marked < firstMarkable || marked > lastMarkable) {
-      return Fail("--marked " + IsoText(markedDate) + " lies outside the chart's window" +
+      return Fail("--marked " + IsoDateText(markedDate) + " lies outside the chart's window" +
                   (firstMarkable > windowStart ? " from the birth date on, " : ", ") +
-                  IsoText(DateFromJulian(firstMarkable)) + " to " +
-                  IsoText(DateFromJulian(lastMarkable)));
+                  IsoDateText(DateFromJulian(firstMarkable)) + " to " +
+                  IsoDateText(DateFromJulian(lastMarkable)));
     }
   }
   if (writer == nullptr) return Fail("pictures cannot be written by this program");
   const PictureRequest request{
-      dates.birth,    DateFromJulian(dates.start), marked, size.width, size.height, path, *format,
-      colours.colours};
-  if (std::string error = writer->WritePicture(request); !error.empty()) {
-    return Fail("--image '" + path + "' could not be written: " + error);
+      dates.birth, DateFromJulian(dates.start), marked, size.width, size.height, path, *format,
+      colours};
+  if (const Result<void> written = writer->WritePicture(request); !written.ok()) {
+    return Fail("--image '" + path + "' could not be written: " + written.error());
   }
   return result;
 }
@@ -426,12 +445,19 @@ bool WantsCommandLine(const std::vector<std::string>& args) {
   return false;
 }
 
+bool WantsPicture(const std::vector<std::string>& args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (OptionValue(args, i, "--image")) return true;
+  }
+  return false;
+}
+
 CommandLineResult RunCommandLine(const std::vector<std::string>& args, FileAccess& files,
                                  CalendarDate today, const CalendarWriter* calendar,
                                  const PictureWriter* picture) {
   Options options;
-  if (std::string error = ParseArguments(args, options); !error.empty()) {
-    return Fail(error, options.unknown);
+  if (const Result<void> parsed = ParseArguments(args, options); !parsed.ok()) {
+    return Fail(parsed.error(), options.unknown);
   }
   if (options.help) return CommandLineResult{0, kUsage, "", {}};
   if (options.version)

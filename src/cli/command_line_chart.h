@@ -40,6 +40,9 @@ struct CommandLineResult {
 // display, and never opens the window.
 bool WantsCommandLine(const std::vector<std::string>& args);
 
+// Whether the arguments ask for a picture (--image), which needs the toolkit's widgets.
+bool WantsPicture(const std::vector<std::string>& args);
+
 // Runs the command line. files gives the settings file (found where the program finds it);
 // today is the local date; calendar writes the text of calendar files (--calendar), picture
 // the pictures of the plot screen (--image).

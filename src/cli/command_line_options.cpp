@@ -17,33 +17,33 @@ bool IsOptionName(const std::string& arg) {
   return arg.size() > 1 && arg[0] == '-' && std::isalpha(static_cast<unsigned char>(arg[1])) != 0;
 }
 
-bool TakeValueOption(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
-                     std::optional<std::string>& slot, std::string& error) {
+std::optional<Result<std::string>> OptionValue(const std::vector<std::string>& args, std::size_t& i,
+                                               const std::string& name) {
   const std::string& arg = args[i];
-  std::string value;
   if (arg == name) {
     if (i + 1 >= args.size() || IsOptionName(args[i + 1])) {
-      error = name + " needs a value";
-      return true;
+      return Result<std::string>(Failure(name + " needs a value"));
     }
-    value = args[++i];
-  } else if (arg.rfind(name + "=", 0) == 0) {
-    value = arg.substr(name.size() + 1);
-  } else {
-    return false;
+    return Result<std::string>(args[++i]);
   }
-  if (slot.has_value()) {
-    error = GivenTwice(name);
-  } else {
-    slot = value;
-  }
+  if (arg.rfind(name + "=", 0) == 0) return Result<std::string>(arg.substr(name.size() + 1));
+  return std::nullopt;
+}
+
+Result<bool> TakeValueOption(const std::vector<std::string>& args, std::size_t& i,
+                             const std::string& name, std::optional<std::string>& slot) {
+  const std::optional<Result<std::string>> value = OptionValue(args, i, name);
+  if (!value) return false;
+  if (!value->ok()) return Failure(value->error());
+  if (slot.has_value()) return Failure(GivenTwice(name));
+  slot = value->value();
   return true;
 }
 
-bool TakeFlagOption(const std::string& arg, const std::string& name, bool& flag, std::string& error,
-                    const std::string& alias) {
+Result<bool> TakeFlagOption(const std::string& arg, const std::string& name, bool& flag,
+                            const std::string& alias) {
   if (arg != name && (alias.empty() || arg != alias)) return false;
-  if (flag) error = GivenTwice(name);
+  if (flag) return Failure(GivenTwice(name));
   flag = true;
   return true;
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
+
 namespace vel {
 
 // Whether an argument is an option's name rather than a value: it starts with "--", or with
@@ -18,15 +20,21 @@ namespace vel {
 // value that starts otherwise like an option is given after "=" (--image=--chart.png).
 bool IsOptionName(const std::string& arg);
 
-// When args[i] is name or name=VALUE, takes the value into slot, moving i past a value given
-// as the next argument, and gives true; error then says what was wrong (no value, the option
-// given twice), empty when nothing was. Gives false for any other argument.
-bool TakeValueOption(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
-                     std::optional<std::string>& slot, std::string& error);
+// The value of args[i] when it is name=VALUE, or of the next argument when it is name alone
+// (moving i past it); nothing for any other argument. The error says that name needs a value.
+// The one reading of "--name value" and "--name=value" for every option, also before the
+// command line is parsed (whether a picture is asked for).
+std::optional<Result<std::string>> OptionValue(const std::vector<std::string>& args, std::size_t& i,
+                                               const std::string& name);
 
-// When arg is name (or alias, when given), sets flag and gives true; error says when the flag
-// was given before. Gives false for any other argument.
-bool TakeFlagOption(const std::string& arg, const std::string& name, bool& flag, std::string& error,
-                    const std::string& alias = {});
+// Whether args[i] is name or name=VALUE, its value taken into slot (moving i past a value given
+// as the next argument). The error says what was wrong (no value, the option given twice).
+Result<bool> TakeValueOption(const std::vector<std::string>& args, std::size_t& i,
+                             const std::string& name, std::optional<std::string>& slot);
+
+// Whether arg is name (or alias, when given), and then sets flag. The error says that the flag
+// was given before.
+Result<bool> TakeFlagOption(const std::string& arg, const std::string& name, bool& flag,
+                            const std::string& alias = {});
 
 }  // namespace vel

@@ -25,8 +25,8 @@ int SmallNumber(const std::string& text) {
 
 }  // namespace
 
-bool TakeOutputOption(const std::vector<std::string>& args, std::size_t& i, OutputOptions& options,
-                      std::string& error) {
+Result<bool> TakeOutputOption(const std::vector<std::string>& args, std::size_t& i,
+                              OutputOptions& options) {
   const std::array<std::pair<const char*, std::optional<std::string>*>, 9> slots = {{
       {"--format", &options.format},
       {"--days", &options.days},
@@ -39,47 +39,47 @@ bool TakeOutputOption(const std::vector<std::string>& args, std::size_t& i, Outp
       {"--colours", &options.colours},
   }};
   for (const auto& [name, slot] : slots) {
-    if (TakeValueOption(args, i, name, *slot, error)) return true;
+    Result<bool> taken = TakeValueOption(args, i, name, *slot);
+    if (!taken.ok() || taken.value()) return taken;
   }
   return false;
 }
 
-DaysValue ParseDays(const std::string& text, int most) {
+Result<int> ParseDays(const std::string& text, int most) {
   const int days = SmallNumber(text);
   if (days < 1 || days > most) {
-    return {0, "--days '" + text + "' must be a whole number from 1 to " + std::to_string(most) +
-                   " (the days up to 2200-12-31)"};
+    return Failure("--days '" + text + "' must be a whole number from 1 to " +
+                   std::to_string(most) + " (the days up to 2200-12-31)");
   }
-  return {days, {}};
+  return days;
 }
 
-TimeValue ParseRemindTime(const std::string& text) {
-  const std::string wrong = "--remind '" + text + "' is not a time of the form HH:MM";
-  if (text.size() != 5 || text[2] != ':') return {0, wrong};
+Result<int> ParseRemindTime(const std::string& text) {
+  const Failure wrong("--remind '" + text + "' is not a time of the form HH:MM");
+  if (text.size() != 5 || text[2] != ':') return wrong;
   const int hours = SmallNumber(text.substr(0, 2));
   const int minutes = SmallNumber(text.substr(3, 2));
-  if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59) return {0, wrong};
-  return {hours * 60 + minutes, {}};
+  if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59) return wrong;
+  return hours * 60 + minutes;
 }
 
-SizeValue ParsePictureSize(const std::string& text) {
-  const std::string wrong = "--size '" + text + "' must be WIDTHxHEIGHT in pixels, each from " +
-                            std::to_string(kLeastPictureSide) + " to " +
-                            std::to_string(kMostPictureSide);
+Result<PictureSize> ParsePictureSize(const std::string& text) {
+  const Failure wrong("--size '" + text + "' must be WIDTHxHEIGHT in pixels, each from " +
+                      std::to_string(kLeastPictureSide) + " to " +
+                      std::to_string(kMostPictureSide));
   const std::size_t by = text.find('x');
-  if (by == std::string::npos) return {0, 0, wrong};
+  if (by == std::string::npos) return wrong;
   const int width = SmallNumber(text.substr(0, by));
   const int height = SmallNumber(text.substr(by + 1));
   for (const int side : {width, height}) {
-    if (side < kLeastPictureSide || side > kMostPictureSide) return {0, 0, wrong};
+    if (side < kLeastPictureSide || side > kMostPictureSide) return wrong;
   }
-  return {width, height, {}};
+  return PictureSize{width, height};
 }
 
-ColoursValue ParseChartColours(const std::string& text) {
-  if (const auto colours = ChartColoursNamed(text)) return {*colours, {}};
-  return {ChartColours::Standard,
-          "--colours '" + text + "' must be standard, colour-blind or dark"};
+Result<ChartColours> ParseChartColours(const std::string& text) {
+  if (const auto colours = ChartColoursNamed(text)) return *colours;
+  return Failure("--colours '" + text + "' must be standard, colour-blind or dark");
 }
 
 }  // namespace vel

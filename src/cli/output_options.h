@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/chart_scheme.h"
+#include "base/result.h"
 
 namespace vel {
 
@@ -21,40 +22,27 @@ struct OutputOptions {
   std::optional<std::string> format, days, calendar, from, remind, image, size, marked, colours;
 };
 
-// When args[i] is one of the options above, takes it and its value (moving i past the value)
-// and gives true; error says what was wrong (a missing value, an option given twice), empty
-// when nothing was. Gives false for any other argument.
-bool TakeOutputOption(const std::vector<std::string>& args, std::size_t& i, OutputOptions& options,
-                      std::string& error);
+// Whether args[i] is one of the options above, taken with its value (moving i past the value);
+// the error says what was wrong with it (a missing value, an option given twice).
+Result<bool> TakeOutputOption(const std::vector<std::string>& args, std::size_t& i,
+                              OutputOptions& options);
 
-// A whole number of days from 1 to most, or an error message naming the option.
-struct DaysValue {
-  int days = 0;
-  std::string error;
-};
-DaysValue ParseDays(const std::string& text, int most);
+// A whole number of days from 1 to most; the error message names the option.
+Result<int> ParseDays(const std::string& text, int most);
 
-// HH:MM, 00:00 to 23:59, as minutes after midnight, or an error message.
-struct TimeValue {
-  int minutes = 0;
-  std::string error;
-};
-TimeValue ParseRemindTime(const std::string& text);
+// HH:MM, 00:00 to 23:59, as minutes after midnight.
+Result<int> ParseRemindTime(const std::string& text);
 
-// WIDTHxHEIGHT in pixels, each from kLeastPictureSide to kMostPictureSide, or an error message.
+// WIDTHxHEIGHT in pixels, each from kLeastPictureSide to kMostPictureSide.
 inline constexpr int kLeastPictureSide = 160;
 inline constexpr int kMostPictureSide = 8000;
-struct SizeValue {
+struct PictureSize {
   int width = 0, height = 0;
-  std::string error;
+  friend bool operator==(const PictureSize&, const PictureSize&) = default;
 };
-SizeValue ParsePictureSize(const std::string& text);
+Result<PictureSize> ParsePictureSize(const std::string& text);
 
-// One of the chart's colour schemes by its name, or an error message.
-struct ColoursValue {
-  ChartColours colours = ChartColours::Standard;
-  std::string error;
-};
-ColoursValue ParseChartColours(const std::string& text);
+// One of the chart's colour schemes by its name.
+Result<ChartColours> ParseChartColours(const std::string& text);
 
 }  // namespace vel

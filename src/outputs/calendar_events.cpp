@@ -13,10 +13,6 @@ namespace {
 constexpr std::array<const char*, kCycleCount> kCycleName = {"Physical", "Emotional",
                                                              "Intellectual"};
 
-std::string Iso(const CalendarDate& date) {
-  return IsoDateText(date.month, date.day, date.year);
-}
-
 // The states of the three cycles, as the readout gives them.
 std::string StatesText(const DayRecord& record) {
   std::string text;
@@ -32,7 +28,8 @@ CalendarEvent MakeEvent(const CalendarDate& birth, const DayRecord& record, Cale
   const std::string about = "Biorhythm of the birth date " +
                             DateText(birth.month, birth.day, birth.year) + ", on " +
                             DateText(day.month, day.day, day.year) + ". ";
-  return CalendarEvent{day, kind, "vellanor-" + Iso(birth) + "-" + Iso(day) + "-" + uidKind,
+  return CalendarEvent{day, kind,
+                       "vellanor-" + IsoDateText(birth) + "-" + IsoDateText(day) + "-" + uidKind,
                        summary, about + StatesText(record)};
 }
 

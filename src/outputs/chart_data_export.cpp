@@ -14,8 +14,7 @@ namespace {
 constexpr std::size_t kPieceSize = std::size_t{64} * 1024;
 
 std::string IsoDay(JulianDayNumber day) {
-  const CalendarDate date = DateFromJulian(day);
-  return IsoDateText(date.month, date.day, date.year);
+  return IsoDateText(DateFromJulian(day));
 }
 
 // Collects the text and hands it to the sink a piece at a time.

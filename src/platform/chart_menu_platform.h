@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
+
 namespace vel {
 
 // The kinds of file the menu saves.
@@ -24,8 +26,8 @@ class ChartMenuPlatform {
   // path, with the extension of the chosen type, or an empty text when the user cancelled.
   virtual std::string AskSaveName(ChartFileKind kind, const std::string& suggestedName) = 0;
   // Writes the screen as a picture whose format follows the path's extension (.png, .svg,
-  // .pdf), whole or not at all; gives an empty text or what went wrong.
-  virtual std::string SaveScreenPicture(const std::string& path) = 0;
+  // .pdf), whole or not at all; a failure says what went wrong.
+  virtual Result<void> SaveScreenPicture(const std::string& path) = 0;
 
   // Raised by a right-click, the Menu key or Shift+F10 in the main window; gives whether the
   // program took it (the menu is the plot screen's only).

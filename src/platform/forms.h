@@ -17,9 +17,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "base/result.h"
 #include "calendar/calendar_date.h"
 
 namespace vel {
@@ -91,6 +93,67 @@ inline std::string SpokenCaption(const std::string& caption) {
   return spoken;
 }
 
+template <class Signature>
+class HandlerSlot;
+
+// A part of the window that holds handlers the program installed. Each of its handlers is a
+// HandlerSlot made with the part, which lists it here, so ForgetHandlers takes back every one:
+// a handler added later cannot be missed. The window takes them all back at once
+// (Window::ForgetHandlers) when the program's logic ends before the window.
+class HandlerHolder {
+ public:
+  HandlerHolder(const HandlerHolder&) = delete;
+  HandlerHolder& operator=(const HandlerHolder&) = delete;
+
+  void ForgetHandlers() {
+    for (Forgettable* slot : slots_) slot->Forget();
+  }
+
+ protected:
+  HandlerHolder() = default;
+  ~HandlerHolder() = default;
+
+ private:
+  template <class Signature>
+  friend class HandlerSlot;
+  class Forgettable {
+   public:
+    virtual void Forget() = 0;
+
+   protected:
+    ~Forgettable() = default;
+  };
+  std::vector<Forgettable*> slots_;
+};
+
+// One handler of a part of the window, installed by the program (`button.onClick = [..] {..}`),
+// cleared with nullptr or by the part's ForgetHandlers. It lives as long as the part, and is
+// neither copied nor moved: the part's list points at it.
+template <class Result, class... Args>
+class HandlerSlot<Result(Args...)> final : HandlerHolder::Forgettable {
+ public:
+  using Function = std::function<Result(Args...)>;
+
+  explicit HandlerSlot(HandlerHolder& holder) { holder.slots_.push_back(this); }
+  HandlerSlot(const HandlerSlot&) = delete;
+  HandlerSlot& operator=(const HandlerSlot&) = delete;
+  ~HandlerSlot() = default;
+
+  template <class F>
+  requires(!std::is_same_v<std::decay_t<F>, HandlerSlot>) HandlerSlot& operator=(F&& function) {
+    function_ = std::forward<F>(function);
+    return *this;
+  }
+  explicit operator bool() const { return static_cast<bool>(function_); }
+  Result operator()(Args... args) const { return function_(std::forward<Args>(args)...); }
+  // The handler as it is now, to keep or to run through a copy.
+  const Function& Installed() const { return function_; }
+
+ private:
+  void Forget() override { function_ = nullptr; }
+  Function function_;
+};
+
 // Runs a handler through a copy of it: while it runs, the handler may replace or clear the one
 // it was reached through (a screen change installs others, the end of the run clears them).
 template <class Function, class... Args>
@@ -98,16 +161,10 @@ void CallHandler(const Function& handler, Args&&... args) {
   const Function copy = handler;
   if (copy) copy(std::forward<Args>(args)...);
 }
-
-// A part of the window that holds handlers the program installed. The window takes them all
-// back at once (Window::ForgetHandlers) when the program's logic ends before the window.
-class HandlerHolder {
- public:
-  virtual void ForgetHandlers() = 0;
-
- protected:
-  ~HandlerHolder() = default;
-};
+template <class Signature, class... Args>
+void CallHandler(const HandlerSlot<Signature>& slot, Args&&... args) {
+  CallHandler(slot.Installed(), std::forward<Args>(args)...);
+}
 
 // The main window's drawing surface. The drawing state (current position, colours, line
 // width and style, font) persists between calls; callers rely on what the last call left.
@@ -152,12 +209,8 @@ class Surface : public HandlerHolder {
   virtual void SetAccessibleText(const std::string& text) = 0;
   virtual std::string AccessibleText() const = 0;
 
-  Handler onRepaint;
-  Handler onPointerMove;
-  void ForgetHandlers() override {
-    onRepaint = nullptr;
-    onPointerMove = nullptr;
-  }
+  HandlerSlot<void()> onRepaint{*this};
+  HandlerSlot<void()> onPointerMove{*this};
 };
 
 class Control : public HandlerHolder {
@@ -198,8 +251,7 @@ class Control : public HandlerHolder {
   // what it is told later (the end of the walk).
   virtual void HoldSpokenChanges(bool hold) = 0;
 
-  Handler onClick;
-  void ForgetHandlers() override { onClick = nullptr; }
+  HandlerSlot<void()> onClick{*this};
 };
 
 // Key codes delivered to key-down handlers.
@@ -236,15 +288,9 @@ class ScrollBar : public Control {
   virtual void SetUpKeysRaise(bool raise) = 0;
   virtual bool UpKeysRaise() const = 0;
 
-  Handler onChange;
-  Handler onThumbRelease;
-  std::function<void(int key, int shift)> onKeyDown;
-  void ForgetHandlers() override {
-    Control::ForgetHandlers();
-    onChange = nullptr;
-    onThumbRelease = nullptr;
-    onKeyDown = nullptr;
-  }
+  HandlerSlot<void()> onChange{*this};
+  HandlerSlot<void()> onThumbRelease{*this};
+  HandlerSlot<void(int key, int shift)> onKeyDown{*this};
 };
 
 // Ticks on the user-interface thread, between the handlers of other events: the window, its
@@ -261,8 +307,7 @@ class Timer : public HandlerHolder {
   // a handler that enables it again waits a whole interval from its own end. By default a timer
   // ticks every interval while it is enabled.
   virtual void SetOneShot(bool oneShot) = 0;
-  Handler onTick;
-  void ForgetHandlers() override { onTick = nullptr; }
+  HandlerSlot<void()> onTick{*this};
 };
 
 class MenuItem : public HandlerHolder {
@@ -277,8 +322,7 @@ class MenuItem : public HandlerHolder {
   virtual void SetCheckable(bool checkable) = 0;
   virtual void SetChecked(bool checked) = 0;
   virtual bool Checked() const = 0;
-  Handler onClick;
-  void ForgetHandlers() override { onClick = nullptr; }
+  HandlerSlot<void()> onClick{*this};
 };
 
 // A picture button of the toolbar.
@@ -289,12 +333,8 @@ class ToolButton : public HandlerHolder {
   // The name a screen reader gives the button, which shows only a picture.
   virtual void SetSpokenName(const std::string& name) = 0;
   virtual std::string SpokenName() const = 0;
-  Handler onClick;
-  Handler onPointerMove;
-  void ForgetHandlers() override {
-    onClick = nullptr;
-    onPointerMove = nullptr;
-  }
+  HandlerSlot<void()> onClick{*this};
+  HandlerSlot<void()> onPointerMove{*this};
 };
 
 // The toolbar panel along the top of the window, above the surface. In virtual units of
@@ -308,8 +348,7 @@ class Toolbar : public HandlerHolder {
   virtual void SetHeightTwips(double height) = 0;  // keeps its physical size whatever the window
   virtual double Top() const = 0;
   virtual double HeightUnits() const = 0;
-  Handler onPointerMove;
-  void ForgetHandlers() override { onPointerMove = nullptr; }
+  HandlerSlot<void()> onPointerMove{*this};
 };
 
 // TakeOverQuit: Take Over answers Ok, Quit (or closing the box) Cancel. A RetryCancel text ends
@@ -321,17 +360,16 @@ enum class MessageIcon { Exclamation, Critical, Information };
 // was closed for it); wherever an answer is needed it counts as Cancel.
 enum class MessageResult { Ok, Cancel, Retry, Ended };
 
-// How a print document ended: written, dropped because the user chose not to write it (no
-// file name given), or failed, with a message that says what went wrong.
-struct PrintOutcome {
-  enum class Status { Done, Cancelled, Failed };
-  Status status = Status::Done;
-  std::string message;  // empty unless Failed
-  static PrintOutcome Done() { return {}; }
-  static PrintOutcome Cancelled() { return {Status::Cancelled, {}}; }
-  static PrintOutcome Failed(std::string why) { return {Status::Failed, std::move(why)}; }
-  friend bool operator==(const PrintOutcome&, const PrintOutcome&) = default;
-};
+// How a print document that did not fail ended: written, or dropped because the user chose not
+// to write it (no file name given). A failure is the outcome's error, a message that says what
+// went wrong.
+enum class PrintEnd { Written, Cancelled };
+using PrintOutcome = Result<PrintEnd>;
+
+// The font a printout is in: the program's, and the printer's until it is told another.
+inline FontSpec PrinterFont() {
+  return FontSpec{"Courier New", 12.0, false, false};
+}
 
 class Printer {
  public:
@@ -352,7 +390,7 @@ struct GroupedLabel {
 };
 
 // The main window and what it holds.
-class Window {
+class Window : public HandlerHolder {
  public:
   virtual ~Window() = default;
   virtual void SetCaption(const std::string& caption) = 0;
@@ -407,12 +445,12 @@ class Window {
   }
 
   // Run when the user closes the window; the program ends inside it.
-  Handler onClose;
+  HandlerSlot<void()> onClose{*this};
 
   // Takes back every handler installed on the window, its surface and toolbar and every part
   // created through it, so that no later event reaches the program's logic.
   void ForgetHandlers() {
-    onClose = nullptr;
+    HandlerHolder::ForgetHandlers();
     GetSurface().ForgetHandlers();
     GetToolbar().ForgetHandlers();
     for (HandlerHolder* part : parts_) part->ForgetHandlers();
@@ -529,15 +567,15 @@ class FileAccess {
   virtual FileKind KindOf(const std::string& path) = 0;
   // Where the symbolic links at path lead in the end; path itself when it is no link.
   virtual std::string FinalPath(const std::string& path) = 0;
-  // The bytes of a regular file; nothing for anything else, without waiting on a FIFO or device.
-  virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
+  // The bytes of a regular file; an error for anything else, without waiting on a FIFO or device.
+  virtual Result<std::string> ReadFile(const std::string& path) = 0;
   // The same, but at most the first bytes of it: a huge file is never read whole.
-  virtual std::optional<std::string> ReadFileStart(const std::string& path, std::size_t bytes) = 0;
+  virtual Result<std::string> ReadFileStart(const std::string& path, std::size_t bytes) = 0;
   // Replaces the file as a whole or not at all, creating its folder when needed: a failed write,
   // flush or sync leaves the old file as it was. Writes only a regular file or a new one; a
   // symbolic link stays and its target is replaced, keeping its owner and group where the
-  // process may. Gives an empty text on success or what went wrong (no full stop at its end).
-  virtual std::string WriteFileAtomically(const std::string& path, const std::string& text) = 0;
+  // process may. A failure says what went wrong (no full stop at its end).
+  virtual Result<void> WriteFileAtomically(const std::string& path, const std::string& text) = 0;
   // The same for a text too long to hold whole: pieces hands it over a piece at a time to the
   // sink it is given (which gives false once a piece could not be written) and gives false when
   // it stopped early; the file is replaced only when all of it was written. For a file the user
@@ -545,23 +583,22 @@ class FileAccess {
   // so is a file of several names (hard links), which a new file would part from the others.
   using PieceSink = std::function<bool(std::string_view)>;
   using Pieces = std::function<bool(const PieceSink&)>;
-  virtual std::string WriteFileInPieces(const std::string& path, const Pieces& pieces) = 0;
+  virtual Result<void> WriteFileInPieces(const std::string& path, const Pieces& pieces) = 0;
   // Copies the regular file at from, whole, to a new file named to, which must not exist: the
   // copy is a file of its own, written and synced in full before it gets its name, and an
-  // existing file is never replaced. Gives an empty text on success or what went wrong.
-  virtual std::string KeepCopy(const std::string& from, const std::string& to) = 0;
+  // existing file is never replaced. A failure says what went wrong.
+  virtual Result<void> KeepCopy(const std::string& from, const std::string& to) = 0;
   // Gives the regular file at from the new name to in the same folder, in one rename: nothing is
-  // read or copied, and an existing file at to is never replaced. Gives an empty text on success
-  // or what went wrong.
-  virtual std::string MoveAside(const std::string& from, const std::string& to) = 0;
+  // read or copied, and an existing file at to is never replaced. A failure says what went wrong.
+  virtual Result<void> MoveAside(const std::string& from, const std::string& to) = 0;
   // Removes the temporary files that saves of the regular file at path left beside it when they
   // were killed before their end (named as the save names them, older than this run, this
   // user's and holding nothing but what a save writes); no other file is touched.
   virtual void RemoveLeftoverTemporaries(const std::string& path) = 0;
-  // Why a save of the file at path cannot succeed as things stand: its folder (or the nearest one
-  // that exists, in which the rest would be made) is no folder or cannot be written, or its file
-  // system has no free space. Empty when nothing is seen in the way.
-  virtual std::string SaveProblem(const std::string& path) = 0;
+  // Whether a save of the file at path can succeed as things stand; the error says why not: its
+  // folder (or the nearest one that exists, in which the rest would be made) is no folder or
+  // cannot be written, or its file system has no free space.
+  virtual Result<void> SaveProblem(const std::string& path) = 0;
   // Takes the lock that lets one program at a time use the file at path; kept until the run
   // ends, however it ends. A lock left by a program that no longer runs is taken over, and so is
   // one that cannot be read or is empty once it is a few seconds old.

@@ -20,9 +20,9 @@ class PictureWindow {
   // The window's outer frame, in twips, that gives its client area width × height pixels.
   virtual Place PlaceForClientArea(int width, int height) = 0;
   // Lays the window out and draws it as if shown, then writes its client area at width × height
-  // pixels into path, whole or not at all; gives an empty text or what went wrong.
-  virtual std::string WriteClientArea(const std::string& path, PictureFormat format, int width,
-                                      int height) = 0;
+  // pixels into path, whole or not at all; a failure says what went wrong.
+  virtual Result<void> WriteClientArea(const std::string& path, PictureFormat format, int width,
+                                       int height) = 0;
 };
 
 class PictureWindows {

@@ -33,15 +33,14 @@ void SayFailure(App& app, const std::string& what, const std::string& why,
 void SaveChart(App& app, ChartMenuPlatform& platform) {
   const AppState& s = app.state;
   const CalendarDate start = DateFromJulian(s.WindowStart);
-  const std::string path = platform.AskSaveName(
-      ChartFileKind::Picture, "biorhythm-" + IsoDateText(start.month, start.day, start.year));
+  const std::string path =
+      platform.AskSaveName(ChartFileKind::Picture, "biorhythm-" + IsoDateText(start));
   if (path.empty()) return;
-  std::string error;
-  {
+  const Result<void> saved = [&app, &platform, &path] {
     const BusyPointer busy(app.window);
-    error = platform.SaveScreenPicture(path);
-  }
-  if (!error.empty()) SayFailure(app, "The chart", error, "Save Chart As");
+    return platform.SaveScreenPicture(path);
+  }();
+  if (!saved.ok()) SayFailure(app, "The chart", saved.error(), "Save Chart As");
 }
 
 void AddToCalendar(App& app, ChartMenuPlatform& platform, const CalendarWriter& calendar) {
@@ -64,11 +63,13 @@ void AddToCalendar(App& app, ChartMenuPlatform& platform, const CalendarWriter& 
   }
   const std::string path = platform.AskSaveName(ChartFileKind::Calendar, "biorhythm-critical-days");
   if (path.empty()) return;
-  const std::string error = app.forms.Files().WriteFileInPieces(
+  const Result<void> written = app.forms.Files().WriteFileInPieces(
       path, [&calendar, &request](const FileAccess::PieceSink& sink) {
         return WriteCalendarFile(calendar, request, sink);
       });
-  if (!error.empty()) SayFailure(app, "The calendar file", error, "Add Critical Days to Calendar");
+  if (!written.ok()) {
+    SayFailure(app, "The calendar file", written.error(), "Add Critical Days to Calendar");
+  }
 }
 
 }  // namespace

@@ -80,7 +80,9 @@ void InstructPrint(App& app) {
   std::optional<PrintOutcome> outcome;  // none: nothing to print
   {
     const BusyPointer busy(app.window);
-    if (const auto text = app.forms.Files().ReadFile(path)) outcome = PrintPages(app, *text);
+    if (const Result<std::string> text = app.forms.Files().ReadFile(path); text.ok()) {
+      outcome = PrintPages(app, text.value());
+    }
   }
   if (outcome) {
     ReportPrintOutcome(app, *outcome);

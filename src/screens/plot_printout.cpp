@@ -9,8 +9,7 @@ namespace vel {
 
 void PrintPlot(App& app) {
   if (ConfirmPrinter(app) == 0) return;
-  PrintOutcome outcome;
-  {
+  const PrintOutcome outcome = [&app] {
     const BusyPointer busy(app.window);
     const AppState& s = app.state;
     Printer& printer = app.forms.GetPrinter();
@@ -18,8 +17,8 @@ void PrintPlot(App& app) {
                                    s.WindowStart, kPrintBanner));
     // Ending the document right after the page break adds no empty page.
     printer.NewPage();
-    outcome = printer.EndDocument();
-  }
+    return printer.EndDocument();
+  }();
   ReportPrintOutcome(app, outcome);
 }
 

@@ -11,8 +11,8 @@ std::int16_t ConfirmPrinter(App& app) {
 }
 
 void ReportPrintOutcome(App& app, const PrintOutcome& outcome) {
-  if (outcome.status != PrintOutcome::Status::Failed) return;
-  app.forms.ShowMessage("The printout could not be completed: " + outcome.message,
+  if (outcome.ok()) return;
+  app.forms.ShowMessage("The printout could not be completed: " + outcome.error(),
                         MessageButtons::Ok, MessageIcon::Critical, "Print");
 }
 

@@ -22,6 +22,7 @@
 #include "app/app.h"
 #include "platform/qt/qt_forms.h"
 #include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_process_setup.h"
 #include "platform/qt/qt_surface.h"
 #include "screens/install.h"
 
@@ -52,6 +53,7 @@ inline QApplication& TestApplication() {
     static char name[] = "vellanor_test";
     static char* argv[] = {name, nullptr};
     application = std::make_unique<QApplication>(argc, argv);
+    PrepareQtProcess();
     ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
   }
   return *application;

@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
   printer.SetPdfOutput(QString::fromLocal8Bit(argv[2]));
   printer.PrintLine("Chart", 1);
   const vel::PrintOutcome outcome = printer.EndDocument();
-  const bool done = outcome == vel::PrintOutcome::Done();
-  std::printf("%s\n", done ? "done" : ("failed: " + outcome.message).c_str());
+  const bool done = outcome == vel::PrintOutcome(vel::PrintEnd::Written);
+  std::printf("%s\n", done ? "done" : ("failed: " + outcome.error()).c_str());
   return done ? 0 : 1;
 }

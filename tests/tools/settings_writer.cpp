@@ -52,9 +52,9 @@ int main(int argc, char* argv[]) {
   vel::SettingsData data = opened.parsed.data;
   data.birth = vel::CalendarDate{7, 4, static_cast<std::int16_t>(std::stoi(argv[2]))};
   Say("saving");
-  const std::string problem = vel::SaveSettings(files, location, data);
-  if (!problem.empty()) {
-    Say("message: " + problem);
+  const vel::Result<void> saved = vel::SaveSettings(files, location, data);
+  if (!saved.ok()) {
+    Say("message: " + saved.error());
     return 1;
   }
   Say("saved");

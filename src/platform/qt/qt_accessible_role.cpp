@@ -20,12 +20,11 @@ QAccessibleInterface* WithGivenRole(const QString& /*className*/, QObject* objec
 
 }  // namespace
 
+void InstallAccessibleRoles() {
+  QAccessible::installFactory(WithGivenRole);
+}
+
 void SetAccessibleRole(QWidget& widget, QAccessible::Role role) {
-  static const bool installed = [] {
-    QAccessible::installFactory(WithGivenRole);
-    return true;
-  }();
-  static_cast<void>(installed);
   widget.setProperty(kRoleProperty, static_cast<int>(role));
 }
 

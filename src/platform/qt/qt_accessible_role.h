@@ -9,6 +9,10 @@ class QWidget;
 
 namespace vel {
 
+// Lets the roles given below take effect: Qt asks the program's accessibility factory for each
+// widget. Once, at application start (PrepareQtProcess).
+void InstallAccessibleRoles();
+
 // Must be given before Qt is first asked about the widget (in its constructor): Qt keeps the
 // accessibility interface it made first.
 void SetAccessibleRole(QWidget& widget, QAccessible::Role role);

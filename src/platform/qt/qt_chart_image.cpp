@@ -63,10 +63,10 @@ QImage ScreenImage(QtSurface& surface, QSize size) {
   return image;
 }
 
-std::string WriteScreenPicture(QtSurface& surface, const QString& path, PictureFormat format,
-                               QSize size) {
+Result<void> WriteScreenPicture(QtSurface& surface, const QString& path, PictureFormat format,
+                                QSize size) {
   QtSaveFile file(path);
-  if (std::string error = file.Open(); !error.empty()) return error;
+  if (Result<void> opened = file.Open(); !opened.ok()) return opened;
   const int dpi = surface.logicalDpiX();
   // A writer's own failure text is vaguer than the file's ("Write Error"); the file's cause,
   // when it has one, is said instead.
@@ -124,7 +124,7 @@ std::string WriteScreenPicture(QtSurface& surface, const QString& path, PictureF
   }
   if (!drawn.empty() && !file.WriteFailed()) {
     file.Discard();
-    return drawn;
+    return Failure(drawn);
   }
   // A write that failed on the way (a full disk) shows here, and the old file stays.
   return file.Commit();

@@ -20,7 +20,7 @@ QImage ScreenImage(QtSurface& surface, QSize size);
 
 // Writes the screen at the given size into path, whole or not at all; gives an empty text or
 // what went wrong, naming its cause.
-std::string WriteScreenPicture(QtSurface& surface, const QString& path, PictureFormat format,
-                               QSize size);
+Result<void> WriteScreenPicture(QtSurface& surface, const QString& path, PictureFormat format,
+                                QSize size);
 
 }  // namespace vel

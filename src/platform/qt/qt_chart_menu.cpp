@@ -30,11 +30,18 @@ QString Plain(const std::string& caption) {
 QtChartMenu::QtChartMenu(QtMainWindow& window) : window_(window) {
   folders_[0] = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   folders_[1] = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  qApp->installEventFilter(this);
+  Watch(window_);
 }
 
 QtChartMenu::~QtChartMenu() {
-  qApp->removeEventFilter(this);
+  if (watchedWindow_.isNull()) return;
+  watchedWindow_->removeEventFilter(this);
+  for (QWidget* part : watchedWindow_->findChildren<QWidget*>()) part->removeEventFilter(this);
+}
+
+void QtChartMenu::Watch(QWidget& widget) {
+  widget.installEventFilter(this);
+  for (QWidget* part : widget.findChildren<QWidget*>()) part->installEventFilter(this);
 }
 
 bool QtChartMenu::Request(const QPoint& globalPlace) {
@@ -44,6 +51,12 @@ bool QtChartMenu::Request(const QPoint& globalPlace) {
 }
 
 bool QtChartMenu::eventFilter(QObject* watched, QEvent* event) {
+  // A part added to the window later (the screens' controls) is watched from its start.
+  if (event->type() == QEvent::ChildAdded) {
+    QObject* child = static_cast<QChildEvent*>(event)->child();
+    if (child->isWidgetType()) Watch(*static_cast<QWidget*>(child));
+    return false;
+  }
   auto* widget = qobject_cast<QWidget*>(watched);
   // Only events for the main window and what lies in it; a menu or dialog of its own is not.
   if (widget == nullptr || widget->window() != &window_) return false;
@@ -123,9 +136,9 @@ std::string QtChartMenu::AskSaveName(ChartFileKind kind, const std::string& sugg
   return path.toStdString();
 }
 
-std::string QtChartMenu::SaveScreenPicture(const std::string& path) {
+Result<void> QtChartMenu::SaveScreenPicture(const std::string& path) {
   const std::optional<PictureFormat> format = PictureFormatOf(path);
-  if (!format) return std::string("the file name must end in ") + kPictureEndings;
+  if (!format) return Failure(std::string("the file name must end in ") + kPictureEndings);
   QtSurface& surface = window_.SurfaceWidget();
   return WriteScreenPicture(surface, ToQString(path), *format, surface.size());
 }

@@ -2,10 +2,13 @@
 // The plot screen's context menu on Qt: a QMenu opened by a right-click, the Menu key or
 // Shift+F10 anywhere in the main window (the scroll bars' own menus give way to it), the
 // clipboard, the save dialog remembering its folder per kind of file, and the screen's picture.
+// It watches the main window's own events only: the window and each widget in it, also one added
+// later, never the whole application.
 #pragma once
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <optional>
@@ -23,7 +26,7 @@ class QtChartMenu : public QObject, public ChartMenuPlatform {
   int ShowMenu(const std::vector<std::string>& items) override;
   void CopyScreen(const std::string& text) override;
   std::string AskSaveName(ChartFileKind kind, const std::string& suggestedName) override;
-  std::string SaveScreenPicture(const std::string& path) override;
+  Result<void> SaveScreenPicture(const std::string& path) override;
 
   // Tests answer the next save dialog with this path (empty: as if cancelled).
   void SetNextSaveNameForTests(const QString& path) { nextSaveName_ = path; }
@@ -33,8 +36,11 @@ class QtChartMenu : public QObject, public ChartMenuPlatform {
 
  private:
   bool Request(const QPoint& globalPlace);
+  // Watches the events of widget and of every widget in it.
+  void Watch(QWidget& widget);
 
   QtMainWindow& window_;
+  QPointer<QWidget> watchedWindow_{&window_};
   QPoint place_;                    // where the menu opens, in global coordinates
   std::array<QString, 2> folders_;  // last folder per kind of file
   std::optional<QString> nextSaveName_;

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/file_path.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_data_folder.h"
 #include "platform/qt/qt_files.h"
@@ -30,12 +31,6 @@ constexpr auto kUnnamedLockAge = std::chrono::seconds(5);
 std::string WithSeparator(std::string folder) {
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   return folder == "/" ? folder : folder + '/';
-}
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // An absolute path from the environment; empty when unset, empty or relative.
@@ -185,27 +180,27 @@ std::string QtFileAccess::FinalPath(const std::string& path) {
   return QtFinalPath(path);
 }
 
-std::optional<std::string> QtFileAccess::ReadFile(const std::string& path) {
+Result<std::string> QtFileAccess::ReadFile(const std::string& path) {
   return QtReadFile(path, std::string().max_size());
 }
 
-std::optional<std::string> QtFileAccess::ReadFileStart(const std::string& path, std::size_t bytes) {
+Result<std::string> QtFileAccess::ReadFileStart(const std::string& path, std::size_t bytes) {
   return QtReadFile(path, bytes);
 }
 
-std::string QtFileAccess::WriteFileAtomically(const std::string& path, const std::string& text) {
+Result<void> QtFileAccess::WriteFileAtomically(const std::string& path, const std::string& text) {
   return QtWriteFileAtomically(path, text);
 }
 
-std::string QtFileAccess::WriteFileInPieces(const std::string& path, const Pieces& pieces) {
+Result<void> QtFileAccess::WriteFileInPieces(const std::string& path, const Pieces& pieces) {
   return QtWriteFileInPieces(path, pieces);
 }
 
-std::string QtFileAccess::KeepCopy(const std::string& from, const std::string& to) {
+Result<void> QtFileAccess::KeepCopy(const std::string& from, const std::string& to) {
   return QtKeepCopy(from, to);
 }
 
-std::string QtFileAccess::MoveAside(const std::string& from, const std::string& to) {
+Result<void> QtFileAccess::MoveAside(const std::string& from, const std::string& to) {
   return QtMoveAside(from, to);
 }
 
@@ -213,7 +208,7 @@ void QtFileAccess::RemoveLeftoverTemporaries(const std::string& path) {
   QtRemoveLeftoverTemporaries(path, started_);
 }
 
-std::string QtFileAccess::SaveProblem(const std::string& path) {
+Result<void> QtFileAccess::SaveProblem(const std::string& path) {
   return QtSaveProblem(path);
 }
 

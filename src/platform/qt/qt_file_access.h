@@ -31,15 +31,15 @@ class QtFileAccess : public FileAccess {
   bool FileExists(const std::string& path) override;
   FileKind KindOf(const std::string& path) override;
   std::string FinalPath(const std::string& path) override;
-  std::optional<std::string> ReadFile(const std::string& path) override;
-  std::optional<std::string> ReadFileStart(const std::string& path, std::size_t bytes) override;
-  std::string WriteFileAtomically(const std::string& path, const std::string& text) override;
-  std::string WriteFileInPieces(const std::string& path, const Pieces& pieces) override;
-  std::string KeepCopy(const std::string& from, const std::string& to) override;
-  std::string MoveAside(const std::string& from, const std::string& to) override;
+  Result<std::string> ReadFile(const std::string& path) override;
+  Result<std::string> ReadFileStart(const std::string& path, std::size_t bytes) override;
+  Result<void> WriteFileAtomically(const std::string& path, const std::string& text) override;
+  Result<void> WriteFileInPieces(const std::string& path, const Pieces& pieces) override;
+  Result<void> KeepCopy(const std::string& from, const std::string& to) override;
+  Result<void> MoveAside(const std::string& from, const std::string& to) override;
   // Older than this object, made when the program starts.
   void RemoveLeftoverTemporaries(const std::string& path) override;
-  std::string SaveProblem(const std::string& path) override;
+  Result<void> SaveProblem(const std::string& path) override;
   // A RunLock named path + ".lock". A lock that names its program never goes stale by age (a
   // window may stay open for days), only when that program no longer runs. One that names none
   // (empty, cut off, unreadable) is taken over once it is a few seconds old; anything at its

@@ -19,6 +19,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_kind_text.h"
+#include "platform/file_path.h"
+#include "platform/qt/posix_write.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_save_file.h"
 #include "platform/qt/qt_termination.h"
@@ -32,8 +35,9 @@ constexpr int kMostLinksFollowed = 40;
 // A file's text given in pieces is written out in parts of about this size.
 constexpr std::size_t kWriteSize = std::size_t{64} * 1024;
 
-std::string SystemError(int error) {
-  return std::strerror(error);
+// What the system says of an error, as a failure.
+Failure<std::string> SystemError(int error) {
+  return Failure(std::string(std::strerror(error)));
 }
 
 // Closes a file descriptor when it goes out of scope.
@@ -43,23 +47,6 @@ struct Descriptor {
     if (fd >= 0) ::close(fd);
   }
 };
-
-bool WriteAll(int fd, const char* data, std::size_t size) {
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t written = ::write(fd, data + done, size - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    done += static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 // The kernel refuses to follow a link in a folder that is sticky and writable by everyone
 // (/tmp) unless the link belongs to the one following it or to the folder's owner: anyone may
@@ -162,8 +149,8 @@ constexpr const char* kAccessAcl = "system.posix_acl_access";
 
 // Gives a new file the mode and the access ACL of the one it replaces, as cp --preserve does:
 // a private file stays private, a read-only one read-only, and the users an ACL names keep what
-// it gives them (and nobody gains it). Gives "" or what went wrong.
-std::string KeepAccess(int fd, const std::string& original, const struct stat& status) {
+// it gives them (and nobody gains it). A failure says what went wrong.
+Result<void> KeepAccess(int fd, const std::string& original, const struct stat& status) {
   if (::fchmod(fd, status.st_mode & 07777) != 0) return SystemError(errno);
   const ssize_t size = ::getxattr(original.c_str(), kAccessAcl, nullptr, 0);
   if (size < 0) {
@@ -179,22 +166,6 @@ std::string KeepAccess(int fd, const std::string& original, const struct stat& s
   if (got < 0) return SystemError(errno);
   if (::fsetxattr(fd, kAccessAcl, acl.data(), static_cast<std::size_t>(got), 0) != 0) {
     return SystemError(errno);
-  }
-  return {};
-}
-
-std::string KindProblem(const std::string& path, FileKind kind) {
-  switch (kind) {
-    case FileKind::Missing:
-    case FileKind::Regular:
-      break;
-    case FileKind::Folder:
-      return path + " is a folder";
-    case FileKind::Other:
-      return path +
-             " is not a regular file (a device, a pipe, a socket or a link that leads nowhere)";
-    case FileKind::Foreign:
-      return path + " is a link that another user made in a shared folder";
   }
   return {};
 }
@@ -234,19 +205,20 @@ std::string QtFinalPath(const std::string& path) {
   return Resolve(path).path;
 }
 
-std::optional<std::string> QtReadFile(const std::string& path, std::size_t limit) {
+Result<std::string> QtReadFile(const std::string& path, std::size_t limit) {
   // Opened without waiting (a FIFO would block until a writer came), then checked for what it
   // really is.
   Descriptor in{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-  if (in.fd < 0) return std::nullopt;
+  if (in.fd < 0) return SystemError(errno);
   struct stat status {};
-  if (::fstat(in.fd, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  if (::fstat(in.fd, &status) != 0) return SystemError(errno);
+  if (!S_ISREG(status.st_mode)) return Failure(path + " is not a regular file");
   std::string bytes;
   char buffer[65536];
   while (bytes.size() < limit) {
     const ssize_t got = ::read(in.fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return std::nullopt;
+    if (got < 0) return SystemError(errno);
     if (got == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
@@ -255,27 +227,32 @@ std::optional<std::string> QtReadFile(const std::string& path, std::size_t limit
 
 namespace {
 
-std::string WriteInPieces(const std::string& path, const FileAccess::Pieces& pieces,
-                          OtherNames otherNames) {
+Result<void> WriteInPieces(const std::string& path, const FileAccess::Pieces& pieces,
+                           OtherNames otherNames) {
   const FileKind kind = QtKindOf(path);
   const std::string target = QtFinalPath(path);
   // A FIFO, a device or a socket is said for what it is (and never opened); what is left of
   // the others is a link that leads nowhere.
   if (kind == FileKind::Other) {
-    if (std::string problem = ReplaceProblem(target, otherNames); !problem.empty()) return problem;
+    if (Result<void> replaceable = ReplaceProblem(target, otherNames); !replaceable.ok()) {
+      return replaceable;
+    }
   }
-  if (std::string problem = KindProblem(target, kind); !problem.empty()) return problem;
-  if (!QtNameUsable(target)) return "the name " + target + " is not valid UTF-8 text";
+  if (const std::string notAFile = NotAFileText(kind, ForeignLinkWording::Short);
+      !notAFile.empty()) {
+    return Failure(target + " " + notAFile);
+  }
+  if (!QtNameUsable(target)) return Failure("the name " + target + " is not valid UTF-8 text");
   const TerminationDeferred deferred;
   const std::string folder = FolderOf(target);
   struct stat old {};
   const bool existed = ::stat(target.c_str(), &old) == 0;
   if (!existed && !QDir().mkpath(ToQString(folder))) {
-    return "the folder " + folder + " could not be created";
+    return Failure("the folder " + folder + " could not be created");
   }
   // Unbuffered (see QtSaveFile): every failed write is seen, with its cause.
   QtSaveFile file(ToQString(target), otherNames);
-  if (std::string error = file.Open(); !error.empty()) return error;
+  if (Result<void> opened = file.Open(); !opened.ok()) return opened;
   // Small pieces are gathered into writes of a good size.
   std::string pending;
   const auto writeOut = [&file, &pending] {
@@ -292,42 +269,42 @@ std::string WriteInPieces(const std::string& path, const FileAccess::Pieces& pie
   if (file.WriteFailed()) return file.Commit();  // says the write's cause, keeps the old file
   if (!written) {
     file.Discard();
-    return "the file's text could not be made";
+    return Failure("the file's text could not be made");
   }
   if (existed) {
     KeepOwner(file.handle(), old);
-    if (std::string error = KeepAccess(file.handle(), target, old); !error.empty()) {
+    if (Result<void> kept = KeepAccess(file.handle(), target, old); !kept.ok()) {
       file.Discard();
-      return error;
+      return kept;
     }
   }
   if (::fsync(file.handle()) != 0) {
     const int error = errno;
     file.Discard();
-    return FileErrorText(error);
+    return Failure(FileErrorText(error));
   }
-  if (std::string error = file.Commit(); !error.empty()) return error;
+  if (Result<void> committed = file.Commit(); !committed.ok()) return committed;
   SyncFolder(folder);
   return {};
 }
 
 }  // namespace
 
-std::string QtWriteFileAtomically(const std::string& path, const std::string& text) {
+Result<void> QtWriteFileAtomically(const std::string& path, const std::string& text) {
   return WriteInPieces(
       path, [&text](const FileAccess::PieceSink& sink) { return sink(text); }, OtherNames::Part);
 }
 
-std::string QtWriteFileInPieces(const std::string& path, const FileAccess::Pieces& pieces) {
+Result<void> QtWriteFileInPieces(const std::string& path, const FileAccess::Pieces& pieces) {
   return WriteInPieces(path, pieces, OtherNames::Refuse);
 }
 
-std::string QtKeepCopy(const std::string& from, const std::string& to) {
+Result<void> QtKeepCopy(const std::string& from, const std::string& to) {
   const TerminationDeferred deferred;
   Descriptor in{::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
   struct stat status {};
   if (in.fd < 0 || ::fstat(in.fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    return "the file " + from + " could not be read";
+    return Failure("the file " + from + " could not be read");
   }
   const std::string folder = FolderOf(to);
   const mode_t mode = status.st_mode & 0777;
@@ -340,7 +317,7 @@ std::string QtKeepCopy(const std::string& from, const std::string& to) {
     if (out.fd < 0) named.clear();
   }
   if (out.fd < 0) return SystemError(errno);
-  const auto fail = [&named](int error) {
+  const auto fail = [&named](int error) -> Result<void> {
     if (!named.empty()) ::unlink(named.c_str());
     return SystemError(error);
   };
@@ -350,7 +327,9 @@ std::string QtKeepCopy(const std::string& from, const std::string& to) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return fail(errno);
     if (got == 0) break;
-    if (!WriteAll(out.fd, buffer, static_cast<std::size_t>(got))) return fail(errno);
+    if (!WriteAll(out.fd, std::string_view(buffer, static_cast<std::size_t>(got)))) {
+      return fail(errno);
+    }
   }
   KeepOwner(out.fd, status);
   if (::fchmod(out.fd, mode) != 0 || ::fsync(out.fd) != 0) return fail(errno);
@@ -361,8 +340,8 @@ std::string QtKeepCopy(const std::string& from, const std::string& to) {
                          : ::link(named.c_str(), to.c_str());
   if (linked != 0) {
     if (errno == EEXIST) {
-      fail(errno);
-      return to + " already exists";
+      static_cast<void>(fail(errno));
+      return Failure(to + " already exists");
     }
     return fail(errno);
   }
@@ -371,22 +350,23 @@ std::string QtKeepCopy(const std::string& from, const std::string& to) {
   return {};
 }
 
-std::string QtSaveProblem(const std::string& path) {
+Result<void> QtSaveProblem(const std::string& path) {
   std::string folder = FolderOf(QtFinalPath(path));
   struct stat status {};
   // The folders a save would make are made in the nearest one that exists.
   while (::stat(folder.c_str(), &status) != 0 && errno == ENOENT && folder != "/") {
     folder = FolderOf(folder);
   }
-  if (::stat(folder.c_str(), &status) != 0)
-    return folder + " cannot be reached (" + SystemError(errno) + ")";
-  if (!S_ISDIR(status.st_mode)) return folder + " is not a folder";
+  if (::stat(folder.c_str(), &status) != 0) {
+    return Failure(folder + " cannot be reached (" + std::strerror(errno) + ")");
+  }
+  if (!S_ISDIR(status.st_mode)) return Failure(folder + " is not a folder");
   if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
-    return "the folder " + folder + " cannot be written (" + SystemError(errno) + ")";
+    return Failure("the folder " + folder + " cannot be written (" + std::strerror(errno) + ")");
   }
   struct statvfs space {};
   if (::statvfs(folder.c_str(), &space) == 0 && space.f_bavail == 0) {
-    return "the disk holding " + folder + " is full";
+    return Failure("the disk holding " + folder + " is full");
   }
   return {};
 }
@@ -421,19 +401,20 @@ void QtRemoveLeftoverTemporaries(const std::string& path,
   }
 }
 
-std::string QtMoveAside(const std::string& from, const std::string& to) {
+Result<void> QtMoveAside(const std::string& from, const std::string& to) {
   const TerminationDeferred deferred;
   struct stat status {};
   if (::lstat(from.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
-    return from + " is not a regular file";
+    return Failure(from + " is not a regular file");
   }
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
     const int error = errno;
-    if (error == EEXIST) return to + " already exists";
+    if (error == EEXIST) return Failure(to + " already exists");
     if (error != EINVAL && error != ENOSYS) return SystemError(error);
     // Linking fails when the name is taken, as the rename above would.
     if (::link(from.c_str(), to.c_str()) != 0) {
-      return errno == EEXIST ? to + " already exists" : SystemError(errno);
+      if (errno == EEXIST) return Failure(to + " already exists");
+      return SystemError(errno);
     }
     if (::unlink(from.c_str()) != 0) return SystemError(errno);
   }

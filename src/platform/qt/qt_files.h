@@ -21,31 +21,31 @@ FileKind QtKindOf(const std::string& path);
 std::string QtFinalPath(const std::string& path);
 // Reads a regular file only, at most limit bytes of it: a FIFO or a device is never opened for a
 // blocking read.
-std::optional<std::string> QtReadFile(const std::string& path, std::size_t limit);
+Result<std::string> QtReadFile(const std::string& path, std::size_t limit);
 // Writes a temporary file beside the target, unbuffered so that every failed write is seen,
 // gives it the old file's owner and group where the process may and its mode and access ACL (as
 // cp --preserve does), syncs it and renames it over,
 // so a crash or a full disk never leaves half a file and a failure never replaces the old one.
-// A second termination signal waits until it is done. Gives "" or what went wrong. For the
+// A second termination signal waits until it is done. A failure says what went wrong. For the
 // settings: a file of several names (hard links) is replaced under this one, the others keep
 // the old text.
-std::string QtWriteFileAtomically(const std::string& path, const std::string& text);
+Result<void> QtWriteFileAtomically(const std::string& path, const std::string& text);
 // The same for a text handed over in pieces (FileAccess::WriteFileInPieces), for a file the user
 // named: a special file or one of several names is refused (ReplaceProblem). A failed write is
 // said by its cause in the program's words (FileErrorText).
-std::string QtWriteFileInPieces(const std::string& path, const FileAccess::Pieces& pieces);
+Result<void> QtWriteFileInPieces(const std::string& path, const FileAccess::Pieces& pieces);
 // A copy of from under the new name to: an unnamed file in to's folder is filled, synced and
-// only then linked to its name, which fails rather than replace a file. Gives "" or what went
+// only then linked to its name, which fails rather than replace a file. A failure says what went
 // wrong.
-std::string QtKeepCopy(const std::string& from, const std::string& to);
+Result<void> QtKeepCopy(const std::string& from, const std::string& to);
 // Renames the regular file from to the new name to, refusing to replace anything there; where
-// the file system cannot rename that way, a second link is made and the first removed. Gives ""
-// or what went wrong.
-std::string QtMoveAside(const std::string& from, const std::string& to);
+// the file system cannot rename that way, a second link is made and the first removed. A failure
+// says what went wrong.
+Result<void> QtMoveAside(const std::string& from, const std::string& to);
 // What stands in the way of a save of path, asked of the system without writing anything: the
 // nearest folder that exists on the way to it is no folder or cannot be written by this user, or
-// its file system has no free block. Gives "" when nothing is seen.
-std::string QtSaveProblem(const std::string& path);
+// its file system has no free block. Ok when nothing is seen.
+Result<void> QtSaveProblem(const std::string& path);
 // Removes the temporary files that saves of path (QtWriteFileAtomically) left when they were
 // killed between naming the finished temporary file and renaming it: path + "." and six letters,
 // as the save names them, a regular file of this user's, last written before the time given and

@@ -19,7 +19,8 @@ namespace vel {
 // Each requested face with the installed face it maps to.
 const std::vector<std::pair<QString, QString>>& FaceSubstitutions();
 
-// Puts the mapping in force; call once, before the first text is laid out.
+// Puts the mapping in force; once, at application start (PrepareQtProcess), before the first
+// text is laid out.
 void InstallFontSubstitutions();
 
 }  // namespace vel

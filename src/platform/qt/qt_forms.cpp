@@ -51,8 +51,8 @@ void SayOnStandardError(const std::string& text) {
 
 }  // namespace
 
-QtForms::QtForms(QApplication& application, PrinterChoice printers)
-    : application_(application), window_(std::make_unique<QtMainWindow>()) {
+QtForms::QtForms(QApplication& application, PrinterChoice printers, const ProgramEnding& ending)
+    : application_(application), ending_(ending), window_(std::make_unique<QtMainWindow>()) {
   printer_ = std::make_unique<QtPrintLoader>(
       [this] {
         return AskSaveFileName(window_.get(), "Save the printout as PDF",
@@ -88,7 +88,7 @@ MessageResult QtForms::ShowMessage(const std::string& text, MessageButtons butto
   const std::size_t question = retry ? text.rfind("\r\n\r\n") : std::string::npos;
   const std::string statement = question == std::string::npos ? text : text.substr(0, question);
   // The program is ending by a signal (a logout, a kill): nobody may be there to answer.
-  if (TerminationRequested()) {
+  if (ending_.Requested()) {
     if (said) {
       SayOnStandardError(
           statement + (retry ? " Vellanor is ending, so no box asks whether to try again." : ""));
@@ -119,7 +119,7 @@ MessageResult QtForms::ShowMessage(const std::string& text, MessageButtons butto
   // a signal closed (as by Escape: its Cancel counts as clicked) was answered by nobody.
   const QAbstractButton* clicked = box.clickedButton();
   const bool retried = retry && clicked != nullptr && clicked == box.button(QMessageBox::Retry);
-  if (TerminationRequested() && !retried) {
+  if (ending_.Requested() && !retried) {
     // The line said that a box asks; it no longer does.
     if (said && retry) {
       SayOnStandardError("The box that asked whether to try again was closed: Vellanor is ending.");

@@ -10,6 +10,7 @@
 #include "platform/qt/qt_file_access.h"
 #include "platform/qt/qt_preferences.h"
 #include "platform/qt/qt_printing.h"
+#include "platform/qt/qt_termination.h"
 
 class QApplication;
 
@@ -22,9 +23,11 @@ class QtDialog;
 
 class QtForms : public Forms {
  public:
-  // printers tells where printouts go: the desktop's default printer unless given.
+  // printers tells where printouts go: the desktop's default printer unless given. While ending
+  // says the program is ending, no box is shown: what it would say goes to standard error only.
   explicit QtForms(QApplication& application,
-                   PrinterChoice printers = PrinterChoice::DesktopDefault);
+                   PrinterChoice printers = PrinterChoice::DesktopDefault,
+                   const ProgramEnding& ending = ProcessEnding());
   ~QtForms() override;
 
   // Shows the main window and runs the event loop; gives its exit code.
@@ -54,6 +57,7 @@ class QtForms : public Forms {
 
  private:
   QApplication& application_;
+  const ProgramEnding& ending_;
   std::unique_ptr<QtMainWindow> window_;
   std::unique_ptr<QtPrintLoader> printer_;
   std::unique_ptr<QtHelpViewer> helpViewer_;

@@ -32,10 +32,9 @@ constexpr std::size_t kLargestPage = std::size_t{16} * 1024 * 1024;
 // without waiting: a FIFO at its place would block the window until something wrote to it, and
 // a device might never end.
 std::optional<QByteArray> ReadLocalFile(const QString& path) {
-  const std::optional<std::string> bytes =
-      QtReadFile(QFile::encodeName(path).toStdString(), kLargestPage);
-  if (!bytes) return std::nullopt;
-  return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
+  const Result<std::string> bytes = QtReadFile(QFile::encodeName(path).toStdString(), kLargestPage);
+  if (!bytes.ok()) return std::nullopt;
+  return QByteArray(bytes.value().data(), static_cast<qsizetype>(bytes.value().size()));
 }
 
 // Tab and Shift+Tab go from link to link, selecting each; a screen reader does not say a

@@ -15,7 +15,6 @@
 
 #include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_files.h"
-#include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_scroll_bar.h"
 #include "platform/qt/qt_timer.h"
 #include "platform/qt/qt_units.h"
@@ -65,8 +64,6 @@ QtMainWindow::QtMainWindow()
                                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       surface_(new QtSurface(this)),
       toolbar_(new QtToolbar(this, *surface_)) {
-  // Before any of the window's texts is measured.
-  InstallFontSubstitutions();
   setObjectName("mainWindow");
   // The toolbar above the surface, which takes the rest of the client area (all of it while the
   // toolbar is hidden).

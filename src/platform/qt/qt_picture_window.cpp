@@ -23,8 +23,8 @@ class QtPictureWindow : public PictureWindow {
     return Place{0, 0, width * twipsPerPixel, height * twipsPerPixel};
   }
 
-  std::string WriteClientArea(const std::string& path, PictureFormat format, int width,
-                              int height) override {
+  Result<void> WriteClientArea(const std::string& path, PictureFormat format, int width,
+                               int height) override {
     QtMainWindow& window = forms_.MainWindowWidget();
     // Laid out and drawn as if shown, but never put on a screen.
     window.setAttribute(Qt::WA_DontShowOnScreen);

@@ -129,7 +129,7 @@ void QtPrintLoader::NewPage() {
 
 PrintOutcome QtPrintLoader::EndDocument() {
   if (QtPrinting* printer = Loaded()) return printer->EndDocument();
-  return PrintOutcome::Failed("Printing is not available: " + problem_);
+  return Failure("Printing is not available: " + problem_);
 }
 
 }  // namespace vel

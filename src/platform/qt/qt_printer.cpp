@@ -53,7 +53,7 @@ PrintOutcome QtPrinter::EndDocument() {
   const std::optional<QString> output = ChooseOutput();
   if (output && output->isEmpty()) {
     Reset();
-    return PrintOutcome::Cancelled();
+    return PrintEnd::Cancelled;
   }
   PrintOutcome result = Render(output);
   Reset();
@@ -65,7 +65,7 @@ PrintOutcome QtPrinter::Render(const std::optional<QString>& pdfPath) {
     QPrinter printer(DefaultPrinter(choice_), QPrinter::HighResolution);
     printer.setDocName("Vellanor");
     QPainter painter;
-    if (!painter.begin(&printer)) return PrintOutcome::Failed("The printer could not be started.");
+    if (!painter.begin(&printer)) return Failure("The printer could not be started.");
     return Paint(printer, painter);
   }
   // A PDF file is written whole or not at all. QPrinter writes only to a file name of its
@@ -73,8 +73,9 @@ PrintOutcome QtPrinter::Render(const std::optional<QString>& pdfPath) {
   // PDF printer has: the printout looks the same.
   const std::string failed = "The file " + ToStdString(*pdfPath) + " could not be written: ";
   QtSaveFile file(*pdfPath);
-  if (std::string error = file.Open(); !error.empty())
-    return PrintOutcome::Failed(failed + error + ".");
+  if (Result<void> opened = file.Open(); !opened.ok()) {
+    return Failure(failed + opened.error() + ".");
+  }
   QPrinter pdfPrinter(QPrinter::HighResolution);
   pdfPrinter.setOutputFormat(QPrinter::PdfFormat);
   QPdfWriter writer(&file);
@@ -85,15 +86,15 @@ PrintOutcome QtPrinter::Render(const std::optional<QString>& pdfPath) {
   QPainter painter;
   if (!painter.begin(&writer)) {
     file.Discard();
-    return PrintOutcome::Failed(failed + "the PDF could not be started.");
+    return Failure(failed + "the PDF could not be started.");
   }
   PrintOutcome painted = Paint(writer, painter);
-  if (painted.status != PrintOutcome::Status::Done && !file.WriteFailed()) {
+  if (!painted.ok() && !file.WriteFailed()) {
     file.Discard();
     return painted;
   }
-  if (std::string error = file.Commit(); !error.empty()) {
-    return PrintOutcome::Failed(failed + error + ".");
+  if (Result<void> committed = file.Commit(); !committed.ok()) {
+    return Failure(failed + committed.error() + ".");
   }
   return painted;
 }
@@ -109,15 +110,13 @@ PrintOutcome QtPrinter::Paint(QPagedPaintDevice& device, QPainter& painter) {
 
   bool firstPage = true;
   for (const Page& page : pages_) {
-    if (!firstPage && !device.newPage())
-      return PrintOutcome::Failed("The printer could not start a new page.");
+    if (!firstPage && !device.newPage()) return Failure("The printer could not start a new page.");
     firstPage = false;
     double top = 0;
     for (const Line& line : page) {
       // A page that runs over continues on the next sheet.
       if (top + lineHeight > pageHeight && top > 0) {
-        if (!device.newPage())
-          return PrintOutcome::Failed("The printer could not start a new page.");
+        if (!device.newPage()) return Failure("The printer could not start a new page.");
         top = 0;
       }
       for (const Piece& piece : line) {
@@ -127,8 +126,8 @@ PrintOutcome QtPrinter::Paint(QPagedPaintDevice& device, QPainter& painter) {
       top += lineHeight;
     }
   }
-  if (!painter.end()) return PrintOutcome::Failed("The printout could not be finished.");
-  return PrintOutcome::Done();
+  if (!painter.end()) return Failure("The printout could not be finished.");
+  return PrintEnd::Written;
 }
 
 }  // namespace vel

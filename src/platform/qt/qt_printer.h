@@ -48,7 +48,7 @@ class QtPrinter : public QtPrinting {
   std::function<QString()> askPdfPath_;
   PrinterChoice choice_;
   std::optional<QString> pdfOutput_;
-  FontSpec font_{"Courier New", 12.0, false, false};
+  FontSpec font_ = PrinterFont();
   std::vector<Page> pages_{Page{}};
   bool lineOpen_ = false;
 };

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/file_path.h"
+
 namespace vel {
 
 std::string FileErrorText(int error) {
@@ -43,12 +45,6 @@ std::string FileErrorText(int error) {
 
 namespace {
 
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // What a special file is, for "it is a named pipe (FIFO), not a file".
 std::string SpecialKind(mode_t mode) {
   if (S_ISFIFO(mode)) return "a named pipe (FIFO)";
@@ -57,47 +53,49 @@ std::string SpecialKind(mode_t mode) {
   return "no regular file";
 }
 
-// Why no new file can be made in the folder of path, for the save's temporary file; empty when
-// the system sees nothing in the way. Said of the folder itself: the folder is there when it is.
-std::string FolderProblem(const std::string& path) {
+// Whether a new file can be made in the folder of path, for the save's temporary file; the error
+// says why not. Said of the folder itself: the folder is there when it is.
+Result<void> FolderProblem(const std::string& path) {
   const std::string folder = FolderOf(path);
   struct stat status {};
   if (::stat(folder.c_str(), &status) != 0) {
-    if (errno == ENOTDIR) return "a part of the path " + folder + " is not a folder";
-    if (errno == ENOENT) return "the folder " + folder + " does not exist";
-    return "the folder " + folder + " cannot be reached (" + std::strerror(errno) + ")";
+    if (errno == ENOTDIR) return Failure("a part of the path " + folder + " is not a folder");
+    if (errno == ENOENT) return Failure("the folder " + folder + " does not exist");
+    return Failure("the folder " + folder + " cannot be reached (" + std::strerror(errno) + ")");
   }
-  if (!S_ISDIR(status.st_mode)) return folder + " is not a folder";
+  if (!S_ISDIR(status.st_mode)) return Failure(folder + " is not a folder");
   if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return {};
   switch (errno) {
     case EROFS:
-      return "the folder " + folder + " is on a read-only file system";
+      return Failure("the folder " + folder + " is on a read-only file system");
     case EACCES:
     case EPERM:
-      return "there is no permission to make files in the folder " + folder;
+      return Failure("there is no permission to make files in the folder " + folder);
     default:
-      return "no file can be made in the folder " + folder + " (" + std::strerror(errno) + ")";
+      return Failure("no file can be made in the folder " + folder + " (" + std::strerror(errno) +
+                     ")");
   }
 }
 
 }  // namespace
 
-std::string ReplaceProblem(const std::string& path, OtherNames otherNames) {
+Result<void> ReplaceProblem(const std::string& path, OtherNames otherNames) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) return {};
-  if (S_ISDIR(status.st_mode)) return FileErrorText(EISDIR);
+  if (S_ISDIR(status.st_mode)) return Failure(FileErrorText(EISDIR));
   if (!S_ISREG(status.st_mode)) {
-    return "it is " + SpecialKind(status.st_mode) +
-           ", not a file: Vellanor writes only into regular files, and left it as it is";
+    return Failure("it is " + SpecialKind(status.st_mode) +
+                   ", not a file: Vellanor writes only into regular files, and left it as it is");
   }
   if (status.st_nlink > 1 && otherNames == OtherNames::Refuse) {
-    return "the file has " + std::to_string(status.st_nlink) +
-           " names (hard links), and written anew under this one it would part from the others: "
-           "Vellanor left it as it is (choose another name, or remove the other names first)";
+    return Failure(
+        "the file has " + std::to_string(status.st_nlink) +
+        " names (hard links), and written anew under this one it would part from the others: "
+        "Vellanor left it as it is (choose another name, or remove the other names first)");
   }
   // QSaveFile refuses such a file with a text of its own; it is the same cause.
   if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno != EROFS) {
-    return "there is no permission to change the file";
+    return Failure("there is no permission to change the file");
   }
   return {};
 }
@@ -108,9 +106,11 @@ QtSaveFile::QtSaveFile(const QString& path, OtherNames otherNames)
 // An unfinished file is removed by QSaveFile itself.
 QtSaveFile::~QtSaveFile() = default;
 
-std::string QtSaveFile::Open() {
+Result<void> QtSaveFile::Open() {
   const std::string target = fileName().toStdString();
-  if (std::string problem = ReplaceProblem(target, otherNames_); !problem.empty()) return problem;
+  if (Result<void> replaceable = ReplaceProblem(target, otherNames_); !replaceable.ok()) {
+    return replaceable;
+  }
   // The temporary file goes beside the file that links lead to, as QSaveFile puts it.
   const QFileInfo info(fileName());
   std::string resolved = target;
@@ -119,7 +119,7 @@ std::string QtSaveFile::Open() {
   } else if (info.isSymLink()) {
     resolved = info.symLinkTarget().toStdString();
   }
-  if (std::string problem = FolderProblem(resolved); !problem.empty()) return problem;
+  if (Result<void> folderOpen = FolderProblem(resolved); !folderOpen.ok()) return folderOpen;
   errno = 0;
   if (open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return {};
   const int error = errno;
@@ -128,14 +128,14 @@ std::string QtSaveFile::Open() {
   const std::string folder = FolderOf(resolved);
   switch (error) {
     case ENOENT:
-      return "the folder " + folder + " does not allow new files";
+      return Failure("the folder " + folder + " does not allow new files");
     case EACCES:
     case EPERM:
-      return "there is no permission to make files in the folder " + folder;
+      return Failure("there is no permission to make files in the folder " + folder);
     case EROFS:
-      return "the folder " + folder + " is on a read-only file system";
+      return Failure("the folder " + folder + " is on a read-only file system");
     default:
-      return FileErrorText(error);
+      return Failure(FileErrorText(error));
   }
 }
 
@@ -159,14 +159,14 @@ void QtSaveFile::Discard() {
   commit();  // fails, as cancelled, and so removes the temporary file
 }
 
-std::string QtSaveFile::Commit() {
+Result<void> QtSaveFile::Commit() {
   if (WriteFailed()) {
     Discard();
-    return Cause();
+    return Failure(Cause());
   }
   errno = 0;
   if (commit()) return {};
-  return FileErrorText(errno);
+  return Failure(FileErrorText(errno));
 }
 
 }  // namespace vel

@@ -14,6 +14,8 @@
 #include <QString>
 #include <string>
 
+#include "base/result.h"
+
 namespace vel {
 
 // The cause of a failed write or rename, in words for the user ("the disk is full").
@@ -27,10 +29,10 @@ std::string FileErrorText(int error);
 // name of it (a backup made with ln) keeps the old settings.
 enum class OtherNames { Refuse, Part };
 
-// Why the file at path (links followed) cannot be replaced as a whole, in words for the user;
-// empty when it is missing or can be. Nothing is opened: a FIFO is never opened for writing,
+// Whether the file at path (links followed) is missing or can be replaced as a whole; the error
+// says why not, in words for the user. Nothing is opened: a FIFO is never opened for writing,
 // which would wait for a reader.
-std::string ReplaceProblem(const std::string& path, OtherNames otherNames);
+Result<void> ReplaceProblem(const std::string& path, OtherNames otherNames);
 
 class QtSaveFile : public QSaveFile {
  public:
@@ -39,13 +41,13 @@ class QtSaveFile : public QSaveFile {
   QtSaveFile(const QtSaveFile&) = delete;
   QtSaveFile& operator=(const QtSaveFile&) = delete;
 
-  // Opens the temporary file; gives an empty text or what went wrong. A special file (a FIFO, a
+  // Opens the temporary file; a failure says what went wrong. A special file (a FIFO, a
   // device, a socket) in the target's place is refused and left as it is, and so is a file
   // of several names unless they may part (ReplaceProblem).
-  std::string Open();
+  Result<void> Open();
   // Renames the written file over the target when every write went out; otherwise removes it
-  // and leaves the target as it was. Gives an empty text or what went wrong.
-  std::string Commit();
+  // and leaves the target as it was. A failure says what went wrong.
+  Result<void> Commit();
   // Removes the temporary file; the target stays as it was.
   void Discard();
   // Whether a write has failed so far (what a writer's own vaguer error text then stands for).

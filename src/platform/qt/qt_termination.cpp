@@ -18,6 +18,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/qt/qt_log.h"
+
 namespace vel {
 namespace {
 
@@ -125,10 +127,10 @@ void CloseOnce(QWidget* window) {
 
 void CloseOnTerminationSignals(QWidget& window) {
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) {
-    std::fprintf(stderr,
-                 "vellanor: termination signals cannot be caught (%s); logging out or kill will "
-                 "end Vellanor without saving its settings\n",
-                 std::strerror(errno));
+    qCWarning(lcSignals,
+              "termination signals cannot be caught (%s); logging out or kill will end Vellanor "
+              "without saving its settings",
+              std::strerror(errno));
     return;
   }
   auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &window);
@@ -155,8 +157,16 @@ void CloseOnTerminationSignals(QWidget& window) {
   }
 }
 
-bool TerminationRequested() {
-  return firstSignalAt.load() != 0 || endingWithoutBoxes.load();
+const ProgramEnding& ProcessEnding() {
+  // The signal handlers and EndWithoutBoxes can reach only the process's flags.
+  class FromTheFlags : public ProgramEnding {
+   public:
+    bool Requested() const override {
+      return firstSignalAt.load() != 0 || endingWithoutBoxes.load();
+    }
+  };
+  static const FromTheFlags ending;
+  return ending;
 }
 
 void EndWithoutBoxes() {

@@ -20,8 +20,18 @@ namespace vel {
 // settings lock) shows that the program can already be ended cleanly.
 void CloseOnTerminationSignals(QWidget& window);
 
-// A termination signal has arrived: the program is ending, and no box may wait for an answer.
-bool TerminationRequested();
+// Whether the program is ending with nobody there to answer a box: a termination signal has
+// arrived, or the display has gone (EndWithoutBoxes). What shows boxes is given one of these.
+class ProgramEnding {
+ public:
+  virtual bool Requested() const = 0;
+
+ protected:
+  ~ProgramEnding() = default;
+};
+
+// The process's own, which CloseOnTerminationSignals and EndWithoutBoxes set.
+const ProgramEnding& ProcessEnding();
 
 // While one lives, a second termination signal waits for it: a save or a kept copy is finished
 // or given up whole, and leaves no temporary file behind. Any thread may receive the signal, so

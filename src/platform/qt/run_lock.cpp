@@ -17,6 +17,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/qt/posix_write.h"
+#include "platform/qt/qt_log.h"
+
 namespace vel {
 namespace {
 
@@ -45,17 +48,6 @@ std::string Contents() {
   return std::to_string(pid) + '\n' + ProcessName(pid) + '\n' +
          QSysInfo::machineHostName().toStdString() + '\n' + Text(QSysInfo::machineUniqueId()) +
          '\n' + Text(QSysInfo::bootUniqueId()) + '\n';
-}
-
-bool WriteAll(int descriptor, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t wrote = ::write(descriptor, text.data() + done, text.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) return false;
-    done += static_cast<std::size_t>(wrote);
-  }
-  return true;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -238,11 +230,10 @@ RunLock::~RunLock() {
       held.st_ino == there.st_ino && held.st_dev == there.st_dev && ::unlink(path_.c_str()) != 0) {
     // Its folder was made read-only during the run. The lock names this run, which is ending:
     // the next start takes it over as any lock of a copy that has ended.
-    std::fprintf(stderr,
-                 "vellanor: the settings' lock %s could not be removed (%s); the next start of "
-                 "Vellanor takes it over, as the lock of a copy that has ended\n",
-                 path_.c_str(), std::strerror(errno));
-    std::fflush(stderr);
+    qCWarning(lcSettings,
+              "the settings' lock %s could not be removed (%s); the next start of Vellanor "
+              "takes it over, as the lock of a copy that has ended",
+              path_.c_str(), std::strerror(errno));
   }
   ::close(descriptor_);
 }

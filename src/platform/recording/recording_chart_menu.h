@@ -40,9 +40,10 @@ class RecordingChartMenu : public ChartMenuPlatform {
     asked.push_back(suggestedName);
     return nextSaveName;
   }
-  std::string SaveScreenPicture(const std::string& path) override {
-    if (pictureError.empty()) pictures.push_back(path);
-    return pictureError;
+  Result<void> SaveScreenPicture(const std::string& path) override {
+    if (!pictureError.empty()) return Failure(pictureError);
+    pictures.push_back(path);
+    return {};
   }
 };
 

@@ -40,57 +40,62 @@ std::string RecordingFiles::FinalPath(const std::string& path) {
   return current;
 }
 
-std::optional<std::string> RecordingFiles::ReadFile(const std::string& path) {
+Result<std::string> RecordingFiles::ReadFile(const std::string& path) {
   const std::string target = FinalPath(path);
   const auto found = files.find(target);
-  if (found == files.end() || unreadableFiles.count(target) != 0) return std::nullopt;
+  if (found == files.end() || unreadableFiles.count(target) != 0) {
+    return Failure(target + " could not be read");
+  }
   return found->second;
 }
 
-std::optional<std::string> RecordingFiles::ReadFileStart(const std::string& path,
-                                                         std::size_t bytes) {
-  std::optional<std::string> text = ReadFile(path);
-  if (text && text->size() > bytes) text->resize(bytes);
-  return text;
+Result<std::string> RecordingFiles::ReadFileStart(const std::string& path, std::size_t bytes) {
+  Result<std::string> text = ReadFile(path);
+  if (!text.ok() || text.value().size() <= bytes) return text;
+  return text.value().substr(0, bytes);
 }
 
-std::string RecordingFiles::WriteFileAtomically(const std::string& path, const std::string& text) {
+Result<void> RecordingFiles::WriteFileAtomically(const std::string& path, const std::string& text) {
   if (!writeFailure.empty()) {
     std::string failure = writeFailure;
     writeFailure.clear();
-    return failure;
+    return Failure(std::move(failure));
   }
   const std::string target = FinalPath(path);
   if (KindOf(target) != FileKind::Missing && KindOf(target) != FileKind::Regular) {
-    return target + " is not a regular file";
+    return Failure(target + " is not a regular file");
   }
   files[target] = text;
   return {};
 }
 
-std::string RecordingFiles::WriteFileInPieces(const std::string& path, const Pieces& pieces) {
+Result<void> RecordingFiles::WriteFileInPieces(const std::string& path, const Pieces& pieces) {
   std::string text;
   if (!pieces([&text](std::string_view piece) {
         text += piece;
         return true;
       })) {
-    return "the text could not be made";
+    return Failure("the text could not be made");
   }
   return WriteFileAtomically(path, text);
 }
 
-std::string RecordingFiles::KeepCopy(const std::string& from, const std::string& to) {
-  if (KindOf(to) != FileKind::Missing || links.count(to) != 0) return to + " already exists";
+Result<void> RecordingFiles::KeepCopy(const std::string& from, const std::string& to) {
+  if (KindOf(to) != FileKind::Missing || links.count(to) != 0) {
+    return Failure(to + " already exists");
+  }
   const auto found = files.find(FinalPath(from));
-  if (found == files.end()) return from + " could not be read";
+  if (found == files.end()) return Failure(from + " could not be read");
   files[to] = found->second;
   return {};
 }
 
-std::string RecordingFiles::MoveAside(const std::string& from, const std::string& to) {
-  if (KindOf(to) != FileKind::Missing || links.count(to) != 0) return to + " already exists";
+Result<void> RecordingFiles::MoveAside(const std::string& from, const std::string& to) {
+  if (KindOf(to) != FileKind::Missing || links.count(to) != 0) {
+    return Failure(to + " already exists");
+  }
   const auto found = files.find(from);
-  if (found == files.end()) return from + " is not a regular file";
+  if (found == files.end()) return Failure(from + " is not a regular file");
   files[to] = std::move(found->second);
   files.erase(found);
   return {};

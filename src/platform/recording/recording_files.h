@@ -47,19 +47,22 @@ class RecordingFiles : public FileAccess {
   bool FolderWritable(const std::string& folder) override;
   bool NameUsable(const std::string& path) override;
   bool FileExists(const std::string& path) override;
-  std::optional<std::string> ReadFile(const std::string& path) override;
-  std::optional<std::string> ReadFileStart(const std::string& path, std::size_t bytes) override;
-  std::string WriteFileAtomically(const std::string& path, const std::string& text) override;
-  std::string WriteFileInPieces(const std::string& path, const Pieces& pieces) override;
+  Result<std::string> ReadFile(const std::string& path) override;
+  Result<std::string> ReadFileStart(const std::string& path, std::size_t bytes) override;
+  Result<void> WriteFileAtomically(const std::string& path, const std::string& text) override;
+  Result<void> WriteFileInPieces(const std::string& path, const Pieces& pieces) override;
   FileKind KindOf(const std::string& path) override;
   std::string FinalPath(const std::string& path) override;
-  std::string KeepCopy(const std::string& from, const std::string& to) override;
-  std::string MoveAside(const std::string& from, const std::string& to) override;
+  Result<void> KeepCopy(const std::string& from, const std::string& to) override;
+  Result<void> MoveAside(const std::string& from, const std::string& to) override;
   // Every file named path + "." and six letters counts as a leftover; the paths asked about are
   // recorded.
   void RemoveLeftoverTemporaries(const std::string& path) override;
   std::vector<std::string> leftoversRemovedFor;
-  std::string SaveProblem(const std::string& /*path*/) override { return saveProblem; }
+  Result<void> SaveProblem(const std::string& /*path*/) override {
+    if (saveProblem.empty()) return {};
+    return Failure(saveProblem);
+  }
   // What SaveProblem says (empty: nothing in the way).
   std::string saveProblem;
   LockResult Lock(const std::string& path) override;

@@ -143,7 +143,7 @@ class RecordingPrinter : public Printer {
   // "Font Courier New 12", "Line 10 <text>", "Open 10 <text>", "NewPage", "EndDocument".
   std::vector<std::string> log;
   // What EndDocument gives.
-  PrintOutcome endResult;
+  PrintOutcome endResult = PrintEnd::Written;
   FontSpec font;
 
   void SetFont(const FontSpec& f) override;
