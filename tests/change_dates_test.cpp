@@ -9,6 +9,7 @@
 #include "app/text_grid.h"
 #include "calendar/julian.h"
 #include "support/screen_driver.h"
+#include "support/set_dates.h"
 
 namespace vel {
 namespace {
@@ -280,7 +281,7 @@ TEST_F(ChangeDates, LeapDayMovedToACommonYearBecomesThe28th) {
   EXPECT_EQ(window().Caption(),
             "Vellanor, Dates:  February 28, 1997 (Birth), March 15, 2024 (Start)");
   EXPECT_EQ(state().RecentText[0], "February 28, 1997");
-  EXPECT_EQ(state().BirthJulian, JulianDay(2, 28, 1997));
+  EXPECT_EQ(testing::BirthDate(state()), (CalendarDate{2, 28, 1997}));
   // The start year as well.
   OpenChangeDates(*this);
   SetStartDate(*this, 2, 29, 2024);
@@ -368,8 +369,8 @@ TEST_F(ChangeDates, OkReturnsToTheMainScreenWithTheNewDates) {
   EXPECT_EQ(surface().log, (std::vector<std::string>{"ClearSurface c15"}));
   EXPECT_EQ(state().RecentCount, 1);
   EXPECT_EQ(window().Menu("recentDateItem", 0).Caption(), "&1 January 5, 1990");
-  EXPECT_EQ(state().BirthJulian, JulianDay(1, 5, 1990));
-  EXPECT_EQ(state().StartJulian, JulianDay(6, 1, 2020));
+  EXPECT_EQ(testing::BirthDate(state()), (CalendarDate{1, 5, 1990}));
+  EXPECT_EQ(testing::StartDate(state()), (CalendarDate{6, 1, 2020}));
   // Entering again starts once more on the start month.
   OpenChangeDates(*this);
   EXPECT_EQ(state().SelectedField, 4);

@@ -121,7 +121,7 @@ TEST_F(PlotDrawing, FirstPlotDrawsFrameWindowAndReadoutInOrder) {
   EXPECT_EQ(surface().GetLineStyle(), LineStyle::Solid);
   EXPECT_EQ(surface().LineWidth(), 1);
   EXPECT_EQ(state().PlotBusy, 0);
-  EXPECT_EQ(state().WindowEnd, state().WindowStart + 50);
+  EXPECT_EQ(state().Chart.WindowEnd(), state().Chart.WindowStart() + 50);
 }
 
 // The scale's words end at x 32 and keep 2 units from the window's edge: all three in the base
@@ -205,9 +205,9 @@ TEST_F(PlotDrawing, BarsAreInStepWithTheMarkedDayAndReachEveryDayTo2200) {
 
 TEST_F(PlotDrawing, StartNearTheEndOf2200MovesTheWindowBackToEndOnItsLastDay) {
   Plot(kBirth, CalendarDate{12, 1, 2200});
-  EXPECT_EQ(state().WindowEnd, kLastJulian);
-  EXPECT_EQ(state().WindowStart, kLastJulian - 50);
-  EXPECT_EQ(state().MarkedDay, JulianDay(12, 1, 2200));
+  EXPECT_EQ(state().Chart.WindowEnd(), kLastJulian);
+  EXPECT_EQ(state().Chart.WindowStart(), kLastJulian - 50);
+  EXPECT_EQ(state().Chart.MarkedDay(), JulianDay(12, 1, 2200));
   EXPECT_EQ(day().Position(), JulianDay(12, 1, 2200) - (kLastJulian - 50) + 1);
   EXPECT_EQ(Count(surface().log, "PrintText 336 332.5 c15 \"Dec 31, 2200\" 13.5"), 1);
   EXPECT_EQ(caption(1), "December 1, 2200");
@@ -226,7 +226,7 @@ TEST_F(PlotDrawing, RepaintDrawsTheSamePictureAgain) {
   const std::vector<std::string> b = LogSince(second);
   EXPECT_EQ(a, b);
   EXPECT_FALSE(a.empty());
-  EXPECT_EQ(state().MarkedDay, JulianDay(3, 15, 2024));
+  EXPECT_EQ(state().Chart.MarkedDay(), JulianDay(3, 15, 2024));
 }
 
 TEST_F(PlotDrawing, BarWritesOfTheWindowDrawNothingOfTheirOwn) {
@@ -239,8 +239,8 @@ TEST_F(PlotDrawing, BarWritesOfTheWindowDrawNothingOfTheirOwn) {
   const std::size_t mark = Mark();
   Plot(CalendarDate{1, 1, 2190}, CalendarDate{2, 1, 2190});
   const auto log = LogSince(mark);
-  EXPECT_EQ(state().WindowStart, JulianDay(2, 1, 2190));
-  EXPECT_EQ(state().MarkedDay, JulianDay(2, 1, 2190));
+  EXPECT_EQ(state().Chart.WindowStart(), JulianDay(2, 1, 2190));
+  EXPECT_EQ(state().Chart.MarkedDay(), JulianDay(2, 1, 2190));
   EXPECT_EQ(year().Position(), 32);
   EXPECT_EQ(Count(log, "FillRect 36 49 467 327 c15"), 1);
   EXPECT_EQ(CountPrefix(log, "DrawLine 45 51 45 325 c13"), 1);

@@ -37,7 +37,7 @@ class PlotPrintout : public ::testing::Test, public AppFixture {
     AppState& s = state();
     testing::SetDates(s, birth, start);
     SwitchScreen(*app, Screen::Plot);
-    SampleCycles(s.Cycles, s.WindowStart, s.BirthJulian, s.PiValue);
+    SampleCycles(s.Cycles, s.Chart.WindowStart(), s.Chart.BirthJulian(), kPiValue);
   }
 
   // Presses Print with OK to the printer question; gives the printed page.
@@ -156,12 +156,9 @@ TEST_F(PlotPrintout, AfterPagingPrintsTheWindowOnTheScreen) {
   EnterPlot({1, 5, 1990}, {7, 8, 2002});
   AppState& s = state();
   // The window turned forward by 50 days, as the plot screen's paging leaves it.
-  s.WindowStart += 50;
-  const CalendarDate first = DateFromJulian(s.WindowStart);
-  s.WindowStartMonth = first.month;
-  s.WindowStartDay = first.day;
-  s.WindowStartYear = first.year;
-  SampleCycles(s.Cycles, s.WindowStart, s.BirthJulian, s.PiValue);
+  const JulianDayNumber next = s.Chart.WindowStart() + 50;
+  s.Chart.TurnWindow(next, next);
+  SampleCycles(s.Cycles, s.Chart.WindowStart(), s.Chart.BirthJulian(), kPiValue);
   const auto page = Print();
   EXPECT_EQ(page[2].substr(kOffset), "Birth Date: January 5, 1990     Start Date: August 27, 2002");
   EXPECT_EQ(TextColumns(ChartRow(page, 1), 1, 6), "Aug 27");

@@ -28,6 +28,7 @@
 #include "app/screen_switch.h"
 #include "calendar/date_text.h"
 #include "calendar/julian.h"
+#include "calendar/month_tables.h"
 #include "platform/qt/qt_convert.h"
 #include "screens/change_dates.h"
 #include "support/qt_keys_fixture.h"
@@ -161,7 +162,7 @@ TEST_P(QtChangeDatesKeys, StepTheSelectedFieldAndMoveBetweenFields) {
   // The bar shows the field's value; the field's label is the highlighted one.
   const int value = app->c.dateFieldScrollBar->Position();
   const std::string valueText = c.field % 3 == 1
-                                    ? app->state.MonthAbbrev[static_cast<std::size_t>(value)]
+                                    ? std::string(kMonthAbbrev[static_cast<std::size_t>(value)])
                                     : std::to_string(value);
   EXPECT_EQ(valueText, c.labels[static_cast<std::size_t>(c.field - 1)]) << c.what;
   if (c.field != 4) {
@@ -353,11 +354,11 @@ TEST_P(QtPlotKeys, MoveTheMarkerAndTheWindow) {
   const JulianDayNumber start = JulianDay(kStart.month, kStart.day, kStart.year);
   Press(c.keys);
   const AppState& s = app->state;
-  EXPECT_EQ(s.MarkedDay - start, c.markedDays) << c.what;
-  EXPECT_EQ(s.WindowStart - start, c.windowDays) << c.what;
-  const CalendarDate marked = DateFromJulian(s.MarkedDay);
+  EXPECT_EQ(s.Chart.MarkedDay() - start, c.markedDays) << c.what;
+  EXPECT_EQ(s.Chart.WindowStart() - start, c.windowDays) << c.what;
+  const CalendarDate marked = DateFromJulian(s.Chart.MarkedDay());
   EXPECT_EQ(LabelText("readoutLabel_1"), DateText(marked.month, marked.day, marked.year)) << c.what;
-  const int x = MarkerXFor(s.MarkedDay, s.WindowStart);
+  const int x = MarkerXFor(s.Chart.MarkedDay(), s.Chart.WindowStart());
   EXPECT_GT(MarkerPixelsAt(x), 100) << c.what << " marker at x " << x;
   if (x != 45) {
     EXPECT_EQ(MarkerPixelsAt(45), 0) << c.what << " no marker left on day 0";
@@ -411,7 +412,7 @@ TEST_F(QtKeyboard, KeysRaiseTheChangesTheMouseRaises) {
     act(*bar);
     testing::Settle();
     QObject::disconnect(recording);
-    Outcome outcome{values, app->state.MarkedDay, app->state.WindowStart};
+    Outcome outcome{values, app->state.Chart.MarkedDay(), app->state.Chart.WindowStart()};
     Press(Alt(Qt::Key_O));
     testing::WaitFor([this] { return app->state.ScreenMode == Screen::Main; });
     return outcome;
@@ -478,10 +479,10 @@ TEST_F(QtKeyboard, AltSSearchesAndTheFocusGoesBackWhereItWas) {
     const JulianDayNumber birth = JulianDay(kBirth.month, kBirth.day, kBirth.year);
     // The button clicks a moment after its key; the search has run once the marker moved.
     ASSERT_TRUE(testing::WaitFor([this, birth] {
-      return app->state.MarkedDay != birth && app->state.SearchState != 1 &&
+      return app->state.Chart.MarkedDay() != birth && app->state.SearchState != 1 &&
              Named("searchButton")->isVisible();
     })) << c.what;
-    EXPECT_EQ(app->state.MarkedDay, birth + 5) << c.what;
+    EXPECT_EQ(app->state.Chart.MarkedDay(), birth + 5) << c.what;
     EXPECT_EQ(LabelText("readoutLabel_1"), "May 17, 1990") << c.what;
     EXPECT_EQ(LabelText("readoutLabel_2"), "High") << c.what;
     EXPECT_GT(MarkerPixelsAt(MarkerXFor(birth + 5, birth)), 100) << c.what;
@@ -510,11 +511,11 @@ TEST_F(QtKeyboard, AltSDuringASearchStopsIt) {
   ASSERT_TRUE(testing::WaitFor([&stopPressed, this] {
     return stopPressed && app->state.SearchState != 1 && Named("searchButton")->isVisible();
   }));
-  const int walked = app->state.MarkedDay - JulianDay(start.month, start.day, start.year);
+  const int walked = app->state.Chart.MarkedDay() - JulianDay(start.month, start.day, start.year);
   EXPECT_LT(walked, 200);  // ended long before the triple day
   EXPECT_TRUE(Named("printButton")->isEnabled());
   EXPECT_EQ(FocusName(), "dayScrollBar");
-  const CalendarDate marked = DateFromJulian(app->state.MarkedDay);
+  const CalendarDate marked = DateFromJulian(app->state.Chart.MarkedDay());
   EXPECT_EQ(LabelText("readoutLabel_1"), DateText(marked.month, marked.day, marked.year));
 }
 

@@ -108,14 +108,15 @@ TEST_F(Screens, EnteringAScreenHidesTheTipAndStopsItsTimer) {
 }
 
 TEST_F(Screens, EnteringThePlotScreenStartsTheWindowAtTheStartDate) {
-  state().MarkedDay = 1;
-  state().WindowStart = 2;
+  // A window left from an earlier plot, marked away from its start.
+  state().Chart.Open(JulianDay(1, 1, 1950), JulianDay(1, 1, 1960));
+  state().Chart.MarkDay(JulianDay(1, 20, 1960));
   ASSERT_TRUE(window().ClickMenu("plotItem"));
   ExpectWorkingScreen(Screen::Plot);
   EXPECT_EQ(surface().BackColor(), (Rgb{255, 255, 224}));  // light yellow
-  EXPECT_EQ(state().WindowStart, JulianDay(3, 15, 2024));
-  EXPECT_EQ(state().MarkedDay, state().WindowStart);
-  EXPECT_EQ(state().BirthJulian, JulianDay(5, 12, 1990));
+  EXPECT_EQ(state().Chart.WindowStart(), JulianDay(3, 15, 2024));
+  EXPECT_EQ(state().Chart.MarkedDay(), state().Chart.WindowStart());
+  EXPECT_EQ(state().Chart.BirthJulian(), JulianDay(5, 12, 1990));
   EXPECT_EQ(state().SearchState, 0);
 }
 

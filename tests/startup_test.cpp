@@ -21,9 +21,9 @@ TEST_F(Startup, LeavesTheMainScreenShowingWithPaintingOn) {
   EXPECT_EQ(state().PaintEnabled, 1);
   EXPECT_EQ(state().TipShown, -1);
   EXPECT_EQ(state().RecentPick, -1);
-  EXPECT_EQ(state().Direction, 1);
-  EXPECT_EQ(state().MaxJulian, 2524958);
-  EXPECT_DOUBLE_EQ(state().PiValue, 3.14159265359);
+  EXPECT_EQ(state().Chart.Direction(), 1);
+  EXPECT_EQ(kLastJulian, 2524958);
+  EXPECT_DOUBLE_EQ(kPiValue, 3.14159265359);
   EXPECT_EQ(state().AppPath, forms.appFolder);
   EXPECT_EQ(window().iconPath, forms.appFolder + "icon.xpm");
   EXPECT_TRUE(surface().PersistentImage());

@@ -53,8 +53,7 @@ std::vector<std::string> CycleStateWords() {
 // only in their digits, which the program's faces draw all of one width) and every state word.
 // So the lines neither differ in size nor change it as the marker moves.
 void FitReadoutTogether(App& app) {
-  const AppState& s = app.state;
-  std::vector<std::string> weekdays(s.DayName.begin() + 1, s.DayName.end());
+  std::vector<std::string> weekdays(kDayName.begin() + 1, kDayName.end());
   std::vector<std::string> dates;
   for (int month = 1; month <= 12; ++month) dates.push_back(DateText(month, 28, 2000));
   const std::vector<std::string> words = CycleStateWords();

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's state record: the one place where the program keeps what it knows.
-// One instance, owned by the main window, alive for the whole run; every screen reads and
-// writes its fields directly. Flags hold 0 or 1.
+// One instance, owned by the main window, alive for the whole run. The plot's days are kept by
+// ChartWindow, whose methods keep them consistent; constant tables are not state (month_tables.h,
+// cycle_colors.h). Flags hold 0 or 1.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "calendar/julian.h"
+#include "app/chart_window.h"
+#include "calendar/calendar_date.h"
 #include "cycles/cycle_table.h"
-#include "platform/forms.h"  // Palette
 
 namespace vel {
 
@@ -35,29 +36,14 @@ struct AppState {
 
   // Dates.
   std::int16_t BirthMonth = 0, BirthDay = 0, BirthYear = 0;
-  JulianDayNumber BirthJulian = 0;
   std::int16_t StartMonth = 0, StartDay = 0, StartYear = 0;
-  JulianDayNumber StartJulian = 0;
-  JulianDayNumber MaxJulian = 0;
   // The birth date last made the program's own: read at start-up, or accepted by the Change
   // Dates OK (also for a recent pick). The date parts above may hold an edit that OK refused;
   // the exit saves this one then.
   CalendarDate AcceptedBirth{};
 
-  // Plot window.
-  std::int16_t WindowStartMonth = 0, WindowStartDay = 0, WindowStartYear = 0;
-  JulianDayNumber WindowStart = 0;
-  JulianDayNumber WindowEnd = 0;
-  JulianDayNumber MarkedDay = 0;
-  std::int16_t MarkerX = 0;
-  std::int16_t Direction = 0;
-  float DaysPerUnit = 0;
-  double PiValue = 0;
-
-  // Tables, filled at start-up.
-  std::array<std::string, 13> MonthAbbrev;
-  std::array<std::string, 8> DayName;
-  std::array<Palette, 4> CycleColor{};
+  // The plot screen: its days (birth, window, marked day) and the cycles sampled over them.
+  ChartWindow Chart;
   CycleTable Cycles;
 
   // Recent birth dates; entry 0 is the most recent.

@@ -15,7 +15,7 @@ void ShowPlotForPicture(App& app, const PictureRequest& request) {
   s.StartDay = request.start.day;
   s.StartYear = request.start.year;
   SwitchScreen(app, Screen::Plot);
-  s.MarkedDay = request.marked;
+  s.Chart.MarkDay(request.marked);
 }
 
 std::string PlotPictureWriter::WritePicture(const PictureRequest& request) const {

@@ -157,7 +157,7 @@ void FieldScrollChanged(App& app) {
   FieldPart(s, field) = static_cast<std::int16_t>(value);
   switch (KindOf(field)) {
     case FieldKind::Month:
-      ShowDateFieldText(app, label, s.MonthAbbrev[static_cast<std::size_t>(value)]);
+      ShowDateFieldText(app, label, std::string(kMonthAbbrev[static_cast<std::size_t>(value)]));
       FitDayToMonth(app, date);
       break;
     case FieldKind::Day:

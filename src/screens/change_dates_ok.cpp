@@ -40,7 +40,6 @@ void HideEditor(App& app) {
 
 int CheckStartDate(App& app) {
   AppState& s = app.state;
-  ComputeJulians(s);
   if (StartNotBeforeBirth(s)) return 1;
   DrawStartWarning(app);
   app.c.dateFieldScrollBar->SetAvailable(false);

@@ -4,6 +4,7 @@
 #include "app/recent_dates.h"
 #include "app/text_grid.h"
 #include "calendar/date_text.h"
+#include "calendar/month_tables.h"
 #include "platform/forms.h"
 #include "screens/change_dates.h"
 
@@ -24,7 +25,7 @@ void SetBold(Surface& surface, bool bold) {
 
 void ShowDateLabels(App& app) {
   const AppState& s = app.state;
-  const auto month = [&s](int m) { return s.MonthAbbrev[static_cast<std::size_t>(m)]; };
+  const auto month = [](int m) { return std::string(kMonthAbbrev[static_cast<std::size_t>(m)]); };
   const std::array<std::string, 6> texts = {month(s.BirthMonth),     DigitsText(s.BirthDay),
                                             DigitsText(s.BirthYear), month(s.StartMonth),
                                             DigitsText(s.StartDay),  DigitsText(s.StartYear)};

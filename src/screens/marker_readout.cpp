@@ -4,6 +4,7 @@
 #include "app/text_grid.h"
 #include "calendar/date_text.h"
 #include "calendar/julian.h"
+#include "calendar/month_tables.h"
 #include "cycles/cycle_state.h"
 #include "cycles/rounding.h"
 #include "screens/plot_geometry.h"
@@ -60,29 +61,30 @@ int LabelColumnForMarker(int markerX, bool& left) {
 void DrawMarkerReadout(App& app) {
   Surface& surface = app.surface;
   AppState& s = app.state;
-  const CalendarDate date = DateFromJulian(s.MarkedDay);
-  const int k = s.MarkedDay - s.WindowStart + 1;
+  const CalendarDate date = DateFromJulian(s.Chart.MarkedDay());
+  const int k = s.Chart.MarkedColumn();
   const auto column = static_cast<std::size_t>(k);
-  s.MarkerX = static_cast<std::int16_t>(MarkerXForColumn(k, s.DaysPerUnit));
+  const int markerX = MarkerXForColumn(k, kDaysPerUnit);
+  s.Chart.SetMarkerX(markerX);
 
   bool labelLeft = false;
-  const int a = LabelColumnForMarker(s.MarkerX, labelLeft);
+  const int a = LabelColumnForMarker(markerX, labelLeft);
   const std::string label = ShortDateText(date.month, date.day, date.year);
   const int boxLeft = 8 * a - 11;
   const int boxRight = RoundHalfEven(boxLeft + surface.TextWidth(label) + 3);
   surface.FillRect(boxLeft, kBoxTop, boxRight, kBoxBottom, PaletteColor(Palette::DarkBlue));
   PrintAtCell(surface, Palette::White, kLabelRow, a, label);
-  surface.DrawLine(s.MarkerX, kLeaderY, labelLeft ? boxRight : boxLeft, kLeaderY,
+  surface.DrawLine(markerX, kLeaderY, labelLeft ? boxRight : boxLeft, kLeaderY,
                    PaletteColor(Palette::Black));
 
   // Every readout draws the zero line whole again: a marker erase may have cut it.
   surface.SetLineStyle(LineStyle::Dotted);
   surface.DrawLine(kPlotLeft, kZeroY, kPlotRight, kZeroY, PaletteColor(Palette::Black));
-  surface.DrawLine(s.MarkerX, kMarkerTop, s.MarkerX, kMarkerBottom, PaletteColor(Palette::Magenta));
+  surface.DrawLine(markerX, kMarkerTop, markerX, kMarkerBottom, PaletteColor(Palette::Magenta));
   surface.SetLineStyle(LineStyle::Solid);
 
   const int weekday = WeekdayOf(date.month, date.day, date.year);
-  app.c.readoutLabels[0]->SetCaption(s.DayName[static_cast<std::size_t>(weekday)]);
+  app.c.readoutLabels[0]->SetCaption(std::string(kDayName[static_cast<std::size_t>(weekday)]));
   app.c.readoutLabels[1]->SetCaption(DateText(date.month, date.day, date.year));
   for (std::size_t c = 1; c <= kCycleCount; ++c) {
     app.c.readoutLabels[c + 1]->SetCaption(

@@ -7,6 +7,8 @@
 #include "app/text_grid.h"
 #include "calendar/date_text.h"
 #include "calendar/julian.h"
+#include "calendar/month_tables.h"
+#include "screens/cycle_colors.h"
 #include "screens/plot_geometry.h"
 #include "screens/plot_window.h"
 
@@ -21,7 +23,7 @@ constexpr double kScaleMargin = 2;
 
 void DrawLegend(App& app) {
   Surface& surface = app.surface;
-  const auto& colour = app.state.CycleColor;
+  const auto& colour = kCycleColor;
   surface.FillRect(36, 7, 468, 35, PaletteColor(Palette::Black));
   surface.DrawRect(36, 7, 468, 35, PaletteColor(Palette::Red));
   PrintAtCell(surface, Palette::White, 2, 15, "Physical");
@@ -48,7 +50,7 @@ void DrawPanel(App& app) {
   const int weekday = WeekdayOf(s.BirthMonth, s.BirthDay, s.BirthYear);
   PrintCentredAtCell(surface, Palette::Yellow, 2, kPanelColumn, "Birth Date:");
   PrintCentredAtCell(surface, Palette::White, 3, kPanelColumn,
-                     s.DayName[static_cast<std::size_t>(weekday)]);
+                     std::string(kDayName[static_cast<std::size_t>(weekday)]));
   PrintCentredAtCell(surface, Palette::White, 4, kPanelColumn,
                      DateText(s.BirthMonth, s.BirthDay, s.BirthYear));
   PrintCentredAtCell(surface, Palette::Yellow, 6, kPanelColumn, "Current Date:");
@@ -103,7 +105,6 @@ void DrawPlotFrame(App& app) {
   DrawLegend(app);
   DrawPanel(app);
   DrawBarCaptions(app, base);
-  app.state.DaysPerUnit = kDaysPerUnit;
   // Antialiased text drawn over itself grows bolder with every repaint: the scale labels'
   // margin is cleared first, as every other text of the frame sits on a box filled anew.
   surface.FillRect(0, kFrameTop, kFrameLeft - 2, kFrameBottom, surface.BackColor());

@@ -15,7 +15,7 @@ void PrintPlot(App& app) {
     const AppState& s = app.state;
     Printer& printer = app.forms.GetPrinter();
     PrintPieces(printer, ChartPage(s.Cycles, CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear},
-                                   s.WindowStart, kPrintBanner));
+                                   s.Chart.WindowStart(), kPrintBanner));
     // Ending the document right after the page break adds no empty page.
     printer.NewPage();
     outcome = printer.EndDocument();

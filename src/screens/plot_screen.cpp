@@ -22,12 +22,8 @@ void EnterPlotScreen(App& app) {
   }
   for (Control* label : c.readoutLabels) label->SetShown(true);
   c.dayScrollBar->TakeFocus();  // the arrow keys move the marker at once
-  s.BirthJulian = JulianDay(s.BirthMonth, s.BirthDay, s.BirthYear);
-  s.WindowStartMonth = s.StartMonth;
-  s.WindowStartDay = s.StartDay;
-  s.WindowStartYear = s.StartYear;
-  s.WindowStart = JulianDay(s.StartMonth, s.StartDay, s.StartYear);
-  s.MarkedDay = s.WindowStart;
+  s.Chart.Open(JulianDay(s.BirthMonth, s.BirthDay, s.BirthYear),
+               JulianDay(s.StartMonth, s.StartDay, s.StartYear));
 }
 
 void LeavePlotScreen(App& app) {

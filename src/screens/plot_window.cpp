@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/plot_window.h"
 
-#include <algorithm>
-
 #include "app/text_grid.h"
 #include "calendar/date_text.h"
 #include "cycles/rounding.h"
+#include "screens/cycle_colors.h"
 #include "screens/marker_readout.h"
 #include "screens/plot_geometry.h"
 
@@ -14,31 +13,13 @@ namespace {
 
 constexpr double kLabelRow = 24.75;
 
-void SetWindowStart(AppState& s, JulianDayNumber start) {
-  s.WindowStart = start;
-  const CalendarDate date = DateFromJulian(start);
-  s.WindowStartMonth = date.month;
-  s.WindowStartDay = date.day;
-  s.WindowStartYear = date.year;
-}
-
-// The window never runs past 31 December 2200, and the marked day stays inside it. When the
-// birth day lies within the last 50 days, the window that ends on 31 December 2200 begins
-// before birth; the marked day then still never goes before the birth day.
-void SettleWindow(AppState& s) {
-  SetWindowStart(s, WindowStartBeforeLastDay(s.WindowStart));
-  s.WindowEnd = s.WindowStart + kWindowSpan;
-  s.MarkedDay =
-      std::clamp(s.MarkedDay, FirstMarkableDay(s.WindowStart, s.BirthJulian), s.WindowEnd);
-}
-
 void DrawCurves(App& app) {
   Surface& surface = app.surface;
   const AppState& s = app.state;
   surface.SetLineWidth(1);
   surface.SetLineStyle(LineStyle::Solid);
   for (std::size_t c = 1; c <= kCycleCount; ++c) {
-    const Rgb colour = PaletteColor(s.CycleColor[c]);
+    const Rgb colour = PaletteColor(kCycleColor[c]);
     const auto& value = s.Cycles.CycleValue[c];
     surface.PlotPoint(DayToX(-1), ValueToY(value[0]), colour);
     for (int k = 0; k < kTableColumns; ++k) {
@@ -68,9 +49,9 @@ int DrawDateLabel(App& app, const std::string& caption, double column, double bo
 // marked day is at every step, so that its change handler never sees a move of its own making.
 void PutYearScrollInStep(App& app) {
   ScrollBar& bar = *app.c.windowScrollBar;
-  const AppState& s = app.state;
-  const int max = s.MaxJulian - s.BirthJulian + 1;
-  const int value = s.MarkedDay - s.BirthJulian + 1;
+  const ChartWindow& chart = app.state.Chart;
+  const int max = chart.LastAge();
+  const int value = chart.MarkedAge();
   if (value <= bar.Max()) {
     bar.SetPosition(value);
     bar.SetMax(max);
@@ -108,24 +89,23 @@ void DrawPlotWindow(App& app) {
   // lies on the area's edge, and its pen's half outside the area would otherwise stay behind
   // from one window to the next.
   surface.FillRect(kFrameLeft + 1, kPlotTop, kPlotRight, kPlotBottom, PaletteColor(Palette::White));
-  SettleWindow(s);
-  const CalendarDate endDate = DateFromJulian(s.WindowEnd);
-  SampleCycles(s.Cycles, s.WindowStart, s.BirthJulian, s.PiValue);
+  const ChartWindow& chart = s.Chart;
+  const CalendarDate endDate = DateFromJulian(chart.WindowEnd());
+  SampleCycles(s.Cycles, chart.WindowStart(), chart.BirthJulian(), kPiValue);
   DrawCurves(app);
   ClearBesidePlotArea(surface);
 
-  DrawDateLabel(app, "Start: ", 9, 61,
-                CalendarDate{s.WindowStartMonth, s.WindowStartDay, s.WindowStartYear});
+  DrawDateLabel(app, "Start: ", 9, 61, chart.WindowStartDate());
   const int endRight = DrawDateLabel(app, "End: ", 38, 293, endDate);
   // From the frame's foot at window days 0 and 50 to the near ends of the two boxes.
-  const double daysPerUnit = s.DaysPerUnit;
+  const double daysPerUnit = kDaysPerUnit;
   const double firstDayX = RoundHalfEven(1 / daysPerUnit + kPlotLeft);
   const double lastDayX = RoundHalfEven((kWindowSpan + 1) / daysPerUnit + kPlotLeft);
   surface.DrawLine(firstDayX, 329, 61, 339, PaletteColor(Palette::DarkBlue));
   surface.DrawLine(lastDayX, 329, endRight, 339, PaletteColor(Palette::DarkBlue));
   DrawPlotFrameLines(surface);
 
-  app.c.dayScrollBar->SetPosition(s.MarkedDay - s.WindowStart + 1);
+  app.c.dayScrollBar->SetPosition(chart.MarkedColumn());
   PutYearScrollInStep(app);
   DrawMarkerReadout(app);
   s.PlotBusy = 0;

@@ -4,28 +4,12 @@
 #pragma once
 
 #include "app/app.h"
-#include "calendar/julian.h"
+#include "app/chart_window.h"
 
 namespace vel {
 
-// A window runs from its first day WindowStart to WindowEnd, 50 days later.
-inline constexpr JulianDayNumber kWindowSpan = 50;
-
-// The first day of the window that starts on start, moved back where needed so that the window
-// never runs past 31 December 2200.
-constexpr JulianDayNumber WindowStartBeforeLastDay(JulianDayNumber start) {
-  return start + kWindowSpan > kLastJulian ? kLastJulian - kWindowSpan : start;
-}
-
-// The first day that may be marked in the window that starts on windowStart: that day, or the
-// birth day when the window (moved back to end on 31 December 2200) begins before birth.
-constexpr JulianDayNumber FirstMarkableDay(JulianDayNumber windowStart,
-                                           JulianDayNumber birthJulian) {
-  return windowStart > birthJulian ? windowStart : birthJulian;
-}
-
-// Settles the window (it never runs past 31 December 2200; the marked day is kept inside it
-// and not before the birth day), samples the cycles, paints the plot area white and draws the
+// Samples the cycles of the chart's window (ChartWindow keeps it before 31 December 2200 and
+// the marked day inside it), paints the plot area white and draws the
 // three curves, the Start and End labels and their leaders, puts dayScrollBar and windowScrollBar
 // in step with the marked day, and draws the marker readout. PlotBusy is 1 while it runs.
 //

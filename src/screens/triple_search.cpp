@@ -53,18 +53,19 @@ class TripleSearch {
   }
 
   void Step() {
-    AppState& s = app_.state;
+    const AppState& s = app_.state;
+    const ChartWindow& chart = s.Chart;
     // Step from the marked day's place on the bar. After a stop at the birth day or at
     // 31 December 2200 the bar stays one step outside the window; stepping from there would
     // bring it back without moving the marker, and the search would end at once on the limit.
-    app_.c.dayScrollBar->SetPosition(s.MarkedDay - s.WindowStart + 1 + s.Direction);
-    if (IsTripleDay(s.Cycles, s.MarkedDay - s.WindowStart + 1)) {
+    app_.c.dayScrollBar->SetPosition(chart.MarkedColumn() + chart.Direction());
+    if (IsTripleDay(s.Cycles, chart.MarkedColumn())) {
       End("Triple day found: ");
       return;
     }
     // The limits are tested after the step: a search that reaches one stops there, whatever
     // the cycles show.
-    if (s.MarkedDay >= s.MaxJulian || s.MarkedDay <= s.BirthJulian) {
+    if (chart.MarkedDay() >= kLastJulian || chart.MarkedDay() <= chart.BirthJulian()) {
       End("Search ended: ");
       return;
     }

@@ -16,4 +16,12 @@ inline void SetDates(AppState& s, CalendarDate birth, CalendarDate start) {
   s.StartYear = start.year;
 }
 
+inline CalendarDate BirthDate(const AppState& s) {
+  return CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear};
+}
+
+inline CalendarDate StartDate(const AppState& s) {
+  return CalendarDate{s.StartMonth, s.StartDay, s.StartYear};
+}
+
 }  // namespace vel::testing
