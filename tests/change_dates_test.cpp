@@ -382,7 +382,7 @@ TEST_F(ChangeDates, StartDateEqualToTheBirthDateIsAccepted) {
   SetStartDate(*this, 5, 12, 1990);
   ASSERT_TRUE(window().Find("changeDatesOkButton").Click());
   EXPECT_EQ(state().ScreenMode, Screen::Main);
-  EXPECT_EQ(state().StartWarning, 0);
+  EXPECT_FALSE(state().StartWarning);
 }
 
 const std::vector<std::string> kWarningBox = {
@@ -401,7 +401,7 @@ TEST_F(ChangeDates, StartBeforeBirthShowsTheWarningAndLocksTheEditor) {
   const std::string caption = window().Caption();
   surface().log.clear();
   ASSERT_TRUE(window().Find("changeDatesOkButton").Click());
-  EXPECT_EQ(state().StartWarning, 1);
+  EXPECT_TRUE(state().StartWarning);
   EXPECT_EQ(state().ScreenMode, Screen::ChangeDates);
   EXPECT_EQ(surface().log, kWarningBox);
   EXPECT_FALSE(FieldBar(*this).Available());
@@ -421,7 +421,7 @@ TEST_F(ChangeDates, StartBeforeBirthShowsTheWarningAndLocksTheEditor) {
   surface().log.clear();
   ASSERT_TRUE(window().Find("startWarningOkButton").Click());
   EXPECT_EQ(surface().log, (std::vector<std::string>{"FillRect 430 96 602 310 c15"}));
-  EXPECT_EQ(state().StartWarning, 0);
+  EXPECT_FALSE(state().StartWarning);
   EXPECT_FALSE(window().Find("startWarningOkButton").Shown());
   EXPECT_TRUE(FieldBar(*this).Available());
   EXPECT_TRUE(window().Find("changeDatesOkButton").Available());
@@ -446,7 +446,7 @@ TEST_F(ChangeDates, RepaintDuringTheWarningDrawsBothBoxesAndKeepsTheLock) {
   EXPECT_FALSE(FieldBar(*this).Available());
   EXPECT_FALSE(window().Find("changeDatesOkButton").Available());
   EXPECT_TRUE(window().Find("startWarningOkButton").Shown());
-  EXPECT_EQ(state().StartWarning, 1);
+  EXPECT_TRUE(state().StartWarning);
   EXPECT_EQ(DateLabel(*this, 4).BackColor(), PaletteColor(Palette::Red));
 }
 
@@ -465,7 +465,7 @@ TEST_F(ChangeDates, ClosingTheWindowNeverSavesABirthDateThatOkRefused) {
        [](AppFixture& t) {
          SetBirthDate(t, 6, 1, 2030);
          ASSERT_TRUE(t.window().Find("changeDatesOkButton").Click());
-         ASSERT_EQ(t.state().StartWarning, 1);
+         ASSERT_TRUE(t.state().StartWarning);
        },
        "5,12,1990\r\n"},
       {"the warning was closed, nothing changed since",
@@ -473,7 +473,7 @@ TEST_F(ChangeDates, ClosingTheWindowNeverSavesABirthDateThatOkRefused) {
          SetBirthDate(t, 6, 1, 2030);
          ASSERT_TRUE(t.window().Find("changeDatesOkButton").Click());
          ASSERT_TRUE(t.window().Find("startWarningOkButton").Click());
-         ASSERT_EQ(t.state().StartWarning, 0);
+         ASSERT_FALSE(t.state().StartWarning);
        },
        "5,12,1990\r\n"},
       {"a birth date accepted earlier, then one refused",
@@ -483,7 +483,7 @@ TEST_F(ChangeDates, ClosingTheWindowNeverSavesABirthDateThatOkRefused) {
          OpenChangeDates(t);
          SetBirthDate(t, 6, 1, 2030);
          ASSERT_TRUE(t.window().Find("changeDatesOkButton").Click());
-         ASSERT_EQ(t.state().StartWarning, 1);
+         ASSERT_TRUE(t.state().StartWarning);
        },
        "7,4,1985\r\n"},
       {"an edit OK would accept, not yet given OK",

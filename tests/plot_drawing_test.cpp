@@ -120,7 +120,7 @@ TEST_F(PlotDrawing, FirstPlotDrawsFrameWindowAndReadoutInOrder) {
   EXPECT_EQ(at, static_cast<int>(log.size())) << "drawn after the readout: " << log.back();
   EXPECT_EQ(surface().GetLineStyle(), LineStyle::Solid);
   EXPECT_EQ(surface().LineWidth(), 1);
-  EXPECT_EQ(state().PlotBusy, 0);
+  EXPECT_FALSE(state().PlotBusy);
   EXPECT_EQ(state().Chart.WindowEnd(), state().Chart.WindowStart() + 50);
 }
 

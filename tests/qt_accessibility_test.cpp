@@ -167,7 +167,7 @@ TEST_F(QtAccessibility, TheStartDateWarningIsSaidWhileItShows) {
   testing::Settle();
   EXPECT_EQ(SurfaceText(), "");
   Press(Qt::Key_O, Qt::AltModifier);
-  ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning == 1; }));
+  ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning; }));
   EXPECT_EQ(SurfaceText(), "Start date is before birth date. Please adjust.");
   // The focused OK carries the warning's text.
   QWidget* ok = QApplication::focusWidget();
@@ -176,7 +176,7 @@ TEST_F(QtAccessibility, TheStartDateWarningIsSaidWhileItShows) {
   EXPECT_EQ(AccessibleText(ok, QAccessible::Description),
             "Start date is before birth date. Please adjust.");
   Press(Qt::Key_O, Qt::AltModifier);
-  ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning == 0; }));
+  ASSERT_TRUE(testing::WaitFor([this] { return !app->state.StartWarning; }));
   EXPECT_EQ(SurfaceText(), "");
 }
 
@@ -224,7 +224,7 @@ TEST_F(QtAccessibility, ALongSearchIsSaidAsItStartsAndWhatItFoundAndNothingBetwe
   std::vector<std::string> said, surfaceTexts, barDescriptions;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (app->state.SearchState != 1) return;
+    if (app->state.SearchState != SearchPhase::Running) return;
     const std::string words = Announced();
     if (said.empty() || said.back() != words) said.push_back(words);
     surfaceTexts.push_back(SurfaceText());
@@ -232,7 +232,7 @@ TEST_F(QtAccessibility, ALongSearchIsSaidAsItStartsAndWhatItFoundAndNothingBetwe
   });
   watch.start(0);
   Press(Qt::Key_S, Qt::AltModifier);
-  ASSERT_TRUE(testing::WaitFor([this] { return app->state.SearchState != 1; }));
+  ASSERT_TRUE(testing::WaitFor([this] { return app->state.SearchState != SearchPhase::Running; }));
   watch.stop();
   EXPECT_EQ(app->state.Chart.MarkedDay() - from, 13);
   EXPECT_GE(surfaceTexts.size(), 13U);

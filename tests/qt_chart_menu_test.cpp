@@ -437,7 +437,9 @@ TEST_F(QtChartMenuTest, TheChartMenuDuringATripleSearch) {
     QTimer pump;
     pump.setInterval(0);
     QObject::connect(&pump, &QTimer::timeout, [&] {
-      if (app->state.SearchState != 1 || app->state.Chart.MarkedDay() - before < 2) return;
+      if (app->state.SearchState != SearchPhase::Running ||
+          app->state.Chart.MarkedDay() - before < 2)
+        return;
       pump.stop();
       shown = WithMenu(way.open, [&](QMenu& popup) {
         markedWithMenu = app->state.Chart.MarkedDay();

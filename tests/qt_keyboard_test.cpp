@@ -292,7 +292,7 @@ TEST_F(QtKeyboard, TheWarningTakesTheKeysUntilItsOwnAltO) {
   SetDates(kBirth, kStart);
   EnterChangeDatesByMenu();
   Press({kShiftTab, kEnd, Alt(Qt::Key_O)});  // birth year 2200: after the start
-  ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning == 1; }));
+  ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning; }));
   testing::Settle();
   const QColor yellow = ToQColor(PaletteColor(Palette::Yellow));
   EXPECT_EQ(SurfaceColour(500, 105), yellow);  // the warning box right of the editor
@@ -303,7 +303,7 @@ TEST_F(QtKeyboard, TheWarningTakesTheKeysUntilItsOwnAltO) {
   EXPECT_EQ(LabelText("dateFieldLabel_2"), "2200");
 
   Press(Alt(Qt::Key_O));  // the warning's OK
-  ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning == 0; }));
+  ASSERT_TRUE(testing::WaitFor([this] { return !app->state.StartWarning; }));
   testing::Settle();
   EXPECT_NE(SurfaceColour(500, 105), yellow);
   EXPECT_FALSE(Named("startWarningOkButton")->isVisible());
@@ -319,10 +319,10 @@ TEST_F(QtKeyboard, ReturnEnterAndSpacePressTheFocusedWarningsOk) {
     SetDates(kBirth, kStart);
     EnterChangeDatesByMenu();
     Press({kShiftTab, kEnd, Alt(Qt::Key_O)});  // birth year 2200: after the start
-    ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning == 1; }));
+    ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning; }));
     ASSERT_EQ(FocusName(), "startWarningOkButton");
     Press(press);
-    ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning == 0; }))
+    ASSERT_TRUE(testing::WaitFor([this] { return !app->state.StartWarning; }))
         << "key " << press.key;
     EXPECT_EQ(FocusName(), "dateFieldScrollBar");
     EXPECT_EQ(app->state.ScreenMode, Screen::ChangeDates);
@@ -479,8 +479,8 @@ TEST_F(QtKeyboard, AltSSearchesAndTheFocusGoesBackWhereItWas) {
     const JulianDayNumber birth = JulianDay(kBirth.month, kBirth.day, kBirth.year);
     // The button clicks a moment after its key; the search has run once the marker moved.
     ASSERT_TRUE(testing::WaitFor([this, birth] {
-      return app->state.Chart.MarkedDay() != birth && app->state.SearchState != 1 &&
-             Named("searchButton")->isVisible();
+      return app->state.Chart.MarkedDay() != birth &&
+             app->state.SearchState != SearchPhase::Running && Named("searchButton")->isVisible();
     })) << c.what;
     EXPECT_EQ(app->state.Chart.MarkedDay(), birth + 5) << c.what;
     EXPECT_EQ(LabelText("readoutLabel_1"), "May 17, 1990") << c.what;
@@ -501,7 +501,8 @@ TEST_F(QtKeyboard, AltSDuringASearchStopsIt) {
   QTimer stopper;
   bool stopPressed = false;
   QObject::connect(&stopper, &QTimer::timeout, [this, &stopper, &stopPressed] {
-    if (app->state.SearchState != 1 || !Named("stopSearchButton")->isVisible()) return;
+    if (app->state.SearchState != SearchPhase::Running || !Named("stopSearchButton")->isVisible())
+      return;
     stopper.stop();
     stopPressed = true;
     QTest::keyClick(KeyWindow(window()), Qt::Key_S, Qt::AltModifier);
@@ -509,7 +510,8 @@ TEST_F(QtKeyboard, AltSDuringASearchStopsIt) {
   stopper.start(5);
   Press(Alt(Qt::Key_S));
   ASSERT_TRUE(testing::WaitFor([&stopPressed, this] {
-    return stopPressed && app->state.SearchState != 1 && Named("searchButton")->isVisible();
+    return stopPressed && app->state.SearchState != SearchPhase::Running &&
+           Named("searchButton")->isVisible();
   }));
   const int walked = app->state.Chart.MarkedDay() - JulianDay(start.month, start.day, start.year);
   EXPECT_LT(walked, 200);  // ended long before the triple day

@@ -18,7 +18,7 @@ class Startup : public ::testing::Test, public AppFixture {};
 TEST_F(Startup, LeavesTheMainScreenShowingWithPaintingOn) {
   Start();
   EXPECT_EQ(state().ScreenMode, Screen::Main);
-  EXPECT_EQ(state().PaintEnabled, 1);
+  EXPECT_TRUE(state().PaintEnabled);
   EXPECT_EQ(state().TipShown, -1);
   EXPECT_EQ(state().RecentPick, -1);
   EXPECT_EQ(state().Chart.Direction(), 1);

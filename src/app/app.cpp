@@ -60,7 +60,7 @@ App::~App() {
 
 void App::Load() {
   AppState& s = state;
-  s.PaintEnabled = 0;
+  s.PaintEnabled = false;
   s.AppPath = forms.Files().ApplicationFolder();
   window.SetIcon(s.AppPath + "icon.xpm");
   // Another copy running with the same settings: this one has said so and ends here.
@@ -70,7 +70,7 @@ void App::Load() {
 
 void App::LoadWithoutSettings(const CalendarDate& birth, const Place& placementTwips) {
   AppState& s = state;
-  s.PaintEnabled = 0;
+  s.PaintEnabled = false;
   s.AppPath = forms.Files().ApplicationFolder();
   s.BirthMonth = birth.month;
   s.BirthDay = birth.day;
@@ -90,7 +90,7 @@ void App::FinishLoad(const std::optional<Place>& placementTwips) {
   UpdateCaption(*this);
   s.TipShown = -1;
   ReturnToMain(*this);
-  s.PaintEnabled = 1;
+  s.PaintEnabled = true;
 }
 
 }  // namespace vel

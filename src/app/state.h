@@ -2,7 +2,7 @@
 // The main window's state record: the one place where the program keeps what it knows.
 // One instance, owned by the main window, alive for the whole run. The plot's days are kept by
 // ChartWindow, whose methods keep them consistent; constant tables are not state (month_tables.h,
-// cycle_colors.h). Flags hold 0 or 1.
+// cycle_colors.h).
 #pragma once
 
 #include <array>
@@ -21,18 +21,22 @@ inline constexpr int kRecentEntries = 4;
 // menus) and the three working screens.
 enum class Screen : std::int16_t { Main, ChangeDates, Plot, Information };
 
+// The triple search: idle (or asked to stop), running, or just ended (painting stays off until
+// the next repaint request, which only turns it back on).
+enum class SearchPhase : std::uint8_t { Idle, Running, JustEnded };
+
 struct AppState {
   // Shell and screens.
   std::string AppPath;  // application folder with a trailing separator
-  std::int16_t PaintEnabled = 0;
+  bool PaintEnabled = false;
   Screen ScreenMode = Screen::Main;
-  std::int16_t SearchState = 0;  // 1 running, 0 idle or stop asked, -1 just ended
+  SearchPhase SearchState = SearchPhase::Idle;
   std::int16_t TipPending = 0;
   std::int16_t TipShown = 0;
   double BaseFontSize = 0;
   std::int16_t SelectedField = 0;  // 1..6 on the Change Dates screen
-  std::int16_t StartWarning = 0;
-  std::int16_t PlotBusy = 0;
+  bool StartWarning = false;       // the start date warning is up on the Change Dates screen
+  bool PlotBusy = false;           // a whole window is being drawn
 
   // Dates.
   std::int16_t BirthMonth = 0, BirthDay = 0, BirthYear = 0;

@@ -50,9 +50,9 @@ void ClickFieldLabel(App& app, int index);  // dateFieldLabels(index), index 0..
 void FieldScrollChanged(App& app);          // dateFieldScrollBar's change event
 void FieldScrollKeyDown(App& app, int key, int shift);
 
-// 1 when the start date is on or after the birth date; otherwise draws the warning box,
-// locks the editor and gives 0.
-int CheckStartDate(App& app);
+// True when the start date is on or after the birth date; otherwise draws the warning box,
+// locks the editor and gives false.
+bool CheckStartDate(App& app);
 // changeDatesOkButton's click; also finishes a recent-date pick (RecentPick set) without the
 // screen.
 void AcceptDates(App& app);

@@ -84,7 +84,7 @@ void DrawChangeDates(App& app) {
   SetupFieldScroll(app);
   HighlightField(app, app.state.SelectedField, kFieldSelected);
   // The dates cannot change while the warning is up, so the check fails again and redraws it.
-  if (app.state.StartWarning == 1) CheckStartDate(app);
+  if (app.state.StartWarning) CheckStartDate(app);
 }
 
 void ClickFieldLabel(App& app, int index) {

@@ -93,7 +93,7 @@ void DrawMarkerReadout(App& app) {
   // A running search tells a screen reader nothing at its steps, only how it began and how it
   // ended (it sets the surface's text then): a screen reader falls behind a change at each step
   // and drops what it is told later.
-  if (s.SearchState == 1) return;
+  if (s.SearchState == SearchPhase::Running) return;
   const std::string words = ReadoutInWords(app);
   // Each newly marked day is said once: a repaint of the same day says nothing again. The first
   // day the screen shows is said with the bar that takes the focus as the screen opens.

@@ -21,7 +21,7 @@ void TurnWindow(App& app, JulianDayNumber start, JulianDayNumber marked) {
   DrawPlotWindow(app);
   // A turn that keeps the marked day says no new readout; a screen reader hears the new
   // window instead (a running search says nothing at its steps).
-  if (app.surface.AccessibleText() == readout && app.state.SearchState != 1) {
+  if (app.surface.AccessibleText() == readout && app.state.SearchState != SearchPhase::Running) {
     const CalendarDate first = DateFromJulian(start);
     app.window.Announce("Window from " + DateText(first.month, first.day, first.year) + ".");
   }
@@ -44,7 +44,7 @@ void FollowHeldThumb(App& app, int delta) {
   const JulianDayNumber marked =
       std::clamp(chart.MarkedDay() + delta, chart.FirstMarkable(), chart.WindowEnd());
   if (marked == chart.MarkedDay()) return;
-  if (app.state.PlotBusy == 0) EraseMarker(app);
+  if (!app.state.PlotBusy) EraseMarker(app);
   chart.SetDirection(delta);
   chart.MarkDay(marked);
   ShowMarkedDay(app);
@@ -83,7 +83,7 @@ void DayScrollChanged(App& app) {
     FollowHeldThumb(app, delta);
     return;
   }
-  if (app.state.PlotBusy == 0) EraseMarker(app);
+  if (!app.state.PlotBusy) EraseMarker(app);
   JulianDayNumber marked = chart.MarkedDay() + delta;
   chart.SetDirection(delta);
   if (delta > 0) {

@@ -14,7 +14,7 @@ void EnterPlotScreen(App& app) {
   Controls& c = app.c;
   app.surface.SetBackColor(kPlotBackground);
   s.ScreenMode = Screen::Plot;
-  s.SearchState = 0;
+  s.SearchState = SearchPhase::Idle;
   for (Control* control :
        {c.searchButton, static_cast<Control*>(c.dayScrollBar),
         static_cast<Control*>(c.windowScrollBar), c.plotOkButton, c.printButton}) {

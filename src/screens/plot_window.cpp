@@ -84,7 +84,7 @@ void ClearLabelStrip(App& app) {
 void DrawPlotWindow(App& app) {
   Surface& surface = app.surface;
   AppState& s = app.state;
-  s.PlotBusy = 1;
+  s.PlotBusy = true;
   // The clear starts at the frame's inner edge, not at the plot area's: a curve's first point
   // lies on the area's edge, and its pen's half outside the area would otherwise stay behind
   // from one window to the next.
@@ -108,7 +108,7 @@ void DrawPlotWindow(App& app) {
   app.c.dayScrollBar->SetPosition(chart.MarkedColumn());
   PutYearScrollInStep(app);
   DrawMarkerReadout(app);
-  s.PlotBusy = 0;
+  s.PlotBusy = false;
 }
 
 }  // namespace vel

@@ -11,7 +11,7 @@ namespace vel {
 // Samples the cycles of the chart's window (ChartWindow keeps it before 31 December 2200 and
 // the marked day inside it), paints the plot area white and draws the
 // three curves, the Start and End labels and their leaders, puts dayScrollBar and windowScrollBar
-// in step with the marked day, and draws the marker readout. PlotBusy is 1 while it runs.
+// in step with the marked day, and draws the marker readout. PlotBusy is set while it runs.
 //
 // It does not clear the label strip under the frame: a caller that changes the window fills
 // that strip with the background colour first, so that a narrower new label leaves nothing of

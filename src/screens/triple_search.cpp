@@ -40,7 +40,7 @@ class TripleSearch {
   void Start() {
     AppState& s = app_.state;
     Controls& c = app_.c;
-    s.SearchState = 1;
+    s.SearchState = SearchPhase::Running;
     focusedBefore_ = FocusedPlotControl(c);
     ShowSearching(app_, true);
     // The button that started the search hides; its stand-in takes the keys meanwhile.
@@ -48,7 +48,7 @@ class TripleSearch {
     HoldReadoutLabels(app_, true);
     // Said after the focus moved: a screen reader cuts short what it says for a new focus.
     SayOnPlotScreen(app_, "Searching for a triple day.");
-    s.PaintEnabled = 0;
+    s.PaintEnabled = false;
     c.searchTimer->SetEnabled(true);
   }
 
@@ -74,14 +74,14 @@ class TripleSearch {
   }
 
   void Stop() {
-    if (app_.state.SearchState == 1) End("Search stopped: ");
+    if (app_.state.SearchState == SearchPhase::Running) End("Search stopped: ");
   }
 
  private:
   // How the search ended (found, stopped by the user, or walked to the birth day or the last
   // day without finding one), said with the day it ended on.
   void End(const char* ending) {
-    app_.state.SearchState = -1;
+    app_.state.SearchState = SearchPhase::JustEnded;
     app_.c.searchTimer->SetEnabled(false);
     ShowSearching(app_, false);
     // The keyboard goes on where it was before the search.
@@ -115,13 +115,14 @@ void InstallTripleSearch(App& app) {
 }
 
 TripleSearchPause::TripleSearchPause(App& app)
-    : app_(app), paused_(app.state.SearchState == 1 && app.c.searchTimer->Enabled()) {
+    : app_(app),
+      paused_(app.state.SearchState == SearchPhase::Running && app.c.searchTimer->Enabled()) {
   if (paused_) app.c.searchTimer->SetEnabled(false);
 }
 
 TripleSearchPause::~TripleSearchPause() {
   // The program may have ended, or the search, while it was paused.
-  if (paused_ && !app_.Ended() && app_.state.SearchState == 1) {
+  if (paused_ && !app_.Ended() && app_.state.SearchState == SearchPhase::Running) {
     app_.c.searchTimer->SetEnabled(true);
   }
 }
