@@ -182,12 +182,11 @@ TEST_F(PlotDrawing, CurvesRunThroughAll53SamplesOfTheWindow) {
 
 TEST_F(PlotDrawing, WindowOnTheBirthDayStartsBelowZeroAndCrossesRisingAtDayZero) {
   Plot(kBirth, kBirth);
-  const double belowZero[] = {0, -5.40, -4.45, -3.79};
-  for (int cycle = 1; cycle <= 3; ++cycle) {
-    EXPECT_NEAR(state().Cycles.CycleValue[static_cast<std::size_t>(cycle)][0], belowZero[cycle],
-                0.005);
-    EXPECT_NEAR(state().Cycles.CycleValue[static_cast<std::size_t>(cycle)][1], 0, 1e-9);
-    EXPECT_EQ(state().Cycles.CycleTrend[static_cast<std::size_t>(cycle)][1], 1);
+  const double belowZero[] = {-5.40, -4.45, -3.79};
+  for (const Cycle cycle : kCycles) {
+    EXPECT_NEAR(state().Cycles.Values(cycle)[0], belowZero[CycleIndex(cycle)], 0.005);
+    EXPECT_NEAR(state().Cycles.Values(cycle)[1], 0, 1e-9);
+    EXPECT_EQ(state().Cycles.Trends(cycle)[1], 1);
   }
   EXPECT_EQ(caption(0), "Saturday");
   EXPECT_EQ(caption(1), "May 12, 1990");

@@ -217,9 +217,9 @@ TEST(ChartLine, SignedFieldsAndSharedColumns) {
       {-0.4, 19.5, -19.6, "  0 +20 -20", 63, 'E'},
   };
   for (const auto& c : cases) {
-    table.CycleValue[1][1] = c.p;
-    table.CycleValue[2][1] = c.e;
-    table.CycleValue[3][1] = c.i;
+    table.Values(Cycle::Physical)[1] = c.p;
+    table.Values(Cycle::Emotional)[1] = c.e;
+    table.Values(Cycle::Intellectual)[1] = c.i;
     const std::string line = ChartLine(table, 1, JulianDay(3, 15, 2024));
     ASSERT_EQ(line.size(), 63u);
     EXPECT_EQ(line.substr(8, 11), c.fields);  // columns 9-19

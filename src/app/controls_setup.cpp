@@ -57,10 +57,9 @@ void FitReadoutTogether(App& app) {
   std::vector<std::string> dates;
   for (int month = 1; month <= 12; ++month) dates.push_back(DateText(month, 28, 2000));
   const std::vector<std::string> words = CycleStateWords();
-  std::vector<GroupedLabel> readout = {{app.c.readoutLabels[0], weekdays},
-                                       {app.c.readoutLabels[1], dates}};
-  for (std::size_t i = 2; i < app.c.readoutLabels.size(); ++i)
-    readout.push_back({app.c.readoutLabels[i], words});
+  std::vector<GroupedLabel> readout = {{app.c.readoutLabels[kWeekdayReadout], weekdays},
+                                       {app.c.readoutLabels[kDateReadout], dates}};
+  for (const Cycle c : kCycles) readout.push_back({CycleReadoutLabel(app.c, c), words});
   app.window.FitCaptionsTogether(readout);
 }
 

@@ -9,10 +9,6 @@
 namespace vel {
 namespace {
 
-// The cycle names of the plot screen's legend.
-constexpr std::array<const char*, kCycleCount> kCycleName = {"Physical", "Emotional",
-                                                             "Intellectual"};
-
 std::string Iso(const CalendarDate& date) {
   return IsoDateText(date.month, date.day, date.year);
 }
@@ -20,8 +16,9 @@ std::string Iso(const CalendarDate& date) {
 // The states of the three cycles, as the readout gives them.
 std::string StatesText(const DayRecord& record) {
   std::string text;
-  for (std::size_t c = 0; c < kCycleName.size(); ++c) {
-    text += std::string(c == 0 ? "" : ", ") + kCycleName[c] + ": " + record.cycles[c].state;
+  for (const Cycle c : kCycles) {
+    text += std::string(c == Cycle::Physical ? "" : ", ") + std::string(CycleName(c)) + ": " +
+            record.cycles[CycleIndex(c)].state;
   }
   return text + ".";
 }
@@ -61,9 +58,9 @@ bool ForEachCalendarEvent(const CalendarDate& birth, JulianDayNumber first, int 
     }
     if (!going) return false;
     std::string critical;
-    for (std::size_t c = 0; c < kCycleName.size(); ++c) {
-      if (record.cycles[c].state != "Critical") continue;
-      critical += std::string(critical.empty() ? "" : ", ") + kCycleName[c];
+    for (const Cycle c : kCycles) {
+      if (record.cycles[CycleIndex(c)].state != "Critical") continue;
+      critical += std::string(critical.empty() ? "" : ", ") + std::string(CycleName(c));
     }
     if (!critical.empty()) {
       going = each(MakeEvent(birth, record, CalendarEventKind::Critical, "critical",

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The colour each cycle's curve and legend line is drawn in, indexed as the cycle table's rows.
+// The colour each cycle's curve and legend line is drawn in.
 #pragma once
 
 #include <array>
@@ -9,7 +9,11 @@
 
 namespace vel {
 
-inline constexpr std::array<Palette, kCycleCount + 1> kCycleColor = {
-    Palette::Black, Palette::Red, Palette::DarkGreen, Palette::Blue};
+inline constexpr std::array<Palette, kCycleCount> kCycleColors = {Palette::Red, Palette::DarkGreen,
+                                                                  Palette::Blue};
+
+constexpr Palette CycleColor(Cycle cycle) {
+  return kCycleColors[CycleIndex(cycle)];
+}
 
 }  // namespace vel

@@ -21,13 +21,16 @@ constexpr int kLeftShift = 16;
 }  // namespace
 
 // The marker and the panel's headings are drawn, so the words come together here.
+std::string CycleHeading(Cycle cycle) {
+  return std::string(CycleName(cycle)) + " Cycle";
+}
+
 std::string ReadoutInWords(const App& app) {
-  const std::array<const char*, 3> cycles = {"Physical Cycle", "Emotional Cycle",
-                                             "Intellectual Cycle"};
-  std::string words =
-      app.c.readoutLabels[0]->Caption() + ", " + app.c.readoutLabels[1]->Caption() + ".";
-  for (std::size_t c = 0; c < cycles.size(); ++c) {
-    words += std::string(" ") + cycles[c] + ": " + app.c.readoutLabels[c + 2]->Caption() + ".";
+  const Controls& c = app.c;
+  std::string words = c.readoutLabels[kWeekdayReadout]->Caption() + ", " +
+                      c.readoutLabels[kDateReadout]->Caption() + ".";
+  for (const Cycle cycle : kCycles) {
+    words += " " + CycleHeading(cycle) + ": " + CycleReadoutLabel(c, cycle)->Caption() + ".";
   }
   return words;
 }
@@ -84,11 +87,12 @@ void DrawMarkerReadout(App& app) {
   surface.SetLineStyle(LineStyle::Solid);
 
   const int weekday = WeekdayOf(date.month, date.day, date.year);
-  app.c.readoutLabels[0]->SetCaption(std::string(kDayName[static_cast<std::size_t>(weekday)]));
-  app.c.readoutLabels[1]->SetCaption(DateText(date.month, date.day, date.year));
-  for (std::size_t c = 1; c <= kCycleCount; ++c) {
-    app.c.readoutLabels[c + 1]->SetCaption(
-        CycleStateWord(s.Cycles.CycleValue[c][column], s.Cycles.CycleTrend[c][column]));
+  app.c.readoutLabels[kWeekdayReadout]->SetCaption(
+      std::string(kDayName[static_cast<std::size_t>(weekday)]));
+  app.c.readoutLabels[kDateReadout]->SetCaption(DateText(date.month, date.day, date.year));
+  for (const Cycle c : kCycles) {
+    CycleReadoutLabel(app.c, c)->SetCaption(
+        CycleStateWord(s.Cycles.Values(c)[column], s.Cycles.Trends(c)[column]));
   }
   // A running search tells a screen reader nothing at its steps, only how it began and how it
   // ended (it sets the surface's text then): a screen reader falls behind a change at each step

@@ -65,9 +65,9 @@ void EraseMarker(App& app) {
   surface.FillRect(kPlotLeft, kMarkerBandTop, kPlotRight - 1, kPlotBottom, white);
   const int m = s.Chart.MarkedColumn() - 1;
   const auto column = static_cast<std::size_t>(m);
-  for (std::size_t c = 1; c <= kCycleCount; ++c) {
-    const Rgb colour = PaletteColor(kCycleColor[c]);
-    const auto& value = s.Cycles.CycleValue[c];
+  for (const Cycle c : kCycles) {
+    const Rgb colour = PaletteColor(CycleColor(c));
+    const auto& value = s.Cycles.Values(c);
     surface.DrawLine(DayToX(m - 1), ValueToY(value[column]), DayToX(m), ValueToY(value[column + 1]),
                      colour);
     surface.DrawLineTo(DayToX(m + 1), ValueToY(value[column + 2]), colour);

@@ -9,6 +9,7 @@
 #include "calendar/julian.h"
 #include "calendar/month_tables.h"
 #include "screens/cycle_colors.h"
+#include "screens/marker_readout.h"
 #include "screens/plot_geometry.h"
 #include "screens/plot_window.h"
 
@@ -21,21 +22,30 @@ constexpr double kPanelColumn = 70;  // the panel's texts are centred on x 552
 constexpr double kScaleColumn = 5;
 constexpr double kScaleMargin = 2;
 
+// Each cycle's name in the legend, and the white box with its colour's line beside it.
+struct LegendEntry {
+  double column;
+  double boxLeft, boxRight;
+};
+constexpr std::array<LegendEntry, kCycleCount> kLegend = {
+    {{15, 58, 105}, {32, 194, 241}, {49, 338, 375}}};
+
 void DrawLegend(App& app) {
   Surface& surface = app.surface;
-  const auto& colour = kCycleColor;
   surface.FillRect(36, 7, 468, 35, PaletteColor(Palette::Black));
   surface.DrawRect(36, 7, 468, 35, PaletteColor(Palette::Red));
-  PrintAtCell(surface, Palette::White, 2, 15, "Physical");
-  PrintAtCell(surface, Palette::White, 2, 32, "Emotional");
-  PrintAtCell(surface, Palette::White, 2, 49, "Intellectual");
-  surface.FillRect(58, 12, 105, 29, PaletteColor(Palette::White));
-  surface.FillRect(194, 12, 241, 29, PaletteColor(Palette::White));
-  surface.FillRect(338, 12, 375, 29, PaletteColor(Palette::White));
+  for (const Cycle c : kCycles) {
+    PrintAtCell(surface, Palette::White, 2, kLegend[CycleIndex(c)].column,
+                std::string(CycleName(c)));
+  }
+  for (const LegendEntry& entry : kLegend) {
+    surface.FillRect(entry.boxLeft, 12, entry.boxRight, 29, PaletteColor(Palette::White));
+  }
   surface.SetLineWidth(2);
-  surface.DrawLine(60, 21, 103, 21, PaletteColor(colour[1]));
-  surface.DrawLine(196, 21, 239, 21, PaletteColor(colour[2]));
-  surface.DrawLine(340, 21, 373, 21, PaletteColor(colour[3]));
+  for (const Cycle c : kCycles) {
+    const LegendEntry& entry = kLegend[CycleIndex(c)];
+    surface.DrawLine(entry.boxLeft + 2, 21, entry.boxRight - 2, 21, PaletteColor(CycleColor(c)));
+  }
   surface.SetLineWidth(1);
 }
 
@@ -54,9 +64,11 @@ void DrawPanel(App& app) {
   PrintCentredAtCell(surface, Palette::White, 4, kPanelColumn,
                      DateText(s.BirthMonth, s.BirthDay, s.BirthYear));
   PrintCentredAtCell(surface, Palette::Yellow, 6, kPanelColumn, "Current Date:");
-  PrintCentredAtCell(surface, Palette::Cyan, 9, kPanelColumn, "Physical Cycle");
-  PrintCentredAtCell(surface, Palette::Cyan, 11, kPanelColumn, "Emotional Cycle");
-  PrintCentredAtCell(surface, Palette::Cyan, 13, kPanelColumn, "Intellectual Cycle");
+  // The headings over the readout's state words, two rows apart from row 9.
+  for (const Cycle c : kCycles) {
+    PrintCentredAtCell(surface, Palette::Cyan, 9 + 2 * static_cast<double>(CycleIndex(c)),
+                       kPanelColumn, CycleHeading(c));
+  }
   PrintCentredAtCell(surface, Palette::Yellow, 18, kPanelColumn, "Change Date");
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/screen_switch.h"
 #include "calendar/julian.h"
+#include "screens/marker_readout.h"
 #include "screens/navigation.h"
 #include "screens/plot_frame.h"
 #include "screens/triple_search.h"
@@ -54,9 +55,7 @@ void InstallPlotScreen(App& app) {
   c.dayScrollBar->SetSpokenName("Small Change");
   c.windowScrollBar->SetSpokenName("Large Change");
   // The state words are named by their cycle, as the headings above them read.
-  c.readoutLabels[2]->SetSpokenName("Physical Cycle");
-  c.readoutLabels[3]->SetSpokenName("Emotional Cycle");
-  c.readoutLabels[4]->SetSpokenName("Intellectual Cycle");
+  for (const Cycle cycle : kCycles) CycleReadoutLabel(c, cycle)->SetSpokenName(CycleHeading(cycle));
 }
 
 }  // namespace vel

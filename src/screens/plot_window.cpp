@@ -18,9 +18,9 @@ void DrawCurves(App& app) {
   const AppState& s = app.state;
   surface.SetLineWidth(1);
   surface.SetLineStyle(LineStyle::Solid);
-  for (std::size_t c = 1; c <= kCycleCount; ++c) {
-    const Rgb colour = PaletteColor(kCycleColor[c]);
-    const auto& value = s.Cycles.CycleValue[c];
+  for (const Cycle c : kCycles) {
+    const Rgb colour = PaletteColor(CycleColor(c));
+    const auto& value = s.Cycles.Values(c);
     surface.PlotPoint(DayToX(-1), ValueToY(value[0]), colour);
     for (int k = 0; k < kTableColumns; ++k) {
       surface.DrawLineTo(DayToX(k - 1), ValueToY(value[static_cast<std::size_t>(k)]), colour);
