@@ -34,7 +34,7 @@ class ChangeDates : public ::testing::Test, public AppFixture {
 TEST_F(ChangeDates, EnteringSelectsTheStartMonthAndHidesToolbarAndMenus) {
   Open();
   EXPECT_EQ(state().ScreenMode, Screen::ChangeDates);
-  EXPECT_EQ(state().SelectedField, 4);
+  EXPECT_EQ(testing::SelectedFieldNumber(state()), 4);
   EXPECT_EQ(LabelTexts(*this),
             (std::array<std::string, 6>{"May", "12", "1990", "Mar", "15", "2024"}));
   RecordingScrollBar& bar = FieldBar(*this);
@@ -159,7 +159,7 @@ TEST_F(ChangeDates, EachFieldConfiguresTheBar) {
     const RecordingScrollBar& bar = FieldBar(f);
     SCOPED_TRACE("field " + std::to_string(c.field) + " birth year " +
                  std::to_string(c.birth.year));
-    EXPECT_EQ(f.state().SelectedField, c.field);
+    EXPECT_EQ(testing::SelectedFieldNumber(f.state()), c.field);
     EXPECT_EQ(bar.Min(), c.min);
     EXPECT_EQ(bar.Max(), c.max);
     EXPECT_EQ(bar.SmallChange(), c.small);
@@ -210,7 +210,7 @@ TEST_F(ChangeDates, MovingBetweenAnyTwoFieldsChangesNoDate) {
 TEST_F(ChangeDates, ClickingTheSelectedLabelChangesNothing) {
   Open();
   ASSERT_TRUE(DateLabel(*this, 3).Click());
-  EXPECT_EQ(state().SelectedField, 4);
+  EXPECT_EQ(testing::SelectedFieldNumber(state()), 4);
   EXPECT_EQ(FieldBar(*this).Position(), 3);
   EXPECT_EQ(DateParts(state()), (std::array<int, 6>{5, 12, 1990, 3, 15, 2024}));
 }
@@ -326,7 +326,7 @@ TEST_F(ChangeDates, EnterAndTabMoveForwardShiftTabBackWithWrapAround) {
     const auto parts = DateParts(f.state());
     ASSERT_TRUE(FieldBar(f).PressKey(c.key, c.shift));
     SCOPED_TRACE("from " + std::to_string(c.from) + " key " + std::to_string(c.key));
-    EXPECT_EQ(f.state().SelectedField, c.to);
+    EXPECT_EQ(testing::SelectedFieldNumber(f.state()), c.to);
     EXPECT_EQ(DateParts(f.state()), parts);
     for (int i = 0; i < 6; ++i) {
       EXPECT_EQ(DateLabel(f, i).BackColor(),
@@ -343,7 +343,7 @@ TEST_F(ChangeDates, LeavingAFieldStoresTheBarsValue) {
   state().BirthYear = 1970;  // behind the bar's back
   ASSERT_TRUE(FieldBar(*this).PressKey(kKeyEnter, kShiftNone));
   EXPECT_EQ(state().BirthYear, 1985);
-  EXPECT_EQ(state().SelectedField, 4);
+  EXPECT_EQ(testing::SelectedFieldNumber(state()), 4);
 }
 
 TEST_F(ChangeDates, OkReturnsToTheMainScreenWithTheNewDates) {
@@ -373,7 +373,7 @@ TEST_F(ChangeDates, OkReturnsToTheMainScreenWithTheNewDates) {
   EXPECT_EQ(testing::StartDate(state()), (CalendarDate{6, 1, 2020}));
   // Entering again starts once more on the start month.
   OpenChangeDates(*this);
-  EXPECT_EQ(state().SelectedField, 4);
+  EXPECT_EQ(testing::SelectedFieldNumber(state()), 4);
   EXPECT_EQ(FieldBar(*this).Position(), 6);
 }
 
@@ -412,7 +412,7 @@ TEST_F(ChangeDates, StartBeforeBirthShowsTheWarningAndLocksTheEditor) {
   EXPECT_FALSE(window().toolbar.Shown());
   // The labels stay clickable: the selection moves, the bar stays locked.
   ASSERT_TRUE(DateLabel(*this, 2).Click());
-  EXPECT_EQ(state().SelectedField, 3);
+  EXPECT_EQ(testing::SelectedFieldNumber(state()), 3);
   EXPECT_EQ(FieldBar(*this).Min(), 1600);
   EXPECT_FALSE(FieldBar(*this).Available());
   EXPECT_FALSE(FieldBar(*this).Drag(1980));

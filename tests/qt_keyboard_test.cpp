@@ -153,9 +153,9 @@ TEST_P(QtChangeDatesKeys, StepTheSelectedFieldAndMoveBetweenFields) {
   EnterChangeDatesByMenu();
   // Entering gives the bar the keys, with the start month selected.
   EXPECT_EQ(FocusName(), "dateFieldScrollBar");
-  EXPECT_EQ(app->state.SelectedField, 4);
+  EXPECT_EQ(testing::SelectedFieldNumber(app->state), 4);
   Press(c.keys);
-  EXPECT_EQ(app->state.SelectedField, c.field) << c.what;
+  EXPECT_EQ(testing::SelectedFieldNumber(app->state), c.field) << c.what;
   EXPECT_EQ(DateLabels(), c.labels) << c.what;
   const std::string selected = "dateFieldLabel_" + std::to_string(c.field - 1);
   const QColor highlight = ToQColor(PaletteColor(c.field == 4 ? Palette::DarkRed : Palette::Red));
@@ -258,11 +258,11 @@ TEST_F(QtKeyboard, UpKeysRaiseAndDownKeysLowerEveryField) {
       EnterChangeDatesByMenu();
       // From the start month, Tab goes on field by field, after the start year to the first.
       for (int tab = 0; tab < (f.field + 2) % 6; ++tab) Press(kTab);
-      ASSERT_EQ(app->state.SelectedField, f.field) << what;
+      ASSERT_EQ(testing::SelectedFieldNumber(app->state), f.field) << what;
       Press(step.key);
       const std::string label = "dateFieldLabel_" + std::to_string(f.field - 1);
       EXPECT_EQ(LabelText(label.c_str()), step.label) << what;
-      EXPECT_EQ(FieldPart(app->state, f.field), step.value) << what;
+      EXPECT_EQ(FieldPart(app->state, FieldAt(f.field - 1)), step.value) << what;
       QAccessibleInterface* bar =
           QAccessible::queryAccessibleInterface(Named("dateFieldScrollBar"));
       ASSERT_NE(bar, nullptr) << what;

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/chart_window.h"
@@ -21,6 +23,26 @@ inline constexpr int kRecentEntries = 4;
 // menus) and the three working screens.
 enum class Screen : std::int16_t { Main, ChangeDates, Plot, Information };
 
+// The six fields of the Change Dates screen, in the order of their labels (dateFieldLabels) and
+// of Tab.
+enum class DateField : std::uint8_t {
+  BirthMonth,
+  BirthDay,
+  BirthYear,
+  StartMonth,
+  StartDay,
+  StartYear
+};
+inline constexpr int kFieldCount = 6;
+// The field's label in dateFieldLabels (0..5).
+constexpr std::size_t FieldIndex(DateField field) {
+  return static_cast<std::size_t>(field);
+}
+// The field of label index (0..5).
+constexpr DateField FieldAt(int index) {
+  return static_cast<DateField>(index);
+}
+
 // The triple search: idle (or asked to stop), running, or just ended (painting stays off until
 // the next repaint request, which only turns it back on).
 enum class SearchPhase : std::uint8_t { Idle, Running, JustEnded };
@@ -34,9 +56,9 @@ struct AppState {
   std::int16_t TipPending = 0;
   std::int16_t TipShown = 0;
   double BaseFontSize = 0;
-  std::int16_t SelectedField = 0;  // 1..6 on the Change Dates screen
-  bool StartWarning = false;       // the start date warning is up on the Change Dates screen
-  bool PlotBusy = false;           // a whole window is being drawn
+  std::optional<DateField> SelectedField;  // none until the Change Dates screen first opens
+  bool StartWarning = false;  // the start date warning is up on the Change Dates screen
+  bool PlotBusy = false;      // a whole window is being drawn
 
   // Dates.
   std::int16_t BirthMonth = 0, BirthDay = 0, BirthYear = 0;
