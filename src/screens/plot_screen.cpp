@@ -10,17 +10,17 @@
 
 namespace vel {
 
+std::array<Control*, 5> PlotScreenControls(const Controls& c) {
+  return {c.printButton, c.plotOkButton, c.searchButton, c.dayScrollBar, c.windowScrollBar};
+}
+
 void EnterPlotScreen(App& app) {
   AppState& s = app.state;
   Controls& c = app.c;
   app.surface.SetBackColor(kPlotBackground);
   s.ScreenMode = Screen::Plot;
   s.SearchState = SearchPhase::Idle;
-  for (Control* control :
-       {c.searchButton, static_cast<Control*>(c.dayScrollBar),
-        static_cast<Control*>(c.windowScrollBar), c.plotOkButton, c.printButton}) {
-    control->SetShown(true);
-  }
+  for (Control* control : PlotScreenControls(c)) control->SetShown(true);
   for (Control* label : c.readoutLabels) label->SetShown(true);
   c.dayScrollBar->TakeFocus();  // the arrow keys move the marker at once
   s.Chart.Open(JulianDay(s.BirthMonth, s.BirthDay, s.BirthYear),
@@ -29,11 +29,7 @@ void EnterPlotScreen(App& app) {
 
 void LeavePlotScreen(App& app) {
   Controls& c = app.c;
-  for (Control* control :
-       {c.printButton, c.plotOkButton, c.searchButton, static_cast<Control*>(c.dayScrollBar),
-        static_cast<Control*>(c.windowScrollBar)}) {
-    control->SetShown(false);
-  }
+  for (Control* control : PlotScreenControls(c)) control->SetShown(false);
   for (Control* label : c.readoutLabels) label->SetShown(false);
   app.surface.SetBackColor(PaletteColor(Palette::White));
   app.surface.ClearSurface();

@@ -5,15 +5,15 @@
 
 #include "cycles/cycle_state.h"
 #include "screens/marker_readout.h"
+#include "screens/plot_screen.h"
 
 namespace vel {
 namespace {
 
 // The control of the plot screen that holds the keyboard focus, or null.
 Control* FocusedPlotControl(const Controls& c) {
-  for (Control* control :
-       {c.searchButton, c.stopSearchButton, static_cast<Control*>(c.dayScrollBar),
-        static_cast<Control*>(c.windowScrollBar), c.plotOkButton, c.printButton}) {
+  if (c.stopSearchButton->HoldsFocus()) return c.stopSearchButton;
+  for (Control* control : PlotScreenControls(c)) {
     if (control->HoldsFocus()) return control;
   }
   return nullptr;
