@@ -16,7 +16,7 @@ namespace {
 
 void TurnWindow(App& app, JulianDayNumber start, JulianDayNumber marked) {
   const std::string readout = app.surface.AccessibleText();
-  ClearLabelStrip(app);
+  ClearLabelStrip(app.surface);
   app.state.Chart.TurnWindow(start, marked);
   DrawPlotWindow(app);
   // A turn that keeps the marked day says no new readout; a screen reader hears the new

@@ -73,8 +73,7 @@ void DrawPanel(App& app) {
 }
 
 // "Small Change" and "Large Change" left of the two scroll bars, in a smaller font.
-void DrawBarCaptions(App& app, const FontSpec& base) {
-  Surface& surface = app.surface;
+void DrawBarCaptions(Surface& surface, const FontSpec& base) {
   FontSpec small = base;
   small.points = 0.75 * base.points;
   surface.SetDrawingFont(small);
@@ -87,8 +86,7 @@ void DrawBarCaptions(App& app, const FontSpec& base) {
 
 // "High", "Crit" and "Low" beside the frame, in one size: the base font's, or less where the
 // widest would reach into the margin.
-void DrawScaleWords(App& app, const FontSpec& base) {
-  Surface& surface = app.surface;
+void DrawScaleWords(Surface& surface, const FontSpec& base) {
   const std::array<const char*, 3> words = {"High", "Crit", "Low"};
   double widest = 0;
   for (const char* word : words) widest = std::max(widest, surface.TextWidth(word));
@@ -116,11 +114,11 @@ void DrawPlotFrame(App& app) {
 
   DrawLegend(app);
   DrawPanel(app);
-  DrawBarCaptions(app, base);
+  DrawBarCaptions(surface, base);
   // Antialiased text drawn over itself grows bolder with every repaint: the scale labels'
   // margin is cleared first, as every other text of the frame sits on a box filled anew.
   surface.FillRect(0, kFrameTop, kFrameLeft - 2, kFrameBottom, surface.BackColor());
-  DrawScaleWords(app, base);
+  DrawScaleWords(surface, base);
   DrawPlotWindow(app);
 }
 

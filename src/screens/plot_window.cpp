@@ -30,9 +30,8 @@ void DrawCurves(App& app) {
 
 // A dark red box from boxLeft to the end of the text, with caption in yellow and the date
 // after it in white. Gives the box's right end.
-int DrawDateLabel(App& app, const std::string& caption, double column, double boxLeft,
+int DrawDateLabel(Surface& surface, const std::string& caption, double column, double boxLeft,
                   const CalendarDate& date) {
-  Surface& surface = app.surface;
   const std::string dateText = ShortDateText(date.month, date.day, date.year);
   const double width = surface.TextWidth(caption + dateText);
   // The text starts 3 units right of the box.
@@ -47,9 +46,7 @@ int DrawDateLabel(App& app, const std::string& caption, double column, double bo
 // The ages in days can exceed what a 16-bit bar holds, so windowScrollBar reaches every day up to
 // 31 December 2200. Its range and value are written in an order that keeps the value where the
 // marked day is at every step, so that its change handler never sees a move of its own making.
-void PutYearScrollInStep(App& app) {
-  ScrollBar& bar = *app.c.windowScrollBar;
-  const ChartWindow& chart = app.state.Chart;
+void PutYearScrollInStep(ScrollBar& bar, const ChartWindow& chart) {
   const int max = chart.LastAge();
   const int value = chart.MarkedAge();
   if (value <= bar.Max()) {
@@ -76,9 +73,8 @@ void ClearBesidePlotArea(Surface& surface) {
                    PaletteColor(Palette::White));
 }
 
-void ClearLabelStrip(App& app) {
-  app.surface.FillRect(kPlotLeft, kLabelStripTop, kPlotRight, kLabelStripBottom,
-                       app.surface.BackColor());
+void ClearLabelStrip(Surface& surface) {
+  surface.FillRect(kPlotLeft, kLabelStripTop, kPlotRight, kLabelStripBottom, surface.BackColor());
 }
 
 void DrawPlotWindow(App& app) {
@@ -95,8 +91,8 @@ void DrawPlotWindow(App& app) {
   DrawCurves(app);
   ClearBesidePlotArea(surface);
 
-  DrawDateLabel(app, "Start: ", 9, 61, chart.WindowStartDate());
-  const int endRight = DrawDateLabel(app, "End: ", 38, 293, endDate);
+  DrawDateLabel(surface, "Start: ", 9, 61, chart.WindowStartDate());
+  const int endRight = DrawDateLabel(surface, "End: ", 38, 293, endDate);
   // From the frame's foot at window days 0 and 50 to the near ends of the two boxes.
   const double daysPerUnit = kDaysPerUnit;
   const double firstDayX = RoundHalfEven(1 / daysPerUnit + kPlotLeft);
@@ -106,7 +102,7 @@ void DrawPlotWindow(App& app) {
   DrawPlotFrameLines(surface);
 
   app.c.dayScrollBar->SetPosition(chart.MarkedColumn());
-  PutYearScrollInStep(app);
+  PutYearScrollInStep(*app.c.windowScrollBar, chart);
   DrawMarkerReadout(app);
   s.PlotBusy = false;
 }

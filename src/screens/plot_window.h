@@ -19,7 +19,7 @@ namespace vel {
 void DrawPlotWindow(App& app);
 
 // Fills the label strip under the plot frame with the surface's background colour.
-void ClearLabelStrip(App& app);
+void ClearLabelStrip(Surface& surface);
 // The curves start on the plot area's left edge, and half of a pen's width lies beyond it,
 // on the frame's inside: whatever draws a curve's first day clears that strip again after.
 void ClearBesidePlotArea(Surface& surface);

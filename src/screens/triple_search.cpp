@@ -19,17 +19,17 @@ Control* FocusedPlotControl(const Controls& c) {
   return nullptr;
 }
 
-void ShowSearching(App& app, bool searching) {
-  app.c.searchButton->SetShown(!searching);
-  app.c.stopSearchButton->SetShown(searching);
-  app.c.printButton->SetAvailable(!searching);
-  app.c.plotOkButton->SetAvailable(!searching);
+void ShowSearching(const Controls& c, bool searching) {
+  c.searchButton->SetShown(!searching);
+  c.stopSearchButton->SetShown(searching);
+  c.printButton->SetAvailable(!searching);
+  c.plotOkButton->SetAvailable(!searching);
 }
 
 // The readout's labels change at every step; a screen reader hears of the day the search
 // ends on, not of each day it passes.
-void HoldReadoutLabels(App& app, bool hold) {
-  for (Control* label : app.c.readoutLabels) label->HoldSpokenChanges(hold);
+void HoldReadoutLabels(const Controls& c, bool hold) {
+  for (Control* label : c.readoutLabels) label->HoldSpokenChanges(hold);
 }
 
 // One search at a time, from the click of search to its end.
@@ -42,10 +42,10 @@ class TripleSearch {
     Controls& c = app_.c;
     s.SearchState = SearchPhase::Running;
     focusedBefore_ = FocusedPlotControl(c);
-    ShowSearching(app_, true);
+    ShowSearching(app_.c, true);
     // The button that started the search hides; its stand-in takes the keys meanwhile.
     if (focusedBefore_ == c.searchButton) c.stopSearchButton->TakeFocus();
-    HoldReadoutLabels(app_, true);
+    HoldReadoutLabels(app_.c, true);
     // Said after the focus moved: a screen reader cuts short what it says for a new focus.
     SayOnPlotScreen(app_, "Searching for a triple day.");
     s.PaintEnabled = false;
@@ -83,10 +83,10 @@ class TripleSearch {
   void End(const char* ending) {
     app_.state.SearchState = SearchPhase::JustEnded;
     app_.c.searchTimer->SetEnabled(false);
-    ShowSearching(app_, false);
+    ShowSearching(app_.c, false);
     // The keyboard goes on where it was before the search.
     if (focusedBefore_ != nullptr) focusedBefore_->TakeFocus();
-    HoldReadoutLabels(app_, false);
+    HoldReadoutLabels(app_.c, false);
     // Last of all, so that nothing after it cuts it short: how the search ended and the day it
     // ended on, said at once and where the focus is.
     const std::string words = ReadoutInWords(app_);
