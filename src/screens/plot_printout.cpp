@@ -8,7 +8,7 @@
 namespace vel {
 
 void PrintPlot(App& app) {
-  if (ConfirmPrinter(app) == 0) return;
+  if (!ConfirmPrinter(app.forms)) return;
   PrintOutcome outcome;
   {
     const BusyPointer busy(app.window);
