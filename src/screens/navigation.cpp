@@ -106,6 +106,8 @@ void DayScrollChanged(App& app) {
         TurnWindow(app, start, start + kWindowSpan);
         return;
       }
+      // The birth day, or the window's first day when the window starts the day after birth
+      // and the step passed both (MarkDay keeps the marked day inside the window).
       marked = chart.BirthJulian();
       chart.SetDirection(1);
     }
