@@ -125,8 +125,9 @@ void BM_TripleSearchCpuShare(benchmark::State& state) {
     move();
   };
   for (auto _ : state) {
-    app.state.MarkedDay = app.state.WindowStart = app.state.BirthJulian + 1000;
-    app.state.Direction = 1;
+    const JulianDayNumber start = app.state.Chart.BirthJulian() + 1000;
+    app.state.Chart.TurnWindow(start, start);
+    app.state.Chart.SetDirection(1);
     DrawPlotFrame(app);
     steps = 0;
     const std::clock_t cpu0 = std::clock();

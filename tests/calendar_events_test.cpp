@@ -55,11 +55,12 @@ TEST_F(CalendarTripleDays, AreTheDaysTheTripleSearchStopsOn) {
       ASSERT_TRUE(control("searchButton").Click());
       RunSearch();
       forms.ProcessEvents();
-      if (s.MarkedDay >= from + count) break;
-      const TripleKind kind = TripleKindOf(s.Cycles, s.MarkedDay - s.WindowStart + 1);
+      if (s.Chart.MarkedDay() >= from + count) break;
+      const TripleKind kind =
+          TripleKindOf(s.Cycles, s.Chart.MarkedDay() - s.Chart.WindowStart() + 1);
       ASSERT_NE(kind, TripleKind::None) << "the search stopped on a day that is no triple day";
       const char* names[] = {"", "high", "low", "critical"};
-      fromSearch.emplace(s.MarkedDay, names[static_cast<int>(kind)]);
+      fromSearch.emplace(s.Chart.MarkedDay(), names[static_cast<int>(kind)]);
     }
     EXPECT_FALSE(fromCalendar.empty()) << fromAge;
     EXPECT_EQ(fromCalendar, fromSearch) << "from age " << fromAge;

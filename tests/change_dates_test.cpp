@@ -9,6 +9,7 @@
 #include "app/text_grid.h"
 #include "calendar/julian.h"
 #include "support/screen_driver.h"
+#include "support/set_dates.h"
 
 namespace vel {
 namespace {
@@ -33,7 +34,7 @@ class ChangeDates : public ::testing::Test, public AppFixture {
 TEST_F(ChangeDates, EnteringSelectsTheStartMonthAndHidesToolbarAndMenus) {
   Open();
   EXPECT_EQ(state().ScreenMode, Screen::ChangeDates);
-  EXPECT_EQ(state().SelectedField, 4);
+  EXPECT_EQ(testing::SelectedFieldNumber(state()), 4);
   EXPECT_EQ(LabelTexts(*this),
             (std::array<std::string, 6>{"May", "12", "1990", "Mar", "15", "2024"}));
   RecordingScrollBar& bar = FieldBar(*this);
@@ -158,7 +159,7 @@ TEST_F(ChangeDates, EachFieldConfiguresTheBar) {
     const RecordingScrollBar& bar = FieldBar(f);
     SCOPED_TRACE("field " + std::to_string(c.field) + " birth year " +
                  std::to_string(c.birth.year));
-    EXPECT_EQ(f.state().SelectedField, c.field);
+    EXPECT_EQ(testing::SelectedFieldNumber(f.state()), c.field);
     EXPECT_EQ(bar.Min(), c.min);
     EXPECT_EQ(bar.Max(), c.max);
     EXPECT_EQ(bar.SmallChange(), c.small);
@@ -209,7 +210,7 @@ TEST_F(ChangeDates, MovingBetweenAnyTwoFieldsChangesNoDate) {
 TEST_F(ChangeDates, ClickingTheSelectedLabelChangesNothing) {
   Open();
   ASSERT_TRUE(DateLabel(*this, 3).Click());
-  EXPECT_EQ(state().SelectedField, 4);
+  EXPECT_EQ(testing::SelectedFieldNumber(state()), 4);
   EXPECT_EQ(FieldBar(*this).Position(), 3);
   EXPECT_EQ(DateParts(state()), (std::array<int, 6>{5, 12, 1990, 3, 15, 2024}));
 }
@@ -280,7 +281,7 @@ TEST_F(ChangeDates, LeapDayMovedToACommonYearBecomesThe28th) {
   EXPECT_EQ(window().Caption(),
             "Vellanor, Dates:  February 28, 1997 (Birth), March 15, 2024 (Start)");
   EXPECT_EQ(state().RecentText[0], "February 28, 1997");
-  EXPECT_EQ(state().BirthJulian, JulianDay(2, 28, 1997));
+  EXPECT_EQ(testing::BirthDate(state()), (CalendarDate{2, 28, 1997}));
   // The start year as well.
   OpenChangeDates(*this);
   SetStartDate(*this, 2, 29, 2024);
@@ -325,7 +326,7 @@ TEST_F(ChangeDates, EnterAndTabMoveForwardShiftTabBackWithWrapAround) {
     const auto parts = DateParts(f.state());
     ASSERT_TRUE(FieldBar(f).PressKey(c.key, c.shift));
     SCOPED_TRACE("from " + std::to_string(c.from) + " key " + std::to_string(c.key));
-    EXPECT_EQ(f.state().SelectedField, c.to);
+    EXPECT_EQ(testing::SelectedFieldNumber(f.state()), c.to);
     EXPECT_EQ(DateParts(f.state()), parts);
     for (int i = 0; i < 6; ++i) {
       EXPECT_EQ(DateLabel(f, i).BackColor(),
@@ -342,7 +343,7 @@ TEST_F(ChangeDates, LeavingAFieldStoresTheBarsValue) {
   state().BirthYear = 1970;  // behind the bar's back
   ASSERT_TRUE(FieldBar(*this).PressKey(kKeyEnter, kShiftNone));
   EXPECT_EQ(state().BirthYear, 1985);
-  EXPECT_EQ(state().SelectedField, 4);
+  EXPECT_EQ(testing::SelectedFieldNumber(state()), 4);
 }
 
 TEST_F(ChangeDates, OkReturnsToTheMainScreenWithTheNewDates) {
@@ -368,11 +369,11 @@ TEST_F(ChangeDates, OkReturnsToTheMainScreenWithTheNewDates) {
   EXPECT_EQ(surface().log, (std::vector<std::string>{"ClearSurface c15"}));
   EXPECT_EQ(state().RecentCount, 1);
   EXPECT_EQ(window().Menu("recentDateItem", 0).Caption(), "&1 January 5, 1990");
-  EXPECT_EQ(state().BirthJulian, JulianDay(1, 5, 1990));
-  EXPECT_EQ(state().StartJulian, JulianDay(6, 1, 2020));
+  EXPECT_EQ(testing::BirthDate(state()), (CalendarDate{1, 5, 1990}));
+  EXPECT_EQ(testing::StartDate(state()), (CalendarDate{6, 1, 2020}));
   // Entering again starts once more on the start month.
   OpenChangeDates(*this);
-  EXPECT_EQ(state().SelectedField, 4);
+  EXPECT_EQ(testing::SelectedFieldNumber(state()), 4);
   EXPECT_EQ(FieldBar(*this).Position(), 6);
 }
 
@@ -381,7 +382,7 @@ TEST_F(ChangeDates, StartDateEqualToTheBirthDateIsAccepted) {
   SetStartDate(*this, 5, 12, 1990);
   ASSERT_TRUE(window().Find("changeDatesOkButton").Click());
   EXPECT_EQ(state().ScreenMode, Screen::Main);
-  EXPECT_EQ(state().StartWarning, 0);
+  EXPECT_FALSE(state().StartWarning);
 }
 
 const std::vector<std::string> kWarningBox = {
@@ -400,7 +401,7 @@ TEST_F(ChangeDates, StartBeforeBirthShowsTheWarningAndLocksTheEditor) {
   const std::string caption = window().Caption();
   surface().log.clear();
   ASSERT_TRUE(window().Find("changeDatesOkButton").Click());
-  EXPECT_EQ(state().StartWarning, 1);
+  EXPECT_TRUE(state().StartWarning);
   EXPECT_EQ(state().ScreenMode, Screen::ChangeDates);
   EXPECT_EQ(surface().log, kWarningBox);
   EXPECT_FALSE(FieldBar(*this).Available());
@@ -411,7 +412,7 @@ TEST_F(ChangeDates, StartBeforeBirthShowsTheWarningAndLocksTheEditor) {
   EXPECT_FALSE(window().toolbar.Shown());
   // The labels stay clickable: the selection moves, the bar stays locked.
   ASSERT_TRUE(DateLabel(*this, 2).Click());
-  EXPECT_EQ(state().SelectedField, 3);
+  EXPECT_EQ(testing::SelectedFieldNumber(state()), 3);
   EXPECT_EQ(FieldBar(*this).Min(), 1600);
   EXPECT_FALSE(FieldBar(*this).Available());
   EXPECT_FALSE(FieldBar(*this).Drag(1980));
@@ -420,7 +421,7 @@ TEST_F(ChangeDates, StartBeforeBirthShowsTheWarningAndLocksTheEditor) {
   surface().log.clear();
   ASSERT_TRUE(window().Find("startWarningOkButton").Click());
   EXPECT_EQ(surface().log, (std::vector<std::string>{"FillRect 430 96 602 310 c15"}));
-  EXPECT_EQ(state().StartWarning, 0);
+  EXPECT_FALSE(state().StartWarning);
   EXPECT_FALSE(window().Find("startWarningOkButton").Shown());
   EXPECT_TRUE(FieldBar(*this).Available());
   EXPECT_TRUE(window().Find("changeDatesOkButton").Available());
@@ -445,7 +446,7 @@ TEST_F(ChangeDates, RepaintDuringTheWarningDrawsBothBoxesAndKeepsTheLock) {
   EXPECT_FALSE(FieldBar(*this).Available());
   EXPECT_FALSE(window().Find("changeDatesOkButton").Available());
   EXPECT_TRUE(window().Find("startWarningOkButton").Shown());
-  EXPECT_EQ(state().StartWarning, 1);
+  EXPECT_TRUE(state().StartWarning);
   EXPECT_EQ(DateLabel(*this, 4).BackColor(), PaletteColor(Palette::Red));
 }
 
@@ -464,7 +465,7 @@ TEST_F(ChangeDates, ClosingTheWindowNeverSavesABirthDateThatOkRefused) {
        [](AppFixture& t) {
          SetBirthDate(t, 6, 1, 2030);
          ASSERT_TRUE(t.window().Find("changeDatesOkButton").Click());
-         ASSERT_EQ(t.state().StartWarning, 1);
+         ASSERT_TRUE(t.state().StartWarning);
        },
        "5,12,1990\r\n"},
       {"the warning was closed, nothing changed since",
@@ -472,7 +473,7 @@ TEST_F(ChangeDates, ClosingTheWindowNeverSavesABirthDateThatOkRefused) {
          SetBirthDate(t, 6, 1, 2030);
          ASSERT_TRUE(t.window().Find("changeDatesOkButton").Click());
          ASSERT_TRUE(t.window().Find("startWarningOkButton").Click());
-         ASSERT_EQ(t.state().StartWarning, 0);
+         ASSERT_FALSE(t.state().StartWarning);
        },
        "5,12,1990\r\n"},
       {"a birth date accepted earlier, then one refused",
@@ -482,7 +483,7 @@ TEST_F(ChangeDates, ClosingTheWindowNeverSavesABirthDateThatOkRefused) {
          OpenChangeDates(t);
          SetBirthDate(t, 6, 1, 2030);
          ASSERT_TRUE(t.window().Find("changeDatesOkButton").Click());
-         ASSERT_EQ(t.state().StartWarning, 1);
+         ASSERT_TRUE(t.state().StartWarning);
        },
        "7,4,1985\r\n"},
       {"an edit OK would accept, not yet given OK",

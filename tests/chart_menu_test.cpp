@@ -117,9 +117,9 @@ TEST_F(ChartMenu, AlsoDuringATripleSearch) {
   menu.whileShown = [&] { walkWaited = !searchTimer().Running(); };
   ASSERT_TRUE(control("searchButton").Click());
   RunSearch([&](int) {
-    if (app->state.SearchState != 1 || menu.menus > 0) return;
-    chartThen = PlainText(
-        ChartPage(app->state.Cycles, kBirth, app->state.WindowStart, "Vellanor Bio-Rhythm Chart"));
+    if (app->state.SearchState != SearchPhase::Running || menu.menus > 0) return;
+    chartThen = PlainText(ChartPage(app->state.Cycles, kBirth, app->state.Chart.WindowStart(),
+                                    "Vellanor Bio-Rhythm Chart"));
     took = Pick(0);
     EXPECT_TRUE(searchTimer().Running()) << "the walk goes on after the menu";
     EXPECT_TRUE(control("stopSearchButton").Click());

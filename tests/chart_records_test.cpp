@@ -23,14 +23,14 @@ std::vector<DayRecord> Records(JulianDayNumber first, int count) {
   return records;
 }
 
-// Each cycle's key names the data's fields; a number that is no cycle names none, and is
+// Each cycle's key names the data's fields; a value that is no cycle names none, and is
 // never looked up past the three keys.
 TEST(ChartRecords, CycleKeysNameTheThreeCyclesAndNothingElse) {
-  EXPECT_STREQ(CycleKey(1), "physical");
-  EXPECT_STREQ(CycleKey(2), "emotional");
-  EXPECT_STREQ(CycleKey(3), "intellectual");
-  for (const int cycle : {-2147483647 - 1, -1, 0, 4, 5, 1000, 2147483647}) {
-    EXPECT_STREQ(CycleKey(cycle), "") << cycle;
+  EXPECT_STREQ(CycleKey(Cycle::Physical), "physical");
+  EXPECT_STREQ(CycleKey(Cycle::Emotional), "emotional");
+  EXPECT_STREQ(CycleKey(Cycle::Intellectual), "intellectual");
+  for (const int cycle : {3, 4, 5, 128, 255}) {
+    EXPECT_STREQ(CycleKey(static_cast<Cycle>(cycle)), "") << cycle;
   }
 }
 

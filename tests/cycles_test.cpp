@@ -61,14 +61,14 @@ const WorkedDay kWorkedDays[] = {
 TEST(Cycles, WorkedValuesTrendsAndWords) {
   for (const WorkedDay& day : kWorkedDays) {
     const CycleTable table = TableFor(day.n);
-    for (int c = 1; c <= 3; ++c) {
-      SCOPED_TRACE("day " + std::to_string(day.n) + " cycle " + std::to_string(c));
-      const Sample& expected = day.cycle[c - 1];
-      const double value = table.CycleValue[c][1];
+    for (const Cycle c : kCycles) {
+      SCOPED_TRACE("day " + std::to_string(day.n) + " cycle " + std::string(CycleName(c)));
+      const Sample& expected = day.cycle[CycleIndex(c)];
+      const double value = table.Values(c)[1];
       EXPECT_NEAR(value, expected.value, 0.005);
       EXPECT_EQ(RoundHalfEven(value), expected.rounded);
-      EXPECT_EQ(table.CycleTrend[c][1], expected.trend);
-      EXPECT_EQ(CycleStateWord(value, table.CycleTrend[c][1]), expected.word);
+      EXPECT_EQ(table.Trends(c)[1], expected.trend);
+      EXPECT_EQ(CycleStateWord(value, table.Trends(c)[1]), expected.word);
     }
   }
 }
@@ -76,39 +76,39 @@ TEST(Cycles, WorkedValuesTrendsAndWords) {
 TEST(Cycles, EmotionalPeakFallsAndTroughRisesBecauseOfThePiValueUsed) {
   // With the program's pi, slightly above the true value, the emotional slope on its peak and
   // trough days is not zero but points away from them.
-  EXPECT_EQ(TableFor(7).CycleTrend[2][1], -1);
-  EXPECT_EQ(TableFor(21).CycleTrend[2][1], 1);
+  EXPECT_EQ(TableFor(7).Trends(Cycle::Emotional)[1], -1);
+  EXPECT_EQ(TableFor(21).Trends(Cycle::Emotional)[1], 1);
   CycleTable exact;
   SampleCycles(exact, kBirth + 7, kBirth, std::acos(-1.0));
-  EXPECT_NE(exact.CycleTrend[2][1], -1);
+  EXPECT_NE(exact.Trends(Cycle::Emotional)[1], -1);
 }
 
 TEST(Cycles, ColumnsRunFromTheDayBeforeToTheDayAfterTheWindow) {
   const CycleTable table = TableFor(0);
-  EXPECT_NEAR(table.CycleValue[1][0], -5.40, 0.005);
-  EXPECT_NEAR(table.CycleValue[2][0], -4.45, 0.005);
-  EXPECT_NEAR(table.CycleValue[3][0], -3.79, 0.005);
+  EXPECT_NEAR(table.Values(Cycle::Physical)[0], -5.40, 0.005);
+  EXPECT_NEAR(table.Values(Cycle::Emotional)[0], -4.45, 0.005);
+  EXPECT_NEAR(table.Values(Cycle::Intellectual)[0], -3.79, 0.005);
   const CycleTable later = TableFor(51);
-  for (int c = 1; c <= 3; ++c) {
-    EXPECT_NEAR(table.CycleValue[c][52], later.CycleValue[c][1], 1e-9);
-    EXPECT_EQ(table.CycleTrend[c][52], later.CycleTrend[c][1]);
+  for (const Cycle c : kCycles) {
+    EXPECT_NEAR(table.Values(c)[52], later.Values(c)[1], 1e-9);
+    EXPECT_EQ(table.Trends(c)[52], later.Trends(c)[1]);
   }
 }
 
 TEST(Cycles, TheWholePatternRepeatsAfterAllThreePeriods) {
   const CycleTable first = TableFor(0);
   const CycleTable again = TableFor(23 * 28 * 33);
-  for (int c = 1; c <= 3; ++c) {
+  for (const Cycle c : kCycles) {
     for (int k = 0; k < kTableColumns; ++k) {
-      EXPECT_DOUBLE_EQ(first.CycleValue[c][k], again.CycleValue[c][k]);
-      EXPECT_EQ(first.CycleTrend[c][k], again.CycleTrend[c][k]);
+      EXPECT_DOUBLE_EQ(first.Values(c)[k], again.Values(c)[k]);
+      EXPECT_EQ(first.Trends(c)[k], again.Trends(c)[k]);
     }
   }
 }
 
 // The value of cycle c (periods 23, 28, 33) on day count n, straight from the wave.
-double WaveAt(int c, int n) {
-  const int period = 18 + 5 * c;
+double WaveAt(Cycle c, int n) {
+  const int period = c == Cycle::Physical ? 23 : (c == Cycle::Emotional ? 28 : 33);
   return 20.0 * std::sin(2.0 * kPi * n / period);
 }
 
@@ -120,9 +120,9 @@ TEST(Cycles, WindowsBeforeBirthContinueTheWavesBackwards) {
     const CycleTable table = TableFor(start);
     for (int k = 0; k < kTableColumns; ++k) {
       const int n = start + k - 1;  // column 1 is the window's first day
-      for (int c = 1; c <= 3; ++c) {
-        EXPECT_NEAR(table.CycleValue[c][k], WaveAt(c, n), 1e-9)
-            << "window " << start << ", column " << k << ", cycle " << c;
+      for (const Cycle c : kCycles) {
+        EXPECT_NEAR(table.Values(c)[k], WaveAt(c, n), 1e-9)
+            << "window " << start << ", column " << k << ", cycle " << CycleName(c);
       }
     }
   }
@@ -130,9 +130,9 @@ TEST(Cycles, WindowsBeforeBirthContinueTheWavesBackwards) {
   const CycleTable before = TableFor(-52);
   const int k = -1 - -52 + 1;
   ASSERT_EQ(k, 52);
-  EXPECT_EQ(RoundHalfEven(before.CycleValue[1][k]), -5);
-  EXPECT_EQ(RoundHalfEven(before.CycleValue[2][k]), -4);
-  EXPECT_EQ(RoundHalfEven(before.CycleValue[3][k]), -4);
+  EXPECT_EQ(RoundHalfEven(before.Values(Cycle::Physical)[k]), -5);
+  EXPECT_EQ(RoundHalfEven(before.Values(Cycle::Emotional)[k]), -4);
+  EXPECT_EQ(RoundHalfEven(before.Values(Cycle::Intellectual)[k]), -4);
 }
 
 // Whether day count n is a triple day.
@@ -147,9 +147,9 @@ TEST(Cycles, TripleDays) {
   // The first triple-low days after birth are 385 to 387.
   for (int n = 1; n < 385; ++n) {
     const CycleTable table = TableFor(n);
-    const bool low = RoundHalfEven(table.CycleValue[1][1]) < -15 &&
-                     RoundHalfEven(table.CycleValue[2][1]) < -15 &&
-                     RoundHalfEven(table.CycleValue[3][1]) < -15;
+    const bool low = RoundHalfEven(table.Values(Cycle::Physical)[1]) < -15 &&
+                     RoundHalfEven(table.Values(Cycle::Emotional)[1]) < -15 &&
+                     RoundHalfEven(table.Values(Cycle::Intellectual)[1]) < -15;
     ASSERT_FALSE(low) << n;
   }
 }

@@ -69,7 +69,7 @@ TEST_F(Focus, ASearchHandsTheFocusBack) {
     std::vector<std::string> during;
     ASSERT_TRUE(control("searchButton").Click()) << c.focusedBefore;
     RunSearch([this, &during](int) { during.push_back(Focused()); });
-    EXPECT_EQ(state().MarkedDay - state().BirthJulian, 5) << c.focusedBefore;
+    EXPECT_EQ(state().Chart.MarkedDay() - state().Chart.BirthJulian(), 5) << c.focusedBefore;
     ASSERT_FALSE(during.empty());
     EXPECT_EQ(during.front(), c.focusedDuring) << c.focusedBefore;
     EXPECT_EQ(Focused(), c.focusedBefore);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "calendar/month_tables.h"
 #include "screens/plot_geometry.h"
 #include "support/plot_fixture.h"
 
@@ -40,14 +41,14 @@ TEST_F(MarkerReadout, MarkerAndLabelFollowTheTable) {
     const std::size_t mark = f.Mark();
     ASSERT_TRUE(f.day().Drag(c.day + 1));
     const auto log = f.LogSince(mark);
-    EXPECT_EQ(f.state().MarkerX, c.markerX) << "day " << c.day;
+    EXPECT_EQ(f.state().Chart.MarkerX(), c.markerX) << "day " << c.day;
     bool left = false;
     EXPECT_EQ(LabelColumnForMarker(c.markerX, left), c.column) << "day " << c.day;
     EXPECT_EQ(left, c.left) << "day " << c.day;
 
-    const CalendarDate date = DateFromJulian(f.state().MarkedDay);
-    const std::string label = f.state().MonthAbbrev[static_cast<std::size_t>(date.month)] + " " +
-                              std::to_string(date.day) + ", " + std::to_string(date.year);
+    const CalendarDate date = DateFromJulian(f.state().Chart.MarkedDay());
+    const std::string label = std::string(kMonthAbbrev[static_cast<std::size_t>(date.month)]) +
+                              " " + std::to_string(date.day) + ", " + std::to_string(date.year);
     const int boxRight = c.boxLeft + 8 * static_cast<int>(label.size()) + 3;
     const std::string box =
         "FillRect " + std::to_string(c.boxLeft) + " 308 " + std::to_string(boxRight) + " 321 c1";

@@ -52,6 +52,11 @@ const MoveCase kMoves[] = {
      [](PlotFixture& f) { f.day().ClickArrow(1); }, kEndAge - 50, kEndAge, -1, 52, false, true},
     {"birth day, arrow left, stops", kBirth, 0, 0, [](PlotFixture& f) { f.day().ClickArrow(-1); },
      0, 0, 1, 0, false, true},
+    // A window that starts the day after birth: a trough click back from its first day would
+    // reach past the birth day, and the marker stops on the window's first day, never on the
+    // birth day outside the window.
+    {"day after birth, trough left, stops inside the window", kBirth, 1, 0,
+     [](PlotFixture& f) { f.day().ClickTrough(-1); }, 1, 1, 1, -1, false, true},
     {"20 days after birth, arrow left, window on the birth day", kBirth, 20, 0,
      [](PlotFixture& f) { f.day().ClickArrow(-1); }, 0, 50, -1, 51, true, true},
     {"1000 days after birth, arrow left, turns back", kBirth, 1000, 0,
@@ -80,21 +85,21 @@ TEST_F(Navigation, MovesTurnsAndStops) {
     c.move(f);
     const AppState& s = f.state();
     const auto log = f.LogSince(mark);
-    EXPECT_EQ(s.WindowStart - kBirthJulian, c.windowStart) << c.name;
-    EXPECT_EQ(s.WindowEnd, s.WindowStart + 50) << c.name;
-    EXPECT_EQ(s.MarkedDay - kBirthJulian, c.markedDay) << c.name;
-    EXPECT_EQ(s.Direction, c.direction) << c.name;
+    EXPECT_EQ(s.Chart.WindowStart() - kBirthJulian, c.windowStart) << c.name;
+    EXPECT_EQ(s.Chart.WindowEnd(), s.Chart.WindowStart() + 50) << c.name;
+    EXPECT_EQ(s.Chart.MarkedDay() - kBirthJulian, c.markedDay) << c.name;
+    EXPECT_EQ(s.Chart.Direction(), c.direction) << c.name;
     EXPECT_EQ(f.day().Position(), c.dayValue) << c.name;
     EXPECT_EQ(Count(log, "FillRect 36 49 467 327 c15"), c.windowRedrawn ? 1 : 0) << c.name;
     // A turn clears the label strip first; a move inside the window erases the old marker.
     EXPECT_EQ(CountPrefix(log, "FillRect 37 330 467 349"), c.windowRedrawn ? 1 : 0) << c.name;
     EXPECT_EQ(Count(log, "FillRect 37 305 466 327 c15"), c.markerErased ? 1 : 0) << c.name;
-    EXPECT_EQ(f.year().Position(), s.MarkedDay - kBirthJulian + 1) << c.name;
+    EXPECT_EQ(f.year().Position(), s.Chart.MarkedDay() - kBirthJulian + 1) << c.name;
     // Exactly one marker on the surface afterwards.
     EXPECT_EQ(CountPrefix(log, "DrawLine 37 188 467 188 c0 w1 dotted"), 1) << c.name;
-    EXPECT_LE(s.WindowEnd, kEnd) << c.name;
-    EXPECT_GE(s.MarkedDay, s.WindowStart) << c.name;
-    EXPECT_LE(s.MarkedDay, s.WindowEnd) << c.name;
+    EXPECT_LE(s.Chart.WindowEnd(), kEnd) << c.name;
+    EXPECT_GE(s.Chart.MarkedDay(), s.Chart.WindowStart()) << c.name;
+    EXPECT_LE(s.Chart.MarkedDay(), s.Chart.WindowEnd()) << c.name;
   }
 }
 
@@ -142,7 +147,7 @@ TEST_F(Navigation, EveryTurnIsSaidTheNewDayOrTheNewWindow) {
 TEST_F(Navigation, MoveInsideTheWindowErasesOnlyTheOldMarker) {
   PlotFromBirth(kBirth, 1000);
   day().Drag(21);  // window day 20
-  const int oldX = state().MarkerX;
+  const int oldX = state().Chart.MarkerX();
   const std::size_t mark = Mark();
   day().ClickArrow(1);
   const auto log = LogSince(mark);
@@ -161,7 +166,7 @@ TEST_F(Navigation, MoveInsideTheWindowErasesOnlyTheOldMarker) {
   };
   ASSERT_GE(log.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 8), expected);
-  EXPECT_EQ(state().MarkedDay - kBirthJulian, 1021);
+  EXPECT_EQ(state().Chart.MarkedDay() - kBirthJulian, 1021);
   EXPECT_EQ(log.size(), expected.size() + 5);  // then the readout's five marks
 }
 
@@ -194,21 +199,23 @@ TEST_F(Navigation, AHeldThumbTurnsTheWindowOnlyWhenLetGo) {
   };
   for (const Case& c : cases) {
     PlotFromBirth(kBirth, c.startOffset);
-    const JulianDayNumber windowStart = state().WindowStart;
+    const JulianDayNumber windowStart = state().Chart.WindowStart();
     for (int value : c.heldValues) {
       ASSERT_TRUE(day().HoldThumbAt(value)) << c.name;
-      EXPECT_EQ(state().WindowStart, windowStart) << c.name << ", held at " << value;
-      EXPECT_GE(state().MarkedDay, state().WindowStart) << c.name << ", held at " << value;
-      EXPECT_LE(state().MarkedDay, state().WindowEnd) << c.name << ", held at " << value;
+      EXPECT_EQ(state().Chart.WindowStart(), windowStart) << c.name << ", held at " << value;
+      EXPECT_GE(state().Chart.MarkedDay(), state().Chart.WindowStart())
+          << c.name << ", held at " << value;
+      EXPECT_LE(state().Chart.MarkedDay(), state().Chart.WindowEnd())
+          << c.name << ", held at " << value;
       // The readout follows the marker.
-      const CalendarDate marked = DateFromJulian(state().MarkedDay);
+      const CalendarDate marked = DateFromJulian(state().Chart.MarkedDay());
       EXPECT_EQ(caption(1), DateText(marked.month, marked.day, marked.year)) << c.name;
     }
-    EXPECT_EQ(state().MarkedDay - kBirthJulian, c.markedWhileHeld) << c.name;
+    EXPECT_EQ(state().Chart.MarkedDay() - kBirthJulian, c.markedWhileHeld) << c.name;
     ASSERT_TRUE(day().ReleaseThumb()) << c.name;
-    EXPECT_EQ(state().WindowStart - kBirthJulian, c.windowStart) << c.name;
-    EXPECT_EQ(state().MarkedDay - kBirthJulian, c.markedDay) << c.name;
-    EXPECT_EQ(state().Direction, c.direction) << c.name;
+    EXPECT_EQ(state().Chart.WindowStart() - kBirthJulian, c.windowStart) << c.name;
+    EXPECT_EQ(state().Chart.MarkedDay() - kBirthJulian, c.markedDay) << c.name;
+    EXPECT_EQ(state().Chart.Direction(), c.direction) << c.name;
     EXPECT_EQ(day().Position(), c.dayValue) << c.name;
     control("plotOkButton", -1).Click();
   }
@@ -222,10 +229,10 @@ TEST_F(Navigation, LeavingTheScreenWithTheThumbHeldTurnsNothing) {
   control("plotOkButton", -1).Click();
   EXPECT_FALSE(day().ThumbHeld());
   EXPECT_FALSE(day().ReleaseThumb());
-  EXPECT_EQ(state().WindowStart - kBirthJulian, 1000);
+  EXPECT_EQ(state().Chart.WindowStart() - kBirthJulian, 1000);
   PlotFromBirth(kBirth, 1000);
   day().ClickArrow(1);
-  EXPECT_EQ(state().MarkedDay - kBirthJulian, 1001);
+  EXPECT_EQ(state().Chart.MarkedDay() - kBirthJulian, 1001);
 }
 
 TEST_F(Navigation, At2200TheNextArrowLeftOnlyBringsTheBarBack) {
@@ -233,32 +240,32 @@ TEST_F(Navigation, At2200TheNextArrowLeftOnlyBringsTheBarBack) {
   day().Drag(51);
   day().ClickArrow(1);
   ASSERT_EQ(day().Position(), 52);
-  ASSERT_EQ(state().MarkedDay, kEnd);
+  ASSERT_EQ(state().Chart.MarkedDay(), kEnd);
   std::size_t mark = Mark();
   day().ClickArrow(-1);
   EXPECT_TRUE(LogSince(mark).empty());
-  EXPECT_EQ(state().MarkedDay, kEnd);
+  EXPECT_EQ(state().Chart.MarkedDay(), kEnd);
   mark = Mark();
   day().ClickArrow(-1);
-  EXPECT_EQ(state().MarkedDay, JulianDay(12, 30, 2200));
+  EXPECT_EQ(state().Chart.MarkedDay(), JulianDay(12, 30, 2200));
   EXPECT_FALSE(LogSince(mark).empty());
 }
 
 TEST_F(Navigation, ThroughAYearOfArrowClicksForwardAndBackTheMarkerKeepsItsDates) {
   PlotFromBirth(kBirth, 300);
   for (int i = 0; i < 400; ++i) {
-    const JulianDayNumber before = state().MarkedDay;
+    const JulianDayNumber before = state().Chart.MarkedDay();
     day().ClickArrow(1);
     // A turn leaves the marker on its date (now the window's first day), else one day on.
-    EXPECT_EQ(state().MarkedDay, before + (day().Position() == 1 ? 0 : 1)) << i;
+    EXPECT_EQ(state().Chart.MarkedDay(), before + (day().Position() == 1 ? 0 : 1)) << i;
   }
-  for (int i = 0; i < 1000 && state().MarkedDay > kBirthJulian; ++i) day().ClickArrow(-1);
-  EXPECT_EQ(state().MarkedDay, kBirthJulian);
-  EXPECT_EQ(state().WindowStart, kBirthJulian);
-  EXPECT_EQ(state().Direction, -1);
+  for (int i = 0; i < 1000 && state().Chart.MarkedDay() > kBirthJulian; ++i) day().ClickArrow(-1);
+  EXPECT_EQ(state().Chart.MarkedDay(), kBirthJulian);
+  EXPECT_EQ(state().Chart.WindowStart(), kBirthJulian);
+  EXPECT_EQ(state().Chart.Direction(), -1);
   day().ClickArrow(-1);  // before the birth day: stops and points forward
-  EXPECT_EQ(state().MarkedDay, kBirthJulian);
-  EXPECT_EQ(state().Direction, 1);
+  EXPECT_EQ(state().Chart.MarkedDay(), kBirthJulian);
+  EXPECT_EQ(state().Chart.Direction(), 1);
 }
 
 // A birth day within the last 50 days before 31 December 2200: the window that ends on that
@@ -267,22 +274,22 @@ TEST_F(Navigation, LateBirthKeepsTheMarkerInsideTheWindowAndAfterBirth) {
   const CalendarDate birth{12, 1, 2200};
   const JulianDayNumber b = JulianDay(12, 1, 2200);
   Plot(birth, CalendarDate{12, 20, 2200});
-  EXPECT_EQ(state().WindowStart, kEnd - 50);
-  EXPECT_EQ(state().MarkedDay, JulianDay(12, 20, 2200));
+  EXPECT_EQ(state().Chart.WindowStart(), kEnd - 50);
+  EXPECT_EQ(state().Chart.MarkedDay(), JulianDay(12, 20, 2200));
 
   year().ClickArrow(-1);  // the window would start on the birth day, past the end of 2200
-  EXPECT_EQ(state().WindowStart, kEnd - 50);
-  EXPECT_EQ(state().MarkedDay, kEnd);
+  EXPECT_EQ(state().Chart.WindowStart(), kEnd - 50);
+  EXPECT_EQ(state().Chart.MarkedDay(), kEnd);
   EXPECT_EQ(day().Position(), 51);
 
   for (int i = 0; i < 40; ++i) day().ClickArrow(-1);
-  EXPECT_EQ(state().MarkedDay, b);
-  EXPECT_EQ(state().Direction, 1);
+  EXPECT_EQ(state().Chart.MarkedDay(), b);
+  EXPECT_EQ(state().Chart.Direction(), 1);
 
   year().ClickArrow(1);
-  EXPECT_GE(state().MarkedDay, b);
-  EXPECT_LE(state().MarkedDay, state().WindowEnd);
-  EXPECT_EQ(year().Position(), state().MarkedDay - b + 1);
+  EXPECT_GE(state().Chart.MarkedDay(), b);
+  EXPECT_LE(state().Chart.MarkedDay(), state().Chart.WindowEnd());
+  EXPECT_EQ(year().Position(), state().Chart.MarkedDay() - b + 1);
 }
 
 TEST_F(Navigation, MarkedDaysLongAfterBirthWorkOnTheYearBar) {
@@ -291,11 +298,11 @@ TEST_F(Navigation, MarkedDaysLongAfterBirthWorkOnTheYearBar) {
   Plot(birth, CalendarDate{1, 1, 1800});
   ASSERT_GT(year().Position(), 32767);
   year().ClickArrow(1);
-  EXPECT_EQ(state().WindowStart, JulianDay(1, 1, 1800) + 50);
+  EXPECT_EQ(state().Chart.WindowStart(), JulianDay(1, 1, 1800) + 50);
   year().ClickTrough(-1);
-  EXPECT_EQ(state().WindowStart, JulianDay(1, 1, 1800) + 50 - 365);
-  EXPECT_EQ(state().MarkedDay, state().WindowStart + 50);
-  EXPECT_EQ(year().Position(), state().MarkedDay - b + 1);
+  EXPECT_EQ(state().Chart.WindowStart(), JulianDay(1, 1, 1800) + 50 - 365);
+  EXPECT_EQ(state().Chart.MarkedDay(), state().Chart.WindowStart() + 50);
+  EXPECT_EQ(year().Position(), state().Chart.MarkedDay() - b + 1);
 }
 
 }  // namespace

@@ -120,8 +120,8 @@ TEST_F(PlotDrawing, FirstPlotDrawsFrameWindowAndReadoutInOrder) {
   EXPECT_EQ(at, static_cast<int>(log.size())) << "drawn after the readout: " << log.back();
   EXPECT_EQ(surface().GetLineStyle(), LineStyle::Solid);
   EXPECT_EQ(surface().LineWidth(), 1);
-  EXPECT_EQ(state().PlotBusy, 0);
-  EXPECT_EQ(state().WindowEnd, state().WindowStart + 50);
+  EXPECT_FALSE(state().PlotBusy);
+  EXPECT_EQ(state().Chart.WindowEnd(), state().Chart.WindowStart() + 50);
 }
 
 // The scale's words end at x 32 and keep 2 units from the window's edge: all three in the base
@@ -182,12 +182,11 @@ TEST_F(PlotDrawing, CurvesRunThroughAll53SamplesOfTheWindow) {
 
 TEST_F(PlotDrawing, WindowOnTheBirthDayStartsBelowZeroAndCrossesRisingAtDayZero) {
   Plot(kBirth, kBirth);
-  const double belowZero[] = {0, -5.40, -4.45, -3.79};
-  for (int cycle = 1; cycle <= 3; ++cycle) {
-    EXPECT_NEAR(state().Cycles.CycleValue[static_cast<std::size_t>(cycle)][0], belowZero[cycle],
-                0.005);
-    EXPECT_NEAR(state().Cycles.CycleValue[static_cast<std::size_t>(cycle)][1], 0, 1e-9);
-    EXPECT_EQ(state().Cycles.CycleTrend[static_cast<std::size_t>(cycle)][1], 1);
+  const double belowZero[] = {-5.40, -4.45, -3.79};
+  for (const Cycle cycle : kCycles) {
+    EXPECT_NEAR(state().Cycles.Values(cycle)[0], belowZero[CycleIndex(cycle)], 0.005);
+    EXPECT_NEAR(state().Cycles.Values(cycle)[1], 0, 1e-9);
+    EXPECT_EQ(state().Cycles.Trends(cycle)[1], 1);
   }
   EXPECT_EQ(caption(0), "Saturday");
   EXPECT_EQ(caption(1), "May 12, 1990");
@@ -205,9 +204,9 @@ TEST_F(PlotDrawing, BarsAreInStepWithTheMarkedDayAndReachEveryDayTo2200) {
 
 TEST_F(PlotDrawing, StartNearTheEndOf2200MovesTheWindowBackToEndOnItsLastDay) {
   Plot(kBirth, CalendarDate{12, 1, 2200});
-  EXPECT_EQ(state().WindowEnd, kLastJulian);
-  EXPECT_EQ(state().WindowStart, kLastJulian - 50);
-  EXPECT_EQ(state().MarkedDay, JulianDay(12, 1, 2200));
+  EXPECT_EQ(state().Chart.WindowEnd(), kLastJulian);
+  EXPECT_EQ(state().Chart.WindowStart(), kLastJulian - 50);
+  EXPECT_EQ(state().Chart.MarkedDay(), JulianDay(12, 1, 2200));
   EXPECT_EQ(day().Position(), JulianDay(12, 1, 2200) - (kLastJulian - 50) + 1);
   EXPECT_EQ(Count(surface().log, "PrintText 336 332.5 c15 \"Dec 31, 2200\" 13.5"), 1);
   EXPECT_EQ(caption(1), "December 1, 2200");
@@ -226,7 +225,7 @@ TEST_F(PlotDrawing, RepaintDrawsTheSamePictureAgain) {
   const std::vector<std::string> b = LogSince(second);
   EXPECT_EQ(a, b);
   EXPECT_FALSE(a.empty());
-  EXPECT_EQ(state().MarkedDay, JulianDay(3, 15, 2024));
+  EXPECT_EQ(state().Chart.MarkedDay(), JulianDay(3, 15, 2024));
 }
 
 TEST_F(PlotDrawing, BarWritesOfTheWindowDrawNothingOfTheirOwn) {
@@ -239,8 +238,8 @@ TEST_F(PlotDrawing, BarWritesOfTheWindowDrawNothingOfTheirOwn) {
   const std::size_t mark = Mark();
   Plot(CalendarDate{1, 1, 2190}, CalendarDate{2, 1, 2190});
   const auto log = LogSince(mark);
-  EXPECT_EQ(state().WindowStart, JulianDay(2, 1, 2190));
-  EXPECT_EQ(state().MarkedDay, JulianDay(2, 1, 2190));
+  EXPECT_EQ(state().Chart.WindowStart(), JulianDay(2, 1, 2190));
+  EXPECT_EQ(state().Chart.MarkedDay(), JulianDay(2, 1, 2190));
   EXPECT_EQ(year().Position(), 32);
   EXPECT_EQ(Count(log, "FillRect 36 49 467 327 c15"), 1);
   EXPECT_EQ(CountPrefix(log, "DrawLine 45 51 45 325 c13"), 1);

@@ -37,7 +37,7 @@ class PlotPrintout : public ::testing::Test, public AppFixture {
     AppState& s = state();
     testing::SetDates(s, birth, start);
     SwitchScreen(*app, Screen::Plot);
-    SampleCycles(s.Cycles, s.WindowStart, s.BirthJulian, s.PiValue);
+    SampleCycles(s.Cycles, s.Chart.WindowStart(), s.Chart.BirthJulian(), kPiValue);
   }
 
   // Presses Print with OK to the printer question; gives the printed page.
@@ -156,12 +156,9 @@ TEST_F(PlotPrintout, AfterPagingPrintsTheWindowOnTheScreen) {
   EnterPlot({1, 5, 1990}, {7, 8, 2002});
   AppState& s = state();
   // The window turned forward by 50 days, as the plot screen's paging leaves it.
-  s.WindowStart += 50;
-  const CalendarDate first = DateFromJulian(s.WindowStart);
-  s.WindowStartMonth = first.month;
-  s.WindowStartDay = first.day;
-  s.WindowStartYear = first.year;
-  SampleCycles(s.Cycles, s.WindowStart, s.BirthJulian, s.PiValue);
+  const JulianDayNumber next = s.Chart.WindowStart() + 50;
+  s.Chart.TurnWindow(next, next);
+  SampleCycles(s.Cycles, s.Chart.WindowStart(), s.Chart.BirthJulian(), kPiValue);
   const auto page = Print();
   EXPECT_EQ(page[2].substr(kOffset), "Birth Date: January 5, 1990     Start Date: August 27, 2002");
   EXPECT_EQ(TextColumns(ChartRow(page, 1), 1, 6), "Aug 27");
@@ -221,9 +218,9 @@ TEST(ChartLine, SignedFieldsAndSharedColumns) {
       {-0.4, 19.5, -19.6, "  0 +20 -20", 63, 'E'},
   };
   for (const auto& c : cases) {
-    table.CycleValue[1][1] = c.p;
-    table.CycleValue[2][1] = c.e;
-    table.CycleValue[3][1] = c.i;
+    table.Values(Cycle::Physical)[1] = c.p;
+    table.Values(Cycle::Emotional)[1] = c.e;
+    table.Values(Cycle::Intellectual)[1] = c.i;
     const std::string line = ChartLine(table, 1, JulianDay(3, 15, 2024));
     ASSERT_EQ(line.size(), 63u);
     EXPECT_EQ(line.substr(8, 11), c.fields);  // columns 9-19

@@ -124,7 +124,7 @@ TEST_F(QtAccessibility, TheReadoutFollowsTheMarker) {
             "Saturday, May 12, 1990. Physical Cycle: Critical. Emotional Cycle: Critical. "
             "Intellectual Cycle: Critical.");
   Press(Qt::Key_Right);
-  EXPECT_EQ(app->state.MarkedDay - app->state.WindowStart, 1);
+  EXPECT_EQ(app->state.Chart.MarkedDay() - app->state.Chart.WindowStart(), 1);
   EXPECT_EQ(SurfaceText(),
             "Sunday, May 13, 1990. Physical Cycle: " + app->c.readoutLabels[2]->Caption() +
                 ". Emotional Cycle: " + app->c.readoutLabels[3]->Caption() +
@@ -167,7 +167,7 @@ TEST_F(QtAccessibility, TheStartDateWarningIsSaidWhileItShows) {
   testing::Settle();
   EXPECT_EQ(SurfaceText(), "");
   Press(Qt::Key_O, Qt::AltModifier);
-  ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning == 1; }));
+  ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning; }));
   EXPECT_EQ(SurfaceText(), "Start date is before birth date. Please adjust.");
   // The focused OK carries the warning's text.
   QWidget* ok = QApplication::focusWidget();
@@ -176,7 +176,7 @@ TEST_F(QtAccessibility, TheStartDateWarningIsSaidWhileItShows) {
   EXPECT_EQ(AccessibleText(ok, QAccessible::Description),
             "Start date is before birth date. Please adjust.");
   Press(Qt::Key_O, Qt::AltModifier);
-  ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning == 0; }));
+  ASSERT_TRUE(testing::WaitFor([this] { return !app->state.StartWarning; }));
   EXPECT_EQ(SurfaceText(), "");
 }
 
@@ -216,7 +216,7 @@ TEST_F(QtAccessibility, ALongSearchIsSaidAsItStartsAndWhatItFoundAndNothingBetwe
   testing::SetDates(app->state, CalendarDate{1, 1, 1990}, CalendarDate{12, 24, 2026});
   SwitchScreen(*app, Screen::Plot);
   testing::Settle();
-  const JulianDayNumber from = app->state.MarkedDay;
+  const JulianDayNumber from = app->state.Chart.MarkedDay();
   QWidget* bar = QApplication::focusWidget();
   ASSERT_NE(bar, nullptr);
   const std::string before = SurfaceText();
@@ -224,7 +224,7 @@ TEST_F(QtAccessibility, ALongSearchIsSaidAsItStartsAndWhatItFoundAndNothingBetwe
   std::vector<std::string> said, surfaceTexts, barDescriptions;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (app->state.SearchState != 1) return;
+    if (app->state.SearchState != SearchPhase::Running) return;
     const std::string words = Announced();
     if (said.empty() || said.back() != words) said.push_back(words);
     surfaceTexts.push_back(SurfaceText());
@@ -232,9 +232,9 @@ TEST_F(QtAccessibility, ALongSearchIsSaidAsItStartsAndWhatItFoundAndNothingBetwe
   });
   watch.start(0);
   Press(Qt::Key_S, Qt::AltModifier);
-  ASSERT_TRUE(testing::WaitFor([this] { return app->state.SearchState != 1; }));
+  ASSERT_TRUE(testing::WaitFor([this] { return app->state.SearchState != SearchPhase::Running; }));
   watch.stop();
-  EXPECT_EQ(app->state.MarkedDay - from, 13);
+  EXPECT_EQ(app->state.Chart.MarkedDay() - from, 13);
   EXPECT_GE(surfaceTexts.size(), 13U);
   EXPECT_EQ(said, (std::vector<std::string>{"Searching for a triple day."}));
   for (const std::string& text : surfaceTexts) EXPECT_EQ(text, before) << "unchanged while it runs";

@@ -92,7 +92,7 @@ class QtBarMouse : public ::testing::Test, public testing::QtAppFixture {
     return at;
   }
   std::string MarkedDateText() {
-    const CalendarDate marked = DateFromJulian(app->state.MarkedDay);
+    const CalendarDate marked = DateFromJulian(app->state.Chart.MarkedDay());
     return DateText(marked.month, marked.day, marked.year);
   }
   std::string ShownDate() { return Named<QLabel>("readoutLabel_1")->text().toStdString(); }
@@ -103,32 +103,32 @@ class QtBarMouse : public ::testing::Test, public testing::QtAppFixture {
   // -1 left; windowMove: the days the window's start moves then; markedAfter: the marked day
   // then, in days from the old window's start.
   void ExpectOneTurnWhenLetGo(int direction, int windowMove, int markedAfter) {
-    const JulianDayNumber windowStart = app->state.WindowStart;
+    const JulianDayNumber windowStart = app->state.Chart.WindowStart();
     const JulianDayNumber edgeDay = direction > 0 ? windowStart + 50 : windowStart;
     const QPoint end = HoldThumbJustPastTheEnd(direction);
     // While the thumb moved, the marker followed it inside the window, with its readout.
-    EXPECT_EQ(app->state.WindowStart, windowStart);
-    EXPECT_EQ(app->state.MarkedDay, edgeDay);
+    EXPECT_EQ(app->state.Chart.WindowStart(), windowStart);
+    EXPECT_EQ(app->state.Chart.MarkedDay(), edgeDay);
     EXPECT_EQ(ShownDate(), MarkedDateText());
     const QPoint inside = end - QPoint(direction, 0);
     for (int tremble = 0; tremble < 6; ++tremble) {
       for (const QPoint& at : {inside, end}) {
         MoveTo(at);
-        EXPECT_EQ(app->state.WindowStart, windowStart) << "tremble " << tremble;
-        EXPECT_EQ(app->state.MarkedDay, edgeDay) << "tremble " << tremble;
+        EXPECT_EQ(app->state.Chart.WindowStart(), windowStart) << "tremble " << tremble;
+        EXPECT_EQ(app->state.Chart.MarkedDay(), edgeDay) << "tremble " << tremble;
       }
     }
     QTest::mouseRelease(Handle(), Qt::LeftButton, Qt::NoModifier, end);
     testing::Settle();
     EXPECT_FALSE(bar->isSliderDown());
-    EXPECT_EQ(app->state.WindowStart - windowStart, windowMove);
-    EXPECT_EQ(app->state.MarkedDay - windowStart, markedAfter);
+    EXPECT_EQ(app->state.Chart.WindowStart() - windowStart, windowMove);
+    EXPECT_EQ(app->state.Chart.MarkedDay() - windowStart, markedAfter);
     EXPECT_EQ(ShownDate(), MarkedDateText());
     // The bar is back in step with the marked day: a key moves on from there.
     QTest::keyClick(Handle(), direction > 0 ? Qt::Key_Right : Qt::Key_Left);
     testing::Settle();
-    EXPECT_EQ(app->state.MarkedDay - windowStart, markedAfter + direction);
-    EXPECT_EQ(app->state.WindowStart - windowStart, windowMove);
+    EXPECT_EQ(app->state.Chart.MarkedDay() - windowStart, markedAfter + direction);
+    EXPECT_EQ(app->state.Chart.WindowStart() - windowStart, windowMove);
   }
 
   QScrollBar* bar = nullptr;
@@ -147,39 +147,39 @@ TEST_F(QtBarMouse, HeldAtTheLeftEndItTurnsTheWindowBackOnceWhenLetGo) {
 // A thumb taken to the end and back into the window before it is let go turns nothing: the
 // marker is where the thumb was let go.
 TEST_F(QtBarMouse, AThumbBroughtBackFromTheEndTurnsNothing) {
-  const JulianDayNumber windowStart = app->state.WindowStart;
+  const JulianDayNumber windowStart = app->state.Chart.WindowStart();
   const QPoint end = HoldThumbJustPastTheEnd(1);
   QPoint back = end;
   while (bar->value() > 40) {
     back.rx() -= 1;
     MoveTo(back);
   }
-  EXPECT_EQ(app->state.MarkedDay - windowStart, 39);
+  EXPECT_EQ(app->state.Chart.MarkedDay() - windowStart, 39);
   QTest::mouseRelease(Handle(), Qt::LeftButton, Qt::NoModifier, back);
   testing::Settle();
-  EXPECT_EQ(app->state.WindowStart, windowStart);
-  EXPECT_EQ(app->state.MarkedDay - windowStart, 39);
+  EXPECT_EQ(app->state.Chart.WindowStart(), windowStart);
+  EXPECT_EQ(app->state.Chart.MarkedDay() - windowStart, 39);
   EXPECT_EQ(ShownDate(), MarkedDateText());
 }
 
 // Leaving the screen by Alt+O with the thumb still held past the end is no letting go: nothing
 // turns, and on the next showing the bar is not held and the keys move the marker again.
 TEST_F(QtBarMouse, LeavingTheScreenWithTheThumbHeldTurnsNothing) {
-  const JulianDayNumber windowStart = app->state.WindowStart;
+  const JulianDayNumber windowStart = app->state.Chart.WindowStart();
   const QPoint end = HoldThumbJustPastTheEnd(1);
   QTest::keyClick(Handle(), Qt::Key_O, Qt::AltModifier);
   ASSERT_TRUE(testing::WaitFor([this] { return app->state.ScreenMode == Screen::Main; }));
   EXPECT_FALSE(bar->isSliderDown());
   QTest::mouseRelease(Handle(), Qt::LeftButton, Qt::NoModifier, end);
   testing::Settle();
-  EXPECT_EQ(app->state.WindowStart, windowStart);
+  EXPECT_EQ(app->state.Chart.WindowStart(), windowStart);
   SwitchScreen(*app, Screen::Plot);
   testing::Settle();
   ASSERT_TRUE(bar->hasFocus());
-  const JulianDayNumber marked = app->state.MarkedDay;
+  const JulianDayNumber marked = app->state.Chart.MarkedDay();
   QTest::keyClick(Handle(), Qt::Key_Right);
   testing::Settle();
-  EXPECT_EQ(app->state.MarkedDay, marked + 1);
+  EXPECT_EQ(app->state.Chart.MarkedDay(), marked + 1);
 }
 
 // A notch of the wheel over a bar is three of its arrow steps: three days on the Small Change
@@ -200,7 +200,8 @@ TEST_F(QtBarMouse, AWheelNotchIsThreeArrowSteps) {
     testing::SetDates(app->state, kBirth, kStart);
     SwitchScreen(*app, Screen::Plot);
     testing::Settle();
-    const JulianDayNumber marked = app->state.MarkedDay, windowStart = app->state.WindowStart;
+    const JulianDayNumber marked = app->state.Chart.MarkedDay(),
+                          windowStart = app->state.Chart.WindowStart();
     auto* target = Named<QScrollBar>(c.bar);
     ASSERT_NE(target, nullptr);
     const QPointF middle = QRectF(target->rect()).center();
@@ -212,8 +213,8 @@ TEST_F(QtBarMouse, AWheelNotchIsThreeArrowSteps) {
       QApplication::sendEvent(target, &wheel);
       testing::Settle();
     }
-    EXPECT_EQ(app->state.MarkedDay - marked, c.marked) << c.bar << " " << c.notches;
-    EXPECT_EQ(app->state.WindowStart - windowStart, c.window) << c.bar << " " << c.notches;
+    EXPECT_EQ(app->state.Chart.MarkedDay() - marked, c.marked) << c.bar << " " << c.notches;
+    EXPECT_EQ(app->state.Chart.WindowStart() - windowStart, c.window) << c.bar << " " << c.notches;
     app->c.plotOkButton->onClick();
     testing::Settle();
   }

@@ -66,7 +66,7 @@ TEST_F(QtChartImage, ThePictureShowsWhatAGrabOfTheWindowShows) {
   EXPECT_LT(all, grab.width() * grab.height() / 200) << all << " pixels differ";
   // Drawing the picture changed nothing in the window.
   EXPECT_EQ(surface().Image(), before);
-  EXPECT_EQ(app->state.MarkedDay, app->state.WindowStart + 12);
+  EXPECT_EQ(app->state.Chart.MarkedDay(), app->state.Chart.WindowStart() + 12);
 }
 
 TEST_F(QtChartImage, AtAnotherSizeTheCurvesScaleWithIt) {

@@ -172,10 +172,10 @@ TEST_F(QtChartMenuTest, OpensByKeyAndMouseAndCopyChartFillsTheClipboard) {
     EXPECT_EQ(image.size(), window().SurfaceWidget().size()) << way.what;
   }
   // The keys still reach the scroll bar afterwards: the marker moves.
-  const JulianDayNumber marked = app->state.MarkedDay;
+  const JulianDayNumber marked = app->state.Chart.MarkedDay();
   Key(main, Qt::Key_Right);
   Settle();
-  EXPECT_EQ(app->state.MarkedDay, marked + 1);
+  EXPECT_EQ(app->state.Chart.MarkedDay(), marked + 1);
 }
 
 TEST_F(QtChartMenuTest, EscapeClosesItAndNothingHappens) {
@@ -429,7 +429,7 @@ TEST_F(QtChartMenuTest, TheChartMenuDuringATripleSearch) {
     Named("dayScrollBar")->setFocus();
     Settle();
     QGuiApplication::clipboard()->clear();
-    const JulianDayNumber before = app->state.MarkedDay;
+    const JulianDayNumber before = app->state.Chart.MarkedDay();
     QStringList shown;
     JulianDayNumber markedWithMenu = 0, markedAfterMenu = 0;
     QString expectedText;
@@ -437,17 +437,19 @@ TEST_F(QtChartMenuTest, TheChartMenuDuringATripleSearch) {
     QTimer pump;
     pump.setInterval(0);
     QObject::connect(&pump, &QTimer::timeout, [&] {
-      if (app->state.SearchState != 1 || app->state.MarkedDay - before < 2) return;
+      if (app->state.SearchState != SearchPhase::Running ||
+          app->state.Chart.MarkedDay() - before < 2)
+        return;
       pump.stop();
       shown = WithMenu(way.open, [&](QMenu& popup) {
-        markedWithMenu = app->state.MarkedDay;
+        markedWithMenu = app->state.Chart.MarkedDay();
         // Born May 12, 1990; the window from October 29, 2028, 14050 days after, still shown.
-        EXPECT_EQ(app->state.WindowStart, JulianDay(10, 29, 2028)) << way.what;
+        EXPECT_EQ(app->state.Chart.WindowStart(), JulianDay(10, 29, 2028)) << way.what;
         expectedText = ExpectedText("Birth Date: May 12, 1990     Start Date: October 29, 2028",
                                     14050, {{"Oct", 29, 31}, {"Nov", 1, 30}, {"Dec", 1, 17}});
         QTest::keyClick(popup.windowHandle(), Qt::Key_C);
       });
-      markedAfterMenu = app->state.MarkedDay;
+      markedAfterMenu = app->state.Chart.MarkedDay();
       app->c.stopSearchButton->onClick();
     });
     pump.start();

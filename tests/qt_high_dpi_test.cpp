@@ -84,11 +84,11 @@ TEST_F(QtHighDpi, MarkerStepsLeaveOnlyTheNewMarker) {
     QTest::keyClick(window().windowHandle(), Qt::Key_Right);
     testing::Settle();
   }
-  ASSERT_EQ(app->state.MarkedDay - app->state.WindowStart, 5);
+  ASSERT_EQ(app->state.Chart.MarkedDay() - app->state.Chart.WindowStart(), 5);
   const QtSurface& surface = window().SurfaceWidget();
   const double sx = surface.Image().width() / 640.0, sy = surface.Image().height() / 350.0;
-  const int markerLeft = static_cast<int>((app->state.MarkerX - 1) * sx);
-  const int markerRight = static_cast<int>((app->state.MarkerX + 1) * sx);
+  const int markerLeft = static_cast<int>((app->state.Chart.MarkerX() - 1) * sx);
+  const int markerRight = static_cast<int>((app->state.Chart.MarkerX() + 1) * sx);
   for (const QImage& image : {surface.Image(), window().SurfaceWidget().grab().toImage()}) {
     int stray = 0;
     for (int y = static_cast<int>(50 * sy); y < static_cast<int>(300 * sy); ++y) {

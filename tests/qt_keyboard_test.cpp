@@ -28,6 +28,7 @@
 #include "app/screen_switch.h"
 #include "calendar/date_text.h"
 #include "calendar/julian.h"
+#include "calendar/month_tables.h"
 #include "platform/qt/qt_convert.h"
 #include "screens/change_dates.h"
 #include "support/qt_keys_fixture.h"
@@ -152,16 +153,16 @@ TEST_P(QtChangeDatesKeys, StepTheSelectedFieldAndMoveBetweenFields) {
   EnterChangeDatesByMenu();
   // Entering gives the bar the keys, with the start month selected.
   EXPECT_EQ(FocusName(), "dateFieldScrollBar");
-  EXPECT_EQ(app->state.SelectedField, 4);
+  EXPECT_EQ(testing::SelectedFieldNumber(app->state), 4);
   Press(c.keys);
-  EXPECT_EQ(app->state.SelectedField, c.field) << c.what;
+  EXPECT_EQ(testing::SelectedFieldNumber(app->state), c.field) << c.what;
   EXPECT_EQ(DateLabels(), c.labels) << c.what;
   const std::string selected = "dateFieldLabel_" + std::to_string(c.field - 1);
   const QColor highlight = ToQColor(PaletteColor(c.field == 4 ? Palette::DarkRed : Palette::Red));
   // The bar shows the field's value; the field's label is the highlighted one.
   const int value = app->c.dateFieldScrollBar->Position();
   const std::string valueText = c.field % 3 == 1
-                                    ? app->state.MonthAbbrev[static_cast<std::size_t>(value)]
+                                    ? std::string(kMonthAbbrev[static_cast<std::size_t>(value)])
                                     : std::to_string(value);
   EXPECT_EQ(valueText, c.labels[static_cast<std::size_t>(c.field - 1)]) << c.what;
   if (c.field != 4) {
@@ -257,11 +258,11 @@ TEST_F(QtKeyboard, UpKeysRaiseAndDownKeysLowerEveryField) {
       EnterChangeDatesByMenu();
       // From the start month, Tab goes on field by field, after the start year to the first.
       for (int tab = 0; tab < (f.field + 2) % 6; ++tab) Press(kTab);
-      ASSERT_EQ(app->state.SelectedField, f.field) << what;
+      ASSERT_EQ(testing::SelectedFieldNumber(app->state), f.field) << what;
       Press(step.key);
       const std::string label = "dateFieldLabel_" + std::to_string(f.field - 1);
       EXPECT_EQ(LabelText(label.c_str()), step.label) << what;
-      EXPECT_EQ(FieldPart(app->state, f.field), step.value) << what;
+      EXPECT_EQ(FieldPart(app->state, FieldAt(f.field - 1)), step.value) << what;
       QAccessibleInterface* bar =
           QAccessible::queryAccessibleInterface(Named("dateFieldScrollBar"));
       ASSERT_NE(bar, nullptr) << what;
@@ -291,7 +292,7 @@ TEST_F(QtKeyboard, TheWarningTakesTheKeysUntilItsOwnAltO) {
   SetDates(kBirth, kStart);
   EnterChangeDatesByMenu();
   Press({kShiftTab, kEnd, Alt(Qt::Key_O)});  // birth year 2200: after the start
-  ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning == 1; }));
+  ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning; }));
   testing::Settle();
   const QColor yellow = ToQColor(PaletteColor(Palette::Yellow));
   EXPECT_EQ(SurfaceColour(500, 105), yellow);  // the warning box right of the editor
@@ -302,7 +303,7 @@ TEST_F(QtKeyboard, TheWarningTakesTheKeysUntilItsOwnAltO) {
   EXPECT_EQ(LabelText("dateFieldLabel_2"), "2200");
 
   Press(Alt(Qt::Key_O));  // the warning's OK
-  ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning == 0; }));
+  ASSERT_TRUE(testing::WaitFor([this] { return !app->state.StartWarning; }));
   testing::Settle();
   EXPECT_NE(SurfaceColour(500, 105), yellow);
   EXPECT_FALSE(Named("startWarningOkButton")->isVisible());
@@ -318,10 +319,10 @@ TEST_F(QtKeyboard, ReturnEnterAndSpacePressTheFocusedWarningsOk) {
     SetDates(kBirth, kStart);
     EnterChangeDatesByMenu();
     Press({kShiftTab, kEnd, Alt(Qt::Key_O)});  // birth year 2200: after the start
-    ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning == 1; }));
+    ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning; }));
     ASSERT_EQ(FocusName(), "startWarningOkButton");
     Press(press);
-    ASSERT_TRUE(testing::WaitFor([this] { return app->state.StartWarning == 0; }))
+    ASSERT_TRUE(testing::WaitFor([this] { return !app->state.StartWarning; }))
         << "key " << press.key;
     EXPECT_EQ(FocusName(), "dateFieldScrollBar");
     EXPECT_EQ(app->state.ScreenMode, Screen::ChangeDates);
@@ -353,11 +354,11 @@ TEST_P(QtPlotKeys, MoveTheMarkerAndTheWindow) {
   const JulianDayNumber start = JulianDay(kStart.month, kStart.day, kStart.year);
   Press(c.keys);
   const AppState& s = app->state;
-  EXPECT_EQ(s.MarkedDay - start, c.markedDays) << c.what;
-  EXPECT_EQ(s.WindowStart - start, c.windowDays) << c.what;
-  const CalendarDate marked = DateFromJulian(s.MarkedDay);
+  EXPECT_EQ(s.Chart.MarkedDay() - start, c.markedDays) << c.what;
+  EXPECT_EQ(s.Chart.WindowStart() - start, c.windowDays) << c.what;
+  const CalendarDate marked = DateFromJulian(s.Chart.MarkedDay());
   EXPECT_EQ(LabelText("readoutLabel_1"), DateText(marked.month, marked.day, marked.year)) << c.what;
-  const int x = MarkerXFor(s.MarkedDay, s.WindowStart);
+  const int x = MarkerXFor(s.Chart.MarkedDay(), s.Chart.WindowStart());
   EXPECT_GT(MarkerPixelsAt(x), 100) << c.what << " marker at x " << x;
   if (x != 45) {
     EXPECT_EQ(MarkerPixelsAt(45), 0) << c.what << " no marker left on day 0";
@@ -411,7 +412,7 @@ TEST_F(QtKeyboard, KeysRaiseTheChangesTheMouseRaises) {
     act(*bar);
     testing::Settle();
     QObject::disconnect(recording);
-    Outcome outcome{values, app->state.MarkedDay, app->state.WindowStart};
+    Outcome outcome{values, app->state.Chart.MarkedDay(), app->state.Chart.WindowStart()};
     Press(Alt(Qt::Key_O));
     testing::WaitFor([this] { return app->state.ScreenMode == Screen::Main; });
     return outcome;
@@ -478,10 +479,10 @@ TEST_F(QtKeyboard, AltSSearchesAndTheFocusGoesBackWhereItWas) {
     const JulianDayNumber birth = JulianDay(kBirth.month, kBirth.day, kBirth.year);
     // The button clicks a moment after its key; the search has run once the marker moved.
     ASSERT_TRUE(testing::WaitFor([this, birth] {
-      return app->state.MarkedDay != birth && app->state.SearchState != 1 &&
-             Named("searchButton")->isVisible();
+      return app->state.Chart.MarkedDay() != birth &&
+             app->state.SearchState != SearchPhase::Running && Named("searchButton")->isVisible();
     })) << c.what;
-    EXPECT_EQ(app->state.MarkedDay, birth + 5) << c.what;
+    EXPECT_EQ(app->state.Chart.MarkedDay(), birth + 5) << c.what;
     EXPECT_EQ(LabelText("readoutLabel_1"), "May 17, 1990") << c.what;
     EXPECT_EQ(LabelText("readoutLabel_2"), "High") << c.what;
     EXPECT_GT(MarkerPixelsAt(MarkerXFor(birth + 5, birth)), 100) << c.what;
@@ -500,7 +501,8 @@ TEST_F(QtKeyboard, AltSDuringASearchStopsIt) {
   QTimer stopper;
   bool stopPressed = false;
   QObject::connect(&stopper, &QTimer::timeout, [this, &stopper, &stopPressed] {
-    if (app->state.SearchState != 1 || !Named("stopSearchButton")->isVisible()) return;
+    if (app->state.SearchState != SearchPhase::Running || !Named("stopSearchButton")->isVisible())
+      return;
     stopper.stop();
     stopPressed = true;
     QTest::keyClick(KeyWindow(window()), Qt::Key_S, Qt::AltModifier);
@@ -508,13 +510,14 @@ TEST_F(QtKeyboard, AltSDuringASearchStopsIt) {
   stopper.start(5);
   Press(Alt(Qt::Key_S));
   ASSERT_TRUE(testing::WaitFor([&stopPressed, this] {
-    return stopPressed && app->state.SearchState != 1 && Named("searchButton")->isVisible();
+    return stopPressed && app->state.SearchState != SearchPhase::Running &&
+           Named("searchButton")->isVisible();
   }));
-  const int walked = app->state.MarkedDay - JulianDay(start.month, start.day, start.year);
+  const int walked = app->state.Chart.MarkedDay() - JulianDay(start.month, start.day, start.year);
   EXPECT_LT(walked, 200);  // ended long before the triple day
   EXPECT_TRUE(Named("printButton")->isEnabled());
   EXPECT_EQ(FocusName(), "dayScrollBar");
-  const CalendarDate marked = DateFromJulian(app->state.MarkedDay);
+  const CalendarDate marked = DateFromJulian(app->state.Chart.MarkedDay());
   EXPECT_EQ(LabelText("readoutLabel_1"), DateText(marked.month, marked.day, marked.year));
 }
 

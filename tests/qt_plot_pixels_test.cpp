@@ -73,14 +73,15 @@ TEST_F(QtPlotPixels, TurningAwayAndBackGivesTheSamePicture) {
       const QImage first = Picture();
       // Three turns of 50 days forward and three back, by the keys of the Large Change bar: the
       // same window and marked day again.
-      const auto before = std::pair(app->state.WindowStart, app->state.MarkedDay);
+      const auto before = std::pair(app->state.Chart.WindowStart(), app->state.Chart.MarkedDay());
       year->setFocus();
       for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left,
                           Qt::Key_Left}) {
         QTest::keyClick(&window(), key);
         testing::Settle();
       }
-      ASSERT_EQ(std::pair(app->state.WindowStart, app->state.MarkedDay), before) << name;
+      ASSERT_EQ(std::pair(app->state.Chart.WindowStart(), app->state.Chart.MarkedDay()), before)
+          << name;
       const QImage turned = Picture();
       EXPECT_TRUE(turned == first) << name << ": " << FirstDifferences(first, turned);
     }

@@ -99,7 +99,7 @@ TEST_F(QtPlot, AMarkerStepLeavesOneMarkerAndWholeCurves) {
   app->c.dayScrollBar->SetPosition(18);  // window day 17
   Settle();
   int oldMarker = 0, newMarker = 0;
-  const double newX = app->state.MarkerX;
+  const double newX = app->state.Chart.MarkerX();
   for (double y = 60; y < 300; y += 0.5) {
     oldMarker += At(45, y) == PaletteColor(Palette::Magenta) ? 1 : 0;
     newMarker += At(newX, y) == PaletteColor(Palette::Magenta) ? 1 : 0;
@@ -118,16 +118,16 @@ TEST_F(QtPlot, ClosingTheWindowDuringASearchEndsItAndSavesTheSettings) {
   app->settings.path = folder.filePath("bio.ini").toStdString();
   // No triple day for 237 days from here: the search is still walking when the close comes.
   Plot(kBirth, CalendarDate{10, 29, 2028});
-  const JulianDayNumber before = app->state.MarkedDay;
+  const JulianDayNumber before = app->state.Chart.MarkedDay();
   JulianDayNumber atClose = 0;
   // A zero timer runs in every pass of the event loop, that is in each pause of the search:
   // the window closes in the pause after the third step, however slow the machine.
   QTimer pump;
   pump.setInterval(0);
   QObject::connect(&pump, &QTimer::timeout, [&] {
-    if (app->state.MarkedDay - before < 3) return;
+    if (app->state.Chart.MarkedDay() - before < 3) return;
     pump.stop();
-    atClose = app->state.MarkedDay;
+    atClose = app->state.Chart.MarkedDay();
     forms->MainWindowWidget().close();
   });
   pump.start();
@@ -137,8 +137,8 @@ TEST_F(QtPlot, ClosingTheWindowDuringASearchEndsItAndSavesTheSettings) {
   EXPECT_GE(atClose, before + 3);  // the search was walking
   EXPECT_FALSE(Named<QTimer>("searchTimer")->isActive()) << "no step comes after the close";
   testing::Settle();
-  EXPECT_EQ(app->state.MarkedDay, atClose);  // and made no step after the close
-  EXPECT_EQ(app->state.SearchState, 1);      // nor ran its ending
+  EXPECT_EQ(app->state.Chart.MarkedDay(), atClose);         // and made no step after the close
+  EXPECT_EQ(app->state.SearchState, SearchPhase::Running);  // nor ran its ending
   EXPECT_TRUE(QFile::exists(folder.filePath("bio.ini")));
   EXPECT_FALSE(forms->MainWindowWidget().isVisible());
 }
@@ -189,9 +189,9 @@ TEST_F(QtPlot, WindowGrabsShowThePlotScreen) {
     // The marker: dotted magenta down the marked day, in the grab as on the surface.
     int magenta = 0;
     for (double y = 60; y < 300; y += 0.5) {
-      magenta += grabbed(app->state.MarkerX, y) == PaletteColor(Palette::Magenta) ? 1 : 0;
+      magenta += grabbed(app->state.Chart.MarkerX(), y) == PaletteColor(Palette::Magenta) ? 1 : 0;
     }
-    EXPECT_GT(magenta, 50) << shot.file << ": marker at x " << app->state.MarkerX;
+    EXPECT_GT(magenta, 50) << shot.file << ": marker at x " << app->state.Chart.MarkerX();
     if (folder != nullptr) {
       EXPECT_TRUE(grab.save(QString::fromUtf8(folder) + "/" + shot.file)) << shot.file;
     }

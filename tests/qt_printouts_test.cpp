@@ -131,7 +131,7 @@ TEST_F(QtPrintouts, ChartPrintsToPdfWithItsColumnsIntact) {
   s.StartMonth = 7, s.StartDay = 8, s.StartYear = 2002;
   SwitchScreen(*app, Screen::Plot);
   Settle();
-  SampleCycles(s.Cycles, s.WindowStart, s.BirthJulian, s.PiValue);
+  SampleCycles(s.Cycles, s.Chart.WindowStart(), s.Chart.BirthJulian(), kPiValue);
   const OnModalShown confirm(PressOk);
   app->c.printButton->onClick();
   EXPECT_TRUE(confirm.Acted()) << "the printer question was asked";
@@ -143,7 +143,7 @@ TEST_F(QtPrintouts, ChartPrintsToPdfWithItsColumnsIntact) {
   const std::vector<std::string> read =
       Lines(CommandOutput({"pdftotext", "-layout", "-fixed", "7.2", pdf, "-"}));
   const std::vector<PrintedPiece> page =
-      ChartPage(s.Cycles, {1, 5, 1990}, s.WindowStart, "Vellanor Bio-Rhythm Chart");
+      ChartPage(s.Cycles, {1, 5, 1990}, s.Chart.WindowStart(), "Vellanor Bio-Rhythm Chart");
   auto find = [&read](const std::string& text) -> std::pair<std::size_t, std::size_t> {
     for (std::size_t row = 0; row < read.size(); ++row) {
       const std::size_t at = read[row].find(text);

@@ -79,8 +79,8 @@ TEST_P(QtLeavingAScreen, TheMainScreensKeysReachNoScreenLeftBehind) {
   EXPECT_EQ(QApplication::focusWidget(), &window())
       << c.what << ": focus on " << FocusName() << " (was " << focusedOnScreen << ")";
   auto now = [this] {
-    return MainScreen{app->state.ScreenMode, app->state.MarkedDay, app->state.WindowStart,
-                      window().windowTitle().toStdString(),
+    return MainScreen{app->state.ScreenMode, app->state.Chart.MarkedDay(),
+                      app->state.Chart.WindowStart(), window().windowTitle().toStdString(),
                       window().SurfaceWidget().Image().copy()};
   };
   const MainScreen before = now();

@@ -1748,7 +1748,7 @@ TEST(SettingsSafetyInProcess, ASignalDuringTheStartDateWarningSavesTheAcceptedBi
   press(Qt::Key_End);                         // 2200: after the start date
   press(Qt::Key_O, Qt::AltModifier);
   ASSERT_EQ(fixture.app->state.BirthYear, 2200);
-  ASSERT_TRUE(testing::WaitFor([&] { return fixture.app->state.StartWarning == 1; }))
+  ASSERT_TRUE(testing::WaitFor([&] { return fixture.app->state.StartWarning; }))
       << "OK refused the dates";
   raise(SIGTERM);
   ASSERT_TRUE(testing::WaitFor([&] { return fixture.app->Ended(); }));

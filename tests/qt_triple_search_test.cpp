@@ -68,8 +68,8 @@ class QtTripleSearch : public testing::QtKeysFixture {
     Press({Alt(Qt::Key_V), Key{Qt::Key_P}});
     ASSERT_EQ(app->state.ScreenMode, Screen::Plot);
   }
-  int MarkedAge() const { return app->state.MarkedDay - app->state.BirthJulian; }
-  bool Searching() const { return app->state.SearchState == 1; }
+  int MarkedAge() const { return app->state.Chart.MarkedDay() - app->state.Chart.BirthJulian(); }
+  bool Searching() const { return app->state.SearchState == SearchPhase::Running; }
   QTimer* SearchTimer() { return Named<QTimer>("searchTimer"); }
   // Runs the event loop until the marked day has moved steps days from an age.
   bool WalkedFrom(int age, int steps) {
@@ -105,7 +105,7 @@ TEST_F(QtTripleSearch, KeysTakeEffectWhileTheSearchWalks) {
   const int before = MarkedAge();
   QTest::keyClick(window().windowHandle(), Qt::Key_Left);
   EXPECT_EQ(MarkedAge(), before - 1) << "the key is handled as it comes";
-  EXPECT_EQ(app->state.Direction, -1);
+  EXPECT_EQ(app->state.Chart.Direction(), -1);
   EXPECT_TRUE(Searching());
   ASSERT_TRUE(EndedAfterLeaving(before - 1));
   EXPECT_EQ(MarkedAge(), EndOfSearch(before - 1, -1, DaysBetween(kBirth, kLastDay)));
@@ -147,7 +147,7 @@ TEST_F(QtTripleSearch, EndsOnTheDayTheCyclesGive) {
     const std::string what = std::to_string(c.start.month) + "/" + std::to_string(c.start.day) +
                              "/" + std::to_string(c.start.year);
     PlotFrom(c.birth, c.start);
-    ASSERT_EQ(app->state.Direction, 1) << what;
+    ASSERT_EQ(app->state.Chart.Direction(), 1) << what;
     const int from = DaysBetween(c.birth, c.start);
     const int expected = EndOfSearch(from, 1, DaysBetween(c.birth, kLastDay));
     Press(Alt(Qt::Key_S));

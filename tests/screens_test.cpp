@@ -108,15 +108,16 @@ TEST_F(Screens, EnteringAScreenHidesTheTipAndStopsItsTimer) {
 }
 
 TEST_F(Screens, EnteringThePlotScreenStartsTheWindowAtTheStartDate) {
-  state().MarkedDay = 1;
-  state().WindowStart = 2;
+  // A window left from an earlier plot, marked away from its start.
+  state().Chart.Open(JulianDay(1, 1, 1950), JulianDay(1, 1, 1960));
+  state().Chart.MarkDay(JulianDay(1, 20, 1960));
   ASSERT_TRUE(window().ClickMenu("plotItem"));
   ExpectWorkingScreen(Screen::Plot);
   EXPECT_EQ(surface().BackColor(), (Rgb{255, 255, 224}));  // light yellow
-  EXPECT_EQ(state().WindowStart, JulianDay(3, 15, 2024));
-  EXPECT_EQ(state().MarkedDay, state().WindowStart);
-  EXPECT_EQ(state().BirthJulian, JulianDay(5, 12, 1990));
-  EXPECT_EQ(state().SearchState, 0);
+  EXPECT_EQ(state().Chart.WindowStart(), JulianDay(3, 15, 2024));
+  EXPECT_EQ(state().Chart.MarkedDay(), state().Chart.WindowStart());
+  EXPECT_EQ(state().Chart.BirthJulian(), JulianDay(5, 12, 1990));
+  EXPECT_EQ(state().SearchState, SearchPhase::Idle);
 }
 
 TEST_F(Screens, HelpAndAboutRunFromTheMainScreenOnly) {
@@ -215,13 +216,13 @@ TEST_F(Screens, RepaintAfterASearchDrawsNothingOnceThenTheScreen) {
   ASSERT_TRUE(window().ClickMenu("plotItem"));
   forms.ProcessEvents();
   surface().log.clear();
-  state().SearchState = -1;
-  state().PaintEnabled = 0;
+  state().SearchState = SearchPhase::JustEnded;
+  state().PaintEnabled = false;
   surface().RequestRepaint();
   forms.ProcessEvents();
   EXPECT_TRUE(surface().log.empty());
-  EXPECT_EQ(state().SearchState, 0);
-  EXPECT_EQ(state().PaintEnabled, 1);
+  EXPECT_EQ(state().SearchState, SearchPhase::Idle);
+  EXPECT_TRUE(state().PaintEnabled);
   surface().RequestRepaint();
   forms.ProcessEvents();
   EXPECT_EQ(surface().log, (std::vector<std::string>{"draw plot"}));
@@ -231,14 +232,14 @@ TEST_F(Screens, NothingIsDrawnWhilePaintingIsOff) {
   ASSERT_TRUE(window().ClickMenu("informationItem"));
   forms.ProcessEvents();
   surface().log.clear();
-  state().PaintEnabled = 0;
+  state().PaintEnabled = false;
   const int repaints = surface().RepaintsRun();
   surface().RequestRepaint();
   forms.ProcessEvents();
   ASSERT_EQ(surface().RepaintsRun(), repaints + 1) << "the repaint ran";
   EXPECT_TRUE(surface().log.empty()) << "and drew nothing";
   // With painting on, the same request draws the screen.
-  state().PaintEnabled = 1;
+  state().PaintEnabled = true;
   surface().RequestRepaint();
   forms.ProcessEvents();
   EXPECT_EQ(surface().log, (std::vector<std::string>{"draw information"}));

@@ -235,12 +235,12 @@ class Soak {
                 JulianDay(s.BirthMonth, s.BirthDay, s.BirthYear));
     }
     CheckScreenControls();
-    if (s.ScreenMode == Screen::Plot && s.WindowEnd != 0) {
-      ASSERT_LE(s.WindowStart, s.MarkedDay);
-      ASSERT_LE(s.MarkedDay, s.WindowEnd);
-      ASSERT_EQ(s.WindowEnd, s.WindowStart + 50);
-      ASSERT_LE(s.WindowEnd, s.MaxJulian);
-      ASSERT_LE(s.BirthJulian, s.MarkedDay);
+    if (s.ScreenMode == Screen::Plot) {
+      ASSERT_LE(s.Chart.WindowStart(), s.Chart.MarkedDay());
+      ASSERT_LE(s.Chart.MarkedDay(), s.Chart.WindowEnd());
+      ASSERT_EQ(s.Chart.WindowEnd(), s.Chart.WindowStart() + 50);
+      ASSERT_LE(s.Chart.WindowEnd(), kLastJulian);
+      ASSERT_LE(s.Chart.BirthJulian(), s.Chart.MarkedDay());
       ASSERT_NE(window().Find("searchButton").Shown(), window().Find("stopSearchButton").Shown());
     }
   }

@@ -18,12 +18,12 @@ class Startup : public ::testing::Test, public AppFixture {};
 TEST_F(Startup, LeavesTheMainScreenShowingWithPaintingOn) {
   Start();
   EXPECT_EQ(state().ScreenMode, Screen::Main);
-  EXPECT_EQ(state().PaintEnabled, 1);
+  EXPECT_TRUE(state().PaintEnabled);
   EXPECT_EQ(state().TipShown, -1);
   EXPECT_EQ(state().RecentPick, -1);
-  EXPECT_EQ(state().Direction, 1);
-  EXPECT_EQ(state().MaxJulian, 2524958);
-  EXPECT_DOUBLE_EQ(state().PiValue, 3.14159265359);
+  EXPECT_EQ(state().Chart.Direction(), 1);
+  EXPECT_EQ(kLastJulian, 2524958);
+  EXPECT_DOUBLE_EQ(kPiValue, 3.14159265359);
   EXPECT_EQ(state().AppPath, forms.appFolder);
   EXPECT_EQ(window().iconPath, forms.appFolder + "icon.xpm");
   EXPECT_TRUE(surface().PersistentImage());

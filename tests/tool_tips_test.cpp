@@ -65,7 +65,7 @@ TEST_F(ToolTips, ANumberThatIsNoButtonHasNoTipAndShowsNone) {
   EXPECT_EQ(ToolTipText(3), "Help!");
   for (const int pending : {-2, 4, 1000}) {
     OverButton(1);  // the timer runs
-    state().TipPending = static_cast<std::int16_t>(pending);
+    state().TipPending = pending;
     ASSERT_TRUE(Tick()) << pending;
     EXPECT_FALSE(Tip().Shown()) << pending;
     EXPECT_FALSE(TimerOn()) << pending;

@@ -48,7 +48,7 @@ class TripleSearchCase : public PlotFixture {
   void Search() {
     ASSERT_TRUE(control("searchButton").Click());
     pauses = RunSearch([this](int pause) {
-      ages.push_back(state().MarkedDay - kBirthJulian);
+      ages.push_back(state().Chart.MarkedDay() - kBirthJulian);
       if (atPause) atPause(pause);
     });
   }
@@ -67,10 +67,10 @@ TEST_F(TripleSearch, FromTheBirthDayStopsAfterFiveStepsOnATripleHigh) {
   Search();
   EXPECT_EQ(pauses, 5);
   EXPECT_EQ(ages, (std::vector<int>{0, 1, 2, 3, 4}));
-  EXPECT_EQ(state().MarkedDay, kBirthJulian + 5);
+  EXPECT_EQ(state().Chart.MarkedDay(), kBirthJulian + 5);
   for (int label = 2; label <= 4; ++label) EXPECT_EQ(caption(label), "High");
-  EXPECT_EQ(state().SearchState, -1);
-  EXPECT_EQ(state().PaintEnabled, 0);
+  EXPECT_EQ(state().SearchState, SearchPhase::JustEnded);
+  EXPECT_FALSE(state().PaintEnabled);
   ExpectIdleButtons();
 }
 
@@ -99,7 +99,7 @@ TEST_F(TripleSearch, IsAnnouncedAtItsStartAndItsEndOnly) {
 TEST_F(TripleSearch, ALongSearchTellsAScreenReaderOfTheReadoutLabelsOnceAtItsEnd) {
   // 8 days after birth is a triple high; the next triple day is 265 days after birth.
   PlotFromBirth(kBirth, 9);
-  state().Direction = 1;
+  state().Chart.SetDirection(1);
   for (int age = 9; age < 265; ++age) ASSERT_FALSE(IsTripleAge(kBirthJulian, age)) << age;
   ASSERT_TRUE(IsTripleAge(kBirthJulian, 265));
   std::vector<int> toldBefore;
@@ -108,7 +108,7 @@ TEST_F(TripleSearch, ALongSearchTellsAScreenReaderOfTheReadoutLabelsOnceAtItsEnd
   }
   Search();
   EXPECT_GT(pauses, 200);
-  EXPECT_EQ(state().MarkedDay, kBirthJulian + 265);
+  EXPECT_EQ(state().Chart.MarkedDay(), kBirthJulian + 265);
   for (int label = 0; label < 5; ++label) {
     const int told = control("readoutLabel", label).SpokenChangesTold() -
                      toldBefore[static_cast<std::size_t>(label)];
@@ -127,24 +127,24 @@ TEST_F(TripleSearch, ALongSearchTellsAScreenReaderOfTheReadoutLabelsOnceAtItsEnd
 TEST_F(TripleSearch, DuringTheSearchTheButtonsSwapAndEachStepWaitsALittleOverAPause) {
   PlotFromBirth(kBirth, 0);
   ASSERT_TRUE(control("searchButton").Click());
-  EXPECT_EQ(state().MarkedDay, kBirthJulian) << "no step before the first pause";
+  EXPECT_EQ(state().Chart.MarkedDay(), kBirthJulian) << "no step before the first pause";
   EXPECT_TRUE(searchTimer().OneShot());
   EXPECT_GT(searchTimer().Interval(), 50);
   EXPECT_LE(searchTimer().Interval(), 55);
   pauses = RunSearch([this](int pause) {
-    EXPECT_EQ(state().MarkedDay, kBirthJulian + pause - 1) << "one step a tick";
+    EXPECT_EQ(state().Chart.MarkedDay(), kBirthJulian + pause - 1) << "one step a tick";
     EXPECT_TRUE(searchTimer().Running()) << "set going again after the step";
     EXPECT_FALSE(control("searchButton").Shown());
     EXPECT_TRUE(control("stopSearchButton").Shown());
     EXPECT_FALSE(control("printButton", -1).Available());
     EXPECT_FALSE(control("plotOkButton", -1).Available());
-    EXPECT_EQ(state().PaintEnabled, 0);
-    EXPECT_EQ(state().SearchState, 1);
+    EXPECT_FALSE(state().PaintEnabled);
+    EXPECT_EQ(state().SearchState, SearchPhase::Running);
   });
   EXPECT_EQ(pauses, 5);
   EXPECT_FALSE(searchTimer().Running()) << "no tick after the search";
   EXPECT_FALSE(searchTimer().Tick());
-  EXPECT_EQ(state().MarkedDay, kBirthJulian + 5);
+  EXPECT_EQ(state().Chart.MarkedDay(), kBirthJulian + 5);
 }
 
 // Stop Search ends the search as it is clicked: no step comes after it, and the ending is
@@ -155,7 +155,7 @@ TEST_F(TripleSearch, StopSearchEndsBeforeTheNextStep) {
     if (pause == 3) {
       EXPECT_TRUE(control("stopSearchButton").Click());
       EXPECT_FALSE(searchTimer().Running());
-      EXPECT_EQ(state().SearchState, -1);
+      EXPECT_EQ(state().SearchState, SearchPhase::JustEnded);
       EXPECT_TRUE(control("searchButton").Shown());
       EXPECT_EQ(window().announcements.back(),
                 "Search stopped: Monday, May 14, 1990. Physical Cycle: Positive-Rising. "
@@ -164,20 +164,20 @@ TEST_F(TripleSearch, StopSearchEndsBeforeTheNextStep) {
   };
   Search();
   EXPECT_EQ(pauses, 3);
-  EXPECT_EQ(state().MarkedDay, kBirthJulian + 2);
-  EXPECT_EQ(state().SearchState, -1);
+  EXPECT_EQ(state().Chart.MarkedDay(), kBirthJulian + 2);
+  EXPECT_EQ(state().SearchState, SearchPhase::JustEnded);
   ExpectIdleButtons();
 
   // The first repaint afterwards draws nothing and turns painting on; the next draws.
   const std::size_t mark = Mark();
   forms.ProcessEvents();
   EXPECT_TRUE(LogSince(mark).empty());
-  EXPECT_EQ(state().SearchState, 0);
-  EXPECT_EQ(state().PaintEnabled, 1);
+  EXPECT_EQ(state().SearchState, SearchPhase::Idle);
+  EXPECT_TRUE(state().PaintEnabled);
   surface().RequestRepaint();
   forms.ProcessEvents();
   EXPECT_EQ(Count(LogSince(mark), "FillRect 36 49 467 327 c15"), 1);
-  EXPECT_EQ(state().MarkedDay, kBirthJulian + 2);
+  EXPECT_EQ(state().Chart.MarkedDay(), kBirthJulian + 2);
 }
 
 TEST_F(TripleSearch, RepaintsDuringTheSearchDrawNothing) {
@@ -193,7 +193,7 @@ TEST_F(TripleSearch, RepaintsDuringTheSearchDrawNothing) {
   // The search asks for a repaint at its end: painting comes back on with it.
   EXPECT_TRUE(surface().RepaintPending());
   forms.ProcessEvents();
-  EXPECT_EQ(state().PaintEnabled, 1);
+  EXPECT_TRUE(state().PaintEnabled);
 }
 
 TEST_F(TripleSearch, AUsersArrowClickAgainstTheSearchReversesIt) {
@@ -209,8 +209,8 @@ TEST_F(TripleSearch, AUsersArrowClickAgainstTheSearchReversesIt) {
   // 8 days after birth (16, 19, 20); days 5 to 8 are all triple highs.
   EXPECT_EQ(ages.front(), 11);
   EXPECT_EQ(ages[1], 12);
-  EXPECT_EQ(state().Direction, -1);
-  EXPECT_EQ(state().MarkedDay, kBirthJulian + 8);
+  EXPECT_EQ(state().Chart.Direction(), -1);
+  EXPECT_EQ(state().Chart.MarkedDay(), kBirthJulian + 8);
   for (std::size_t i = 2; i < ages.size(); ++i) EXPECT_LT(ages[i], ages[i - 1]) << i;
 }
 
@@ -231,18 +231,18 @@ TEST_P(TripleSearchToALimit, EndsOnTheLimitWhateverTheCyclesShow) {
   const LimitCase& c = GetParam();
   PlotFromBirth(kBirth, c.startOffset);
   day().Drag(c.markBefore);
-  state().Direction = static_cast<std::int16_t>(c.direction);
+  state().Chart.SetDirection(static_cast<std::int16_t>(c.direction));
   const JulianDayNumber end = kBirthJulian + c.endAge;
   // No triple day lies between the marked day and the limit.
-  for (JulianDayNumber d = state().MarkedDay + c.direction; d != end; d += c.direction) {
+  for (JulianDayNumber d = state().Chart.MarkedDay() + c.direction; d != end; d += c.direction) {
     ASSERT_FALSE(IsTripleAge(kBirthJulian, d - kBirthJulian));
   }
-  const JulianDayNumber from = state().MarkedDay;
+  const JulianDayNumber from = state().Chart.MarkedDay();
   Search();
-  EXPECT_EQ(state().MarkedDay, end);
+  EXPECT_EQ(state().Chart.MarkedDay(), end);
   EXPECT_EQ(pauses, (end - from) * c.direction);
-  EXPECT_EQ(state().SearchState, -1);
-  EXPECT_EQ(state().Direction, c.direction);
+  EXPECT_EQ(state().SearchState, SearchPhase::JustEnded);
+  EXPECT_EQ(state().Chart.Direction(), c.direction);
 }
 
 const int kEndAge = kLastJulian - kBirthJulian;
@@ -272,7 +272,7 @@ TEST_P(TripleSearchAfterAStop, MovesAwayFromTheLimit) {
   PlotFromBirth(kBirth, c.startOffset);
   if (c.markBefore != 0) day().Drag(c.markBefore);
   day().ClickArrow(c.arrow);
-  ASSERT_EQ(state().Direction, -c.arrow);
+  ASSERT_EQ(state().Chart.Direction(), -c.arrow);
   ASSERT_TRUE(day().Position() == 0 || day().Position() == 52);
   atPause = [this](int pause) {
     if (pause == 2) control("stopSearchButton").Click();
@@ -298,7 +298,7 @@ TEST_F(TripleSearch, ATurnOfTheWindowCostsOneStepWithoutProgress) {
   };
   Search();
   EXPECT_EQ(ages, (std::vector<int>{148, 149, 150, 150, 151, 152}));
-  EXPECT_EQ(state().WindowStart, kBirthJulian + 150);
+  EXPECT_EQ(state().Chart.WindowStart(), kBirthJulian + 150);
 }
 
 TEST_F(TripleSearch, ClosingTheWindowDuringASearchEndsTheProgramCleanly) {
@@ -319,9 +319,9 @@ TEST_F(TripleSearch, ClosingTheWindowDuringASearchEndsTheProgramCleanly) {
   EXPECT_TRUE(forms.quit);
   EXPECT_EQ(pauses, 2);
   EXPECT_FALSE(searchTimer().Running()) << "the close stops the search's timer";
-  EXPECT_EQ(state().MarkedDay, otherBirthJulian + 1);  // no step after the close
-  EXPECT_EQ(surface().log.size(), logAtClose);         // nothing drawn after it
-  EXPECT_TRUE(control("stopSearchButton").Shown());    // and no control touched
+  EXPECT_EQ(state().Chart.MarkedDay(), otherBirthJulian + 1);  // no step after the close
+  EXPECT_EQ(surface().log.size(), logAtClose);                 // nothing drawn after it
+  EXPECT_TRUE(control("stopSearchButton").Shown());            // and no control touched
   EXPECT_FALSE(surface().RepaintPending());
   // Written: the new birth date, and the recent list as it was (empty).
   EXPECT_EQ(file("bio.ini"), "2,29,1996\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
@@ -339,7 +339,7 @@ namespace {
 TEST_F(TripleSearch, BackwardOutOfAWindowNearBirthTurnsOntoTheBirthDayAndGoesOn) {
   PlotFromBirth(kBirth, 20);
   ASSERT_EQ(day().Position(), 1);
-  state().Direction = -1;
+  state().Chart.SetDirection(-1);
   for (int age = 9; age < 50; ++age) ASSERT_FALSE(IsTripleAge(kBirthJulian, age)) << age;
   Search();
   ASSERT_GE(ages.size(), 2u);
@@ -347,9 +347,9 @@ TEST_F(TripleSearch, BackwardOutOfAWindowNearBirthTurnsOntoTheBirthDayAndGoesOn)
   EXPECT_EQ(ages[1], 50) << "the turn puts the marker on the new window's last day";
   for (std::size_t i = 2; i < ages.size(); ++i) EXPECT_EQ(ages[i], ages[i - 1] - 1) << i;
   EXPECT_EQ(ages.back(), 9);
-  EXPECT_EQ(state().WindowStart, kBirthJulian);
-  EXPECT_EQ(state().MarkedDay, kBirthJulian + 8);
-  EXPECT_EQ(state().Direction, -1);
+  EXPECT_EQ(state().Chart.WindowStart(), kBirthJulian);
+  EXPECT_EQ(state().Chart.MarkedDay(), kBirthJulian + 8);
+  EXPECT_EQ(state().Chart.Direction(), -1);
   EXPECT_EQ(day().Position(), 9) << "the bar shows the marked day in the turned window";
 }
 
@@ -372,7 +372,7 @@ TEST_P(TripleSearchLargeChange, JumpsAndTheSearchGoesOnFromThere) {
   PlotFromBirth(kBirth, 100);
   ASSERT_TRUE(day().Drag(21));  // 120 days after birth; no triple day from 80 to 264
   for (int age = 80; age < 265; ++age) ASSERT_FALSE(IsTripleAge(kBirthJulian, age)) << age;
-  state().Direction = 1;
+  state().Chart.SetDirection(1);
   atPause = [this, &c](int pause) {
     if (pause == 2) {
       EXPECT_TRUE(day().ClickTrough(c.trough));
@@ -382,9 +382,9 @@ TEST_P(TripleSearchLargeChange, JumpsAndTheSearchGoesOnFromThere) {
   };
   Search();
   EXPECT_EQ(ages, c.ages);
-  EXPECT_EQ(state().MarkedDay, kBirthJulian + c.ages.back());
-  EXPECT_EQ(state().Direction, c.direction);
-  EXPECT_EQ(state().WindowStart, kBirthJulian + 100) << "all inside the window";
+  EXPECT_EQ(state().Chart.MarkedDay(), kBirthJulian + c.ages.back());
+  EXPECT_EQ(state().Chart.Direction(), c.direction);
+  EXPECT_EQ(state().Chart.WindowStart(), kBirthJulian + 100) << "all inside the window";
 }
 
 INSTANTIATE_TEST_SUITE_P(DuringAForwardSearch, TripleSearchLargeChange,
@@ -399,8 +399,8 @@ INSTANTIATE_TEST_SUITE_P(DuringAForwardSearch, TripleSearchLargeChange,
 TEST_F(TripleSearch, OkRightAfterASearchReturnsToMainAndThePlotDrawsAgainNextTime) {
   PlotFromBirth(kBirth, 0);
   Search();
-  ASSERT_EQ(state().SearchState, -1);
-  ASSERT_EQ(state().PaintEnabled, 0);
+  ASSERT_EQ(state().SearchState, SearchPhase::JustEnded);
+  ASSERT_FALSE(state().PaintEnabled);
   ASSERT_TRUE(control("plotOkButton", -1).Click());
   forms.ProcessEvents();
   EXPECT_EQ(state().ScreenMode, Screen::Main);
@@ -418,8 +418,8 @@ TEST_F(TripleSearch, OkRightAfterASearchReturnsToMainAndThePlotDrawsAgainNextTim
   EXPECT_EQ(state().ScreenMode, Screen::Plot);
   EXPECT_EQ(Count(LogSince(mark), "FillRect 36 7 468 35 c0"), 1) << "the plot is drawn";
   EXPECT_EQ(Count(LogSince(mark), "FillRect 36 49 467 327 c15"), 1);
-  EXPECT_EQ(state().PaintEnabled, 1);
-  EXPECT_EQ(state().SearchState, 0);
+  EXPECT_TRUE(state().PaintEnabled);
+  EXPECT_EQ(state().SearchState, SearchPhase::Idle);
 }
 
 }  // namespace

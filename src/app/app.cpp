@@ -12,16 +12,9 @@
 #include "app/settings_store.h"
 #include "calendar/date_text.h"
 #include "calendar/julian.h"
-#include "calendar/month_tables.h"
-#include "cycles/cycle_table.h"
 
 namespace vel {
 namespace {
-
-void FillTables(AppState& s) {
-  for (std::size_t m = 1; m <= 12; ++m) s.MonthAbbrev[m] = kMonthAbbrev[m];
-  for (std::size_t d = 1; d <= 7; ++d) s.DayName[d] = kDayName[d];
-}
 
 // Today as the start date (the birth date when today is earlier), even when the system clock
 // is wrong.
@@ -68,8 +61,7 @@ App::~App() {
 
 void App::Load() {
   AppState& s = state;
-  s.PaintEnabled = 0;
-  FillTables(s);
+  s.PaintEnabled = false;
   s.AppPath = forms.Files().ApplicationFolder();
   window.SetIcon(s.AppPath + "icon.xpm");
   // Another copy running with the same settings: this one has said so and ends here.
@@ -80,8 +72,7 @@ void App::Load() {
 
 void App::LoadWithoutSettings(const CalendarDate& birth, const Place& placementTwips) {
   AppState& s = state;
-  s.PaintEnabled = 0;
-  FillTables(s);
+  s.PaintEnabled = false;
   s.AppPath = forms.Files().ApplicationFolder();
   s.BirthMonth = birth.month;
   s.BirthDay = birth.day;
@@ -91,10 +82,8 @@ void App::LoadWithoutSettings(const CalendarDate& birth, const Place& placementT
 
 void App::FinishLoad(const std::optional<Place>& placementTwips) {
   AppState& s = state;
-  s.MaxJulian = kLastJulian;
   TakeTodayAsStart(*this);
-  s.PiValue = kPiValue;
-  s.Direction = 1;
+  s.Chart.SetDirection(1);
   LoadInstructions(*this);
   forms.GetPrinter().SetFont(PrinterFont());
   PlaceWindow(*this, placementTwips);
@@ -103,7 +92,7 @@ void App::FinishLoad(const std::optional<Place>& placementTwips) {
   UpdateCaption(*this);
   s.TipShown = -1;
   ReturnToMain(*this);
-  s.PaintEnabled = 1;
+  s.PaintEnabled = true;
 }
 
 }  // namespace vel

@@ -53,6 +53,12 @@ struct Controls {
   MenuItem* aboutItem = nullptr;
 };
 
+// readoutLabels holds the weekday, the date, then each cycle's state word.
+inline constexpr std::size_t kWeekdayReadout = 0, kDateReadout = 1;
+inline Control* CycleReadoutLabel(const Controls& c, Cycle cycle) {
+  return c.readoutLabels[kDateReadout + 1 + CycleIndex(cycle)];
+}
+
 // What the screens contribute. Each is optional: an empty hook does nothing.
 struct ScreenHooks {
   Handler enterChangeDates;  // the Change Dates branch of SwitchScreen(ChangeDates)

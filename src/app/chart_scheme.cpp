@@ -89,8 +89,8 @@ const ChartScheme& SchemeOf(ChartColours colours) {
   return kStandard;
 }
 
-const CurvePen& CurveOf(const ChartScheme& scheme, std::size_t cycle) {
-  return scheme.curves.at(cycle - 1);
+const CurvePen& CurveOf(const ChartScheme& scheme, Cycle cycle) {
+  return scheme.curves.at(CycleIndex(cycle));
 }
 
 std::string_view ChartColoursName(ChartColours colours) {

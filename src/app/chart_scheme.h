@@ -12,6 +12,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cycles/cycle_table.h"  // Cycle
 #include "platform/forms.h"
 
 namespace vel {
@@ -43,7 +44,7 @@ struct ChartScheme {
 
 const ChartScheme& SchemeOf(ChartColours colours);
 // The curve pen of cycle c (1..3, as the cycle tables count them).
-const CurvePen& CurveOf(const ChartScheme& scheme, std::size_t cycle);
+const CurvePen& CurveOf(const ChartScheme& scheme, Cycle cycle);
 
 // The names the command line and the preferences file use: standard, colour-blind, dark.
 std::string_view ChartColoursName(ChartColours colours);

@@ -54,15 +54,13 @@ std::vector<std::string> CycleStateWords() {
 // only in their digits, which the program's faces draw all of one width) and every state word.
 // So the lines neither differ in size nor change it as the marker moves.
 void FitReadoutTogether(App& app) {
-  const AppState& s = app.state;
-  std::vector<std::string> weekdays(s.DayName.begin() + 1, s.DayName.end());
+  std::vector<std::string> weekdays(kDayName.begin() + 1, kDayName.end());
   std::vector<std::string> dates;
   for (int month = 1; month <= 12; ++month) dates.push_back(DateText(month, 28, 2000));
   const std::vector<std::string> words = CycleStateWords();
-  std::vector<GroupedLabel> readout = {{app.c.readoutLabels[0], weekdays},
-                                       {app.c.readoutLabels[1], dates}};
-  for (std::size_t i = 2; i < app.c.readoutLabels.size(); ++i)
-    readout.push_back({app.c.readoutLabels[i], words});
+  std::vector<GroupedLabel> readout = {{app.c.readoutLabels[kWeekdayReadout], weekdays},
+                                       {app.c.readoutLabels[kDateReadout], dates}};
+  for (const Cycle c : kCycles) readout.push_back({CycleReadoutLabel(app.c, c), words});
   app.window.FitCaptionsTogether(readout);
 }
 

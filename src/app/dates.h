@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Day numbers of the state record's birth and start dates.
+// The order of the state record's birth and start dates.
 #pragma once
 
 #include "app/state.h"
 
 namespace vel {
-
-// BirthJulian and StartJulian from the birth and start date parts.
-void ComputeJulians(AppState& state);
 
 // Whether the start date lies on or after the birth date, by their date parts: the pair the
 // Change Dates OK accepts. A birth date later than its start date is an edit that OK refused

@@ -63,8 +63,7 @@ void TakeRecentPick(App& app) {
   s.BirthMonth = s.RecentDate[0][entry];
   s.BirthDay = s.RecentDate[1][entry];
   s.BirthYear = s.RecentDate[2][entry];
-  ComputeJulians(s);
-  if (s.BirthJulian > s.StartJulian) {
+  if (!StartNotBeforeBirth(s)) {
     s.StartMonth = s.BirthMonth;
     s.StartDay = s.BirthDay;
     s.StartYear = s.BirthYear;

@@ -14,9 +14,9 @@ void Run(const Handler& hook) {
 // A search that has just ended leaves painting off until the next repaint request, which only
 // turns it back on: the picture stays as the search's last step drew it. Gives whether it did.
 bool EndPaintingHoldOfSearch(AppState& s) {
-  if (s.SearchState != -1) return false;
-  s.SearchState = 0;
-  s.PaintEnabled = 1;
+  if (s.SearchState != SearchPhase::JustEnded) return false;
+  s.SearchState = SearchPhase::Idle;
+  s.PaintEnabled = true;
   return true;
 }
 
@@ -88,7 +88,7 @@ void Repaint(App& app) {
   AppState& s = app.state;
   if (app.Ended()) return;
   if (EndPaintingHoldOfSearch(s)) return;
-  if (s.PaintEnabled == 0) return;
+  if (!s.PaintEnabled) return;
   switch (s.ScreenMode) {
     case Screen::Main:
       EraseBox(app.surface, 1, 5, 25, 70);

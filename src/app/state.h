@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's state record: the one place where the program keeps what it knows.
-// One instance, owned by the main window, alive for the whole run; every screen reads and
-// writes its fields directly. Flags hold 0 or 1.
+// One instance, owned by the main window, alive for the whole run. The plot's days are kept by
+// ChartWindow, whose methods keep them consistent; constant tables are not state (month_tables.h,
+// chart_scheme.h).
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/chart_scheme.h"
-#include "calendar/julian.h"
+#include "app/chart_window.h"
+#include "calendar/calendar_date.h"
 #include "cycles/cycle_table.h"
-#include "platform/forms.h"  // Palette
 
 namespace vel {
 
@@ -21,43 +24,53 @@ inline constexpr int kRecentEntries = 4;
 // menus) and the three working screens.
 enum class Screen : std::int16_t { Main, ChangeDates, Plot, Information };
 
+// The six fields of the Change Dates screen, in the order of their labels (dateFieldLabels) and
+// of Tab.
+enum class DateField : std::uint8_t {
+  BirthMonth,
+  BirthDay,
+  BirthYear,
+  StartMonth,
+  StartDay,
+  StartYear
+};
+inline constexpr int kFieldCount = 6;
+// The field's label in dateFieldLabels (0..5).
+constexpr std::size_t FieldIndex(DateField field) {
+  return static_cast<std::size_t>(field);
+}
+// The field of label index (0..5).
+constexpr DateField FieldAt(int index) {
+  return static_cast<DateField>(index);
+}
+
+// The triple search: idle (or asked to stop), running, or just ended (painting stays off until
+// the next repaint request, which only turns it back on).
+enum class SearchPhase : std::uint8_t { Idle, Running, JustEnded };
+
 struct AppState {
   // Shell and screens.
   std::string AppPath;  // application folder with a trailing separator
-  std::int16_t PaintEnabled = 0;
+  bool PaintEnabled = false;
   Screen ScreenMode = Screen::Main;
-  std::int16_t SearchState = 0;  // 1 running, 0 idle or stop asked, -1 just ended
-  std::int16_t TipPending = 0;
-  std::int16_t TipShown = 0;
+  SearchPhase SearchState = SearchPhase::Idle;
+  int TipPending = 0;  // the toolbar button whose tip the timer will show
+  int TipShown = 0;    // the toolbar button whose tip shows, or -1 for none
   double BaseFontSize = 0;
-  std::int16_t SelectedField = 0;  // 1..6 on the Change Dates screen
-  std::int16_t StartWarning = 0;
-  std::int16_t PlotBusy = 0;
+  std::optional<DateField> SelectedField;  // none until the Change Dates screen first opens
+  bool StartWarning = false;  // the start date warning is up on the Change Dates screen
+  bool PlotBusy = false;      // a whole window is being drawn
 
   // Dates.
   std::int16_t BirthMonth = 0, BirthDay = 0, BirthYear = 0;
-  JulianDayNumber BirthJulian = 0;
   std::int16_t StartMonth = 0, StartDay = 0, StartYear = 0;
-  JulianDayNumber StartJulian = 0;
-  JulianDayNumber MaxJulian = 0;
   // The birth date last made the program's own: read at start-up, or accepted by the Change
   // Dates OK (also for a recent pick). The date parts above may hold an edit that OK refused;
   // the exit saves this one then.
   CalendarDate AcceptedBirth{};
 
-  // Plot window.
-  std::int16_t WindowStartMonth = 0, WindowStartDay = 0, WindowStartYear = 0;
-  JulianDayNumber WindowStart = 0;
-  JulianDayNumber WindowEnd = 0;
-  JulianDayNumber MarkedDay = 0;
-  std::int16_t MarkerX = 0;
-  std::int16_t Direction = 0;
-  float DaysPerUnit = 0;
-  double PiValue = 0;
-
-  // Tables, filled at start-up.
-  std::array<std::string, 13> MonthAbbrev;
-  std::array<std::string, 8> DayName;
+  // The plot screen: its days (birth, window, marked day) and the cycles sampled over them.
+  ChartWindow Chart;
   // The colours the user chose for the chart (View > Chart Colours, kept in the preferences).
   ChartColours Colours = ChartColours::Standard;
   CycleTable Cycles;

@@ -26,7 +26,7 @@ void ToolButtonPointerMove(App& app, int b) {
   if (!IsToolButton(b) || b == s.TipShown) return;
   app.c.toolTipLabel->SetShown(false);
   app.c.toolTipTimer->SetEnabled(true);
-  s.TipPending = static_cast<std::int16_t>(b);
+  s.TipPending = b;
 }
 
 void ToolbarOrSurfacePointerMove(App& app) {

@@ -16,7 +16,7 @@ void ShowPlotForPicture(App& app, const PictureRequest& request) {
   s.StartYear = request.start.year;
   s.Colours = request.colours;
   SwitchScreen(app, Screen::Plot);
-  s.MarkedDay = request.marked;
+  s.Chart.MarkDay(request.marked);
 }
 
 Result<void> PlotPictureWriter::WritePicture(const PictureRequest& request) const {

@@ -13,12 +13,12 @@ constexpr int kDaysPerTable = kTableColumns - 2;
 
 }  // namespace
 
-const char* CycleKey(int cycle) {
+const char* CycleKey(Cycle cycle) {
   static constexpr std::array<const char*, kCycleCount> kKeys = {"physical", "emotional",
                                                                  "intellectual"};
-  // A number that is no cycle names none, rather than reading past the table.
-  if (cycle < 1 || cycle > kCycleCount) return "";
-  return kKeys[static_cast<std::size_t>(cycle - 1)];
+  // A value that is no cycle names none, rather than reading past the table.
+  if (CycleIndex(cycle) >= kKeys.size()) return "";
+  return kKeys[CycleIndex(cycle)];
 }
 
 const char* TripleKindName(TripleKind kind) {
@@ -46,11 +46,11 @@ bool ForEachDayRecord(JulianDayNumber birthJulian, JulianDayNumber first, int co
     for (int k = 1; k <= days; ++k) {
       record.day = windowStart + k - 1;
       record.daysSinceBirth = record.day - birthJulian;
-      for (int c = 1; c <= kCycleCount; ++c) {
-        CycleReading& reading = record.cycles[static_cast<std::size_t>(c - 1)];
-        const auto column = static_cast<std::size_t>(k);
-        reading.value = table.CycleValue[static_cast<std::size_t>(c)][column];
-        reading.trend = table.CycleTrend[static_cast<std::size_t>(c)][column];
+      const auto column = static_cast<std::size_t>(k);
+      for (const Cycle c : kCycles) {
+        CycleReading& reading = record.cycles[CycleIndex(c)];
+        reading.value = table.Values(c)[column];
+        reading.trend = table.Trends(c)[column];
         reading.rounded = RoundHalfEven(reading.value);
         reading.state = CycleStateWord(reading.value, reading.trend);
       }

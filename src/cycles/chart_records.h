@@ -29,7 +29,7 @@ struct DayRecord {
 };
 
 // "physical", "emotional", "intellectual" for cycle 1..3; "" for any other number.
-const char* CycleKey(int cycle);
+const char* CycleKey(Cycle cycle);
 // "high", "low", "critical"; "" for None.
 const char* TripleKindName(TripleKind kind);
 

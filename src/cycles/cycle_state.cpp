@@ -38,9 +38,9 @@ std::string CycleStateWord(double value, double trend) {
 }
 
 TripleKind TripleKindOf(const CycleTable& table, int k) {
-  const int r1 = RoundHalfEven(table.CycleValue[1][k]);
-  const int r2 = RoundHalfEven(table.CycleValue[2][k]);
-  const int r3 = RoundHalfEven(table.CycleValue[3][k]);
+  const int r1 = RoundHalfEven(table.Values(Cycle::Physical)[k]);
+  const int r2 = RoundHalfEven(table.Values(Cycle::Emotional)[k]);
+  const int r3 = RoundHalfEven(table.Values(Cycle::Intellectual)[k]);
   const auto all = [r1, r2, r3](bool (*band)(int)) { return band(r1) && band(r2) && band(r3); };
   if (all(IsHigh)) return TripleKind::High;
   if (all(IsLow)) return TripleKind::Low;

@@ -8,7 +8,7 @@ namespace vel {
 void SampleCycles(CycleTable& table, JulianDayNumber windowStart, JulianDayNumber birthJulian,
                   double piValue) {
   const std::int32_t d = windowStart - birthJulian;
-  for (int c = 1; c <= kCycleCount; ++c) {
+  for (const Cycle c : kCycles) {
     const std::int32_t period = CyclePeriod(c);
     // d reduced to 0..P-1 with floor division (correct before birth too), then one day
     // back for column 0. The phase is not reduced again; it stays below P + 51.
@@ -16,9 +16,9 @@ void SampleCycles(CycleTable& table, JulianDayNumber windowStart, JulianDayNumbe
     std::int32_t phase = (d - period * floorQuotient) - 1;
     for (int k = 0; k < kTableColumns; ++k) {
       const double angle = (2.0 * piValue * phase) / period;
-      table.CycleValue[c][k] = kCycleAmplitude * std::sin(angle);
+      table.Values(c)[k] = kCycleAmplitude * std::sin(angle);
       const double slope = std::cos(angle);
-      table.CycleTrend[c][k] = static_cast<std::int16_t>(slope > 0 ? 1 : (slope < 0 ? -1 : 0));
+      table.Trends(c)[k] = static_cast<std::int16_t>(slope > 0 ? 1 : (slope < 0 ? -1 : 0));
       ++phase;
     }
   }

@@ -9,15 +9,12 @@
 namespace vel {
 namespace {
 
-// The cycle names of the plot screen's legend.
-constexpr std::array<const char*, kCycleCount> kCycleName = {"Physical", "Emotional",
-                                                             "Intellectual"};
-
 // The states of the three cycles, as the readout gives them.
 std::string StatesText(const DayRecord& record) {
   std::string text;
-  for (std::size_t c = 0; c < kCycleName.size(); ++c) {
-    text += std::string(c == 0 ? "" : ", ") + kCycleName[c] + ": " + record.cycles[c].state;
+  for (const Cycle c : kCycles) {
+    text += std::string(c == Cycle::Physical ? "" : ", ") + std::string(CycleName(c)) + ": " +
+            record.cycles[CycleIndex(c)].state;
   }
   return text + ".";
 }
@@ -58,9 +55,9 @@ bool ForEachCalendarEvent(const CalendarDate& birth, JulianDayNumber first, int 
     }
     if (!going) return false;
     std::string critical;
-    for (std::size_t c = 0; c < kCycleName.size(); ++c) {
-      if (record.cycles[c].state != "Critical") continue;
-      critical += std::string(critical.empty() ? "" : ", ") + kCycleName[c];
+    for (const Cycle c : kCycles) {
+      if (record.cycles[CycleIndex(c)].state != "Critical") continue;
+      critical += std::string(critical.empty() ? "" : ", ") + std::string(CycleName(c));
     }
     if (!critical.empty()) {
       going = each(MakeEvent(birth, record, CalendarEventKind::Critical, "critical",

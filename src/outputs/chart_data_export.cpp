@@ -43,7 +43,7 @@ class PieceWriter {
 // the triple kinds: none needs quoting in CSV or escaping in JSON.
 bool CsvHeader(PieceWriter& out) {
   std::string header = "date,days_since_birth";
-  for (int c = 1; c <= kCycleCount; ++c) {
+  for (const Cycle c : kCycles) {
     for (const char* field : {"_value", "_rounded", "_trend", "_state"}) {
       header += std::string(",") + CycleKey(c) + field;
     }
@@ -68,8 +68,8 @@ bool JsonRecord(PieceWriter& out, const DayRecord& record, bool firstRecord) {
                   "\", \"days_since_birth\": ", DataNumber(record.daysSinceBirth))) {
     return false;
   }
-  for (int c = 1; c <= kCycleCount; ++c) {
-    const CycleReading& reading = record.cycles[static_cast<std::size_t>(c - 1)];
+  for (const Cycle c : kCycles) {
+    const CycleReading& reading = record.cycles[CycleIndex(c)];
     if (!out.Append(", \"", CycleKey(c), "\": {\"value\": ", DataNumber(reading.value),
                     ", \"rounded\": ", DataNumber(reading.rounded), ", \"trend\": ",
                     DataNumber(reading.trend), ", \"state\": \"", reading.state, "\"}")) {

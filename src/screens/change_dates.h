@@ -5,12 +5,12 @@
 // before the birth date; otherwise a warning box locks the editor until its own OK,
 // startWarningOkButton.
 //
-// Fields: 1 birth month, 2 birth day, 3 birth year, 4 start month, 5 start day, 6 start year;
-// the label of field f is dateFieldLabels(f - 1). Edits are written into the date parts as they
-// happen.
+// Fields (DateField): birth month, day and year, start month, day and year, each shown by the
+// label dateFieldLabels(FieldIndex(field)). Edits are written into the date parts as they happen.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/app.h"
@@ -22,11 +22,8 @@ inline constexpr Palette kFieldNormal = Palette::DarkBlue;
 inline constexpr Palette kFieldSelectedOnEntry = Palette::DarkRed;
 inline constexpr Palette kFieldSelected = Palette::Red;
 
-inline constexpr int kFieldCount = 6;
-// Whether field names one of the six fields (1..6); SelectedField is 0 before any is chosen.
-bool IsField(int field);
-// The date part that field 1..6 edits.
-std::int16_t& FieldPart(AppState& s, int field);
+// The date part that field edits.
+std::int16_t& FieldPart(AppState& s, DateField field);
 
 // Enters the screen (the Change Dates branch of SwitchScreen(2)): the start month selected.
 void EnterChangeDates(App& app);
@@ -37,22 +34,22 @@ void DrawChangeDates(App& app);
 // parts as they were, also though the bar raises change events while its range changes; a day
 // beyond its month's length (only possible from an edited settings file) becomes the month's last.
 void SetupFieldScroll(App& app);
-// The name a screen reader gives field 1..6 ("Start month").
-const char* FieldName(int field);
+// The name a screen reader gives field ("Start month").
+const char* FieldName(DateField field);
 // Shows a new text in dateFieldLabels(index), index 0..5; the labels of its date move to follow the
 // text's width, and the date's comma with them.
 void ShowDateFieldText(App& app, int index, const std::string& text);
-// Back colour of the label of field (1..6).
-void HighlightField(App& app, int field, Palette colour);
+// Back colour of the label of field (none: nothing to colour).
+void HighlightField(App& app, std::optional<DateField> field, Palette colour);
 
 // The user's actions.
 void ClickFieldLabel(App& app, int index);  // dateFieldLabels(index), index 0..5
 void FieldScrollChanged(App& app);          // dateFieldScrollBar's change event
 void FieldScrollKeyDown(App& app, int key, int shift);
 
-// 1 when the start date is on or after the birth date; otherwise draws the warning box,
-// locks the editor and gives 0.
-int CheckStartDate(App& app);
+// True when the start date is on or after the birth date; otherwise draws the warning box,
+// locks the editor and gives false.
+bool CheckStartDate(App& app);
 // changeDatesOkButton's click; also finishes a recent-date pick (RecentPick set) without the
 // screen.
 void AcceptDates(App& app);

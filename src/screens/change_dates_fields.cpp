@@ -14,8 +14,8 @@ namespace {
 
 enum class FieldKind { Month, Day, Year };
 
-FieldKind KindOf(int field) {
-  switch ((field - 1) % 3) {
+FieldKind KindOf(DateField field) {
+  switch (FieldIndex(field) % 3) {
     case 0:
       return FieldKind::Month;
     case 1:
@@ -25,7 +25,7 @@ FieldKind KindOf(int field) {
   }
 }
 
-// The three parts of the date that field belongs to: the birth date for 1..3, else the start.
+// The three parts of the date that field belongs to: the birth date or the start date.
 struct DateOfField {
   std::int16_t& month;
   std::int16_t& day;
@@ -33,13 +33,13 @@ struct DateOfField {
   int firstLabel;  // the label of the date's month
 };
 
-DateOfField DateOf(AppState& s, int field) {
-  if (field <= 3) return DateOfField{s.BirthMonth, s.BirthDay, s.BirthYear, 0};
+DateOfField DateOf(AppState& s, DateField field) {
+  if (FieldIndex(field) < 3) return DateOfField{s.BirthMonth, s.BirthDay, s.BirthYear, 0};
   return DateOfField{s.StartMonth, s.StartDay, s.StartYear, 3};
 }
 
-Control& Label(App& app, int index) {
-  return *app.c.dateFieldLabels[static_cast<std::size_t>(index)];
+Control& Label(App& app, DateField field) {
+  return *app.c.dateFieldLabels[FieldIndex(field)];
 }
 
 void ShowDay(App& app, const DateOfField& date) {
@@ -60,7 +60,7 @@ void FitDayToMonth(App& app, const DateOfField& date) {
 // says what the keys change: "Start month, March".
 void NameFieldScroll(App& app) {
   AppState& s = app.state;
-  const int field = s.SelectedField;
+  const DateField field = *s.SelectedField;
   const int value = FieldPart(s, field);
   const std::string words = KindOf(field) == FieldKind::Month
                                 ? std::string(kMonthName[static_cast<std::size_t>(value)])
@@ -75,17 +75,13 @@ void NameFieldScroll(App& app) {
 
 }  // namespace
 
-bool IsField(int field) {
-  return field >= 1 && field <= kFieldCount;
+const char* FieldName(DateField field) {
+  static constexpr std::array<const char*, kFieldCount> names = {
+      "Birth month", "Birth day", "Birth year", "Start month", "Start day", "Start year"};
+  return names[FieldIndex(field)];
 }
 
-const char* FieldName(int field) {
-  static const std::array<const char*, 6> names = {"Birth month", "Birth day", "Birth year",
-                                                   "Start month", "Start day", "Start year"};
-  return IsField(field) ? names[static_cast<std::size_t>(field - 1)] : "";
-}
-
-std::int16_t& FieldPart(AppState& s, int field) {
+std::int16_t& FieldPart(AppState& s, DateField field) {
   const DateOfField date = DateOf(s, field);
   switch (KindOf(field)) {
     case FieldKind::Month:
@@ -97,15 +93,15 @@ std::int16_t& FieldPart(AppState& s, int field) {
   }
 }
 
-void HighlightField(App& app, int field, Palette colour) {
-  if (!IsField(field)) return;
-  Label(app, field - 1).SetBackColor(PaletteColor(colour));
+void HighlightField(App& app, std::optional<DateField> field, Palette colour) {
+  if (!field) return;
+  Label(app, *field).SetBackColor(PaletteColor(colour));
 }
 
 void SetupFieldScroll(App& app) {
   AppState& s = app.state;
-  const int field = s.SelectedField;
-  if (!IsField(field)) return;
+  if (!s.SelectedField) return;
+  const DateField field = *s.SelectedField;
   ScrollBar& bar = *app.c.dateFieldScrollBar;
   int value = FieldPart(s, field);
   int low = 1;
@@ -149,15 +145,15 @@ void SetupFieldScroll(App& app) {
 
 void FieldScrollChanged(App& app) {
   AppState& s = app.state;
-  const int field = s.SelectedField;
-  if (!IsField(field)) return;
+  if (!s.SelectedField) return;
+  const DateField field = *s.SelectedField;
   const int value = app.c.dateFieldScrollBar->Position();
   const DateOfField date = DateOf(s, field);
-  const int label = field - 1;
+  const auto label = static_cast<int>(FieldIndex(field));
   FieldPart(s, field) = static_cast<std::int16_t>(value);
   switch (KindOf(field)) {
     case FieldKind::Month:
-      ShowDateFieldText(app, label, s.MonthAbbrev[static_cast<std::size_t>(value)]);
+      ShowDateFieldText(app, label, std::string(kMonthAbbrev[static_cast<std::size_t>(value)]));
       FitDayToMonth(app, date);
       break;
     case FieldKind::Day:

@@ -38,10 +38,9 @@ void HideEditor(App& app) {
 
 }  // namespace
 
-int CheckStartDate(App& app) {
+bool CheckStartDate(App& app) {
   AppState& s = app.state;
-  ComputeJulians(s);
-  if (StartNotBeforeBirth(s)) return 1;
+  if (StartNotBeforeBirth(s)) return true;
   DrawStartWarning(app);
   app.c.dateFieldScrollBar->SetAvailable(false);
   app.c.changeDatesOkButton->SetAvailable(false);
@@ -50,13 +49,13 @@ int CheckStartDate(App& app) {
   // a screen reader says with the button as the focus comes to it.
   app.c.startWarningOkButton->SetSpokenDescription(kWarningInWords);
   app.c.startWarningOkButton->TakeFocus();
-  return 0;
+  return false;
 }
 
 void AcceptDates(App& app) {
   AppState& s = app.state;
-  if (CheckStartDate(app) == 0) {
-    s.StartWarning = 1;
+  if (!CheckStartDate(app)) {
+    s.StartWarning = true;
     return;
   }
   s.AcceptedBirth = CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear};
@@ -79,7 +78,7 @@ void CloseStartWarning(App& app) {
   app.c.dateFieldScrollBar->TakeFocus();
   EraseBox(app.surface, kWarnRow, kWarnCol, kWarnEraseRows, kWarnCols);
   app.surface.SetAccessibleText("");
-  app.state.StartWarning = 0;
+  app.state.StartWarning = false;
 }
 
 }  // namespace vel

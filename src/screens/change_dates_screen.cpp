@@ -4,6 +4,7 @@
 #include "app/recent_dates.h"
 #include "app/text_grid.h"
 #include "calendar/date_text.h"
+#include "calendar/month_tables.h"
 #include "platform/forms.h"
 #include "screens/change_dates.h"
 
@@ -24,7 +25,7 @@ void SetBold(Surface& surface, bool bold) {
 
 void ShowDateLabels(App& app) {
   const AppState& s = app.state;
-  const auto month = [&s](int m) { return s.MonthAbbrev[static_cast<std::size_t>(m)]; };
+  const auto month = [](int m) { return std::string(kMonthAbbrev[static_cast<std::size_t>(m)]); };
   const std::array<std::string, 6> texts = {month(s.BirthMonth),     DigitsText(s.BirthDay),
                                             DigitsText(s.BirthYear), month(s.StartMonth),
                                             DigitsText(s.StartDay),  DigitsText(s.StartYear)};
@@ -58,7 +59,7 @@ void ShowDateFieldText(App& app, int index, const std::string& text) {
 void EnterChangeDates(App& app) {
   AppState& s = app.state;
   s.ScreenMode = Screen::ChangeDates;
-  s.SelectedField = 4;  // the start month is what users change most
+  s.SelectedField = DateField::StartMonth;  // what users change most
   ShowDateLabels(app);
   app.c.dateFieldScrollBar->SetShown(true);
   app.c.changeDatesOkButton->SetShown(true);
@@ -83,28 +84,30 @@ void DrawChangeDates(App& app) {
   SetupFieldScroll(app);
   HighlightField(app, app.state.SelectedField, kFieldSelected);
   // The dates cannot change while the warning is up, so the check fails again and redraws it.
-  if (app.state.StartWarning == 1) CheckStartDate(app);
+  if (app.state.StartWarning) CheckStartDate(app);
 }
 
 void ClickFieldLabel(App& app, int index) {
   AppState& s = app.state;
   HighlightField(app, s.SelectedField, kFieldNormal);
-  if (IsField(s.SelectedField)) {
-    FieldPart(s, s.SelectedField) = static_cast<std::int16_t>(app.c.dateFieldScrollBar->Position());
+  if (s.SelectedField) {
+    FieldPart(s, *s.SelectedField) =
+        static_cast<std::int16_t>(app.c.dateFieldScrollBar->Position());
   }
-  s.SelectedField = static_cast<std::int16_t>(index + 1);
+  s.SelectedField = FieldAt(index);
   SetupFieldScroll(app);
   HighlightField(app, s.SelectedField, kFieldSelected);
 }
 
 void FieldScrollKeyDown(App& app, int key, int shift) {
-  const int field = app.state.SelectedField;
+  // With none selected yet, the first field is the next and the last the previous.
+  const std::optional<DateField> field = app.state.SelectedField;
+  const int index = field ? static_cast<int>(FieldIndex(*field)) : -1;
   if (shift == kShiftNone && (key == kKeyEnter || key == kKeyTab)) {
-    // The next field is the label whose index is the field's number; after the start year
-    // the birth month follows.
-    ClickFieldLabel(app, field >= 6 ? 0 : field);
+    // After the start year the birth month follows.
+    ClickFieldLabel(app, (index + 1) % kFieldCount);
   } else if (shift == kShiftOnly && key == kKeyTab) {
-    ClickFieldLabel(app, field <= 1 ? 5 : field - 2);
+    ClickFieldLabel(app, index <= 0 ? kFieldCount - 1 : index - 1);
   }
 }
 
@@ -116,10 +119,10 @@ void InstallChangeDates(App& app) {
     TakeRecentPick(app);
     AcceptDates(app);
   };
-  for (int i = 0; i < 6; ++i) {
-    Control& label = *c.dateFieldLabels[static_cast<std::size_t>(i)];
+  for (int i = 0; i < kFieldCount; ++i) {
+    Control& label = *c.dateFieldLabels[FieldIndex(FieldAt(i))];
     label.onClick = [&app, i] { ClickFieldLabel(app, i); };
-    label.SetSpokenName(FieldName(i + 1));
+    label.SetSpokenName(FieldName(FieldAt(i)));
   }
   c.dateFieldScrollBar->onChange = [&app] { FieldScrollChanged(app); };
   // The bar edits a number: Up and Page Up raise it, Down and Page Down lower it.

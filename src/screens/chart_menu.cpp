@@ -21,7 +21,7 @@ CalendarDate Birth(const AppState& s) {
 // The text chart of the window on the screen, as the printout prints it.
 std::string ChartText(const App& app) {
   const AppState& s = app.state;
-  return PlainText(ChartPage(s.Cycles, Birth(s), s.WindowStart, kPrintBanner));
+  return PlainText(ChartPage(s.Cycles, Birth(s), s.Chart.WindowStart(), kPrintBanner));
 }
 
 void SayFailure(App& app, const std::string& what, const std::string& why,
@@ -31,8 +31,7 @@ void SayFailure(App& app, const std::string& what, const std::string& why,
 }
 
 void SaveChart(App& app, ChartMenuPlatform& platform) {
-  const AppState& s = app.state;
-  const CalendarDate start = DateFromJulian(s.WindowStart);
+  const CalendarDate start = app.state.Chart.WindowStartDate();
   const std::string path =
       platform.AskSaveName(ChartFileKind::Picture, "biorhythm-" + IsoDateText(start));
   if (path.empty()) return;
@@ -48,7 +47,7 @@ void AddToCalendar(App& app, ChartMenuPlatform& platform, const CalendarWriter& 
   // The next 365 days from today, never before the birth day nor past 31 December 2200.
   const CalendarDate today = KeepWithinCalendar(app.forms.Today());
   const JulianDayNumber first =
-      std::max(JulianDay(today.month, today.day, today.year), s.BirthJulian);
+      std::max(JulianDay(today.month, today.day, today.year), s.Chart.BirthJulian());
   const int count =
       static_cast<int>(std::min<JulianDayNumber>(kCalendarDays, kLastJulian - first + 1));
   const CalendarRequest request{Birth(s), first, count, std::nullopt};

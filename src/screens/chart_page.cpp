@@ -11,13 +11,26 @@
 namespace vel {
 namespace {
 
-constexpr std::array<char, 4> kCycleLetter = {' ', 'P', 'E', 'I'};
-constexpr std::array<int, 4> kValueField = {0, 9, 13, 17};  // first column of each value
+// Each cycle's mark on a chart line: its name's first letter.
+char CycleLetter(Cycle cycle) {
+  return CycleName(cycle).front();
+}
+
+constexpr std::array<int, kCycleCount> kValueField = {9, 13, 17};  // first column of each value
 constexpr int kZeroColumn = 43;
 
 constexpr const char* kHeading = " Date    P   E   I    Low                 0                High";
 constexpr const char* kDashes = "------  --- --- ---   -----------------------------------------";
-constexpr const char* kLegend = "P-Physical   E-Emotional   I-Intellectual";
+
+// "P-Physical   E-Emotional   I-Intellectual".
+std::string ChartLegend() {
+  std::string legend;
+  for (const Cycle c : kCycles) {
+    if (!legend.empty()) legend += "   ";
+    legend += std::string(1, CycleLetter(c)) + "-" + std::string(CycleName(c));
+  }
+  return legend;
+}
 
 // A positive value carries "+" in place of NumText's blank; zero has no sign.
 std::string ValueField(int p) {
@@ -39,11 +52,11 @@ std::string ChartLine(const CycleTable& table, int i, JulianDayNumber day) {
   Put(line, kZeroColumn, "|");
   const CalendarDate date = DateFromJulian(day);
   Put(line, 1, std::string(kMonthAbbrev[static_cast<std::size_t>(date.month)]) + NumText(date.day));
-  for (std::size_t c = 1; c <= kCycleCount; ++c) {
-    const int p = PrintedCycleValue(table.CycleValue[c][static_cast<std::size_t>(i)]);
-    Put(line, kValueField[c], ValueField(p));
+  for (const Cycle c : kCycles) {
+    const int p = PrintedCycleValue(table.Values(c)[static_cast<std::size_t>(i)]);
+    Put(line, kValueField[CycleIndex(c)], ValueField(p));
     char& mark = line[static_cast<std::size_t>(kZeroColumn + p - 1)];
-    mark = (mark == ' ' || mark == '|') ? kCycleLetter[c] : '*';
+    mark = (mark == ' ' || mark == '|') ? CycleLetter(c) : '*';
   }
   return line;
 }
@@ -65,7 +78,7 @@ std::vector<PrintedPiece> ChartPage(const CycleTable& table, const CalendarDate&
   for (int i = 1; i <= kChartDays; ++i) {
     page.push_back({ChartLine(table, i, windowStart + i - 1), kPrintMargin});
   }
-  page.push_back({kLegend, kChartLegendColumn});
+  page.push_back({ChartLegend(), kChartLegendColumn});
   return page;
 }
 

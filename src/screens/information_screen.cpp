@@ -75,7 +75,7 @@ void InstructDone(App& app) {
 }
 
 void InstructPrint(App& app) {
-  if (ConfirmPrinter(app) == 0) return;
+  if (!ConfirmPrinter(app.forms)) return;
   const std::string path = app.state.AppPath + kInstructionPrintFile;
   std::optional<PrintOutcome> outcome;  // none: nothing to print
   {

@@ -5,6 +5,7 @@
 #include "app/text_grid.h"
 #include "calendar/date_text.h"
 #include "calendar/julian.h"
+#include "calendar/month_tables.h"
 #include "cycles/cycle_state.h"
 #include "cycles/rounding.h"
 #include "screens/plot_geometry.h"
@@ -21,13 +22,16 @@ constexpr int kLeftShift = 16;
 }  // namespace
 
 // The marker and the panel's headings are drawn, so the words come together here.
+std::string CycleHeading(Cycle cycle) {
+  return std::string(CycleName(cycle)) + " Cycle";
+}
+
 std::string ReadoutInWords(const App& app) {
-  const std::array<const char*, 3> cycles = {"Physical Cycle", "Emotional Cycle",
-                                             "Intellectual Cycle"};
-  std::string words =
-      app.c.readoutLabels[0]->Caption() + ", " + app.c.readoutLabels[1]->Caption() + ".";
-  for (std::size_t c = 0; c < cycles.size(); ++c) {
-    words += std::string(" ") + cycles[c] + ": " + app.c.readoutLabels[c + 2]->Caption() + ".";
+  const Controls& c = app.c;
+  std::string words = c.readoutLabels[kWeekdayReadout]->Caption() + ", " +
+                      c.readoutLabels[kDateReadout]->Caption() + ".";
+  for (const Cycle cycle : kCycles) {
+    words += " " + CycleHeading(cycle) + ": " + CycleReadoutLabel(c, cycle)->Caption() + ".";
   }
   return words;
 }
@@ -61,39 +65,41 @@ int LabelColumnForMarker(int markerX, bool& left) {
 void DrawMarkerReadout(App& app) {
   Surface& surface = app.surface;
   AppState& s = app.state;
-  const CalendarDate date = DateFromJulian(s.MarkedDay);
-  const int k = s.MarkedDay - s.WindowStart + 1;
+  const CalendarDate date = DateFromJulian(s.Chart.MarkedDay());
+  const int k = s.Chart.MarkedColumn();
   const auto column = static_cast<std::size_t>(k);
-  s.MarkerX = static_cast<std::int16_t>(MarkerXForColumn(k, s.DaysPerUnit));
+  const int markerX = MarkerXForColumn(k, kDaysPerUnit);
+  s.Chart.SetMarkerX(markerX);
 
   bool labelLeft = false;
-  const int a = LabelColumnForMarker(s.MarkerX, labelLeft);
+  const int a = LabelColumnForMarker(markerX, labelLeft);
   const std::string label = ShortDateText(date.month, date.day, date.year);
   const int boxLeft = 8 * a - 11;
   const int boxRight = RoundHalfEven(boxLeft + surface.TextWidth(label) + 3);
   const ChartScheme& scheme = SchemeOf(s.Colours);
   surface.FillRect(boxLeft, kBoxTop, boxRight, kBoxBottom, scheme.markerBox);
   PrintAtCell(surface, scheme.markerText, kLabelRow, a, label);
-  surface.DrawLine(s.MarkerX, kLeaderY, labelLeft ? boxRight : boxLeft, kLeaderY,
+  surface.DrawLine(markerX, kLeaderY, labelLeft ? boxRight : boxLeft, kLeaderY,
                    scheme.markerLeader);
 
   // Every readout draws the zero line whole again: a marker erase may have cut it.
   surface.SetLineStyle(LineStyle::Dotted);
   surface.DrawLine(kPlotLeft, kZeroY, kPlotRight, kZeroY, scheme.zeroLine);
-  surface.DrawLine(s.MarkerX, kMarkerTop, s.MarkerX, kMarkerBottom, scheme.marker);
+  surface.DrawLine(markerX, kMarkerTop, markerX, kMarkerBottom, scheme.marker);
   surface.SetLineStyle(LineStyle::Solid);
 
   const int weekday = WeekdayOf(date.month, date.day, date.year);
-  app.c.readoutLabels[0]->SetCaption(s.DayName[static_cast<std::size_t>(weekday)]);
-  app.c.readoutLabels[1]->SetCaption(DateText(date.month, date.day, date.year));
-  for (std::size_t c = 1; c <= kCycleCount; ++c) {
-    app.c.readoutLabels[c + 1]->SetCaption(
-        CycleStateWord(s.Cycles.CycleValue[c][column], s.Cycles.CycleTrend[c][column]));
+  app.c.readoutLabels[kWeekdayReadout]->SetCaption(
+      std::string(kDayName[static_cast<std::size_t>(weekday)]));
+  app.c.readoutLabels[kDateReadout]->SetCaption(DateText(date.month, date.day, date.year));
+  for (const Cycle c : kCycles) {
+    CycleReadoutLabel(app.c, c)->SetCaption(
+        CycleStateWord(s.Cycles.Values(c)[column], s.Cycles.Trends(c)[column]));
   }
   // A running search tells a screen reader nothing at its steps, only how it began and how it
   // ended (it sets the surface's text then): a screen reader falls behind a change at each step
   // and drops what it is told later.
-  if (s.SearchState == 1) return;
+  if (s.SearchState == SearchPhase::Running) return;
   const std::string words = ReadoutInWords(app);
   // Each newly marked day is said once: a repaint of the same day says nothing again. The first
   // day the screen shows is said with the bar that takes the focus as the screen opens.

@@ -7,12 +7,17 @@
 #include <string>
 
 #include "app/app.h"
+#include "cycles/cycle_table.h"
 
 namespace vel {
 
 // Draws the marker and readout for MarkedDay and sets MarkerX, the x of the line now on the
 // surface. MarkedDay must lie inside the window whose cycles the table holds.
 void DrawMarkerReadout(App& app);
+
+// "Physical Cycle", "Emotional Cycle", "Intellectual Cycle": the panel's headings over the state
+// words, and the state words' names for a screen reader.
+std::string CycleHeading(Cycle cycle);
 
 // The readout as a screen reader says it: "Saturday, May 12, 1990. Physical Cycle: High. ...".
 std::string ReadoutInWords(const App& app);

@@ -15,13 +15,12 @@ namespace {
 
 void TurnWindow(App& app, JulianDayNumber start, JulianDayNumber marked) {
   const std::string readout = app.surface.AccessibleText();
-  ClearLabelStrip(app);
-  app.state.WindowStart = start;
-  app.state.MarkedDay = marked;
+  ClearLabelStrip(app.surface);
+  app.state.Chart.TurnWindow(start, marked);
   DrawPlotWindow(app);
   // A turn that keeps the marked day says no new readout; a screen reader hears the new
   // window instead (a running search says nothing at its steps).
-  if (app.surface.AccessibleText() == readout && app.state.SearchState != 1) {
+  if (app.surface.AccessibleText() == readout && app.state.SearchState != SearchPhase::Running) {
     const CalendarDate first = DateFromJulian(start);
     app.window.Announce("Window from " + DateText(first.month, first.day, first.year) + ".");
   }
@@ -31,8 +30,7 @@ void TurnWindow(App& app, JulianDayNumber start, JulianDayNumber marked) {
 // its next arrow moves the window a whole 50 days from where the marker is (its handler finds
 // the value where the marked day is), and the marker and readout are drawn there.
 void ShowMarkedDay(App& app) {
-  const AppState& s = app.state;
-  app.c.windowScrollBar->SetPosition(s.MarkedDay - s.BirthJulian + 1);
+  app.c.windowScrollBar->SetPosition(app.state.Chart.MarkedAge());
   DrawMarkerReadout(app);
 }
 
@@ -41,13 +39,13 @@ void ShowMarkedDay(App& app) {
 // end would. Were each move of the hand a move of the marker, every pixel of jitter at the
 // end would turn the window again.
 void FollowHeldThumb(App& app, int delta) {
-  AppState& s = app.state;
+  ChartWindow& chart = app.state.Chart;
   const JulianDayNumber marked =
-      std::clamp(s.MarkedDay + delta, FirstMarkableDay(s.WindowStart, s.BirthJulian), s.WindowEnd);
-  if (marked == s.MarkedDay) return;
-  if (s.PlotBusy == 0) EraseMarker(app);
-  s.Direction = delta > 0 ? 1 : -1;
-  s.MarkedDay = marked;
+      std::clamp(chart.MarkedDay() + delta, chart.FirstMarkable(), chart.WindowEnd());
+  if (marked == chart.MarkedDay()) return;
+  if (!app.state.PlotBusy) EraseMarker(app);
+  chart.SetDirection(delta);
+  chart.MarkDay(marked);
   ShowMarkedDay(app);
 }
 
@@ -59,17 +57,18 @@ void EraseMarker(App& app) {
   const ChartScheme& scheme = SchemeOf(s.Colours);
   const Rgb area = scheme.plotArea;
   surface.SetLineStyle(LineStyle::Solid);
-  surface.DrawLine(s.MarkerX, kMarkerTop, s.MarkerX, kMarkerBottom, area);
+  const int markerX = s.Chart.MarkerX();
+  surface.DrawLine(markerX, kMarkerTop, markerX, kMarkerBottom, area);
   // The band's fill stops a unit short of the area's right edge: a fill takes in its last unit
   // whole, and that unit is the inside of the frame's right line, which a marker step would thin
   // where the band lies. Nothing a step draws reaches that far right.
   surface.FillRect(kPlotLeft, kMarkerBandTop, kPlotRight - 1, kPlotBottom, area);
-  const int m = s.MarkedDay - s.WindowStart;
+  const int m = s.Chart.MarkedColumn() - 1;
   const auto column = static_cast<std::size_t>(m);
-  for (std::size_t c = 1; c <= kCycleCount; ++c) {
+  for (const Cycle c : kCycles) {
     const CurvePen& pen = CurveOf(scheme, c);
     surface.SetLineStyle(pen.style);
-    const auto& value = s.Cycles.CycleValue[c];
+    const auto& value = s.Cycles.Values(c);
     surface.DrawLine(DayToX(m - 1), ValueToY(value[column]), DayToX(m), ValueToY(value[column + 1]),
                      pen.colour);
     surface.DrawLineTo(DayToX(m + 1), ValueToY(value[column + 2]), pen.colour);
@@ -79,56 +78,58 @@ void EraseMarker(App& app) {
 }
 
 void DayScrollChanged(App& app) {
-  AppState& s = app.state;
-  const int delta = app.c.dayScrollBar->Position() - (s.MarkedDay - s.WindowStart + 1);
+  ChartWindow& chart = app.state.Chart;
+  const int delta = app.c.dayScrollBar->Position() - chart.MarkedColumn();
   if (delta == 0) return;
   if (app.c.dayScrollBar->ThumbHeld()) {
     FollowHeldThumb(app, delta);
     return;
   }
-  if (s.PlotBusy == 0) EraseMarker(app);
-  s.MarkedDay += delta;
+  if (!app.state.PlotBusy) EraseMarker(app);
+  JulianDayNumber marked = chart.MarkedDay() + delta;
+  chart.SetDirection(delta);
   if (delta > 0) {
-    s.Direction = 1;
-    if (s.MarkedDay > s.WindowEnd) {
-      if (s.MarkedDay <= s.MaxJulian) {
+    if (marked > chart.WindowEnd()) {
+      if (marked <= kLastJulian) {
         // The old last day becomes the new window's first, and stays marked.
-        TurnWindow(app, s.WindowStart + kWindowSpan, s.WindowStart + kWindowSpan);
+        TurnWindow(app, chart.WindowEnd(), chart.WindowEnd());
         return;
       }
-      s.MarkedDay = s.MaxJulian;
-      s.Direction = -1;
+      marked = kLastJulian;
+      chart.SetDirection(-1);
     }
   } else {
-    s.Direction = -1;
     // A window that ends on 31 December 2200 may begin before a late birth day: the birth day
     // is the stop then, inside the window.
-    if (s.MarkedDay < s.WindowStart || s.MarkedDay < s.BirthJulian) {
-      if (s.MarkedDay >= s.BirthJulian) {
-        const JulianDayNumber start = std::max(s.WindowStart - kWindowSpan, s.BirthJulian);
+    if (marked < chart.WindowStart() || marked < chart.BirthJulian()) {
+      if (marked >= chart.BirthJulian()) {
+        const JulianDayNumber start =
+            std::max(chart.WindowStart() - kWindowSpan, chart.BirthJulian());
         TurnWindow(app, start, start + kWindowSpan);
         return;
       }
-      s.MarkedDay = s.BirthJulian;
-      s.Direction = 1;
+      // The birth day, or the window's first day when the window starts the day after birth
+      // and the step passed both (MarkDay keeps the marked day inside the window).
+      marked = chart.BirthJulian();
+      chart.SetDirection(1);
     }
   }
+  chart.MarkDay(marked);
   ShowMarkedDay(app);
 }
 
 void YearScrollChanged(App& app) {
-  AppState& s = app.state;
-  const int delta = app.c.windowScrollBar->Position() - (s.MarkedDay - s.BirthJulian + 1);
+  ChartWindow& chart = app.state.Chart;
+  const int delta = app.c.windowScrollBar->Position() - chart.MarkedAge();
   if (delta == 0) return;
-  JulianDayNumber start = s.WindowStart + delta;
+  JulianDayNumber start = chart.WindowStart() + delta;
   JulianDayNumber marked = 0;
+  chart.SetDirection(delta);
   if (delta > 0) {
-    s.Direction = 1;
     start = WindowStartBeforeLastDay(start);
     marked = start;
   } else {
-    s.Direction = -1;
-    if (start < s.BirthJulian) start = s.BirthJulian;
+    start = std::max(start, chart.BirthJulian());
     marked = start + kWindowSpan;
   }
   // No marker erase: the window is drawn afresh on a white plot area.

@@ -3,9 +3,9 @@
 //
 // Both work from the difference between the bar's value and where the marked day is, so a
 // value the program writes to keep a bar in step finds nothing to do. Every move keeps
-// BirthJulian <= MarkedDay <= MaxJulian and the marked day inside the window, sets Direction,
-// and redraws only the marker's surroundings when the marked day stays in the window, the
-// whole window when it leaves it.
+// BirthJulian <= MarkedDay <= 31 December 2200 and the marked day inside the window (ChartWindow
+// keeps them so), sets Direction, and redraws only the marker's surroundings when the marked day
+// stays in the window, the whole window when it leaves it.
 #pragma once
 
 #include "app/app.h"

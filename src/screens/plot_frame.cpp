@@ -8,6 +8,8 @@
 #include "app/text_grid.h"
 #include "calendar/date_text.h"
 #include "calendar/julian.h"
+#include "calendar/month_tables.h"
+#include "screens/marker_readout.h"
 #include "screens/plot_geometry.h"
 #include "screens/plot_window.h"
 
@@ -20,26 +22,33 @@ constexpr double kPanelColumn = 70;  // the panel's texts are centred on x 552
 constexpr double kScaleColumn = 5;
 constexpr double kScaleMargin = 2;
 
+// Each cycle's name in the legend, and the box with a sample of its curve's pen beside it.
+struct LegendEntry {
+  double column;
+  double boxLeft, boxRight;
+};
+constexpr std::array<LegendEntry, kCycleCount> kLegend = {
+    {{15, 58, 105}, {32, 194, 241}, {49, 338, 375}}};
+
 void DrawLegend(App& app) {
   Surface& surface = app.surface;
   const ChartScheme& scheme = SchemeOf(app.state.Colours);
   surface.FillRect(36, 7, 468, 35, scheme.legendFill);
   surface.DrawRect(36, 7, 468, 35, scheme.legendBorder);
-  PrintAtCell(surface, scheme.legendText, 2, 15, "Physical");
-  PrintAtCell(surface, scheme.legendText, 2, 32, "Emotional");
-  PrintAtCell(surface, scheme.legendText, 2, 49, "Intellectual");
+  for (const Cycle c : kCycles) {
+    PrintAtCell(surface, scheme.legendText, 2, kLegend[CycleIndex(c)].column,
+                std::string(CycleName(c)));
+  }
   // Each sample on a box of the plot area's colour, in its curve's pen.
-  constexpr std::array<std::array<double, 4>, 3> kSampleBox = {
-      {{58, 12, 105, 29}, {194, 12, 241, 29}, {338, 12, 375, 29}}};
-  constexpr std::array<std::array<double, 2>, 3> kSampleLine = {
-      {{60, 103}, {196, 239}, {340, 373}}};
-  for (const auto& box : kSampleBox)
-    surface.FillRect(box[0], box[1], box[2], box[3], scheme.plotArea);
+  for (const LegendEntry& entry : kLegend) {
+    surface.FillRect(entry.boxLeft, 12, entry.boxRight, 29, scheme.plotArea);
+  }
   surface.SetLineWidth(2);
-  for (std::size_t c = 0; c < kSampleLine.size(); ++c) {
-    const CurvePen& pen = CurveOf(scheme, c + 1);
+  for (const Cycle c : kCycles) {
+    const LegendEntry& entry = kLegend[CycleIndex(c)];
+    const CurvePen& pen = CurveOf(scheme, c);
     surface.SetLineStyle(pen.style);
-    surface.DrawLine(kSampleLine[c][0], 21, kSampleLine[c][1], 21, pen.colour);
+    surface.DrawLine(entry.boxLeft + 2, 21, entry.boxRight - 2, 21, pen.colour);
   }
   surface.SetLineStyle(LineStyle::Solid);
   surface.SetLineWidth(1);
@@ -56,20 +65,21 @@ void DrawPanel(App& app) {
   const int weekday = WeekdayOf(s.BirthMonth, s.BirthDay, s.BirthYear);
   PrintCentredAtCell(surface, scheme.panelHeading, 2, kPanelColumn, "Birth Date:");
   PrintCentredAtCell(surface, scheme.panelText, 3, kPanelColumn,
-                     s.DayName[static_cast<std::size_t>(weekday)]);
+                     std::string(kDayName[static_cast<std::size_t>(weekday)]));
   PrintCentredAtCell(surface, scheme.panelText, 4, kPanelColumn,
                      DateText(s.BirthMonth, s.BirthDay, s.BirthYear));
   PrintCentredAtCell(surface, scheme.panelHeading, 6, kPanelColumn, "Current Date:");
-  PrintCentredAtCell(surface, scheme.panelCycleHeading, 9, kPanelColumn, "Physical Cycle");
-  PrintCentredAtCell(surface, scheme.panelCycleHeading, 11, kPanelColumn, "Emotional Cycle");
-  PrintCentredAtCell(surface, scheme.panelCycleHeading, 13, kPanelColumn, "Intellectual Cycle");
+  // The headings over the readout's state words, two rows apart from row 9.
+  for (const Cycle c : kCycles) {
+    PrintCentredAtCell(surface, scheme.panelCycleHeading,
+                       9 + 2 * static_cast<double>(CycleIndex(c)), kPanelColumn, CycleHeading(c));
+  }
   PrintCentredAtCell(surface, scheme.panelHeading, 18, kPanelColumn, "Change Date");
 }
 
 // "Small Change" and "Large Change" left of the two scroll bars, in a smaller font.
-void DrawBarCaptions(App& app, const FontSpec& base) {
-  Surface& surface = app.surface;
-  const Rgb caption = SchemeOf(app.state.Colours).barCaption;
+void DrawBarCaptions(Surface& surface, const ChartScheme& scheme, const FontSpec& base) {
+  const Rgb caption = scheme.barCaption;
   FontSpec small = base;
   small.points = 0.75 * base.points;
   surface.SetDrawingFont(small);
@@ -82,8 +92,7 @@ void DrawBarCaptions(App& app, const FontSpec& base) {
 
 // "High", "Crit" and "Low" beside the frame, in one size: the base font's, or less where the
 // widest would reach into the margin.
-void DrawScaleWords(App& app, const FontSpec& base) {
-  Surface& surface = app.surface;
+void DrawScaleWords(Surface& surface, const ChartScheme& scheme, const FontSpec& base) {
   const std::array<const char*, 3> words = {"High", "Crit", "Low"};
   double widest = 0;
   for (const char* word : words) widest = std::max(widest, surface.TextWidth(word));
@@ -93,7 +102,7 @@ void DrawScaleWords(App& app, const FontSpec& base) {
     smaller.points = base.points * room / widest;
     surface.SetDrawingFont(smaller);
   }
-  const Rgb scale = SchemeOf(app.state.Colours).scaleText;
+  const Rgb scale = scheme.scaleText;
   PrintRightAtCell(surface, scale, 6, kScaleColumn, words[0]);
   PrintRightAtCell(surface, scale, 14, kScaleColumn, words[1]);
   PrintRightAtCell(surface, scale, 22, kScaleColumn, words[2]);
@@ -112,12 +121,12 @@ void DrawPlotFrame(App& app) {
 
   DrawLegend(app);
   DrawPanel(app);
-  DrawBarCaptions(app, base);
-  app.state.DaysPerUnit = kDaysPerUnit;
+  const ChartScheme& scheme = SchemeOf(app.state.Colours);
+  DrawBarCaptions(surface, scheme, base);
   // Antialiased text drawn over itself grows bolder with every repaint: the scale labels'
   // margin is cleared first, as every other text of the frame sits on a box filled anew.
   surface.FillRect(0, kFrameTop, kFrameLeft - 2, kFrameBottom, surface.BackColor());
-  DrawScaleWords(app, base);
+  DrawScaleWords(surface, scheme, base);
   DrawPlotWindow(app);
 }
 

@@ -8,13 +8,13 @@
 namespace vel {
 
 void PrintPlot(App& app) {
-  if (ConfirmPrinter(app) == 0) return;
+  if (!ConfirmPrinter(app.forms)) return;
   const PrintOutcome outcome = [&app] {
     const BusyPointer busy(app.window);
     const AppState& s = app.state;
     Printer& printer = app.forms.GetPrinter();
     PrintPieces(printer, ChartPage(s.Cycles, CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear},
-                                   s.WindowStart, kPrintBanner));
+                                   s.Chart.WindowStart(), kPrintBanner));
     // Ending the document right after the page break adds no empty page.
     printer.NewPage();
     return printer.EndDocument();

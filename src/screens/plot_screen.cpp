@@ -3,40 +3,33 @@
 
 #include "app/screen_switch.h"
 #include "calendar/julian.h"
+#include "screens/marker_readout.h"
 #include "screens/navigation.h"
 #include "screens/plot_frame.h"
 #include "screens/triple_search.h"
 
 namespace vel {
 
+std::array<Control*, 5> PlotScreenControls(const Controls& c) {
+  return {c.printButton, c.plotOkButton, c.searchButton, c.dayScrollBar, c.windowScrollBar};
+}
+
 void EnterPlotScreen(App& app) {
   AppState& s = app.state;
   Controls& c = app.c;
   app.surface.SetBackColor(SchemeOf(app.state.Colours).background);
   s.ScreenMode = Screen::Plot;
-  s.SearchState = 0;
-  for (Control* control :
-       {c.searchButton, static_cast<Control*>(c.dayScrollBar),
-        static_cast<Control*>(c.windowScrollBar), c.plotOkButton, c.printButton}) {
-    control->SetShown(true);
-  }
+  s.SearchState = SearchPhase::Idle;
+  for (Control* control : PlotScreenControls(c)) control->SetShown(true);
   for (Control* label : c.readoutLabels) label->SetShown(true);
   c.dayScrollBar->TakeFocus();  // the arrow keys move the marker at once
-  s.BirthJulian = JulianDay(s.BirthMonth, s.BirthDay, s.BirthYear);
-  s.WindowStartMonth = s.StartMonth;
-  s.WindowStartDay = s.StartDay;
-  s.WindowStartYear = s.StartYear;
-  s.WindowStart = JulianDay(s.StartMonth, s.StartDay, s.StartYear);
-  s.MarkedDay = s.WindowStart;
+  s.Chart.Open(JulianDay(s.BirthMonth, s.BirthDay, s.BirthYear),
+               JulianDay(s.StartMonth, s.StartDay, s.StartYear));
 }
 
 void LeavePlotScreen(App& app) {
   Controls& c = app.c;
-  for (Control* control :
-       {c.printButton, c.plotOkButton, c.searchButton, static_cast<Control*>(c.dayScrollBar),
-        static_cast<Control*>(c.windowScrollBar)}) {
-    control->SetShown(false);
-  }
+  for (Control* control : PlotScreenControls(c)) control->SetShown(false);
   for (Control* label : c.readoutLabels) label->SetShown(false);
   app.surface.SetBackColor(PaletteColor(Palette::White));
   app.surface.ClearSurface();
@@ -58,9 +51,7 @@ void InstallPlotScreen(App& app) {
   c.dayScrollBar->SetSpokenName("Small Change");
   c.windowScrollBar->SetSpokenName("Large Change");
   // The state words are named by their cycle, as the headings above them read.
-  c.readoutLabels[2]->SetSpokenName("Physical Cycle");
-  c.readoutLabels[3]->SetSpokenName("Emotional Cycle");
-  c.readoutLabels[4]->SetSpokenName("Intellectual Cycle");
+  for (const Cycle cycle : kCycles) CycleReadoutLabel(c, cycle)->SetSpokenName(CycleHeading(cycle));
 }
 
 }  // namespace vel

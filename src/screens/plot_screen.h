@@ -3,9 +3,16 @@
 // and its OK button.
 #pragma once
 
+#include <array>
+
 #include "app/app.h"
 
 namespace vel {
+
+// The controls shown with the plot screen and hidden when it is left, besides the readout's
+// labels: printButton, plotOkButton, searchButton and the two bars. stopSearchButton stands in
+// for searchButton while a search walks, and is shown only then.
+std::array<Control*, 5> PlotScreenControls(const Controls& c);
 
 void InstallPlotScreen(App& app);
 

@@ -15,32 +15,14 @@ namespace {
 
 constexpr double kLabelRow = 24.75;
 
-void SetWindowStart(AppState& s, JulianDayNumber start) {
-  s.WindowStart = start;
-  const CalendarDate date = DateFromJulian(start);
-  s.WindowStartMonth = date.month;
-  s.WindowStartDay = date.day;
-  s.WindowStartYear = date.year;
-}
-
-// The window never runs past 31 December 2200, and the marked day stays inside it. When the
-// birth day lies within the last 50 days, the window that ends on 31 December 2200 begins
-// before birth; the marked day then still never goes before the birth day.
-void SettleWindow(AppState& s) {
-  SetWindowStart(s, WindowStartBeforeLastDay(s.WindowStart));
-  s.WindowEnd = s.WindowStart + kWindowSpan;
-  s.MarkedDay =
-      std::clamp(s.MarkedDay, FirstMarkableDay(s.WindowStart, s.BirthJulian), s.WindowEnd);
-}
-
 void DrawCurves(App& app) {
   Surface& surface = app.surface;
   const AppState& s = app.state;
   surface.SetLineWidth(1);
-  for (std::size_t c = 1; c <= kCycleCount; ++c) {
+  for (const Cycle c : kCycles) {
     const CurvePen& pen = CurveOf(SchemeOf(s.Colours), c);
     surface.SetLineStyle(pen.style);
-    const auto& value = s.Cycles.CycleValue[c];
+    const auto& value = s.Cycles.Values(c);
     surface.PlotPoint(DayToX(-1), ValueToY(value[0]), pen.colour);
     for (int k = 0; k < kTableColumns; ++k) {
       surface.DrawLineTo(DayToX(k - 1), ValueToY(value[static_cast<std::size_t>(k)]), pen.colour);
@@ -49,16 +31,14 @@ void DrawCurves(App& app) {
   surface.SetLineStyle(LineStyle::Solid);
 }
 
-// A dark red box from boxLeft to the end of the text, with caption in yellow and the date
-// after it in white. Gives the box's right end.
-int DrawDateLabel(App& app, const std::string& caption, double column, double boxLeft,
-                  const CalendarDate& date) {
-  Surface& surface = app.surface;
+// A box from boxLeft to the end of the text, with the caption and the date after it, in the
+// scheme's colours (dark red, yellow and white in the standard one). Gives the box's right end.
+int DrawDateLabel(Surface& surface, const ChartScheme& scheme, const std::string& caption,
+                  double column, double boxLeft, const CalendarDate& date) {
   const std::string dateText = ShortDateText(date.month, date.day, date.year);
   const double width = surface.TextWidth(caption + dateText);
   // The text starts 3 units right of the box.
   const int right = RoundHalfEven(width + boxLeft + 3);
-  const ChartScheme& scheme = SchemeOf(app.state.Colours);
   surface.FillRect(boxLeft, 333, right, 346, scheme.dateBox);
   PrintAtCell(surface, scheme.dateCaption, kLabelRow, column, caption);
   surface.SetForeColor(scheme.dateText);
@@ -69,11 +49,9 @@ int DrawDateLabel(App& app, const std::string& caption, double column, double bo
 // The ages in days can exceed what a 16-bit bar holds, so windowScrollBar reaches every day up to
 // 31 December 2200. Its range and value are written in an order that keeps the value where the
 // marked day is at every step, so that its change handler never sees a move of its own making.
-void PutYearScrollInStep(App& app) {
-  ScrollBar& bar = *app.c.windowScrollBar;
-  const AppState& s = app.state;
-  const int max = s.MaxJulian - s.BirthJulian + 1;
-  const int value = s.MarkedDay - s.BirthJulian + 1;
+void PutYearScrollInStep(ScrollBar& bar, const ChartWindow& chart) {
+  const int max = chart.LastAge();
+  const int value = chart.MarkedAge();
   if (value <= bar.Max()) {
     bar.SetPosition(value);
     bar.SetMax(max);
@@ -97,41 +75,39 @@ void ClearBesidePlotArea(Surface& surface, const ChartScheme& scheme) {
   surface.FillRect(kFrameLeft + 1, kPlotTop, kPlotLeft - 1, kPlotBottom, scheme.plotArea);
 }
 
-void ClearLabelStrip(App& app) {
-  app.surface.FillRect(kPlotLeft, kLabelStripTop, kPlotRight, kLabelStripBottom,
-                       app.surface.BackColor());
+void ClearLabelStrip(Surface& surface) {
+  surface.FillRect(kPlotLeft, kLabelStripTop, kPlotRight, kLabelStripBottom, surface.BackColor());
 }
 
 void DrawPlotWindow(App& app) {
   Surface& surface = app.surface;
   AppState& s = app.state;
   const ChartScheme& scheme = SchemeOf(s.Colours);
-  s.PlotBusy = 1;
+  s.PlotBusy = true;
   // The clear starts at the frame's inner edge, not at the plot area's: a curve's first point
   // lies on the area's edge, and its pen's half outside the area would otherwise stay behind
   // from one window to the next.
   surface.FillRect(kFrameLeft + 1, kPlotTop, kPlotRight, kPlotBottom, scheme.plotArea);
-  SettleWindow(s);
-  const CalendarDate endDate = DateFromJulian(s.WindowEnd);
-  SampleCycles(s.Cycles, s.WindowStart, s.BirthJulian, s.PiValue);
+  const ChartWindow& chart = s.Chart;
+  const CalendarDate endDate = DateFromJulian(chart.WindowEnd());
+  SampleCycles(s.Cycles, chart.WindowStart(), chart.BirthJulian(), kPiValue);
   DrawCurves(app);
   ClearBesidePlotArea(surface, scheme);
 
-  DrawDateLabel(app, "Start: ", 9, 61,
-                CalendarDate{s.WindowStartMonth, s.WindowStartDay, s.WindowStartYear});
-  const int endRight = DrawDateLabel(app, "End: ", 38, 293, endDate);
+  DrawDateLabel(surface, scheme, "Start: ", 9, 61, chart.WindowStartDate());
+  const int endRight = DrawDateLabel(surface, scheme, "End: ", 38, 293, endDate);
   // From the frame's foot at window days 0 and 50 to the near ends of the two boxes.
-  const double daysPerUnit = s.DaysPerUnit;
+  const double daysPerUnit = kDaysPerUnit;
   const double firstDayX = RoundHalfEven(1 / daysPerUnit + kPlotLeft);
   const double lastDayX = RoundHalfEven((kWindowSpan + 1) / daysPerUnit + kPlotLeft);
   surface.DrawLine(firstDayX, 329, 61, 339, scheme.dateLeader);
   surface.DrawLine(lastDayX, 329, endRight, 339, scheme.dateLeader);
   DrawPlotFrameLines(surface, scheme);
 
-  app.c.dayScrollBar->SetPosition(s.MarkedDay - s.WindowStart + 1);
-  PutYearScrollInStep(app);
+  app.c.dayScrollBar->SetPosition(chart.MarkedColumn());
+  PutYearScrollInStep(*app.c.windowScrollBar, chart);
   DrawMarkerReadout(app);
-  s.PlotBusy = 0;
+  s.PlotBusy = false;
 }
 
 }  // namespace vel

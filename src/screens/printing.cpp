@@ -3,11 +3,11 @@
 
 namespace vel {
 
-std::int16_t ConfirmPrinter(App& app) {
+bool ConfirmPrinter(Forms& forms) {
   const MessageResult answer =
-      app.forms.ShowMessage("Make sure printer is on-line and ready.", MessageButtons::OkCancel,
-                            MessageIcon::Exclamation, "Print");
-  return answer == MessageResult::Ok ? 1 : 0;
+      forms.ShowMessage("Make sure printer is on-line and ready.", MessageButtons::OkCancel,
+                        MessageIcon::Exclamation, "Print");
+  return answer == MessageResult::Ok;
 }
 
 void ReportPrintOutcome(App& app, const PrintOutcome& outcome) {

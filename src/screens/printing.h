@@ -2,15 +2,13 @@
 // What both printouts share: the printer-ready question and the end of the document.
 #pragma once
 
-#include <cstdint>
-
 #include "app/app.h"
 
 namespace vel {
 
-// Asks "Make sure printer is on-line and ready." with OK and Cancel; 1 for OK, 0 otherwise.
-// A result of 0 means: print nothing.
-std::int16_t ConfirmPrinter(App& app);
+// Asks "Make sure printer is on-line and ready." with OK and Cancel; true for OK. False means:
+// print nothing.
+bool ConfirmPrinter(Forms& forms);
 
 // The busy pointer for as long as the guard lives: shown when it is made, the arrow back when
 // it goes, on every way out of the work it covers.

@@ -5,31 +5,31 @@
 
 #include "cycles/cycle_state.h"
 #include "screens/marker_readout.h"
+#include "screens/plot_screen.h"
 
 namespace vel {
 namespace {
 
 // The control of the plot screen that holds the keyboard focus, or null.
 Control* FocusedPlotControl(const Controls& c) {
-  for (Control* control :
-       {c.searchButton, c.stopSearchButton, static_cast<Control*>(c.dayScrollBar),
-        static_cast<Control*>(c.windowScrollBar), c.plotOkButton, c.printButton}) {
+  if (c.stopSearchButton->HoldsFocus()) return c.stopSearchButton;
+  for (Control* control : PlotScreenControls(c)) {
     if (control->HoldsFocus()) return control;
   }
   return nullptr;
 }
 
-void ShowSearching(App& app, bool searching) {
-  app.c.searchButton->SetShown(!searching);
-  app.c.stopSearchButton->SetShown(searching);
-  app.c.printButton->SetAvailable(!searching);
-  app.c.plotOkButton->SetAvailable(!searching);
+void ShowSearching(const Controls& c, bool searching) {
+  c.searchButton->SetShown(!searching);
+  c.stopSearchButton->SetShown(searching);
+  c.printButton->SetAvailable(!searching);
+  c.plotOkButton->SetAvailable(!searching);
 }
 
 // The readout's labels change at every step; a screen reader hears of the day the search
 // ends on, not of each day it passes.
-void HoldReadoutLabels(App& app, bool hold) {
-  for (Control* label : app.c.readoutLabels) label->HoldSpokenChanges(hold);
+void HoldReadoutLabels(const Controls& c, bool hold) {
+  for (Control* label : c.readoutLabels) label->HoldSpokenChanges(hold);
 }
 
 // One search at a time, from the click of search to its end.
@@ -40,31 +40,32 @@ class TripleSearch {
   void Start() {
     AppState& s = app_.state;
     Controls& c = app_.c;
-    s.SearchState = 1;
+    s.SearchState = SearchPhase::Running;
     focusedBefore_ = FocusedPlotControl(c);
-    ShowSearching(app_, true);
+    ShowSearching(app_.c, true);
     // The button that started the search hides; its stand-in takes the keys meanwhile.
     if (focusedBefore_ == c.searchButton) c.stopSearchButton->TakeFocus();
-    HoldReadoutLabels(app_, true);
+    HoldReadoutLabels(app_.c, true);
     // Said after the focus moved: a screen reader cuts short what it says for a new focus.
     SayOnPlotScreen(app_, "Searching for a triple day.");
-    s.PaintEnabled = 0;
+    s.PaintEnabled = false;
     c.searchTimer->SetEnabled(true);
   }
 
   void Step() {
-    AppState& s = app_.state;
+    const AppState& s = app_.state;
+    const ChartWindow& chart = s.Chart;
     // Step from the marked day's place on the bar. After a stop at the birth day or at
     // 31 December 2200 the bar stays one step outside the window; stepping from there would
     // bring it back without moving the marker, and the search would end at once on the limit.
-    app_.c.dayScrollBar->SetPosition(s.MarkedDay - s.WindowStart + 1 + s.Direction);
-    if (IsTripleDay(s.Cycles, s.MarkedDay - s.WindowStart + 1)) {
+    app_.c.dayScrollBar->SetPosition(chart.MarkedColumn() + chart.Direction());
+    if (IsTripleDay(s.Cycles, chart.MarkedColumn())) {
       End("Triple day found: ");
       return;
     }
     // The limits are tested after the step: a search that reaches one stops there, whatever
     // the cycles show.
-    if (s.MarkedDay >= s.MaxJulian || s.MarkedDay <= s.BirthJulian) {
+    if (chart.MarkedDay() >= kLastJulian || chart.MarkedDay() <= chart.BirthJulian()) {
       End("Search ended: ");
       return;
     }
@@ -73,19 +74,19 @@ class TripleSearch {
   }
 
   void Stop() {
-    if (app_.state.SearchState == 1) End("Search stopped: ");
+    if (app_.state.SearchState == SearchPhase::Running) End("Search stopped: ");
   }
 
  private:
   // How the search ended (found, stopped by the user, or walked to the birth day or the last
   // day without finding one), said with the day it ended on.
   void End(const char* ending) {
-    app_.state.SearchState = -1;
+    app_.state.SearchState = SearchPhase::JustEnded;
     app_.c.searchTimer->SetEnabled(false);
-    ShowSearching(app_, false);
+    ShowSearching(app_.c, false);
     // The keyboard goes on where it was before the search.
     if (focusedBefore_ != nullptr) focusedBefore_->TakeFocus();
-    HoldReadoutLabels(app_, false);
+    HoldReadoutLabels(app_.c, false);
     // Last of all, so that nothing after it cuts it short: how the search ended and the day it
     // ended on, said at once and where the focus is.
     const std::string words = ReadoutInWords(app_);
@@ -114,13 +115,14 @@ void InstallTripleSearch(App& app) {
 }
 
 TripleSearchPause::TripleSearchPause(App& app)
-    : app_(app), paused_(app.state.SearchState == 1 && app.c.searchTimer->Enabled()) {
+    : app_(app),
+      paused_(app.state.SearchState == SearchPhase::Running && app.c.searchTimer->Enabled()) {
   if (paused_) app.c.searchTimer->SetEnabled(false);
 }
 
 TripleSearchPause::~TripleSearchPause() {
   // The program may have ended, or the search, while it was paused.
-  if (paused_ && !app_.Ended() && app_.state.SearchState == 1) {
+  if (paused_ && !app_.Ended() && app_.state.SearchState == SearchPhase::Running) {
     app_.c.searchTimer->SetEnabled(true);
   }
 }

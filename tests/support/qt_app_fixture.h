@@ -161,7 +161,8 @@ struct QtAppFixture {
   // long one takes a twentieth of a second a step.
   bool SearchToItsEnd() {
     app->c.searchButton->onClick();
-    return WaitFor([this] { return app->Ended() || app->state.SearchState != 1; }, 600000);
+    return WaitFor(
+        [this] { return app->Ended() || app->state.SearchState != SearchPhase::Running; }, 600000);
   }
   std::string AppFile(const char* name) const { return appFolder.filePath(name).toStdString(); }
   // The pixel of a grab of the whole main window under a point of the surface's 640 x 350

@@ -16,4 +16,17 @@ inline void SetDates(AppState& s, CalendarDate birth, CalendarDate start) {
   s.StartYear = start.year;
 }
 
+// The selected Change Dates field numbered as the screen shows them, 1..6; 0 for none.
+inline int SelectedFieldNumber(const AppState& s) {
+  return s.SelectedField ? static_cast<int>(FieldIndex(*s.SelectedField)) + 1 : 0;
+}
+
+inline CalendarDate BirthDate(const AppState& s) {
+  return CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear};
+}
+
+inline CalendarDate StartDate(const AppState& s) {
+  return CalendarDate{s.StartMonth, s.StartDay, s.StartYear};
+}
+
 }  // namespace vel::testing

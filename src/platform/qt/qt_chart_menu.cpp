@@ -129,7 +129,7 @@ std::string QtChartMenu::AskSaveName(ChartFileKind kind, const std::string& sugg
   if (path.isEmpty()) return {};
   // The type chosen in the dialog gives the extension when the name has none.
   if (QFileInfo(path).suffix().isEmpty()) {
-    const int star = filter.indexOf("*.");
+    const qsizetype star = filter.indexOf("*.");
     path += star >= 0 ? filter.mid(star + 1, 4) : (picture ? ".png" : ".ics");
   }
   folder = QFileInfo(path).absolutePath();
