@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <chrono>
 #include <ctime>
@@ -132,10 +133,14 @@ void BM_TripleSearchCpuShare(benchmark::State& state) {
     steps = 0;
     const std::clock_t cpu0 = std::clock();
     const auto wall0 = std::chrono::steady_clock::now();
+    // The search steps on its timer: the event loop waits for each step, as the window's does.
+    // A search that finds its day before the hundredth step is started again from there.
     while (steps < 100) {
-      app.c.searchButton->onClick();
-      Settle();  // the repaint that turns painting back on
+      if (app.state.SearchState != SearchPhase::Running) app.c.searchButton->onClick();
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+    app.c.stopSearchButton->onClick();
+    Settle();  // the repaint that turns painting back on
     const double cpu = static_cast<double>(std::clock() - cpu0) / CLOCKS_PER_SEC;
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
