@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace vel::testing {
 namespace {
@@ -50,9 +52,37 @@ void SetUpChild(const ChildOptions& options, int pipeEnd) {
   }
 }
 
+// A child run as another user cannot read what only this user can: the leak checker's
+// suppressions, named by path in LSAN_OPTIONS, lie in the source tree, which a fresh clone may
+// keep in a folder of this user's alone. The file is copied into the child's working folder
+// (which the test made for that user) and the option names the copy.
+ChildOptions ReadableSanitizerFiles(ChildOptions options) {
+  const char* current = std::getenv("LSAN_OPTIONS");
+  if (!options.user || options.folder.empty() || current == nullptr) return options;
+  std::string value = current;
+  const std::string key = "suppressions=";
+  const std::size_t at = value.find(key);
+  if (at == std::string::npos) return options;
+  const std::size_t start = at + key.size();
+  const std::size_t end = value.find(':', start);
+  const std::filesystem::path original = value.substr(start, end - start);
+  const std::filesystem::path copy = std::filesystem::path(options.folder) / "lsan.supp";
+  std::error_code failed;
+  std::filesystem::copy_file(original, copy, std::filesystem::copy_options::overwrite_existing,
+                             failed);
+  if (failed) return options;
+  std::filesystem::permissions(
+      copy, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+  value.replace(start, end == std::string::npos ? std::string::npos : end - start, copy.string());
+  options.env.push_back("LSAN_OPTIONS=" + value);
+  return options;
+}
+
 }  // namespace
 
-ChildProcess::ChildProcess(const std::string& program, const ChildOptions& options) {
+ChildProcess::ChildProcess(const std::string& program, const ChildOptions& givenOptions) {
+  const ChildOptions options = ReadableSanitizerFiles(givenOptions);
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return;
   pid_ = fork();
