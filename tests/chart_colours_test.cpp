@@ -243,6 +243,8 @@ TEST_F(ChartColoursChoice, AFailedWriteIsOnlySaidOnStandardErrorAndTheExitSavesB
   ASSERT_EQ(forms.notes.size(), 1u);
   EXPECT_NE(forms.notes[0].find("No space left on device"), std::string::npos) << forms.notes[0];
   EXPECT_NE(forms.notes[0].find(PreferencesFile()), std::string::npos) << forms.notes[0];
+  // The platform puts the program's name before a note; the note itself starts with its news.
+  EXPECT_NE(forms.notes[0].rfind("vellanor", 0), 0u) << forms.notes[0];
   state().BirthYear = 1991;
   window().onClose();
   EXPECT_TRUE(forms.messages.empty());
@@ -266,6 +268,7 @@ TEST_F(ChartColoursChoice, AnUnknownKeptSchemeGivesStandardAndANote) {
   EXPECT_EQ(state().Colours, ChartColours::Standard);
   ASSERT_EQ(forms.notes.size(), 1u);
   EXPECT_NE(forms.notes[0].find("sepia"), std::string::npos);
+  EXPECT_NE(forms.notes[0].rfind("vellanor", 0), 0u) << forms.notes[0];
 }
 
 }  // namespace

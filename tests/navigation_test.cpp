@@ -105,7 +105,7 @@ TEST_F(Navigation, MovesTurnsAndStops) {
 
 // A screen reader hears each move: the newly marked day's readout, or, when a turn of the window
 // keeps the marked day (the old last day becomes the first; the bar pushed against a limit),
-// the new window by its first date in the readout's date form.
+// the new window by its first and last dates in the readout's date form, then the readout.
 TEST_F(Navigation, EveryTurnIsSaidTheNewDayOrTheNewWindow) {
   const auto dateAfterBirth = [](int days) {
     const CalendarDate d = DateFromJulian(kBirthJulian + days);
@@ -119,10 +119,10 @@ TEST_F(Navigation, EveryTurnIsSaidTheNewDayOrTheNewWindow) {
     std::string said;  // the words said, whole for a window, the date in a readout
   } cases[] = {
       {"last day, arrow right", 1000, 51, [](PlotFixture& f) { f.day().ClickArrow(1); },
-       "Window from " + dateAfterBirth(1050) + "."},
+       "Window from " + dateAfterBirth(1050) + " to " + dateAfterBirth(1100) + ". "},
       {"last window, its first day marked, year to its end", kEndAge - 50, 0,
        [](PlotFixture& f) { f.year().Drag(f.year().Max()); },
-       "Window from " + dateAfterBirth(kEndAge - 50) + "."},
+       "Window from " + dateAfterBirth(kEndAge - 50) + " to " + dateAfterBirth(kEndAge) + ". "},
       {"year arrow right from day 10", 1000, 11, [](PlotFixture& f) { f.year().ClickArrow(1); },
        ", " + dateAfterBirth(1050) + ". Physical Cycle: "},
       {"inside the window, arrow right", 1000, 10, [](PlotFixture& f) { f.day().ClickArrow(1); },
@@ -137,7 +137,10 @@ TEST_F(Navigation, EveryTurnIsSaidTheNewDayOrTheNewWindow) {
     ASSERT_EQ(f.window().announcements.size(), 1U) << c.name;
     const std::string& said = f.window().announcements.back();
     if (c.said.rfind("Window from ", 0) == 0) {
-      EXPECT_EQ(said, c.said) << c.name;
+      // The window, then the marked day's readout, which the turn kept.
+      EXPECT_EQ(said.rfind(c.said, 0), 0U) << c.name << ": " << said;
+      EXPECT_EQ(said.substr(c.said.size()), f.surface().AccessibleText()) << c.name;
+      EXPECT_NE(said.find(". Physical Cycle: "), std::string::npos) << c.name << ": " << said;
     } else {
       EXPECT_NE(said.find(c.said), std::string::npos) << c.name << ": " << said;
     }

@@ -35,7 +35,7 @@ void LoadChartColours(App& app) {
     if (colours) {
       app.state.Colours = *colours;
     } else if (name) {
-      app.forms.Note("vellanor: " + path + ": the chart colours '" + *name +
+      app.forms.Note(path + ": the chart colours '" + *name +
                      "' are unknown; the standard colours are used");
     }
   }
@@ -56,7 +56,7 @@ void ChooseChartColours(App& app, ChartColours colours) {
                                                          std::string(ChartColoursName(colours)));
   }
   if (!problem.empty()) {
-    app.forms.Note("vellanor: the chart colours could not be kept in " + path + ": " + problem);
+    app.forms.Note("the chart colours could not be kept in " + path + ": " + problem);
   }
 }
 

@@ -18,11 +18,15 @@ void TurnWindow(App& app, JulianDayNumber start, JulianDayNumber marked) {
   ClearLabelStrip(app.surface);
   app.state.Chart.TurnWindow(start, marked);
   DrawPlotWindow(app);
-  // A turn that keeps the marked day says no new readout; a screen reader hears the new
-  // window instead (a running search says nothing at its steps).
+  // A turn that keeps the marked day brings no new readout of its own: a screen reader hears
+  // the new window, then the marked day's readout again, so that the move is heard whole (a
+  // running search says nothing at its steps).
   if (app.surface.AccessibleText() == readout && app.state.SearchState != SearchPhase::Running) {
-    const CalendarDate first = DateFromJulian(start);
-    app.window.Announce("Window from " + DateText(first.month, first.day, first.year) + ".");
+    const ChartWindow& chart = app.state.Chart;
+    const CalendarDate first = chart.WindowStartDate();
+    const CalendarDate last = DateFromJulian(chart.WindowEnd());
+    app.window.Announce("Window from " + DateText(first.month, first.day, first.year) + " to " +
+                        DateText(last.month, last.day, last.year) + ". " + readout);
   }
 }
 
