@@ -45,33 +45,23 @@ constexpr ChartScheme MakeColourBlind() {
   return scheme;
 }
 
-constexpr ChartScheme kDark{
-    .background = {32, 32, 32},
-    .plotArea = {20, 20, 20},
-    .frame = {200, 200, 200},
-    .scaleText = {230, 230, 230},
-    .zeroLine = {170, 170, 170},
-    .marker = kMagenta,
-    .markerBox = kDarkBlue,
-    .markerText = kWhite,
-    .markerLeader = {200, 200, 200},
-    .dateBox = kDarkRed,
-    .dateCaption = kYellow,
-    .dateText = kWhite,
-    .dateLeader = {120, 160, 255},
-    .legendFill = kBlack,
-    .legendBorder = kRed,
-    .legendText = kWhite,
-    .panelFill = kBlack,
-    .panelLines = kRed,
-    .panelHeading = kYellow,
-    .panelText = kWhite,
-    .panelCycleHeading = kCyan,
-    .barCaption = kCyan,
-    .curves = {{{{255, 110, 110}}, {{90, 220, 110}}, {{110, 170, 255}}}},
-};
+// A dark plot, light frame, scale and leaders, and curves light enough for it; the legend, the
+// panel and the date boxes keep their standard colours, already dark.
+constexpr ChartScheme MakeDark() {
+  ChartScheme scheme = kStandard;
+  scheme.background = {32, 32, 32};
+  scheme.plotArea = {20, 20, 20};
+  scheme.frame = {200, 200, 200};
+  scheme.scaleText = {230, 230, 230};
+  scheme.zeroLine = {170, 170, 170};
+  scheme.markerLeader = {200, 200, 200};
+  scheme.dateLeader = {120, 160, 255};
+  scheme.curves = {{{{255, 110, 110}}, {{90, 220, 110}}, {{110, 170, 255}}}};
+  return scheme;
+}
 
 constexpr ChartScheme kColourBlind = MakeColourBlind();
+constexpr ChartScheme kDark = MakeDark();
 
 constexpr std::array<std::string_view, 3> kNames = {"standard", "colour-blind", "dark"};
 
