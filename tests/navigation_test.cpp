@@ -103,9 +103,10 @@ TEST_F(Navigation, MovesTurnsAndStops) {
   }
 }
 
-// A screen reader hears each move: the newly marked day's readout, or, when a turn of the window
-// keeps the marked day (the old last day becomes the first; the bar pushed against a limit),
-// the new window by its first and last dates in the readout's date form, then the readout.
+// A screen reader hears each move: the newly marked day's readout, and for a turn of the window
+// the new window first, by its first and last dates in the readout's date form. A turn that
+// keeps the marked day (the old last day becomes the first; the bar pushed against a limit)
+// says both at once.
 TEST_F(Navigation, EveryTurnIsSaidTheNewDayOrTheNewWindow) {
   const auto dateAfterBirth = [](int days) {
     const CalendarDate d = DateFromJulian(kBirthJulian + days);
@@ -116,7 +117,8 @@ TEST_F(Navigation, EveryTurnIsSaidTheNewDayOrTheNewWindow) {
     int startOffset;
     int markBefore;
     std::function<void(PlotFixture&)> move;
-    std::string said;  // the words said, whole for a window, the date in a readout
+    std::string said;              // the words said, whole for a window, the date in a readout
+    std::string windowFirst = {};  // said before the readout of a newly marked day
   } cases[] = {
       {"last day, arrow right", 1000, 51, [](PlotFixture& f) { f.day().ClickArrow(1); },
        "Window from " + dateAfterBirth(1050) + " to " + dateAfterBirth(1100) + ". "},
@@ -124,7 +126,11 @@ TEST_F(Navigation, EveryTurnIsSaidTheNewDayOrTheNewWindow) {
        [](PlotFixture& f) { f.year().Drag(f.year().Max()); },
        "Window from " + dateAfterBirth(kEndAge - 50) + " to " + dateAfterBirth(kEndAge) + ". "},
       {"year arrow right from day 10", 1000, 11, [](PlotFixture& f) { f.year().ClickArrow(1); },
-       ", " + dateAfterBirth(1050) + ". Physical Cycle: "},
+       ", " + dateAfterBirth(1050) + ". Physical Cycle: ",
+       "Window from " + dateAfterBirth(1050) + " to " + dateAfterBirth(1100) + "."},
+      {"day 45, trough right", 1000, 46, [](PlotFixture& f) { f.day().ClickTrough(1); },
+       ", " + dateAfterBirth(1050) + ". Physical Cycle: ",
+       "Window from " + dateAfterBirth(1050) + " to " + dateAfterBirth(1100) + "."},
       {"inside the window, arrow right", 1000, 10, [](PlotFixture& f) { f.day().ClickArrow(1); },
        ", " + dateAfterBirth(1010) + ". Physical Cycle: "},
   };
@@ -134,8 +140,12 @@ TEST_F(Navigation, EveryTurnIsSaidTheNewDayOrTheNewWindow) {
     if (c.markBefore != 0) f.day().Drag(c.markBefore);
     f.window().announcements.clear();
     c.move(f);
-    ASSERT_EQ(f.window().announcements.size(), 1U) << c.name;
-    const std::string& said = f.window().announcements.back();
+    const auto& heard = f.window().announcements;
+    ASSERT_EQ(heard.size(), c.windowFirst.empty() ? 1U : 2U) << c.name;
+    if (!c.windowFirst.empty()) {
+      EXPECT_EQ(heard.front(), c.windowFirst) << c.name;
+    }
+    const std::string& said = heard.back();
     if (c.said.rfind("Window from ", 0) == 0) {
       // The window, then the marked day's readout, which the turn kept.
       EXPECT_EQ(said.rfind(c.said, 0), 0U) << c.name << ": " << said;

@@ -13,20 +13,30 @@
 namespace vel {
 namespace {
 
+// The new window in words, by its first and last days.
+std::string WindowInWords(const ChartWindow& chart) {
+  const CalendarDate first = chart.WindowStartDate();
+  const CalendarDate last = DateFromJulian(chart.WindowEnd());
+  return "Window from " + DateText(first.month, first.day, first.year) + " to " +
+         DateText(last.month, last.day, last.year) + ".";
+}
+
+// A screen reader hears every turn whole: the new window, then the marked day's readout. When
+// the marked day changes, its readout is said as the window is drawn, so the window is said
+// first; when the turn keeps the day, drawing says nothing, and both are said after it. A
+// running search says nothing at its steps.
 void TurnWindow(App& app, JulianDayNumber start, JulianDayNumber marked) {
+  ChartWindow& chart = app.state.Chart;
   const std::string readout = app.surface.AccessibleText();
+  const JulianDayNumber markedBefore = chart.MarkedDay();
+  const bool heard = app.state.SearchState != SearchPhase::Running;
   ClearLabelStrip(app.surface);
-  app.state.Chart.TurnWindow(start, marked);
+  chart.TurnWindow(start, marked);
+  const bool dayChanged = chart.MarkedDay() != markedBefore;
+  if (heard && dayChanged) app.window.Announce(WindowInWords(chart));
   DrawPlotWindow(app);
-  // A turn that keeps the marked day brings no new readout of its own: a screen reader hears
-  // the new window, then the marked day's readout again, so that the move is heard whole (a
-  // running search says nothing at its steps).
-  if (app.surface.AccessibleText() == readout && app.state.SearchState != SearchPhase::Running) {
-    const ChartWindow& chart = app.state.Chart;
-    const CalendarDate first = chart.WindowStartDate();
-    const CalendarDate last = DateFromJulian(chart.WindowEnd());
-    app.window.Announce("Window from " + DateText(first.month, first.day, first.year) + " to " +
-                        DateText(last.month, last.day, last.year) + ". " + readout);
+  if (heard && !dayChanged && app.surface.AccessibleText() == readout) {
+    app.window.Announce(WindowInWords(chart) + " " + readout);
   }
 }
 
