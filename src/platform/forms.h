@@ -23,6 +23,7 @@
 
 #include "base/result.h"
 #include "calendar/calendar_date.h"
+#include "platform/translator.h"
 
 namespace vel {
 
@@ -632,6 +633,8 @@ class Forms {
   // The files of the program, the same services the command-line chart uses without a window.
   virtual FileAccess& Files() = 0;
   virtual Preferences& GetPreferences() = 0;
+  // The user's language, for every text the program shows or says.
+  virtual const Translator& Texts() = 0;
   virtual MessageResult ShowMessage(const std::string& text, MessageButtons buttons,
                                     MessageIcon icon, const std::string& title) = 0;
   // One line on standard error (a terminal, the session's log) and no box: what the user may want

@@ -154,6 +154,11 @@ void QtForms::SetApplicationFolderForTests(const std::string& folder) {
   files_.SetApplicationFolder(folder);
 }
 
+const Translator& QtForms::Texts() {
+  if (!texts_) texts_ = std::make_unique<QtTranslator>(files_.ApplicationFolder());
+  return *texts_;
+}
+
 Printer& QtForms::GetPrinter() {
   return *printer_;
 }

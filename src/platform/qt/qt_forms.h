@@ -11,6 +11,7 @@
 #include "platform/qt/qt_preferences.h"
 #include "platform/qt/qt_printing.h"
 #include "platform/qt/qt_termination.h"
+#include "platform/qt/qt_translator.h"
 
 class QApplication;
 
@@ -48,6 +49,8 @@ class QtForms : public Forms {
 
   QtFileAccess& Files() override { return files_; }
   Preferences& GetPreferences() override { return preferences_; }
+  // Loaded when first asked for, from the data folder as it is then.
+  const Translator& Texts() override;
 
   Printer& GetPrinter() override;
   bool ShowHelp(const std::string& path) override;
@@ -64,6 +67,7 @@ class QtForms : public Forms {
   bool quitRequested_ = false;
   QtFileAccess files_;
   QtPreferences preferences_;
+  std::unique_ptr<QtTranslator> texts_;
 };
 
 }  // namespace vel

@@ -22,6 +22,7 @@
 #include "platform/recording/recording_files.h"
 #include "platform/recording/recording_preferences.h"
 #include "platform/recording/recording_surface.h"
+#include "platform/recording/recording_translator.h"
 
 namespace vel {
 
@@ -170,6 +171,7 @@ class RecordingForms : public Forms, public RecordingFiles {
   RecordingWindow window;
   RecordingPrinter printer;
   RecordingPreferences preferences;
+  RecordingTranslator texts;
 
   // Scripted answers to message boxes, taken in order; OK when none is left.
   std::deque<MessageResult> answers;
@@ -193,6 +195,7 @@ class RecordingForms : public Forms, public RecordingFiles {
   void Quit() override { quit = true; }
   FileAccess& Files() override { return *this; }
   Preferences& GetPreferences() override { return preferences; }
+  const Translator& Texts() override { return texts; }
   Printer& GetPrinter() override { return printer; }
   bool ShowHelp(const std::string& path) override;
   bool OpenUrl(const std::string& url) override;

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/qt_translator.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QString>
+
+namespace vel {
+
+QtTranslator::QtTranslator(const std::string& dataFolder) {
+  const QLocale desktop = QLocale::system();
+  const QString folder = QString::fromStdString(dataFolder) + QStringLiteral("translations");
+  // The first of the desktop's languages that the program speaks decides, for Qt's dialogs too:
+  // a file dialog in one language inside a window in another would be worse than English.
+  if (!program_.load(desktop, QStringLiteral("vellanor"), QStringLiteral("_"), folder)) return;
+  programInstalled_ = QCoreApplication::installTranslator(&program_);
+  const QString language = program_.language();
+  language_ = language.left(2).toStdString();
+  if (toolkit_.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    toolkitInstalled_ = QCoreApplication::installTranslator(&toolkit_);
+  }
+}
+
+QtTranslator::~QtTranslator() {
+  if (toolkitInstalled_) QCoreApplication::removeTranslator(&toolkit_);
+  if (programInstalled_) QCoreApplication::removeTranslator(&program_);
+}
+
+std::string QtTranslator::Translate(const char* context, const char* source,
+                                    const char* disambiguation, int n) const {
+  return QCoreApplication::translate(context, source, disambiguation, n).toStdString();
+}
+
+}  // namespace vel
