@@ -15,9 +15,7 @@
 #include <string>
 #include <string_view>
 
-// The English text of a table's entry, marked for the catalogue under context; the table's user
-// translates it with TranslateMarked and the same context.
-#define VEL_TEXT(context, text) text
+#include "base/text_mark.h"
 
 namespace vel {
 
