@@ -152,7 +152,7 @@ void ApplyRecentEntry(App& app, int i, const CalendarDate& entry) {
   s.RecentCount += 1;
   app.c.recentDatesSeparator->SetShown(true);
   // The item number follows the entry's index, not the count.
-  app.c.recentDateItems[index]->SetCaption(RecentCaption(i + 1, s.RecentText[index]));
+  app.c.recentDateItems[index]->SetCaption(RecentItemCaption(app, i));
   app.c.recentDateItems[index]->SetShown(true);
 }
 

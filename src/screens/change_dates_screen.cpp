@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Entering and drawing the Change Dates screen, and moving between its fields.
 #include "app/controls_setup.h"
+#include "app/local_dates.h"
 #include "app/recent_dates.h"
 #include "app/text_grid.h"
 #include "calendar/date_text.h"
-#include "calendar/month_tables.h"
 #include "platform/forms.h"
 #include "screens/change_dates.h"
 
@@ -25,7 +25,7 @@ void SetBold(Surface& surface, bool bold) {
 
 void ShowDateLabels(App& app) {
   const AppState& s = app.state;
-  const auto month = [](int m) { return std::string(kMonthAbbrev[static_cast<std::size_t>(m)]); };
+  const auto month = [&app](int m) { return MonthAbbreviation(app.forms.Texts(), m); };
   const std::array<std::string, 6> texts = {month(s.BirthMonth),     DigitsText(s.BirthDay),
                                             DigitsText(s.BirthYear), month(s.StartMonth),
                                             DigitsText(s.StartDay),  DigitsText(s.StartYear)};
@@ -72,13 +72,22 @@ void EnterChangeDates(App& app) {
 
 void DrawChangeDates(App& app) {
   Surface& surface = app.surface;
+  const Translator& texts = app.forms.Texts();
   DrawShadowBox(surface, Palette::Red, Palette::DarkBlue, kBoxRow, kBoxCol, kBoxRows, kBoxCols);
   SetBold(surface, true);
-  PrintCentredAtCell(surface, Palette::Yellow, kBoxRow + 0.75, kBoxMiddle, "CHANGE DATES");
+  //: The heading of the Change Dates box, in capitals.
+  PrintCentredAtCell(surface, Palette::Yellow, kBoxRow + 0.75, kBoxMiddle,
+                     texts.Translate("ChangeDates", "CHANGE DATES"));
   SetBold(surface, false);
-  PrintCentredAtCell(surface, Palette::Cyan, kBoxRow + 2, kBoxMiddle, "Birth:");
-  PrintCentredAtCell(surface, Palette::Cyan, kBoxRow + 4, kBoxMiddle, "Start:");
-  PrintCentredAtCell(surface, Palette::Yellow, kBoxRow + 6.5, kBoxMiddle, "Change:");
+  //: Over the birth date's fields.
+  PrintCentredAtCell(surface, Palette::Cyan, kBoxRow + 2, kBoxMiddle,
+                     texts.Translate("ChangeDates", "Birth:"));
+  //: Over the start date's fields: the first day of the chart.
+  PrintCentredAtCell(surface, Palette::Cyan, kBoxRow + 4, kBoxMiddle,
+                     texts.Translate("ChangeDates", "Start:"));
+  //: Over the scroll bar that changes the selected field.
+  PrintCentredAtCell(surface, Palette::Yellow, kBoxRow + 6.5, kBoxMiddle,
+                     texts.Translate("ChangeDates", "Change:"));
   DrawDateLine(app, 0);
   DrawDateLine(app, 1);
   SetupFieldScroll(app);
@@ -122,7 +131,7 @@ void InstallChangeDates(App& app) {
   for (int i = 0; i < kFieldCount; ++i) {
     Control& label = *c.dateFieldLabels[FieldIndex(FieldAt(i))];
     label.onClick = [&app, i] { ClickFieldLabel(app, i); };
-    label.SetSpokenName(FieldName(FieldAt(i)));
+    label.SetSpokenName(FieldName(app.forms.Texts(), FieldAt(i)));
   }
   c.dateFieldScrollBar->onChange = [&app] { FieldScrollChanged(app); };
   // The bar edits a number: Up and Page Up raise it, Down and Page Down lower it.
