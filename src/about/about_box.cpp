@@ -34,17 +34,16 @@ void AboutBox::Load() {
   const std::string logo =
       app_.forms.Files().FileExists(vectorLogo) ? vectorLogo : app_.state.AppPath + kLogoFileName;
   //: What a screen reader calls the maker's logo in the About window.
-  d.AddPicture("logoPicture", Place{120, 120, 2700, 3000}, logo,
-               texts.Translate("About", "Quintaro logo"));
+  const std::string logoName = texts.Translate("About", "Quintaro logo");
+  d.AddPicture("logoPicture", Place{120, 120, 2700, 3000}, logo, logoName);
   //: The About window's text, in a small panel: keep it about as long.
-  d.AddPanel(
-      "textPanel", Place{2880, 120, 4095, 1815},
-      texts.Translate("About",
-                      "Vellanor charts your physical, emotional and intellectual biorhythms, "
-                      "reads out any day in plain words and finds the days on which all "
-                      "three cycles meet.\n\nMade by Quintaro, makers of small, friendly "
-                      "desktop programs. Visit our web site!"),
-      FontSpec{"Comic Sans MS", 9.75, false, true});
+  const std::string promotion = texts.Translate(
+      "About",
+      "Vellanor charts your physical, emotional and intellectual biorhythms, reads out any day in "
+      "plain words and finds the days on which all three cycles meet.\n\nMade by Quintaro, makers "
+      "of small, friendly desktop programs. Visit our web site!");
+  d.AddPanel("textPanel", Place{2880, 120, 4095, 1815}, promotion,
+             FontSpec{"Comic Sans MS", 9.75, false, true});
   // The platform keeps the window for the whole run, so it may outlive this box: OK needs only
   // the window, and the web button reaches the box only while it is there.
   d.AddButton("okButton", Place{4440, 2040, 975, 495}, texts.Translate("About", "&OK"), kButtonFont,
@@ -107,9 +106,10 @@ void ShowHelpContents(App& app) {
   const FileKind kind = app.forms.Files().KindOf(path);
   if (kind == FileKind::Regular && app.forms.ShowHelp(path)) return;
   const Translator& texts = app.forms.Texts();
-  //: The help window's message title.
+  //: The title of the message that says why the help page was not shown.
+  const std::string title = texts.Translate("Help", "Help");
   app.forms.ShowMessage(Substitute(HelpPageProblem(texts, kind), {path}), MessageButtons::Ok,
-                        MessageIcon::Exclamation, texts.Translate("Help", "Help"));
+                        MessageIcon::Exclamation, title);
 }
 
 void InstallAbout(App& app) {

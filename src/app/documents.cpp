@@ -17,7 +17,7 @@ bool HasOwnFolder(const std::string& language) {
 std::string DocumentPath(Forms& forms, const std::string& dataFolder, const std::string& name) {
   const std::string language = forms.Texts().Language();
   if (HasOwnFolder(language)) {
-    const std::string own = dataFolder + language + "/" + name;
+    std::string own = dataFolder + language + "/" + name;
     if (forms.Files().FileExists(own)) return own;
   }
   return dataFolder + name;
