@@ -298,6 +298,37 @@ INSTANTIATE_TEST_SUITE_P(
                      "18 dic"}),
     [](const auto& info) { return info.param.language; });
 
+// Change Dates lays out a date's fields in the language's order, with its texts between them,
+// and Tab goes through them in that order: German puts the day first, with a full stop after it.
+TEST(LocalDateFields, ChangeDatesShowsAndWalksTheFieldsInTheLanguagesOrder) {
+  testing::AppFixture f;
+  f.forms.texts.language = "de";
+  f.forms.texts.translations["ChangeDates|%1 %2, %3"] = "%2. %1 %3";
+  f.forms.texts.translations["CalendarShort|Dec"] = "Dez";
+  f.file("bio.ini") = "12,17,1970\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
+  f.forms.today = CalendarDate{12, 18, 2026};
+  f.Start();
+  testing::OpenChangeDates(f);
+  // 8 units a character: the widest line "00. May 0000" is centred on 316, so it starts at 268.
+  EXPECT_EQ(DateLabel(f, 1).GetPlace(), (Place{268, 126, 16, 14}));  // 17
+  EXPECT_EQ(DateLabel(f, 0).GetPlace(), (Place{300, 126, 24, 14}));  // Dez
+  EXPECT_EQ(DateLabel(f, 2).GetPlace(), (Place{332, 126, 32, 14}));  // 1970
+  EXPECT_EQ(DateLabel(f, 4).GetPlace(), (Place{268, 154, 16, 14}));  // 18
+  const auto& log = f.surface().log;
+  EXPECT_NE(std::find(log.begin(), log.end(), "PrintText 284 126 c15 \".\" 13.5"), log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), "PrintText 284 154 c15 \".\" 13.5"), log.end());
+  EXPECT_EQ(std::find(log.begin(), log.end(), "PrintText 316 126 c15 \",\" 13.5"), log.end());
+  // From the start month (selected as the screen opens): the year, the birth day, its month ...
+  std::vector<int> walked;
+  for (int i = 0; i < 6; ++i) {
+    ASSERT_TRUE(testing::FieldBar(f).PressKey(kKeyTab, kShiftNone));
+    walked.push_back(testing::SelectedFieldNumber(f.state()));
+  }
+  EXPECT_EQ(walked, (std::vector<int>{6, 2, 1, 3, 5, 4}));
+  ASSERT_TRUE(testing::FieldBar(f).PressKey(kKeyTab, kShiftOnly));
+  EXPECT_EQ(testing::SelectedFieldNumber(f.state()), 5);
+}
+
 // The instructions, their printout and the help page of the user's language, from its folder
 // in the data folder when it is there; else the English ones.
 struct DocumentCase {

@@ -28,10 +28,9 @@ const FontSpec kInstructButtonFont{"Arial", 9, true, false};
 // The base font of the window the buttons' captions were sized for: on an 800 x 600 screen.
 constexpr double kDesignBaseFontSize = 13.5;
 
-// Both date lines of the Change Dates screen start where the widest date, this text, starts
-// when centred on x 316, the middle of the screen's box.
+// Both date lines of the Change Dates screen start where the widest date (WidestDateLine)
+// starts when centred on x 316, the middle of the screen's box.
 constexpr double kDateLineMiddle = 316;
-constexpr const char* kWidestDateLine = "May 00, 0000";
 
 // The window's base font, which the surface draws in unless a screen says otherwise.
 FontSpec WindowFont(const App& app) {
@@ -276,23 +275,54 @@ void PlaceDateLine(App& app, int date) {
   Surface& surface = app.surface;
   const FontSpec drawing = surface.DrawingFont();
   surface.SetDrawingFont(WindowFont(app));
-  const auto label = [&app, date](int part) {
-    const int index = 3 * date + part;
-    return app.c.dateFieldLabels[static_cast<std::size_t>(index)];
-  };
-  const double width[3] = {surface.TextWidth(label(0)->Caption()),
-                           surface.TextWidth(label(1)->Caption()),
-                           surface.TextWidth(label(2)->Caption())};
-  // The month, a space, the day with its comma, a space and the year.
-  const double left = kDateLineMiddle - surface.TextWidth(kWidestDateLine) / 2;
-  const double space = surface.TextWidth(" ");
-  const double afterDay = surface.TextWidth(", ");
-  surface.SetDrawingFont(drawing);
+  const Translator& texts = app.forms.Texts();
   const double top = date == 0 ? 126 : 154;
-  const double dayLeft = left + width[0] + space;
-  label(0)->SetPlace(Place{left, top, width[0], 14});
-  label(1)->SetPlace(Place{dayLeft, top, width[1], 14});
-  label(2)->SetPlace(Place{dayLeft + width[1] + afterDay, top, width[2], 14});
+  // The fields and the texts between them, one after another in the language's order.
+  double x = kDateLineMiddle - surface.TextWidth(WidestDateLine(texts)) / 2;
+  for (const DateLinePiece& piece : DateLinePieces(texts)) {
+    if (piece.field < 0) {
+      x += surface.TextWidth(piece.text);
+      continue;
+    }
+    Control& label = *app.c.dateFieldLabels[static_cast<std::size_t>(3 * date + piece.field)];
+    const double width = surface.TextWidth(label.Caption());
+    label.SetPlace(Place{x, top, width, 14});
+    x += width;
+  }
+  surface.SetDrawingFont(drawing);
+}
+
+std::vector<DateLineText> DateLineTexts(App& app, int date) {
+  Surface& surface = app.surface;
+  const FontSpec drawing = surface.DrawingFont();
+  surface.SetDrawingFont(WindowFont(app));
+  const std::vector<DateLinePiece> pieces = DateLinePieces(app.forms.Texts());
+  const auto label = [&app, date](int field) {
+    return app.c.dateFieldLabels[static_cast<std::size_t>(3 * date + field)]->GetPlace();
+  };
+  std::vector<DateLineText> result;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const std::string& text = pieces[i].text;
+    const std::size_t first = text.find_first_not_of(' ');
+    if (pieces[i].field >= 0 || first == std::string::npos) continue;
+    const std::string shown = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    // After the field before it, or, first on the line, before the field after it.
+    const double x = i > 0 ? label(pieces[i - 1].field).left + label(pieces[i - 1].field).width
+                           : label(pieces[i + 1].field).left - surface.TextWidth(text);
+    result.push_back({x + surface.TextWidth(text.substr(0, first)), shown});
+  }
+  surface.SetDrawingFont(drawing);
+  return result;
+}
+
+std::vector<int> DateFieldOrder(const Translator& texts) {
+  std::vector<int> order;
+  for (const int date : {0, 1}) {
+    for (const DateLinePiece& piece : DateLinePieces(texts)) {
+      if (piece.field >= 0) order.push_back(3 * date + piece.field);
+    }
+  }
+  return order;
 }
 
 void PlaceDateLabels(App& app) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/translator.h"
 
@@ -22,5 +23,15 @@ std::string LongDate(const Translator& texts, int month, int day, int year);
 std::string ShortDate(const Translator& texts, int month, int day, int year);
 // "Dec 18", the date of a line of the printed chart.
 std::string ChartDay(const Translator& texts, int month, int day);
+
+// A date's fields on Change Dates, in the order the language writes them, with the texts drawn
+// between them: in English the month, " ", the day, ", " and the year.
+struct DateLinePiece {
+  int field = -1;    // 0 month, 1 day, 2 year; -1 for a text between the fields
+  std::string text;  // that text
+};
+std::vector<DateLinePiece> DateLinePieces(const Translator& texts);
+// The widest date line ("May 00, 0000" in English), for the place the lines start at.
+std::string WidestDateLine(const Translator& texts);
 
 }  // namespace vel

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Entering and drawing the Change Dates screen, and moving between its fields.
+#include <algorithm>
+#include <vector>
+
 #include "app/controls_setup.h"
 #include "app/local_dates.h"
 #include "app/recent_dates.h"
@@ -41,8 +44,10 @@ void DrawDateLine(App& app, int date) {
   const Place day = app.c.dateFieldLabels[static_cast<std::size_t>(dayLabel)]->GetPlace();
   surface.FillRect(kBoxInnerLeft, day.top, kBoxInnerRight, day.top + day.height - 1,
                    PaletteColor(Palette::DarkBlue));
-  PrintAtCell(surface, Palette::White, day.top / kCellHeight + 1,
-              (day.left + day.width) / kCellWidth + 1, ",");
+  for (const DateLineText& text : DateLineTexts(app, date)) {
+    PrintAtCell(surface, Palette::White, day.top / kCellHeight + 1, text.left / kCellWidth + 1,
+                text.text);
+  }
 }
 
 }  // namespace
@@ -109,14 +114,18 @@ void ClickFieldLabel(App& app, int index) {
 }
 
 void FieldScrollKeyDown(App& app, int key, int shift) {
-  // With none selected yet, the first field is the next and the last the previous.
+  // The fields in the order the lines show them; with none selected yet, the first is the next
+  // and the last the previous.
+  const std::vector<int> order = DateFieldOrder(app.forms.Texts());
   const std::optional<DateField> field = app.state.SelectedField;
-  const int index = field ? static_cast<int>(FieldIndex(*field)) : -1;
+  const auto at = field ? std::find(order.begin(), order.end(), FieldIndex(*field)) : order.end();
+  const int place = at == order.end() ? -1 : static_cast<int>(at - order.begin());
+  const auto fieldAt = [&order](int i) { return order[static_cast<std::size_t>(i)]; };
   if (shift == kShiftNone && (key == kKeyEnter || key == kKeyTab)) {
-    // After the start year the birth month follows.
-    ClickFieldLabel(app, (index + 1) % kFieldCount);
+    // After the start date's last field the birth date's first follows.
+    ClickFieldLabel(app, fieldAt((place + 1) % kFieldCount));
   } else if (shift == kShiftOnly && key == kKeyTab) {
-    ClickFieldLabel(app, index <= 0 ? kFieldCount - 1 : index - 1);
+    ClickFieldLabel(app, fieldAt(place <= 0 ? kFieldCount - 1 : place - 1));
   }
 }
 
