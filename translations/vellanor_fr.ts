@@ -243,6 +243,11 @@ date.</source>
         <extracomment>Over the scroll bar that changes the selected field.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <extracomment>The fields of a date on Change Dates: %1 is the month (Jan), %2 the day (18), %3 the year (2026), each a field of its own; they are laid out in this order, with the texts between them drawn between them, e.g. &quot;%2. %1 %3&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChartMenu</name>
@@ -665,6 +670,26 @@ Change&quot;).</extracomment>
     <message>
         <source>%1: %2.</source>
         <extracomment>A cycle&apos;s state as a screen reader says it after the day: %1 is the cycle (&quot;Physical Cycle&quot;), %2 its state (&quot;High&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The lock of the settings in %1 could not be taken over: the copy of Vellanor on the other machine still holds it.<byte value="xd"/>
+<byte value="xd"/>
+This copy ends without changing anything.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To try again once it is put right (space freed on the disk, the folder mended), choose Retry; Cancel ends Vellanor without saving.</source>
+        <extracomment>Follows what went wrong with the save, on a box with Retry and Cancel.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A last try as Vellanor ended failed too. %1</source>
+        <extracomment>%1 says what went wrong with the save.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
