@@ -68,6 +68,12 @@ void FitReadoutTogether(App& app) {
   app.window.FitCaptionsTogether(readout);
 }
 
+// The label of a date's field: date 0 (birth) or 1 (start), field 0 (month), 1 (day), 2 (year).
+Control& DateFieldLabel(App& app, int date, int field) {
+  const int index = 3 * date + field;
+  return *app.c.dateFieldLabels[static_cast<std::size_t>(index)];
+}
+
 // The menus' captions; "&" comes before each one's access key, which a translation picks anew.
 void CreateMenus(App& app) {
   Window& w = app.window;
@@ -284,7 +290,7 @@ void PlaceDateLine(App& app, int date) {
       x += surface.TextWidth(piece.text);
       continue;
     }
-    Control& label = *app.c.dateFieldLabels[static_cast<std::size_t>(3 * date + piece.field)];
+    Control& label = DateFieldLabel(app, date, piece.field);
     const double width = surface.TextWidth(label.Caption());
     label.SetPlace(Place{x, top, width, 14});
     x += width;
@@ -298,7 +304,7 @@ std::vector<DateLineText> DateLineTexts(App& app, int date) {
   surface.SetDrawingFont(WindowFont(app));
   const std::vector<DateLinePiece> pieces = DateLinePieces(app.forms.Texts());
   const auto label = [&app, date](int field) {
-    return app.c.dateFieldLabels[static_cast<std::size_t>(3 * date + field)]->GetPlace();
+    return DateFieldLabel(app, date, field).GetPlace();
   };
   std::vector<DateLineText> result;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
