@@ -59,7 +59,7 @@ class RecordingTranslator final : public Translator {
   std::string language = "en";
   // Every text without a translation comes back pseudo-translated (see Pseudo).
   bool pseudo = false;
-  // Every text asked for, in order, as "context|source".
+  // Every text asked for, in order, as its key in translations.
   mutable std::vector<std::string> asked;
 
  private:
