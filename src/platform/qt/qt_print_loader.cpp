@@ -15,6 +15,8 @@
 
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_files.h"
+#include "platform/qt/qt_text.h"
+#include "platform/translator.h"
 
 namespace vel {
 namespace {
@@ -37,7 +39,9 @@ std::optional<std::string> NotALibrary(const QString& path) {
   const std::string name = ToStdString(path);
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return name + ": " + ToStdString(file.errorString());
-  if (file.read(SELFMAG) != QByteArray(ELFMAG, SELFMAG)) return name + " is not a library.";
+  if (file.read(SELFMAG) != QByteArray(ELFMAG, SELFMAG)) {
+    return Substitute(QtText("Printout", "%1 is not a library."), {name});
+  }
   return std::nullopt;
 }
 
@@ -46,12 +50,16 @@ std::optional<std::string> NotALibrary(const QString& path) {
 // headers name (the loader would map that part past the end of the file, and the program would
 // end at its first use), saying so with these words. Any other reason (no plugin metadata,
 // another processor or word size, another Qt) is a file that is not this module.
+std::string NotTheModule(const std::string& name) {
+  return Substitute(QtText("Printout", "%1 is not Vellanor's printing module."), {name});
+}
+
 std::string Refusal(const std::string& name, const QString& qtReason) {
   if (qtReason.contains(QLatin1String("past the end of the file")) ||
       qtReason.contains(QLatin1String("file too small"))) {
-    return name + " is damaged: it is shorter than it says.";
+    return Substitute(QtText("Printout", "%1 is damaged: it is shorter than it says."), {name});
   }
-  return name + " is not Vellanor's printing module.";
+  return NotTheModule(name);
 }
 
 }  // namespace
@@ -69,11 +77,13 @@ QtPrinting* QtPrintLoader::Loaded() {
     return QtKindOf(ToStdString(place)) != FileKind::Missing;
   });
   if (found == places.end()) {
-    problem_ = std::string("its module ") + kPrintingModuleName + " is not in ";
+    std::string folders;
     for (std::size_t i = 0; i < places.size(); ++i) {
-      problem_ += (i == 0 ? "" : " nor in ") + ToStdString(QFileInfo(places[i]).absolutePath());
+      const std::string folder = ToStdString(QFileInfo(places[i]).absolutePath());
+      folders = i == 0 ? folder : Substitute(QtText("Printout", "%1 nor in %2"), {folders, folder});
     }
-    problem_ += ".";
+    problem_ = Substitute(QtText("Printout", "its module %1 is not in %2."),
+                          {kPrintingModuleName, folders});
     return nullptr;
   }
   if (std::optional<std::string> problem = Load(*found)) {
@@ -95,14 +105,14 @@ std::optional<std::string> QtPrintLoader::Load(const QString& path) {
   if (metadata.isEmpty()) return Refusal(name, module->errorString());
   if (metadata.value(QLatin1String("IID")).toString() !=
       QLatin1String(VELLANOR_PRINTING_MODULE_IID)) {
-    return name + " is not Vellanor's printing module.";
+    return NotTheModule(name);
   }
   // Our module, whole; the system's loader may still fail, a library it needs missing.
   if (!module->load()) return ToStdString(module->errorString());
   auto* printing = qobject_cast<QtPrintingModule*>(module->instance());
   if (printing == nullptr) {
     module->unload();
-    return name + " is not Vellanor's printing module.";
+    return NotTheModule(name);
   }
   printer_ = printing->CreatePrinting(askPdfPath_, choice_);
   module_ = std::move(module);
@@ -129,7 +139,7 @@ void QtPrintLoader::NewPage() {
 
 PrintOutcome QtPrintLoader::EndDocument() {
   if (QtPrinting* printer = Loaded()) return printer->EndDocument();
-  return Failure("Printing is not available: " + problem_);
+  return Failure(Substitute(QtText("Printout", "Printing is not available: %1"), {problem_}));
 }
 
 }  // namespace vel
