@@ -141,6 +141,9 @@ int main(int argc, char* argv[]) {
   SetNames();
   vel::PrepareQtProcess();
   vel::QtForms forms(application, vel::PrinterChoice::DesktopDefault, vel::ProcessEnding());
+  // The desktop's language, for Qt's dialogs and the platform's own texts too, before any is
+  // shown.
+  forms.Texts();
   vel::App app(forms);
   vel::InstallScreens(app);
   const vel::ICalWriter calendar;

@@ -324,12 +324,13 @@ std::string NotWritten(const Translator& texts, const std::string& option, const
 // What is wrong with a folder that is no folder: the part of its path that is there but is no
 // folder (a file in the way: "keep.png is a file, not a folder"), or none of it there at all.
 std::string FolderProblem(const std::string& folder, FileAccess& files, const Translator& texts) {
-  const std::string noFolder =
-      Substitute(texts.Translate("CommandLine", "there is no folder %1"), {folder});
+  const auto noFolder = [&texts, &folder] {
+    return Substitute(texts.Translate("CommandLine", "there is no folder %1"), {folder});
+  };
   for (std::string part = folder;;) {
     switch (files.KindOf(part)) {
       case FileKind::Folder:
-        return noFolder;
+        return noFolder();
       case FileKind::Regular:
         return Substitute(texts.Translate("Files", "%1 is a file, not a folder"), {part});
       case FileKind::Other:
@@ -339,7 +340,7 @@ std::string FolderProblem(const std::string& folder, FileAccess& files, const Tr
         break;
     }
     const std::size_t slash = part.rfind('/');
-    if (slash == std::string::npos || slash == 0) return noFolder;
+    if (slash == std::string::npos || slash == 0) return noFolder();
     part.resize(slash);
   }
 }
