@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/qt/qt_forms.h"
+#include "platform/qt/qt_print_loader.h"
 #include "platform/qt/qt_translator.h"
 #include "support/child_process.h"
 #include "support/command_output.h"
@@ -340,6 +341,37 @@ TEST(DesktopLanguage, QtsButtonsAndTheProgramsComeOutInTheLanguage) {
     QStringList expected = c.texts;
     expected.sort();
     EXPECT_EQ(shown.join(" | ").toStdString(), expected.join(" | ").toStdString());
+  }
+}
+
+// Qt's own reasons for refusing a plugin come in the language too: a printing module cut short is
+// still said to be damaged, not taken for another library.
+TEST(DesktopLanguage, ACutShortPrintingModuleIsSaidToBeDamagedInEveryLanguage) {
+  for (const std::string& name : kLanguageVariables) qunsetenv(name.c_str());
+  qputenv("LANGUAGE", "de");
+  qputenv("LANG", "de_DE.UTF-8");
+  if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm")) {
+    GTEST_SKIP() << "Qt's own German catalogue is not installed (qt6-translations-l10n)";
+  }
+  testing::TestApplication();
+  const Folder data;
+  fs::create_directory(data.Path() / "translations");
+  fs::copy_file(kBuild / "test_translations" / "vellanor_de.qm",
+                data.Path() / "translations" / "vellanor_de.qm");
+  const QtTranslator texts(data.Path().string() + "/");
+  ASSERT_EQ(texts.Language(), "de");
+  const std::string whole = ReadAll(kBuild / "vellanor-printing.so");
+  ASSERT_GT(whole.size(), 20480u);
+  for (const std::size_t size : {std::size_t{100}, std::size_t{20480}}) {
+    const fs::path module = data.Path() / "vellanor-printing.so";
+    std::ofstream(module, std::ios::binary | std::ios::trunc) << whole.substr(0, size);
+    QtPrintLoader printer({}, PrinterChoice::None, QString::fromStdString(module.string()));
+    printer.PrintLine("Chart", 1);
+    const PrintOutcome outcome = printer.EndDocument();
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_EQ(outcome.error(), "Printing is not available: " + module.string() +
+                                   " is damaged: it is shorter than it says.")
+        << size;
   }
 }
 

@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QSysInfo>
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,18 +47,51 @@ std::optional<std::string> NotALibrary(const QString& path) {
   return std::nullopt;
 }
 
-// What to tell the user of an ELF file that Qt would not take as a plugin, from Qt's reason. Qt
-// reads the file before anything of it is mapped and refuses one that ends before a part its
-// headers name (the loader would map that part past the end of the file, and the program would
-// end at its first use), saying so with these words. Any other reason (no plugin metadata,
-// another processor or word size, another Qt) is a file that is not this module.
+// A file by the module's name that is some other library or plugin.
 std::string NotTheModule(const std::string& name) {
   return Substitute(QtText("Printout", "%1 is not Vellanor's printing module."), {name});
 }
 
-std::string Refusal(const std::string& name, const QString& qtReason) {
-  if (qtReason.contains(QLatin1String("past the end of the file")) ||
-      qtReason.contains(QLatin1String("file too small"))) {
+// Whether an ELF file's headers name a part past its end: its program header table, or the
+// contents of a segment, which the loader would map past the end of the file (and the program
+// would end at its first use). Read from the headers themselves: Qt refuses such a file too, but
+// its reason comes in the user's language, so its words cannot tell.
+template <typename Header, typename Segment>
+bool NamesPartsPastItsEnd(const QByteArray& file) {
+  const auto size = static_cast<quint64>(file.size());
+  if (size < sizeof(Header)) return true;
+  Header header{};
+  std::memcpy(&header, file.constData(), sizeof header);
+  if (header.e_phentsize < sizeof(Segment)) return false;  // not an object of this kind
+  const quint64 table = quint64{header.e_phentsize} * header.e_phnum;
+  if (header.e_phoff > size || table > size - header.e_phoff) return true;
+  for (quint64 i = 0; i < header.e_phnum; ++i) {
+    Segment segment{};
+    std::memcpy(&segment, file.constData() + header.e_phoff + i * header.e_phentsize,
+                sizeof segment);
+    if (segment.p_offset > size || segment.p_filesz > size - segment.p_offset) return true;
+  }
+  return false;
+}
+
+// Whether the ELF file at path, of this machine's byte order, is cut short.
+bool CutShort(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray content = file.readAll();
+  if (content.size() <= EI_DATA) return true;
+  const char ownOrder = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? ELFDATA2LSB : ELFDATA2MSB;
+  if (content[EI_DATA] != ownOrder) return false;
+  if (content[EI_CLASS] == ELFCLASS32) return NamesPartsPastItsEnd<Elf32_Ehdr, Elf32_Phdr>(content);
+  if (content[EI_CLASS] == ELFCLASS64) return NamesPartsPastItsEnd<Elf64_Ehdr, Elf64_Phdr>(content);
+  return false;
+}
+
+// What to tell the user of an ELF file that Qt would not take as a plugin: one cut short is
+// damaged; any other (no plugin metadata, another processor or word size, another Qt) is a file
+// that is not this module.
+std::string Refusal(const std::string& name, const QString& path) {
+  if (CutShort(path)) {
     return Substitute(QtText("Printout", "%1 is damaged: it is shorter than it says."), {name});
   }
   return NotTheModule(name);
@@ -102,7 +137,7 @@ std::optional<std::string> QtPrintLoader::Load(const QString& path) {
   // runs, nor of another plugin.
   auto module = std::make_unique<QPluginLoader>(path);
   const QJsonObject metadata = module->metaData();
-  if (metadata.isEmpty()) return Refusal(name, module->errorString());
+  if (metadata.isEmpty()) return Refusal(name, path);
   if (metadata.value(QLatin1String("IID")).toString() !=
       QLatin1String(VELLANOR_PRINTING_MODULE_IID)) {
     return NotTheModule(name);

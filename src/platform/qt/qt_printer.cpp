@@ -91,7 +91,7 @@ PrintOutcome QtPrinter::Render(const std::optional<QString>& pdfPath) {
   QPainter painter;
   if (!painter.begin(&writer)) {
     file.Discard();
-    return failed(QtText("Printout", "the PDF could not be started"));
+    return failed(QtText("Files", "the PDF could not be started"));
   }
   PrintOutcome painted = Paint(writer, painter);
   if (!painted.ok() && !file.WriteFailed()) {
