@@ -214,9 +214,8 @@ fs::path EveryTextTranslated(const Folder& work) {
     EXPECT_TRUE(testing::EndedWith(ChildProcess(VELLANOR_LUPDATE, lupdate).Wait(), 0));
     QString catalogue = QString::fromStdString(ReadAll(ts));
     static const QRegularExpression unfinished(
-        QStringLiteral("<source>(.*?)</source>(\\s*(?:<comment>.*?</comment>\\s*)?)"
-                       "<translation type=\"unfinished\"></translation>"),
-        QRegularExpression::DotMatchesEverythingOption);
+        QStringLiteral("<source>([^<]*)</source>((?:\\s*<(comment|extracomment)>[^<]*</\\3>)*\\s*)"
+                       "<translation type=\"unfinished\"></translation>"));
     catalogue.replace(unfinished,
                       QStringLiteral("<source>\\1</source>\\2<translation>⟦\\1⟧</translation>"));
     std::ofstream(ts, std::ios::binary) << catalogue.toStdString();

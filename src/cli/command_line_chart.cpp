@@ -310,7 +310,7 @@ CommandLineResult Chart(const Options& options, FileAccess& files, CalendarDate 
   const JulianDayNumber windowStart = WindowStartBeforeLastDay(dates.start);
   CycleTable table;
   SampleCycles(table, windowStart, dates.birthJulian, kPiValue);
-  result.out = PlainText(ChartPage(table, dates.birth, windowStart, kPrintBanner));
+  result.out = PlainText(ChartPage(texts, table, dates.birth, windowStart, kPrintBanner));
   return result;
 }
 
