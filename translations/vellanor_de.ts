@@ -6,209 +6,213 @@
     <message>
         <source>About Vellanor</source>
         <extracomment>The About window&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Über Vellanor</translation>
     </message>
     <message>
         <source>Quintaro logo</source>
         <extracomment>What a screen reader calls the maker&apos;s logo in the About window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quintaro-Logo</translation>
     </message>
     <message>
         <source>Vellanor charts your physical, emotional and intellectual biorhythms, reads out any day in plain words and finds the days on which all three cycles meet.
 
 Made by Quintaro, makers of small, friendly desktop programs. Visit our web site!</source>
         <extracomment>The About window&apos;s text, in a small panel: keep it about as long.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vellanor zeichnet Ihren physischen, emotionalen und intellektuellen Biorhythmus, beschreibt jeden Tag in einfachen Worten und findet die Tage, an denen sich alle drei Zyklen treffen.
+
+Von Quintaro, dem Hersteller kleiner, freundlicher Desktop-Programme. Besuchen Sie unsere Website!</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Visit Quintaro&apos;s Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Website von Quintaro besuchen</translation>
     </message>
     <message>
         <source>An error has occurred trying to go on-line. Try connecting to the internet in your usual manner and connect to:<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
         <extracomment>%1 is the maker&apos;s web address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Versuch, online zu gehen, ist ein Fehler aufgetreten. Stellen Sie wie gewohnt eine Verbindung zum Internet her und rufen Sie folgende Adresse auf:<byte value="xd"/>
+<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>On-Line Access Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Online-Zugriff</translation>
     </message>
 </context>
 <context>
     <name>Calendar</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Januar</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Februar</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>März</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>April</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Juni</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Juli</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>August</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>September</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktober</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>November</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezember</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienstag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittwoch</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnerstag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstag</translation>
     </message>
 </context>
 <context>
     <name>CalendarShort</name>
     <message>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>Jan</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>Feb</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mär</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>Apr</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>Jun</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>Jul</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>Aug</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>Sep</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>Okt</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>Nov</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>Dez</translation>
     </message>
 </context>
 <context>
     <name>ChangeDates</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>What a screen reader calls the scroll bar of Change Dates: %1 is the field it changes (&quot;Start month&quot;), %2 its value (&quot;March&quot;, &quot;12&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Birth month</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsmonat</translation>
     </message>
     <message>
         <source>Birth day</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtstag</translation>
     </message>
     <message>
         <source>Birth year</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsjahr</translation>
     </message>
     <message>
         <source>Start month</source>
-        <translation type="unfinished"></translation>
+        <translation>Startmonat</translation>
     </message>
     <message>
         <source>Start day</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttag</translation>
     </message>
     <message>
         <source>Start year</source>
-        <translation type="unfinished"></translation>
+        <translation>Startjahr</translation>
     </message>
     <message>
         <source>Start date is before birth date. Please adjust.</source>
         <extracomment>What a screen reader says of the warning on Change Dates.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Startdatum liegt vor dem Geburtsdatum. Bitte anpassen.</translation>
     </message>
     <message>
         <source>Start date is
@@ -216,37 +220,39 @@ before birth
 date.</source>
         <extracomment>The warning box on Change Dates, about 15 letters a line: each 
  starts a new line, of three at most. (The spaces at the lines&apos; ends may go.)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Startdatum
+liegt vor dem
+Geburtsdatum.</translation>
     </message>
     <message>
         <source>Please adjust. </source>
         <extracomment>The last line of the warning box on Change Dates, below the others.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte anpassen. </translation>
     </message>
     <message>
         <source>CHANGE DATES</source>
         <extracomment>The heading of the Change Dates box, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DATEN ÄNDERN</translation>
     </message>
     <message>
         <source>Birth:</source>
         <extracomment>Over the birth date&apos;s fields.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geburt:</translation>
     </message>
     <message>
         <source>Start:</source>
         <extracomment>Over the start date&apos;s fields: the first day of the chart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Start:</translation>
     </message>
     <message>
         <source>Change:</source>
         <extracomment>Over the scroll bar that changes the selected field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ändern:</translation>
     </message>
     <message>
         <source>%1 %2, %3</source>
         <extracomment>The fields of a date on Change Dates: %1 is the month (Jan), %2 the day (18), %3 the year (2026), each a field of its own; they are laid out in this order, with the texts between them drawn between them, e.g. &quot;%2. %1 %3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2. %1 %3</translation>
     </message>
 </context>
 <context>
@@ -254,52 +260,52 @@ date.</source>
     <message>
         <source>The chart could not be saved: %1</source>
         <extracomment>%1 says why, as the system gives it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Save Chart As</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm speichern unter</translation>
     </message>
     <message>
         <source>No critical day falls in the days left up to 31 December 2200: there is nothing to add to a calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den verbleibenden Tagen bis zum 31. Dezember 2200 liegt kein kritischer Tag: Es gibt nichts, was einem Kalender hinzugefügt werden könnte.</translation>
     </message>
     <message>
         <source>Add Critical Days to Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritische Tage zum Kalender hinzufügen</translation>
     </message>
     <message>
         <source>The calendar file could not be saved: %1</source>
         <extracomment>%1 says why, as the system gives it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalenderdatei konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>&amp;Copy Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm &amp;kopieren</translation>
     </message>
     <message>
         <source>&amp;Save Chart As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm &amp;speichern unter …</translation>
     </message>
     <message>
         <source>&amp;Add Critical Days to Calendar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritische Tage zum Kalender &amp;hinzufügen …</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm</translation>
     </message>
     <message>
         <source>PNG image (*.png);;SVG image (*.svg);;PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png);;SVG-Bild (*.svg);;PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
         <source>iCalendar file (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Datei (*.ics)</translation>
     </message>
     <message>
         <source>the file name must end in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Dateiname muss auf %1 enden</translation>
     </message>
 </context>
 <context>
@@ -345,194 +351,236 @@ Exit status:
      failed save, another copy running with them, their lock in the way, no display)
   2  bad arguments
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: vellanor [--chart | --calendar DATEI | --image DATEI] [OPTION …]
+
+Ohne Optionen öffnet sich das Fenster von Vellanor.
+
+  --chart               das Biorhythmus-Diagramm von 50 Tagen als reinen Text auf die
+                        Standardausgabe schreiben, so wie es die Schaltfläche Drucken
+                        des Diagrammbildschirms druckt
+  --birth JJJJ-MM-TT    das Geburtsdatum (Vorgabe: das von Vellanor gespeicherte)
+  --start JJJJ-MM-TT    der erste Tag des Diagramms (Vorgabe: heute, oder das
+                        Geburtsdatum, wenn heute früher ist); nicht vor dem
+                        Geburtsdatum
+  --format FORMAT       text (die Vorgabe, die gedruckte Seite), csv oder json: ein
+                        Datensatz je Tag mit Wert, gerundetem Wert, Trend und
+                        Zustandswort jedes Zyklus und ob der Tag ein Dreifachtag ist
+  --days N              mit csv oder json: N Tage ab dem Startdatum, bis höchstens
+                        2200-12-31 (Vorgabe: die 51 Tage des Diagrammfensters)
+  --calendar DATEI      die kritischen Tage als iCalendar-Datei (.ics) zum Import in
+                        ein Kalenderprogramm schreiben; - für die Standardausgabe
+  --from JJJJ-MM-TT     mit --calendar: der erste Tag (Vorgabe: heute)
+  --days N              mit --calendar: N Tage ab --from (Vorgabe: 365)
+  --remind HH:MM        mit --calendar: eine Erinnerung zu dieser Uhrzeit am Vortag
+  --image DATEI         den Diagrammbildschirm als Bild schreiben: DATEI endet auf
+                        .png, .svg oder .pdf; keine Anzeige nötig
+  --size BREITExHÖHE    mit --image: die Bildgröße in Pixeln (Vorgabe 1280x700)
+  --marked JJJJ-MM-TT   mit --image: der markierte Tag, im Fenster und nicht vor dem
+                        Geburtsdatum (Vorgabe: der erste solche Tag)
+  --colours SCHEMA      mit --image: die Farben des Diagramms, standard (die
+                        Vorgabe), colour-blind (Kurven für farbenblinde Augen
+                        unterscheidbar, jede mit eigener Linienart) oder dark
+  --help                diese Hilfe anzeigen und beenden
+  --version             die Version anzeigen und beenden
+
+Jede Option wird einmal angegeben, ihr Wert danach oder nach &apos;=&apos; (--birth=1990-01-05);
+ein Wert, der wie eine Option beginnt (eine Datei namens -x.png), wird nach &apos;=&apos;
+angegeben. Daten reichen von 1600-01-01 bis 2200-12-31.
+
+Exit-Status:
+  0  erledigt; für das Fenster: die Einstellungen wurden gespeichert
+  1  die Ausgabe konnte nicht geschrieben werden; für das Fenster: die Einstellungen
+     wurden nicht gespeichert (Speichern fehlgeschlagen, eine andere Instanz läuft
+     mit ihnen, ihre Sperre ist im Weg, keine Anzeige)
+  2  ungültige Argumente
+</translation>
     </message>
     <message>
         <source>Try &apos;vellanor --help&apos; for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr erfahren Sie mit &apos;vellanor --help&apos;.</translation>
     </message>
     <message>
         <source>--chart, --image and --calendar are separate runs: give one of them</source>
-        <translation type="unfinished"></translation>
+        <translation>--chart, --image und --calendar sind getrennte Aufrufe: Geben Sie nur eine dieser Optionen an</translation>
     </message>
     <message>
         <source>--birth and --start go with --chart, --image or --calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>--birth und --start gehören zu --chart, --image oder --calendar</translation>
     </message>
     <message>
         <source>--calendar takes --from, not --start</source>
-        <translation type="unfinished"></translation>
+        <translation>--calendar verwendet --from, nicht --start</translation>
     </message>
     <message>
         <source>--format goes with --chart</source>
-        <translation type="unfinished"></translation>
+        <translation>--format gehört zu --chart</translation>
     </message>
     <message>
         <source>--days goes with --chart or --calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>--days gehört zu --chart oder --calendar</translation>
     </message>
     <message>
         <source>--from and --remind go with --calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>--from und --remind gehören zu --calendar</translation>
     </message>
     <message>
         <source>--size, --marked and --colours go with --image</source>
-        <translation type="unfinished"></translation>
+        <translation>--size, --marked und --colours gehören zu --image</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; is not a date of the form YYYY-MM-DD (such as 1990-01-05)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &apos;%2&apos; ist kein Datum der Form JJJJ-MM-TT (etwa 1990-01-05)</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; lies outside the years %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &apos;%2&apos; liegt außerhalb der Jahre %3</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; is not a real date: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &apos;%2&apos; ist kein gültiges Datum: %3</translation>
     </message>
     <message>
         <source>the settings file %1 could not be used (%2); its birth date is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungsdatei %1 konnte nicht verwendet werden (%2); ihr Geburtsdatum wird verwendet.</translation>
     </message>
     <message>
         <source>the settings file %1 could not be used (%2); the default birth date is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungsdatei %1 konnte nicht verwendet werden (%2); das Standard-Geburtsdatum wird verwendet.</translation>
     </message>
     <message>
         <source>the start date %1 lies before the birth date %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Startdatum %1 liegt vor dem Geburtsdatum %2</translation>
     </message>
     <message>
         <source>--format &apos;%1&apos; must be text, csv or json</source>
-        <translation type="unfinished"></translation>
+        <translation>--format &apos;%1&apos; muss text, csv oder json sein</translation>
     </message>
     <message>
         <source>--days goes with --format csv or json</source>
-        <translation type="unfinished"></translation>
+        <translation>--days gehört zu --format csv oder json</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; could not be written: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &apos;%2&apos; konnte nicht geschrieben werden: %3</translation>
     </message>
     <message>
         <source>there is no folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keinen Ordner %1</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; could not be written: the name is not valid UTF-8 text, and Vellanor writes files only under the name given</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &apos;%2&apos; konnte nicht geschrieben werden: Der Name ist kein gültiger UTF-8-Text, und Vellanor schreibt Dateien nur unter dem angegebenen Namen</translation>
     </message>
     <message>
         <source>calendar files cannot be written by this program</source>
-        <translation type="unfinished"></translation>
+        <translation>dieses Programm kann keine Kalenderdateien schreiben</translation>
     </message>
     <message>
         <source>--calendar needs a file name, or - for standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>--calendar braucht einen Dateinamen, oder - für die Standardausgabe</translation>
     </message>
     <message>
         <source>no critical day falls in %1 to %2: no calendar was written</source>
-        <translation type="unfinished"></translation>
+        <translation>im Zeitraum %1 bis %2 liegt kein kritischer Tag: Es wurde kein Kalender geschrieben</translation>
     </message>
     <message>
         <source>--image &apos;%1&apos;: the file name must end in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--image &apos;%1&apos;: Der Dateiname muss auf %2 enden</translation>
     </message>
     <message>
         <source>--marked %1 lies outside the chart&apos;s window from the birth date on, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--marked %1 liegt außerhalb des Diagrammfensters ab dem Geburtsdatum, %2 bis %3</translation>
     </message>
     <message>
         <source>--marked %1 lies outside the chart&apos;s window, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--marked %1 liegt außerhalb des Diagrammfensters, %2 bis %3</translation>
     </message>
     <message>
         <source>pictures cannot be written by this program</source>
-        <translation type="unfinished"></translation>
+        <translation>dieses Programm kann keine Bilder schreiben</translation>
     </message>
     <message>
         <source>nothing to do</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts zu tun</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Fehler</translation>
     </message>
     <message>
         <source>the output could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ausgabe konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>%1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist doppelt angegeben</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
         <source>--days &apos;%1&apos; must be a whole number from 1 to %2 (the days up to 2200-12-31)</source>
-        <translation type="unfinished"></translation>
+        <translation>--days &apos;%1&apos; muss eine ganze Zahl von 1 bis %2 sein (die Tage bis 2200-12-31)</translation>
     </message>
     <message>
         <source>--remind &apos;%1&apos; is not a time of the form HH:MM</source>
-        <translation type="unfinished"></translation>
+        <translation>--remind &apos;%1&apos; ist keine Uhrzeit der Form HH:MM</translation>
     </message>
     <message>
         <source>--size &apos;%1&apos; must be WIDTHxHEIGHT in pixels, each from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--size &apos;%1&apos; muss BREITExHÖHE in Pixeln sein, jeweils von %2 bis %3</translation>
     </message>
     <message>
         <source>--colours &apos;%1&apos; must be standard, colour-blind or dark</source>
-        <translation type="unfinished"></translation>
+        <translation>--colours &apos;%1&apos; muss standard, colour-blind oder dark sein</translation>
     </message>
 </context>
 <context>
     <name>Cycles</name>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Positive-Rising</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiv steigend</translation>
     </message>
     <message>
         <source>Positive-Dropping</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiv fallend</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritisch</translation>
     </message>
     <message>
         <source>Negative-Rising</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativ steigend</translation>
     </message>
     <message>
         <source>Negative-Dropping</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativ fallend</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Tief</translation>
     </message>
     <message>
         <source>Physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Physisch</translation>
     </message>
     <message>
         <source>Emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>Emotional</translation>
     </message>
     <message>
         <source>Intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>Intellektuell</translation>
     </message>
 </context>
 <context>
@@ -540,226 +588,226 @@ Exit status:
     <message>
         <source>%1 %2, %3</source>
         <extracomment>A date written out: %1 is the month&apos;s name (January), %2 the day (18), %3 the year (2026). Reorder them and add the words your language writes a date with, e.g. &quot;%2. %1 %3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2. %1 %3</translation>
     </message>
     <message>
         <source>%1 %2, %3</source>
         <comment>short</comment>
         <extracomment>A short date on the chart: %1 is the month&apos;s three-letter name (Jan), %2 the day (18), %3 the year (2026).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2. %1 %3</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>printed chart</comment>
         <extracomment>The day of a line of the printed chart, at most 6 letters wide: %1 is the month&apos;s three-letter name (Jan), %2 the day (18).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2.%1</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>%1 is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine Datei, kein Ordner</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
         <source>.png, .svg or .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>.png, .svg oder .pdf</translation>
     </message>
     <message>
         <source>the SVG could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>das SVG konnte nicht begonnen werden</translation>
     </message>
     <message>
         <source>the PDF could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>das PDF konnte nicht begonnen werden</translation>
     </message>
     <message>
         <source>user %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer %1</translation>
     </message>
     <message>
         <source>its name is not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Name ist kein gültiger UTF-8-Text</translation>
     </message>
     <message>
         <source>its folder %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Ordner %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>the name %1 is not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name %1 ist kein gültiger UTF-8-Text</translation>
     </message>
     <message>
         <source>the folder %1 could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>the file&apos;s text could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text der Datei konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>the file %1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei %1 konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>%1 cannot be reached (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht erreichbar (%2)</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>in den Ordner %1 kann nicht geschrieben werden (%2)</translation>
     </message>
     <message>
         <source>the disk holding %1 is full</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger mit %1 ist voll</translation>
     </message>
     <message>
         <source>it could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>sie konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>it is not a preferences file</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine Einstellungsdatei</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger ist voll</translation>
     </message>
     <message>
         <source>the disk quota is used up</source>
-        <translation type="unfinished"></translation>
+        <translation>das Speicherkontingent ist aufgebraucht</translation>
     </message>
     <message>
         <source>the file would be larger than the file size limit allows (ulimit -f)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei würde größer werden, als die Dateigrößenbeschränkung erlaubt (ulimit -f)</translation>
     </message>
     <message>
         <source>there is no permission to write there</source>
-        <translation type="unfinished"></translation>
+        <translation>dort fehlt die Schreibberechtigung</translation>
     </message>
     <message>
         <source>the disk is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger ist schreibgeschützt</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner existiert nicht</translation>
     </message>
     <message>
         <source>a part of the path is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Teil des Pfads ist kein Ordner</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Ordner</translation>
     </message>
     <message>
         <source>the name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name ist zu lang</translation>
     </message>
     <message>
         <source>the disk reported an error while writing</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger meldete beim Schreiben einen Fehler</translation>
     </message>
     <message>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>it is a named pipe (FIFO), not a file: Vellanor writes only into regular files, and left it as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine benannte Pipe (FIFO), keine Datei: Vellanor schreibt nur in reguläre Dateien und hat sie unverändert gelassen</translation>
     </message>
     <message>
         <source>it is a device, not a file: Vellanor writes only into regular files, and left it as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Gerät, keine Datei: Vellanor schreibt nur in reguläre Dateien und hat es unverändert gelassen</translation>
     </message>
     <message>
         <source>it is a socket, not a file: Vellanor writes only into regular files, and left it as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Socket, keine Datei: Vellanor schreibt nur in reguläre Dateien und hat ihn unverändert gelassen</translation>
     </message>
     <message>
         <source>it is no regular file, not a file: Vellanor writes only into regular files, and left it as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine reguläre Datei: Vellanor schreibt nur in reguläre Dateien und hat es unverändert gelassen</translation>
     </message>
     <message>
         <source>a part of the path %1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Teil des Pfads %1 ist kein Ordner</translation>
     </message>
     <message>
         <source>the folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 existiert nicht</translation>
     </message>
     <message>
         <source>the folder %1 cannot be reached (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 ist nicht erreichbar (%2)</translation>
     </message>
     <message>
         <source>the folder %1 is on a read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 liegt auf einem schreibgeschützten Dateisystem</translation>
     </message>
     <message>
         <source>there is no permission to make files in the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>es fehlt die Berechtigung, im Ordner %1 Dateien anzulegen</translation>
     </message>
     <message>
         <source>no file can be made in the folder %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>im Ordner %1 kann keine Datei angelegt werden (%2)</translation>
     </message>
     <message>
         <source>the file has %1 names (hard links), and written anew under this one it would part from the others: Vellanor left it as it is (choose another name, or remove the other names first)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei hat %1 Namen (harte Links), und neu unter diesem Namen geschrieben, würde sie sich von den anderen trennen: Vellanor hat sie unverändert gelassen (wählen Sie einen anderen Namen oder entfernen Sie zuerst die anderen Namen)</translation>
     </message>
     <message>
         <source>there is no permission to change the file</source>
-        <translation type="unfinished"></translation>
+        <translation>es fehlt die Berechtigung, die Datei zu ändern</translation>
     </message>
     <message>
         <source>the folder %1 does not allow new files</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 lässt keine neuen Dateien zu</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>The help page %1 could not be opened: there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfeseite %1 konnte nicht geöffnet werden: Es gibt keine solche Datei.</translation>
     </message>
     <message>
         <source>The help page %1 could not be opened: it is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfeseite %1 konnte nicht geöffnet werden: Sie ist ein Ordner.</translation>
     </message>
     <message>
         <source>The help page %1 could not be opened: it is not a regular file (a pipe, a device, a socket or a broken link), so it is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfeseite %1 konnte nicht geöffnet werden: Sie ist keine reguläre Datei (eine Pipe, ein Gerät, ein Socket oder eine defekte Verknüpfung) und wird daher nicht gelesen.</translation>
     </message>
     <message>
         <source>The help page %1 could not be opened: it is a link that someone else made in a shared folder, which is not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfeseite %1 konnte nicht geöffnet werden: Sie ist eine Verknüpfung, die jemand anderes in einem gemeinsam genutzten Ordner angelegt hat, und solchen Verknüpfungen wird nicht gefolgt.</translation>
     </message>
     <message>
         <source>The help page %1 could not be opened: it could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfeseite %1 konnte nicht geöffnet werden: Sie konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>The title of the message that says why the help page was not shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>%1, link</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Link</translation>
     </message>
     <message>
         <source>Vellanor Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellanor-Hilfe</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfetext</translation>
     </message>
 </context>
 <context>
@@ -767,350 +815,352 @@ Exit status:
     <message>
         <source>The instruction file %1 is missing or unreadable.</source>
         <extracomment>Shown in place of the instructions: %1 is the file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Anleitungsdatei %1 fehlt oder ist nicht lesbar.</translation>
     </message>
     <message>
         <source>Bio-Rhythms Information</source>
         <extracomment>What a screen reader calls the text of the Information screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informationen zu Biorhythmen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>The printable instructions %1 are missing or cannot be read; nothing was printed.</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Druckfassung der Anleitung %1 fehlt oder ist nicht lesbar; es wurde nichts gedruckt.</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Change Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Daten ändern</translation>
     </message>
     <message>
         <source>&amp;Plot Bio-Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Biorhythmen &amp;zeichnen</translation>
     </message>
     <message>
         <source>&amp;Bio-Rhythms Information</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informationen zu Biorhythmen</translation>
     </message>
     <message>
         <source>Chart C&amp;olours</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm&amp;farben</translation>
     </message>
     <message>
         <source>&amp;Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Standard</translation>
     </message>
     <message>
         <source>Colour-&amp;blind Safe</source>
-        <translation type="unfinished"></translation>
+        <translation>Für &amp;Farbenblinde</translation>
     </message>
     <message>
         <source>&amp;Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dunkel</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>&amp;About Vellanor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Vellanor</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>the connection to the display was lost (%1); Vellanor ended, and the settings were saved</source>
-        <translation type="unfinished"></translation>
+        <translation>die Verbindung zur Anzeige ging verloren (%1); Vellanor wurde beendet, und die Einstellungen wurden gespeichert</translation>
     </message>
     <message>
         <source>the connection to the display was lost (%1); Vellanor ended, and the settings of this run were not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>die Verbindung zur Anzeige ging verloren (%1); Vellanor wurde beendet, und die Einstellungen dieser Sitzung wurden nicht gespeichert</translation>
     </message>
     <message>
         <source>%1 Vellanor is ending, so no box asks whether to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Vellanor wird beendet, daher fragt kein Dialog, ob es erneut versucht werden soll.</translation>
     </message>
     <message>
         <source>%1 A box asks what to do: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ein Dialog fragt, was geschehen soll: %2</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>&amp;Take Over</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Übernehmen</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>The box that asked whether to try again was closed: Vellanor is ending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dialog, der fragte, ob es erneut versucht werden soll, wurde geschlossen: Vellanor wird beendet.</translation>
     </message>
 </context>
 <context>
     <name>Plot</name>
     <message>
         <source>Triple &amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach&amp;suche</translation>
     </message>
     <message>
         <source>&amp;Stop Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suche anhalten</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Physical Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Physischer Zyklus</translation>
     </message>
     <message>
         <source>Emotional Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Emotionaler Zyklus</translation>
     </message>
     <message>
         <source>Intellectual Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Intellektueller Zyklus</translation>
     </message>
     <message>
         <source>Window from %1 to %2.</source>
         <extracomment>Said to a screen reader when the plot shows another window: %1 is its first day, %2 its last.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum vom %1 bis %2.</translation>
     </message>
     <message>
         <source>Birth Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum:</translation>
     </message>
     <message>
         <source>Current Date:</source>
         <extracomment>Over the readout of the marked day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Datum:</translation>
     </message>
     <message>
         <source>Change Date</source>
         <extracomment>Over the two scroll bars that move the marked day and the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datum ändern</translation>
     </message>
     <message>
         <source>Small
 Change</source>
         <extracomment>Beside the upper scroll bar, which moves the marked day: two short lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kleiner
+Schritt</translation>
     </message>
     <message>
         <source>Large
 Change</source>
         <extracomment>Beside the lower scroll bar, which turns the window by 50 days: two short lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Großer
+Schritt</translation>
     </message>
     <message>
         <source>High</source>
         <extracomment>The words of the plot&apos;s scale, left of its top, middle and foot: as short as you can.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Crit</source>
         <extracomment>Short for Critical, on the plot&apos;s scale.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Krit</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Tief</translation>
     </message>
     <message>
         <source>Small Change</source>
         <extracomment>What a screen reader calls the upper scroll bar of the plot (see &quot;Small
 Change&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kleiner Schritt</translation>
     </message>
     <message>
         <source>Large Change</source>
         <extracomment>What a screen reader calls the lower scroll bar of the plot (see &quot;Large
 Change&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Großer Schritt</translation>
     </message>
     <message>
         <source>Start: </source>
         <extracomment>Under the plot, before the date of the window&apos;s first day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beginn: </translation>
     </message>
     <message>
         <source>End: </source>
         <extracomment>Under the plot, before the date of the window&apos;s last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ende: </translation>
     </message>
     <message>
         <source>Searching for a triple day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach einem Dreifachtag.</translation>
     </message>
     <message>
         <source>Triple day found: %1</source>
         <extracomment>Said to a screen reader as a search ends: %1 is the readout of the day it found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dreifachtag gefunden: %1</translation>
     </message>
     <message>
         <source>Search ended: %1</source>
         <extracomment>Said as a search ends at the birth day or the last day of the calendar: %1 is the readout of that day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suche beendet: %1</translation>
     </message>
     <message>
         <source>Search stopped: %1</source>
         <extracomment>Said as the user stops a search: %1 is the readout of the day it stopped on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suche angehalten: %1</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Make sure printer is on-line and ready.</source>
         <extracomment>Asked before each printout, with OK and Cancel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie sicher, dass der Drucker eingeschaltet und bereit ist.</translation>
     </message>
     <message>
         <source>The printout could not be completed: %1</source>
         <extracomment>%1 says why, as the printing system gives it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Ausdruck konnte nicht abgeschlossen werden: %1</translation>
     </message>
 </context>
 <context>
     <name>Printout</name>
     <message>
         <source>Vellanor Bio-Rhythm Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellanor Biorhythmus-Diagramm</translation>
     </message>
     <message>
         <source>P</source>
         <extracomment>The physical cycle&apos;s mark on the printed chart, one letter (the first of its name).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>E</source>
         <extracomment>The emotional cycle&apos;s mark on the printed chart, one letter (the first of its name).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>I</source>
         <extracomment>The intellectual cycle&apos;s mark on the printed chart, one letter (the first of its name).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>Date</source>
         <extracomment>The heading of the printed chart&apos;s date column, at most 5 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Low</source>
         <extracomment>Over the low end of the printed chart&apos;s bars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tief</translation>
     </message>
     <message>
         <source>High</source>
         <extracomment>Over the high end of the printed chart&apos;s bars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>%1-%2</source>
         <extracomment>A cycle in the printed chart&apos;s legend: %1 is its letter (P), %2 its name (Physical).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2</translation>
     </message>
     <message>
         <source>Birth Date: %1</source>
         <extracomment>The first half of the printed chart&apos;s dates line: %1 is the birth date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum: %1</translation>
     </message>
     <message>
         <source>Start Date: %1</source>
         <extracomment>The second half of the printed chart&apos;s dates line: %1 is the chart&apos;s first day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Startdatum: %1</translation>
     </message>
     <message>
         <source>Page %1</source>
         <extracomment>The head of each printed page of the instructions: %1 is the page&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1</translation>
     </message>
     <message>
         <source>Save the printout as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdruck als PDF speichern</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>%1 is not a library.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Bibliothek.</translation>
     </message>
     <message>
         <source>%1 is not Vellanor&apos;s printing module.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht das Druckmodul von Vellanor.</translation>
     </message>
     <message>
         <source>%1 is damaged: it is shorter than it says.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist beschädigt: Die Datei ist kürzer, als sie angibt.</translation>
     </message>
     <message>
         <source>%1 nor in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und auch nicht in %2</translation>
     </message>
     <message>
         <source>its module %1 is not in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Druckmodul %1 liegt nicht in %2.</translation>
     </message>
     <message>
         <source>Printing is not available: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken ist nicht verfügbar: %1</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2.</translation>
     </message>
     <message>
         <source>The printer could not start a new page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker konnte keine neue Seite beginnen.</translation>
     </message>
     <message>
         <source>The printout could not be finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ausdruck konnte nicht beendet werden.</translation>
     </message>
 </context>
 <context>
@@ -1118,12 +1168,12 @@ Change&quot;).</extracomment>
     <message>
         <source>%1, %2.</source>
         <extracomment>The marked day as a screen reader says it: %1 is the weekday, %2 the date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>A cycle&apos;s state as a screen reader says it after the day: %1 is the cycle (&quot;Physical Cycle&quot;), %2 its state (&quot;High&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1133,36 +1183,38 @@ Change&quot;).</extracomment>
 <byte value="xd"/>
 This copy ends without changing anything.</source>
         <extracomment>%1 is the settings file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Sperre der Einstellungen in %1 konnte nicht übernommen werden: Die Instanz von Vellanor auf dem anderen Rechner hält sie noch.<byte value="xd"/>
+<byte value="xd"/>
+Diese Instanz wird beendet, ohne etwas zu ändern.</translation>
     </message>
     <message>
         <source>To try again once it is put right (space freed on the disk, the folder mended), choose Retry; Cancel ends Vellanor without saving.</source>
         <extracomment>Follows what went wrong with the save, on a box with Retry and Cancel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Um es erneut zu versuchen, sobald das Problem behoben ist (Platz auf dem Datenträger freigegeben, der Ordner repariert), wählen Sie „Wiederholen“; „Abbrechen“ beendet Vellanor, ohne zu speichern.</translation>
     </message>
     <message>
         <source>A last try as Vellanor ended failed too. %1</source>
         <extracomment>%1 says what went wrong with the save.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auch ein letzter Versuch beim Beenden von Vellanor ist fehlgeschlagen. %1</translation>
     </message>
 </context>
 <context>
     <name>Toolbar</name>
     <message>
         <source>Change Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten ändern</translation>
     </message>
     <message>
         <source>Plot Bio-Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Biorhythmen zeichnen</translation>
     </message>
     <message>
         <source>Bio-Rhythm Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen zu Biorhythmen</translation>
     </message>
     <message>
         <source>Help!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe!</translation>
     </message>
 </context>
 <context>
@@ -1170,11 +1222,11 @@ This copy ends without changing anything.</source>
     <message>
         <source>Vellanor, Dates:  %1 (Birth), %2 (Start)</source>
         <extracomment>The window&apos;s title: %1 is the birth date, %2 the start date of the chart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vellanor, Daten:  %1 (Geburt), %2 (Start)</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm</translation>
     </message>
 </context>
 </TS>
