@@ -40,13 +40,18 @@ Catalogue ReadCatalogue(const std::string& language) {
   QXmlStreamReader xml(&file);
   std::string context, source;
   while (!xml.atEnd()) {
-    if (!xml.readNextStartElement()) continue;
-    if (xml.name() == u"name") context = xml.readElementText().toStdString();
-    if (xml.name() == u"source") source = xml.readElementText().toStdString();
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    if (xml.name() == u"name")
+      context = xml.readElementText(QXmlStreamReader::IncludeChildElements).toStdString();
+    if (xml.name() == u"source")
+      source = xml.readElementText(QXmlStreamReader::IncludeChildElements).toStdString();
     if (xml.name() == u"translation") {
-      catalogue[{context, source}] = xml.readElementText().toStdString();
+      catalogue[{context, source}] =
+          xml.readElementText(QXmlStreamReader::IncludeChildElements).toStdString();
     }
   }
+  // A catalogue that cannot be read whole counts as none.
+  if (xml.hasError()) return {};
   return catalogue;
 }
 
@@ -76,7 +81,7 @@ TEST_F(WindowInLanguage, MenusReadoutAndAMessageSpeakTheLanguage) {
     if (menu->isVisible()) titles.push_back(menu->text());
   }
   const std::string view = Word("Menu", "&View");
-  ASSERT_FALSE(view.empty());
+  ASSERT_FALSE(view.empty()) << catalogue.size() << " texts in the catalogue";
   EXPECT_NE(view, "&View") << "the catalogue leaves the View menu in English";
   EXPECT_TRUE(titles.contains(QString::fromStdString(view))) << titles.join(" ").toStdString();
   EXPECT_TRUE(titles.contains(QString::fromStdString(Word("Menu", "&Help"))))
