@@ -183,8 +183,7 @@ Result<CalendarDate> ParseDate(const std::string& name, const std::string& text)
   if (std::string none = NoSuchDayText(month, day, year); !none.empty()) {
     return Failure(quoted + " is not a real date: " + none);
   }
-  return CalendarDate{static_cast<std::int16_t>(month), static_cast<std::int16_t>(day),
-                      static_cast<std::int16_t>(year)};
+  return CalendarDate{month, day, year};
 }
 
 // The birth date the program would use: the settings file's, where the program finds it.

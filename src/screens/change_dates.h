@@ -23,7 +23,7 @@ inline constexpr Palette kFieldSelectedOnEntry = Palette::DarkRed;
 inline constexpr Palette kFieldSelected = Palette::Red;
 
 // The date part that field edits.
-std::int16_t& FieldPart(AppState& s, DateField field);
+int& FieldPart(AppState& s, DateField field);
 
 // Enters the screen (the Change Dates branch of SwitchScreen(2)): the start month selected.
 void EnterChangeDates(App& app);

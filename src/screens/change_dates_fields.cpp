@@ -27,9 +27,9 @@ FieldKind KindOf(DateField field) {
 
 // The three parts of the date that field belongs to: the birth date or the start date.
 struct DateOfField {
-  std::int16_t& month;
-  std::int16_t& day;
-  std::int16_t& year;
+  int& month;
+  int& day;
+  int& year;
   int firstLabel;  // the label of the date's month
 };
 
@@ -51,7 +51,7 @@ void ShowDay(App& app, const DateOfField& date) {
 void FitDayToMonth(App& app, const DateOfField& date) {
   const int length = MonthLength(date.month, date.year);
   if (length < date.day) {
-    date.day = static_cast<std::int16_t>(length);
+    date.day = length;
     ShowDay(app, date);
   }
 }
@@ -81,7 +81,7 @@ const char* FieldName(DateField field) {
   return names[FieldIndex(field)];
 }
 
-std::int16_t& FieldPart(AppState& s, DateField field) {
+int& FieldPart(AppState& s, DateField field) {
   const DateOfField date = DateOf(s, field);
   switch (KindOf(field)) {
     case FieldKind::Month:
@@ -122,7 +122,7 @@ void SetupFieldScroll(App& app) {
       // A stored day beyond its month cannot be shown by the bar: it becomes the last day.
       if (value > high) {
         value = high;
-        date.day = static_cast<std::int16_t>(high);
+        date.day = high;
         ShowDay(app, date);
       }
       break;
@@ -139,7 +139,7 @@ void SetupFieldScroll(App& app) {
   bar.SetPosition(value);
   bar.SetMin(low);
   bar.SetMax(high);
-  FieldPart(s, field) = static_cast<std::int16_t>(value);
+  FieldPart(s, field) = value;
   NameFieldScroll(app);
 }
 
@@ -150,7 +150,7 @@ void FieldScrollChanged(App& app) {
   const int value = app.c.dateFieldScrollBar->Position();
   const DateOfField date = DateOf(s, field);
   const auto label = static_cast<int>(FieldIndex(field));
-  FieldPart(s, field) = static_cast<std::int16_t>(value);
+  FieldPart(s, field) = value;
   switch (KindOf(field)) {
     case FieldKind::Month:
       ShowDateFieldText(app, label, std::string(kMonthAbbrev[static_cast<std::size_t>(value)]));

@@ -91,8 +91,7 @@ void ClickFieldLabel(App& app, int index) {
   AppState& s = app.state;
   HighlightField(app, s.SelectedField, kFieldNormal);
   if (s.SelectedField) {
-    FieldPart(s, *s.SelectedField) =
-        static_cast<std::int16_t>(app.c.dateFieldScrollBar->Position());
+    FieldPart(s, *s.SelectedField) = app.c.dateFieldScrollBar->Position();
   }
   s.SelectedField = FieldAt(index);
   SetupFieldScroll(app);
