@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/caption.h"
@@ -25,13 +26,6 @@ void TakeTodayAsStart(App& app) {
   s.StartMonth = start.month;
   s.StartDay = start.day;
   s.StartYear = start.year;
-}
-
-void LoadInstructions(App& app) {
-  const std::string path = app.state.AppPath + "info.txt";
-  const Result<std::string> text = app.forms.Files().ReadFile(path);
-  app.c.instructionText->SetCaption(
-      text.ok() ? text.value() : "The instruction file " + path + " is missing or unreadable.");
 }
 
 // Nine tenths of the screen with 5 % margins, or the given place; the base font is the window
@@ -59,6 +53,14 @@ App::~App() {
   if (!windowLifetime_.expired()) window.ForgetHandlers();
 }
 
+void App::AddScreen(Screen screen, std::unique_ptr<ScreenPart> part) {
+  screens_.at(static_cast<std::size_t>(screen)) = std::move(part);
+}
+
+ScreenPart* App::ScreenOf(Screen screen) const {
+  return screens_.at(static_cast<std::size_t>(screen)).get();
+}
+
 void App::Load() {
   AppState& s = state;
   s.PaintEnabled = false;
@@ -84,7 +86,7 @@ void App::FinishLoad(const std::optional<Place>& placementTwips) {
   AppState& s = state;
   TakeTodayAsStart(*this);
   s.Chart.SetDirection(1);
-  LoadInstructions(*this);
+  ForEachScreen([](ScreenPart& part) { part.Load(); });
   forms.GetPrinter().SetFont(PrinterFont());
   PlaceWindow(*this, placementTwips);
   surface.SetBackColor(PaletteColor(Palette::White));

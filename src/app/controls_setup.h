@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Creating the main window's controls and menus (once, hidden but for the toolbar) and
-// laying them out on the 640 x 350 surface.
+// Creating the main window's shared controls (menus, toolbar, tool tip: once, hidden but for the
+// toolbar), and what every screen's layout on the 640 x 350 surface has in common.
 #pragma once
 
 #include "app/app.h"
@@ -10,19 +10,18 @@ namespace vel {
 // Every push button's caption, on the main window and in the About window.
 inline const FontSpec kButtonFont{"MS Sans Serif", 8.25, true, false};
 
-// Creates every control and menu item and wires the menu and toolbar clicks and the window's
-// close and repaint events to the program.
+// Creates the menus, the toolbar and the tool tip and wires the menu and toolbar clicks and the
+// window's close and repaint events to the program.
 void CreateControls(App& app);
-// The place, size and look of every control, in virtual units; run once the window has its
-// size and base font.
+// The place, size and look of every screen's controls, in virtual units; run once the window
+// has its size and base font.
 void LayOutControls(App& app);
-// The places of the Change Dates screen's date labels, which take the width of their texts and
-// follow one another as the words of a date do (the day's comma, drawn on the surface, right
-// after the day): those of date 0 (birth) or 1 (start), for the texts they show now. Measured
-// when that screen is entered and as a text changes, as measuring loads the window's font,
-// which the main screen the program starts on does not show.
-void PlaceDateLine(App& app, int date);
-// Both date lines.
-void PlaceDateLabels(App& app);
+
+// The window's base font, which the surface draws in unless a screen says otherwise.
+FontSpec WindowFont(double baseFontSize);
+// A button caption's font at the window's base font: the captions grow and shrink with the
+// window as the base font does, so that on every screen a caption keeps the share of its button
+// it was given on the one it was made for.
+FontSpec WithWindow(FontSpec font, double baseFontSize);
 
 }  // namespace vel

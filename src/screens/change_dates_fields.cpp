@@ -38,42 +38,42 @@ DateOfField DateOf(AppState& s, DateField field) {
   return DateOfField{s.StartMonth, s.StartDay, s.StartYear, 3};
 }
 
-Control& Label(App& app, DateField field) {
-  return *app.c.dateFieldLabels[FieldIndex(field)];
+Control& Label(const ChangeDatesControls& c, DateField field) {
+  return *c.dateFieldLabels[FieldIndex(field)];
 }
 
-void ShowDay(App& app, const DateOfField& date) {
-  ShowDateFieldText(app, date.firstLabel + 1, DigitsText(date.day));
+void ShowDay(ChangeDatesScreen& screen, const DateOfField& date) {
+  screen.ShowDateFieldText(date.firstLabel + 1, DigitsText(date.day));
 }
 
 // A day that no longer fits its month after the month or year changed becomes the month's
 // last day: a change of month or year only ever lowers the day.
-void FitDayToMonth(App& app, const DateOfField& date) {
+void FitDayToMonth(ChangeDatesScreen& screen, const DateOfField& date) {
   const int length = MonthLength(date.month, date.year);
   if (length < date.day) {
     date.day = length;
-    ShowDay(app, date);
+    ShowDay(screen, date);
   }
 }
 
+}  // namespace
+
 // The bar is named for the field it edits, with the value in words, so that a screen reader
 // says what the keys change: "Start month, March".
-void NameFieldScroll(App& app) {
-  AppState& s = app.state;
+void ChangeDatesScreen::NameFieldScroll() {
+  AppState& s = app_.state;
   const DateField field = *s.SelectedField;
   const int value = FieldPart(s, field);
   const std::string words = KindOf(field) == FieldKind::Month
                                 ? std::string(kMonthName[static_cast<std::size_t>(value)])
                                 : DigitsText(value);
   const std::string name = std::string(FieldName(field)) + ", " + words;
-  ScrollBar& bar = *app.c.dateFieldScrollBar;
+  ScrollBar& bar = *c_.dateFieldScrollBar;
   // Not every screen reader speaks a new name of the focused control: it is said to it. As the
   // screen opens, the bar is said with its name when it takes the focus.
-  if (bar.HoldsFocus() && name != bar.SpokenName()) app.window.Announce(name);
+  if (bar.HoldsFocus() && name != bar.SpokenName()) app_.window.Announce(name);
   bar.SetSpokenName(name);
 }
-
-}  // namespace
 
 const char* FieldName(DateField field) {
   static constexpr std::array<const char*, kFieldCount> names = {
@@ -93,16 +93,16 @@ int& FieldPart(AppState& s, DateField field) {
   }
 }
 
-void HighlightField(App& app, std::optional<DateField> field, Palette colour) {
+void ChangeDatesScreen::HighlightField(std::optional<DateField> field, Palette colour) {
   if (!field) return;
-  Label(app, *field).SetBackColor(PaletteColor(colour));
+  Label(c_, *field).SetBackColor(PaletteColor(colour));
 }
 
-void SetupFieldScroll(App& app) {
-  AppState& s = app.state;
+void ChangeDatesScreen::SetupFieldScroll() {
+  AppState& s = app_.state;
   if (!s.SelectedField) return;
   const DateField field = *s.SelectedField;
-  ScrollBar& bar = *app.c.dateFieldScrollBar;
+  ScrollBar& bar = *c_.dateFieldScrollBar;
   int value = FieldPart(s, field);
   int low = 1;
   int high = 12;
@@ -123,7 +123,7 @@ void SetupFieldScroll(App& app) {
       if (value > high) {
         value = high;
         date.day = high;
-        ShowDay(app, date);
+        ShowDay(*this, date);
       }
       break;
     }
@@ -140,32 +140,32 @@ void SetupFieldScroll(App& app) {
   bar.SetMin(low);
   bar.SetMax(high);
   FieldPart(s, field) = value;
-  NameFieldScroll(app);
+  NameFieldScroll();
 }
 
-void FieldScrollChanged(App& app) {
-  AppState& s = app.state;
+void ChangeDatesScreen::FieldScrollChanged() {
+  AppState& s = app_.state;
   if (!s.SelectedField) return;
   const DateField field = *s.SelectedField;
-  const int value = app.c.dateFieldScrollBar->Position();
+  const int value = c_.dateFieldScrollBar->Position();
   const DateOfField date = DateOf(s, field);
   const auto label = static_cast<int>(FieldIndex(field));
   FieldPart(s, field) = value;
   switch (KindOf(field)) {
     case FieldKind::Month:
-      ShowDateFieldText(app, label, std::string(kMonthAbbrev[static_cast<std::size_t>(value)]));
-      FitDayToMonth(app, date);
+      ShowDateFieldText(label, std::string(kMonthAbbrev[static_cast<std::size_t>(value)]));
+      FitDayToMonth(*this, date);
       break;
     case FieldKind::Day:
-      ShowDateFieldText(app, label, DigitsText(value));
+      ShowDateFieldText(label, DigitsText(value));
       break;
     case FieldKind::Year:
-      ShowDateFieldText(app, label, DigitsText(value));
+      ShowDateFieldText(label, DigitsText(value));
       // 29 February in a year that is no leap year becomes the 28th, as on a change of month.
-      FitDayToMonth(app, date);
+      FitDayToMonth(*this, date);
       break;
   }
-  NameFieldScroll(app);
+  NameFieldScroll();
 }
 
 }  // namespace vel

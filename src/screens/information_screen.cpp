@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/controls_setup.h"
 #include "app/fixed_settings.h"
 #include "app/screen_switch.h"
 #include "app/text_grid.h"
@@ -23,9 +24,8 @@ void PrintPageHead(Printer& printer, int page) {
 // Pages are cut only between lines that exist, so a file whose length is a multiple of 46
 // ends on a full page with no empty page after it; an empty file prints the head of page 1
 // alone.
-PrintOutcome PrintPages(App& app, const std::string& text) {
+PrintOutcome PrintPages(Printer& printer, const std::string& text) {
   const std::vector<std::string> lines = SplitLines(text);
-  Printer& printer = app.forms.GetPrinter();
   std::size_t next = 0;
   int page = 1;
   do {
@@ -38,6 +38,8 @@ PrintOutcome PrintPages(App& app, const std::string& text) {
   } while (next < lines.size());
   return printer.EndDocument();
 }
+
+const FontSpec kInstructButtonFont{"Arial", 9, true, false};
 
 }  // namespace
 
@@ -54,50 +56,78 @@ std::vector<std::string> SplitLines(std::string_view text) {
   return lines;
 }
 
-void DrawInformation(App& app) {
-  DrawShadowBox(app.surface, Palette::Red, Palette::DarkBlue, 3, 10, 21, 62);
+InformationScreen::InformationScreen(App& app) : app_(app), owned_(app.window) {
+  c_.instructionText = &owned_.TextBox("instructionText");
+  c_.instructionOkButton = &owned_.Button("instructionOkButton");
+  c_.instructionPrintButton = &owned_.Button("instructionPrintButton");
+  c_.instructionText->SetSpokenName("Bio-Rhythms Information");
+  c_.instructionText->SetBackColor(Rgb{255, 255, 255});
+  c_.instructionText->SetForeColor(Rgb{0, 0, 0});
+  c_.instructionOkButton->SetCaption("&OK");
+  c_.instructionPrintButton->SetCaption("&Print");
+  c_.instructionOkButton->onClick = [this] { InstructDone(); };
+  c_.instructionPrintButton->onClick = [this] { InstructPrint(); };
 }
 
-void EnterInformation(App& app) {
-  app.state.ScreenMode = Screen::Information;
-  app.c.instructionText->SetShown(true);
-  app.c.instructionOkButton->SetShown(true);
-  app.c.instructionPrintButton->SetShown(true);
-  app.c.instructionText->TakeFocus();  // the arrow and page keys scroll the text at once
+void InformationScreen::Load() {
+  const std::string path = app_.state.AppPath + "info.txt";
+  const Result<std::string> text = app_.forms.Files().ReadFile(path);
+  c_.instructionText->SetCaption(
+      text.ok() ? text.value() : "The instruction file " + path + " is missing or unreadable.");
 }
 
-void InstructDone(App& app) {
-  app.c.instructionText->SetShown(false);
-  app.c.instructionOkButton->SetShown(false);
-  app.c.instructionPrintButton->SetShown(false);
-  EraseBox(app.surface, 1, 30, 25, 49);
-  ReturnToMain(app);
+void InformationScreen::LayOut() {
+  const double base = app_.state.BaseFontSize;
+  c_.instructionOkButton->SetCaptionFont(WithWindow(kInstructButtonFont, base));
+  c_.instructionPrintButton->SetCaptionFont(WithWindow(kInstructButtonFont, base));
+  c_.instructionText->SetPlace(Place{88, 49, 464, 238});
+  c_.instructionText->SetCaptionFont(WindowFont(base));
+  c_.instructionOkButton->SetPlace(Place{248, 294, 64, 21});
+  c_.instructionPrintButton->SetPlace(Place{336, 294, 64, 21});
 }
 
-void InstructPrint(App& app) {
-  if (!ConfirmPrinter(app.forms)) return;
-  const std::string path = app.state.AppPath + kInstructionPrintFile;
+void InformationScreen::Draw() {
+  DrawShadowBox(app_.surface, Palette::Red, Palette::DarkBlue, 3, 10, 21, 62);
+}
+
+void InformationScreen::Enter() {
+  app_.state.ScreenMode = Screen::Information;
+  c_.instructionText->SetShown(true);
+  c_.instructionOkButton->SetShown(true);
+  c_.instructionPrintButton->SetShown(true);
+  c_.instructionText->TakeFocus();  // the arrow and page keys scroll the text at once
+}
+
+void InformationScreen::InstructDone() {
+  c_.instructionText->SetShown(false);
+  c_.instructionOkButton->SetShown(false);
+  c_.instructionPrintButton->SetShown(false);
+  EraseBox(app_.surface, 1, 30, 25, 49);
+  ReturnToMain(app_);
+}
+
+void InformationScreen::InstructPrint() {
+  if (!ConfirmPrinter(app_.forms)) return;
+  const std::string path = app_.state.AppPath + kInstructionPrintFile;
   std::optional<PrintOutcome> outcome;  // none: nothing to print
   {
-    const BusyPointer busy(app.window);
-    if (const Result<std::string> text = app.forms.Files().ReadFile(path); text.ok()) {
-      outcome = PrintPages(app, text.value());
+    const BusyPointer busy(app_.window);
+    if (const Result<std::string> text = app_.forms.Files().ReadFile(path); text.ok()) {
+      outcome = PrintPages(app_.forms.GetPrinter(), text.value());
     }
   }
   if (outcome) {
-    ReportPrintOutcome(app, *outcome);
+    ReportPrintOutcome(app_.forms, *outcome);
     return;
   }
-  app.forms.ShowMessage(
+  app_.forms.ShowMessage(
       "The printable instructions " + path + " are missing or cannot be read; nothing was printed.",
       MessageButtons::Ok, MessageIcon::Critical, "Print");
 }
 
-void InstallInformationScreen(App& app) {
-  app.hooks.enterInformation = [&app] { EnterInformation(app); };
-  app.hooks.drawInformation = [&app] { DrawInformation(app); };
-  app.c.instructionOkButton->onClick = [&app] { InstructDone(app); };
-  app.c.instructionPrintButton->onClick = [&app] { InstructPrint(app); };
+InformationScreen& InformationScreenOf(const App& app) {
+  // InstallScreens makes the Information screen's object an InformationScreen.
+  return dynamic_cast<InformationScreen&>(*app.ScreenOf(Screen::Information));
 }
 
 }  // namespace vel

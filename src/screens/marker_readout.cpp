@@ -26,8 +26,8 @@ std::string CycleHeading(Cycle cycle) {
   return std::string(CycleName(cycle)) + " Cycle";
 }
 
-std::string ReadoutInWords(const App& app) {
-  const Controls& c = app.c;
+std::string ReadoutInWords(const PlotView& plot) {
+  const PlotControls& c = plot.c;
   std::string words = c.readoutLabels[kWeekdayReadout]->Caption() + ", " +
                       c.readoutLabels[kDateReadout]->Caption() + ".";
   for (const Cycle cycle : kCycles) {
@@ -36,8 +36,8 @@ std::string ReadoutInWords(const App& app) {
   return words;
 }
 
-void SayOnPlotControls(App& app, const std::string& words) {
-  Controls& c = app.c;
+void SayOnPlotControls(PlotView& plot, const std::string& words) {
+  PlotControls& c = plot.c;
   for (Control* control :
        {static_cast<Control*>(c.dayScrollBar), static_cast<Control*>(c.windowScrollBar),
         c.searchButton, c.stopSearchButton}) {
@@ -45,9 +45,9 @@ void SayOnPlotControls(App& app, const std::string& words) {
   }
 }
 
-void SayOnPlotScreen(App& app, const std::string& words) {
-  app.window.Announce(words);
-  SayOnPlotControls(app, words);
+void SayOnPlotScreen(PlotView& plot, const std::string& words) {
+  plot.window.Announce(words);
+  SayOnPlotControls(plot, words);
 }
 
 int MarkerXForColumn(int k, float daysPerUnit) {
@@ -62,9 +62,9 @@ int LabelColumnForMarker(int markerX, bool& left) {
   return column;
 }
 
-void DrawMarkerReadout(App& app) {
-  Surface& surface = app.surface;
-  AppState& s = app.state;
+void DrawMarkerReadout(PlotView& plot) {
+  Surface& surface = plot.surface;
+  AppState& s = plot.state;
   const CalendarDate date = DateFromJulian(s.Chart.MarkedDay());
   const int k = s.Chart.MarkedColumn();
   const auto column = static_cast<std::size_t>(k);
@@ -89,27 +89,27 @@ void DrawMarkerReadout(App& app) {
   surface.SetLineStyle(LineStyle::Solid);
 
   const int weekday = WeekdayOf(date.month, date.day, date.year);
-  app.c.readoutLabels[kWeekdayReadout]->SetCaption(
+  plot.c.readoutLabels[kWeekdayReadout]->SetCaption(
       std::string(kDayName[static_cast<std::size_t>(weekday)]));
-  app.c.readoutLabels[kDateReadout]->SetCaption(DateText(date.month, date.day, date.year));
+  plot.c.readoutLabels[kDateReadout]->SetCaption(DateText(date.month, date.day, date.year));
   for (const Cycle c : kCycles) {
-    CycleReadoutLabel(app.c, c)->SetCaption(
+    CycleReadoutLabel(plot.c, c)->SetCaption(
         CycleStateWord(s.Cycles.Values(c)[column], s.Cycles.Trends(c)[column]));
   }
   // A running search tells a screen reader nothing at its steps, only how it began and how it
   // ended (it sets the surface's text then): a screen reader falls behind a change at each step
   // and drops what it is told later.
   if (s.SearchState == SearchPhase::Running) return;
-  const std::string words = ReadoutInWords(app);
+  const std::string words = ReadoutInWords(plot);
   // Each newly marked day is said once: a repaint of the same day says nothing again. The first
   // day the screen shows is said with the bar that takes the focus as the screen opens.
   const std::string before = surface.AccessibleText();
   surface.SetAccessibleText(words);
   if (words == before) return;
   if (before.empty()) {
-    SayOnPlotControls(app, words);
+    SayOnPlotControls(plot, words);
   } else {
-    SayOnPlotScreen(app, words);
+    SayOnPlotScreen(plot, words);
   }
 }
 

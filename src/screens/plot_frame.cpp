@@ -30,9 +30,9 @@ struct LegendEntry {
 constexpr std::array<LegendEntry, kCycleCount> kLegend = {
     {{15, 58, 105}, {32, 194, 241}, {49, 338, 375}}};
 
-void DrawLegend(App& app) {
-  Surface& surface = app.surface;
-  const ChartScheme& scheme = SchemeOf(app.state.Colours);
+void DrawLegend(PlotView& plot) {
+  Surface& surface = plot.surface;
+  const ChartScheme& scheme = SchemeOf(plot.state.Colours);
   surface.FillRect(36, 7, 468, 35, scheme.legendFill);
   surface.DrawRect(36, 7, 468, 35, scheme.legendBorder);
   for (const Cycle c : kCycles) {
@@ -54,9 +54,9 @@ void DrawLegend(App& app) {
   surface.SetLineWidth(1);
 }
 
-void DrawPanel(App& app) {
-  Surface& surface = app.surface;
-  const AppState& s = app.state;
+void DrawPanel(PlotView& plot) {
+  Surface& surface = plot.surface;
+  const AppState& s = plot.state;
   const ChartScheme& scheme = SchemeOf(s.Colours);
   surface.FillRect(474, 7, 629, 342, scheme.panelFill);
   surface.DrawRect(474, 7, 629, 342, scheme.panelLines);
@@ -111,23 +111,23 @@ void DrawScaleWords(Surface& surface, const ChartScheme& scheme, const FontSpec&
 
 }  // namespace
 
-void DrawPlotFrame(App& app) {
-  Surface& surface = app.surface;
+void DrawPlotFrame(PlotView& plot) {
+  Surface& surface = plot.surface;
   FontSpec base = surface.DrawingFont();
-  base.points = app.state.BaseFontSize;
+  base.points = plot.state.BaseFontSize;
   base.bold = false;
   surface.SetDrawingFont(base);
   surface.SetLineStyle(LineStyle::Solid);
 
-  DrawLegend(app);
-  DrawPanel(app);
-  const ChartScheme& scheme = SchemeOf(app.state.Colours);
+  DrawLegend(plot);
+  DrawPanel(plot);
+  const ChartScheme& scheme = SchemeOf(plot.state.Colours);
   DrawBarCaptions(surface, scheme, base);
   // Antialiased text drawn over itself grows bolder with every repaint: the scale labels'
   // margin is cleared first, as every other text of the frame sits on a box filled anew.
   surface.FillRect(0, kFrameTop, kFrameLeft - 2, kFrameBottom, surface.BackColor());
   DrawScaleWords(surface, scheme, base);
-  DrawPlotWindow(app);
+  DrawPlotWindow(plot);
 }
 
 }  // namespace vel

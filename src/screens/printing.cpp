@@ -10,10 +10,10 @@ bool ConfirmPrinter(Forms& forms) {
   return answer == MessageResult::Ok;
 }
 
-void ReportPrintOutcome(App& app, const PrintOutcome& outcome) {
+void ReportPrintOutcome(Forms& forms, const PrintOutcome& outcome) {
   if (outcome.ok()) return;
-  app.forms.ShowMessage("The printout could not be completed: " + outcome.error(),
-                        MessageButtons::Ok, MessageIcon::Critical, "Print");
+  forms.ShowMessage("The printout could not be completed: " + outcome.error(), MessageButtons::Ok,
+                    MessageIcon::Critical, "Print");
 }
 
 }  // namespace vel
