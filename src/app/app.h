@@ -79,7 +79,8 @@ class App {
   void MarkEnded() { ended_ = true; }
 
   // Takes the working screen's object, made once before Load; the App is its one owner, and
-  // the screens go before the App's own handlers are taken back.
+  // the screens go before the App's own handlers are taken back. A screen added again replaces
+  // the one before, which goes at once and takes its handlers with it (null: none is left).
   void AddScreen(Screen screen, std::unique_ptr<ScreenPart> part);
   // The working screen's object, or null (the main screen, or a screen not added).
   ScreenPart* ScreenOf(Screen screen) const;
