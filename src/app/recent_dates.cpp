@@ -55,8 +55,7 @@ void UpdateRecentDates(App& app, const std::string& newDateText) {
   UpdateCaption(app);
 }
 
-void TakeRecentPick(App& app) {
-  AppState& s = app.state;
+void TakeRecentPick(AppState& s) {
   const auto entry = static_cast<std::size_t>(s.RecentPick);
   const CalendarDate& picked = s.RecentDate[entry];
   s.BirthMonth = picked.month;

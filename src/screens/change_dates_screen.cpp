@@ -66,7 +66,7 @@ void ChangeDatesScreen::ShowDateFieldText(int index, const std::string& text) {
 void ChangeDatesScreen::Enter() {
   AppState& s = app_.state;
   if (s.RecentPick != -1) {
-    TakeRecentPick(app_);
+    TakeRecentPick(s);
     AcceptDates();
     return;
   }
