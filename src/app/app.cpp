@@ -9,6 +9,7 @@
 #include "app/caption.h"
 #include "app/chart_colours_choice.h"
 #include "app/controls_setup.h"
+#include "app/documents.h"
 #include "app/screen_switch.h"
 #include "app/settings_store.h"
 #include "calendar/date_text.h"

@@ -8,9 +8,6 @@
 #include "app/chart_colours_choice.h"
 #include "app/screen_switch.h"
 #include "app/tool_tips.h"
-#include "calendar/date_text.h"
-#include "calendar/month_tables.h"
-#include "cycles/cycle_state.h"
 
 namespace vel {
 namespace {
@@ -26,16 +23,23 @@ constexpr std::array<const char*, kToolButtons> kToolButtonPictures = {"calendar
 // The base font of the window the buttons' captions were sized for: on an 800 x 600 screen.
 constexpr double kDesignBaseFontSize = 13.5;
 
+// The menus' captions; "&" comes before each one's access key, which a translation picks anew.
 void CreateMenus(App& app) {
   Window& w = app.window;
   Controls& c = app.c;
-  c.viewMenu = &w.CreateMenuItem("viewMenu", -1, "", "&View", "");
-  c.changeDatesItem = &w.CreateMenuItem("changeDatesItem", -1, "viewMenu", "&Change Dates", "");
-  c.plotItem = &w.CreateMenuItem("plotItem", -1, "viewMenu", "&Plot Bio-Rhythms", "");
-  c.informationItem =
-      &w.CreateMenuItem("informationItem", -1, "viewMenu", "&Bio-Rhythms Information", "");
-  c.chartColoursMenu = &w.CreateSubmenu("chartColoursMenu", "viewMenu", "Chart C&olours");
-  const std::array<const char*, 3> colourCaptions = {"&Standard", "Colour-&blind Safe", "&Dark"};
+  const Translator& texts = app.forms.Texts();
+  c.viewMenu = &w.CreateMenuItem("viewMenu", -1, "", texts.Translate("Menu", "&View"), "");
+  c.changeDatesItem = &w.CreateMenuItem("changeDatesItem", -1, "viewMenu",
+                                        texts.Translate("Menu", "&Change Dates"), "");
+  c.plotItem = &w.CreateMenuItem("plotItem", -1, "viewMenu",
+                                 texts.Translate("Menu", "&Plot Bio-Rhythms"), "");
+  c.informationItem = &w.CreateMenuItem("informationItem", -1, "viewMenu",
+                                        texts.Translate("Menu", "&Bio-Rhythms Information"), "");
+  c.chartColoursMenu =
+      &w.CreateSubmenu("chartColoursMenu", "viewMenu", texts.Translate("Menu", "Chart C&olours"));
+  const std::array<std::string, 3> colourCaptions = {texts.Translate("Menu", "&Standard"),
+                                                     texts.Translate("Menu", "Colour-&blind Safe"),
+                                                     texts.Translate("Menu", "&Dark")};
   for (std::size_t i = 0; i < colourCaptions.size(); ++i) {
     c.chartColourItems[i] = &w.CreateMenuItem("chartColourItem", static_cast<int>(i),
                                               "chartColoursMenu", colourCaptions[i], "");
@@ -46,11 +50,13 @@ void CreateMenus(App& app) {
         &w.CreateMenuItem("recentDateItem", i, "viewMenu", "", "");
   }
   c.exitSeparator = &w.CreateMenuItem("exitSeparator", -1, "viewMenu", "-", "");
-  c.exitItem = &w.CreateMenuItem("exitItem", -1, "viewMenu", "E&xit", "");
-  c.helpMenu = &w.CreateMenuItem("helpMenu", -1, "", "&Help", "");
-  c.helpContentsItem = &w.CreateMenuItem("helpContentsItem", -1, "helpMenu", "&Contents", "F1");
+  c.exitItem = &w.CreateMenuItem("exitItem", -1, "viewMenu", texts.Translate("Menu", "E&xit"), "");
+  c.helpMenu = &w.CreateMenuItem("helpMenu", -1, "", texts.Translate("Menu", "&Help"), "");
+  c.helpContentsItem = &w.CreateMenuItem("helpContentsItem", -1, "helpMenu",
+                                         texts.Translate("Menu", "&Contents"), "F1");
   c.helpSeparator = &w.CreateMenuItem("helpSeparator", -1, "helpMenu", "-", "");
-  c.aboutItem = &w.CreateMenuItem("aboutItem", -1, "helpMenu", "&About Vellanor", "");
+  c.aboutItem = &w.CreateMenuItem("aboutItem", -1, "helpMenu",
+                                  texts.Translate("Menu", "&About Vellanor"), "");
 
   // The separator and the recent items stay hidden until an entry exists.
   c.recentDatesSeparator->SetShown(false);
@@ -63,7 +69,7 @@ void CreateMenus(App& app) {
   InstallChartColoursMenu(app);
   for (int i = 0; i < kRecentEntries; ++i) {
     c.recentDateItems[static_cast<std::size_t>(i)]->onClick = [&app, i] {
-      app.state.RecentPick = i;
+      app.state.RecentPick = static_cast<std::int16_t>(i);
       app.c.changeDatesItem->onClick();
     };
   }
@@ -86,7 +92,7 @@ void CreateToolbar(App& app) {
                                      Place{kToolButtonLeftTwips[index], kToolButtonTopTwips,
                                            kToolButtonSizeTwips, kToolButtonSizeTwips},
                                      kToolButtonPictures[index]);
-    c.toolButtons[index]->SetSpokenName(ToolTipText(i));  // what its tip says
+    c.toolButtons[index]->SetSpokenName(ToolTipText(app.forms.Texts(), i));  // what its tip says
   }
   c.toolButtons[0]->onClick = [&app] { app.c.changeDatesItem->onClick(); };
   c.toolButtons[1]->onClick = [&app] { app.c.plotItem->onClick(); };

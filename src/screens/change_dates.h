@@ -13,6 +13,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "app/owned_controls.h"
@@ -27,8 +28,12 @@ inline constexpr Palette kFieldSelected = Palette::Red;
 // The date part that field edits.
 int& FieldPart(AppState& s, DateField field);
 
-// The name a screen reader gives field ("Start month").
+// The name a screen reader gives field ("Start month"): in English, and in the user's language.
 const char* FieldName(DateField field);
+std::string FieldName(const Translator& texts, DateField field);
+// The six date labels' indices in the order the lines show them, birth date first: the order
+// Tab and Enter go through them.
+std::vector<int> DateFieldOrder(const Translator& texts);
 
 // The Change Dates screen's controls, made by the screen: dateFieldLabels(FieldIndex(field))
 // shows field.
@@ -83,12 +88,22 @@ class ChangeDatesScreen final : public ScreenPart {
  private:
   void ShowDateLabels();
   // The places of the date labels, which take the width of their texts and follow one another
-  // as the words of a date do (the day's comma, drawn on the surface, right after the day):
-  // those of date 0 (birth) or 1 (start), for the texts they show now. Measured when the screen
-  // is entered and as a text changes, as measuring loads the window's font, which the main
-  // screen the program starts on does not show.
+  // as the words of a date do in the user's language (in English the month, the day, its comma
+  // drawn on the surface right after it, and the year): those of date 0 (birth) or 1 (start),
+  // for the texts they show now. Measured when the screen is entered and as a text changes, as
+  // measuring loads the window's font, which the main screen the program starts on does not
+  // show.
   void PlaceDateLine(int date);
   void PlaceDateLabels();
+  // The label of a date's field: date 0 (birth) or 1 (start), field 0 (month), 1 (day), 2 (year).
+  Control& DateFieldLabel(int date, int field);
+  // The texts drawn between the labels of a date line (the day's comma), where they start, for
+  // the labels' places now; without their spaces, which the gaps between the labels are.
+  struct DateLineText {
+    double left = 0;
+    std::string text;
+  };
+  std::vector<DateLineText> DateLineTexts(int date);
   void DrawDateLine(int date);
   void DrawStartWarning();
   void HideEditor();

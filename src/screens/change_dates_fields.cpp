@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
+#include "app/local_dates.h"
 #include "calendar/date_text.h"
 #include "calendar/julian.h"
-#include "calendar/month_tables.h"
 #include "screens/change_dates.h"
 
 namespace vel {
@@ -64,10 +64,13 @@ void ChangeDatesScreen::NameFieldScroll() {
   AppState& s = app_.state;
   const DateField field = *s.SelectedField;
   const int value = FieldPart(s, field);
-  const std::string words = KindOf(field) == FieldKind::Month
-                                ? std::string(kMonthName[static_cast<std::size_t>(value)])
-                                : DigitsText(value);
-  const std::string name = std::string(FieldName(field)) + ", " + words;
+  const Translator& texts = app_.forms.Texts();
+  const std::string words =
+      KindOf(field) == FieldKind::Month ? MonthName(texts, value) : DigitsText(value);
+  //: What a screen reader calls the scroll bar of Change Dates: %1 is the field it changes
+  //: ("Start month"), %2 its value ("March", "12").
+  const std::string name =
+      Substitute(texts.Translate("ChangeDates", "%1, %2"), {FieldName(texts, field), words});
   ScrollBar& bar = *c_.dateFieldScrollBar;
   // Not every screen reader speaks a new name of the focused control: it is said to it. As the
   // screen opens, the bar is said with its name when it takes the focus.
@@ -77,8 +80,14 @@ void ChangeDatesScreen::NameFieldScroll() {
 
 const char* FieldName(DateField field) {
   static constexpr std::array<const char*, kFieldCount> names = {
-      "Birth month", "Birth day", "Birth year", "Start month", "Start day", "Start year"};
+      VEL_TEXT("ChangeDates", "Birth month"), VEL_TEXT("ChangeDates", "Birth day"),
+      VEL_TEXT("ChangeDates", "Birth year"),  VEL_TEXT("ChangeDates", "Start month"),
+      VEL_TEXT("ChangeDates", "Start day"),   VEL_TEXT("ChangeDates", "Start year")};
   return names[FieldIndex(field)];
+}
+
+std::string FieldName(const Translator& texts, DateField field) {
+  return texts.TranslateMarked("ChangeDates", FieldName(field));
 }
 
 int& FieldPart(AppState& s, DateField field) {
@@ -153,7 +162,7 @@ void ChangeDatesScreen::FieldScrollChanged() {
   FieldPart(s, field) = value;
   switch (KindOf(field)) {
     case FieldKind::Month:
-      ShowDateFieldText(label, std::string(kMonthAbbrev[static_cast<std::size_t>(value)]));
+      ShowDateFieldText(label, MonthAbbreviation(app_.forms.Texts(), value));
       FitDayToMonth(*this, date);
       break;
     case FieldKind::Day:

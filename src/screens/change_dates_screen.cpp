@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Entering and drawing the Change Dates screen, and moving between its fields.
+#include <algorithm>
 #include <vector>
 
 #include "app/controls_setup.h"
+#include "app/local_dates.h"
 #include "app/recent_dates.h"
 #include "app/text_grid.h"
 #include "calendar/date_text.h"
-#include "calendar/month_tables.h"
 #include "platform/forms.h"
 #include "screens/change_dates.h"
 
@@ -25,16 +26,15 @@ void SetBold(Surface& surface, bool bold) {
   surface.SetDrawingFont(font);
 }
 
-// Both date lines start where the widest date, this text, starts when centred on x 316, the
-// middle of the screen's box.
+// Both date lines start where the widest date (WidestDateLine) starts when centred on x 316,
+// the middle of the screen's box.
 constexpr double kDateLineMiddle = 316;
-constexpr const char* kWidestDateLine = "May 00, 0000";
 
 }  // namespace
 
 void ChangeDatesScreen::ShowDateLabels() {
   const AppState& s = app_.state;
-  const auto month = [](int m) { return std::string(kMonthAbbrev[static_cast<std::size_t>(m)]); };
+  const auto month = [this](int m) { return MonthAbbreviation(app_.forms.Texts(), m); };
   const std::array<std::string, 6> texts = {month(s.BirthMonth),     DigitsText(s.BirthDay),
                                             DigitsText(s.BirthYear), month(s.StartMonth),
                                             DigitsText(s.StartDay),  DigitsText(s.StartYear)};
@@ -50,8 +50,10 @@ void ChangeDatesScreen::DrawDateLine(int date) {
   const Place day = c_.dateFieldLabels[static_cast<std::size_t>(dayLabel)]->GetPlace();
   surface.FillRect(kBoxInnerLeft, day.top, kBoxInnerRight, day.top + day.height - 1,
                    PaletteColor(Palette::DarkBlue));
-  PrintAtCell(surface, Palette::White, day.top / kCellHeight + 1,
-              (day.left + day.width) / kCellWidth + 1, ",");
+  for (const DateLineText& text : DateLineTexts(date)) {
+    PrintAtCell(surface, Palette::White, day.top / kCellHeight + 1, text.left / kCellWidth + 1,
+                text.text);
+  }
 }
 
 void ChangeDatesScreen::ShowDateFieldText(int index, const std::string& text) {
@@ -84,13 +86,22 @@ void ChangeDatesScreen::Enter() {
 
 void ChangeDatesScreen::Draw() {
   Surface& surface = app_.surface;
+  const Translator& texts = app_.forms.Texts();
   DrawShadowBox(surface, Palette::Red, Palette::DarkBlue, kBoxRow, kBoxCol, kBoxRows, kBoxCols);
   SetBold(surface, true);
-  PrintCentredAtCell(surface, Palette::Yellow, kBoxRow + 0.75, kBoxMiddle, "CHANGE DATES");
+  //: The heading of the Change Dates box, in capitals.
+  PrintCentredAtCell(surface, Palette::Yellow, kBoxRow + 0.75, kBoxMiddle,
+                     texts.Translate("ChangeDates", "CHANGE DATES"));
   SetBold(surface, false);
-  PrintCentredAtCell(surface, Palette::Cyan, kBoxRow + 2, kBoxMiddle, "Birth:");
-  PrintCentredAtCell(surface, Palette::Cyan, kBoxRow + 4, kBoxMiddle, "Start:");
-  PrintCentredAtCell(surface, Palette::Yellow, kBoxRow + 6.5, kBoxMiddle, "Change:");
+  //: Over the birth date's fields.
+  PrintCentredAtCell(surface, Palette::Cyan, kBoxRow + 2, kBoxMiddle,
+                     texts.Translate("ChangeDates", "Birth:"));
+  //: Over the start date's fields: the first day of the chart.
+  PrintCentredAtCell(surface, Palette::Cyan, kBoxRow + 4, kBoxMiddle,
+                     texts.Translate("ChangeDates", "Start:"));
+  //: Over the scroll bar that changes the selected field.
+  PrintCentredAtCell(surface, Palette::Yellow, kBoxRow + 6.5, kBoxMiddle,
+                     texts.Translate("ChangeDates", "Change:"));
   DrawDateLine(0);
   DrawDateLine(1);
   SetupFieldScroll();
@@ -111,14 +122,18 @@ void ChangeDatesScreen::ClickFieldLabel(int index) {
 }
 
 void ChangeDatesScreen::FieldScrollKeyDown(int key, int shift) {
-  // With none selected yet, the first field is the next and the last the previous.
+  // The fields in the order the lines show them; with none selected yet, the first is the next
+  // and the last the previous.
+  const std::vector<int> order = DateFieldOrder(app_.forms.Texts());
   const std::optional<DateField> field = app_.state.SelectedField;
-  const int index = field ? static_cast<int>(FieldIndex(*field)) : -1;
+  const auto at = field ? std::find(order.begin(), order.end(), FieldIndex(*field)) : order.end();
+  const int place = at == order.end() ? -1 : static_cast<int>(at - order.begin());
+  const auto fieldAt = [&order](int i) { return order[static_cast<std::size_t>(i)]; };
   if (shift == kShiftNone && (key == kKeyEnter || key == kKeyTab)) {
-    // After the start year the birth month follows.
-    ClickFieldLabel((index + 1) % kFieldCount);
+    // After the start date's last field the birth date's first follows.
+    ClickFieldLabel(fieldAt((place + 1) % kFieldCount));
   } else if (shift == kShiftOnly && key == kKeyTab) {
-    ClickFieldLabel(index <= 0 ? kFieldCount - 1 : index - 1);
+    ClickFieldLabel(fieldAt(place <= 0 ? kFieldCount - 1 : place - 1));
   }
 }
 
@@ -129,12 +144,14 @@ ChangeDatesScreen::ChangeDatesScreen(App& app) : app_(app), owned_(app.window) {
   c_.dateFieldScrollBar = &owned_.Bar("dateFieldScrollBar");
   c_.changeDatesOkButton = &owned_.Button("changeDatesOkButton");
   c_.startWarningOkButton = &owned_.Button("startWarningOkButton");
-  c_.changeDatesOkButton->SetCaption("&OK");
-  c_.startWarningOkButton->SetCaption("&OK");
+  const Translator& texts = app.forms.Texts();
+  // The buttons' captions; "&" comes before the access key.
+  c_.changeDatesOkButton->SetCaption(texts.Translate("ChangeDates", "&OK"));
+  c_.startWarningOkButton->SetCaption(texts.Translate("ChangeDates", "&OK"));
   for (int i = 0; i < kFieldCount; ++i) {
     Control& label = *c_.dateFieldLabels[FieldIndex(FieldAt(i))];
     label.onClick = [this, i] { ClickFieldLabel(i); };
-    label.SetSpokenName(FieldName(FieldAt(i)));
+    label.SetSpokenName(FieldName(texts, FieldAt(i)));
   }
   c_.dateFieldScrollBar->onChange = [this] { FieldScrollChanged(); };
   // The bar edits a number: Up and Page Up raise it, Down and Page Down lower it.
@@ -163,28 +180,62 @@ void ChangeDatesScreen::LayOut() {
   c_.startWarningOkButton->SetPlace(Place{488, 196, 48, 21});
 }
 
+Control& ChangeDatesScreen::DateFieldLabel(int date, int field) {
+  const int index = 3 * date + field;
+  return *c_.dateFieldLabels[static_cast<std::size_t>(index)];
+}
+
 void ChangeDatesScreen::PlaceDateLine(int date) {
   // Measured in the window's font, whatever the surface draws in now.
   Surface& surface = app_.surface;
   const FontSpec drawing = surface.DrawingFont();
   surface.SetDrawingFont(WindowFont(app_.state.BaseFontSize));
-  const auto label = [this, date](int part) {
-    const int index = 3 * date + part;
-    return c_.dateFieldLabels[static_cast<std::size_t>(index)];
-  };
-  const double width[3] = {surface.TextWidth(label(0)->Caption()),
-                           surface.TextWidth(label(1)->Caption()),
-                           surface.TextWidth(label(2)->Caption())};
-  // The month, a space, the day with its comma, a space and the year.
-  const double left = kDateLineMiddle - surface.TextWidth(kWidestDateLine) / 2;
-  const double space = surface.TextWidth(" ");
-  const double afterDay = surface.TextWidth(", ");
-  surface.SetDrawingFont(drawing);
+  const Translator& texts = app_.forms.Texts();
   const double top = date == 0 ? 126 : 154;
-  const double dayLeft = left + width[0] + space;
-  label(0)->SetPlace(Place{left, top, width[0], 14});
-  label(1)->SetPlace(Place{dayLeft, top, width[1], 14});
-  label(2)->SetPlace(Place{dayLeft + width[1] + afterDay, top, width[2], 14});
+  // The fields and the texts between them, one after another in the language's order.
+  double x = kDateLineMiddle - surface.TextWidth(WidestDateLine(texts)) / 2;
+  for (const DateLinePiece& piece : DateLinePieces(texts)) {
+    if (piece.field < 0) {
+      x += surface.TextWidth(piece.text);
+      continue;
+    }
+    Control& label = DateFieldLabel(date, piece.field);
+    const double width = surface.TextWidth(label.Caption());
+    label.SetPlace(Place{x, top, width, 14});
+    x += width;
+  }
+  surface.SetDrawingFont(drawing);
+}
+
+std::vector<ChangeDatesScreen::DateLineText> ChangeDatesScreen::DateLineTexts(int date) {
+  Surface& surface = app_.surface;
+  const FontSpec drawing = surface.DrawingFont();
+  surface.SetDrawingFont(WindowFont(app_.state.BaseFontSize));
+  const std::vector<DateLinePiece> pieces = DateLinePieces(app_.forms.Texts());
+  const auto label = [this, date](int field) { return DateFieldLabel(date, field).GetPlace(); };
+  std::vector<DateLineText> result;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const std::string& text = pieces[i].text;
+    const std::size_t first = text.find_first_not_of(' ');
+    if (pieces[i].field >= 0 || first == std::string::npos) continue;
+    const std::string shown = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    // After the field before it, or, first on the line, before the field after it.
+    const double x = i > 0 ? label(pieces[i - 1].field).left + label(pieces[i - 1].field).width
+                           : label(pieces[i + 1].field).left - surface.TextWidth(text);
+    result.push_back({x + surface.TextWidth(text.substr(0, first)), shown});
+  }
+  surface.SetDrawingFont(drawing);
+  return result;
+}
+
+std::vector<int> DateFieldOrder(const Translator& texts) {
+  std::vector<int> order;
+  for (const int date : {0, 1}) {
+    for (const DateLinePiece& piece : DateLinePieces(texts)) {
+      if (piece.field >= 0) order.push_back(3 * date + piece.field);
+    }
+  }
+  return order;
 }
 
 void ChangeDatesScreen::PlaceDateLabels() {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/controls_setup.h"
+#include "app/documents.h"
 #include "app/fixed_settings.h"
 #include "app/screen_switch.h"
 #include "app/text_grid.h"
@@ -14,23 +15,25 @@
 namespace vel {
 namespace {
 
-void PrintPageHead(Printer& printer, int page) {
+void PrintPageHead(const Translator& texts, Printer& printer, int page) {
   for (int i = 0; i < 4; ++i) printer.PrintLine("", kPrintMargin);
-  printer.PrintLine(kPrintBanner, kPrintMargin);
-  printer.PrintLine("Page" + NumText(page), kPrintMargin);
+  printer.PrintLine(texts.TranslateMarked("Printout", kPrintBanner), kPrintMargin);
+  //: The head of each printed page of the instructions: %1 is the page's number.
+  printer.PrintLine(Substitute(texts.Translate("Printout", "Page %1"), {DigitsText(page)}),
+                    kPrintMargin);
   for (int i = 0; i < 2; ++i) printer.PrintLine("", kPrintMargin);
 }
 
 // Pages are cut only between lines that exist, so a file whose length is a multiple of 46
 // ends on a full page with no empty page after it; an empty file prints the head of page 1
 // alone.
-PrintOutcome PrintPages(Printer& printer, const std::string& text) {
+PrintOutcome PrintPages(const Translator& texts, Printer& printer, const std::string& text) {
   const std::vector<std::string> lines = SplitLines(text);
   std::size_t next = 0;
   int page = 1;
   do {
     if (page > 1) printer.NewPage();
-    PrintPageHead(printer, page);
+    PrintPageHead(texts, printer, page);
     const std::size_t end =
         std::min(lines.size(), next + static_cast<std::size_t>(kInstructionLinesPerPage));
     for (; next < end; ++next) printer.PrintLine(lines[next], kPrintMargin);
@@ -60,20 +63,28 @@ InformationScreen::InformationScreen(App& app) : app_(app), owned_(app.window) {
   c_.instructionText = &owned_.TextBox("instructionText");
   c_.instructionOkButton = &owned_.Button("instructionOkButton");
   c_.instructionPrintButton = &owned_.Button("instructionPrintButton");
-  c_.instructionText->SetSpokenName("Bio-Rhythms Information");
+  const Translator& texts = app.forms.Texts();
+  //: What a screen reader calls the text of the Information screen.
+  c_.instructionText->SetSpokenName(texts.Translate("Information", "Bio-Rhythms Information"));
   c_.instructionText->SetBackColor(Rgb{255, 255, 255});
   c_.instructionText->SetForeColor(Rgb{0, 0, 0});
-  c_.instructionOkButton->SetCaption("&OK");
-  c_.instructionPrintButton->SetCaption("&Print");
+  // The buttons' captions; "&" comes before the access key.
+  c_.instructionOkButton->SetCaption(texts.Translate("Information", "&OK"));
+  c_.instructionPrintButton->SetCaption(texts.Translate("Information", "&Print"));
   c_.instructionOkButton->onClick = [this] { InstructDone(); };
   c_.instructionPrintButton->onClick = [this] { InstructPrint(); };
 }
 
 void InformationScreen::Load() {
-  const std::string path = app_.state.AppPath + "info.txt";
+  const std::string path = DocumentPath(app_.forms, app_.state.AppPath, "info.txt");
   const Result<std::string> text = app_.forms.Files().ReadFile(path);
+  //: Shown in place of the instructions: %1 is the file's path.
   c_.instructionText->SetCaption(
-      text.ok() ? text.value() : "The instruction file " + path + " is missing or unreadable.");
+      text.ok()
+          ? text.value()
+          : Substitute(app_.forms.Texts().Translate(
+                           "Information", "The instruction file %1 is missing or unreadable."),
+                       {path}));
 }
 
 void InformationScreen::LayOut() {
@@ -108,21 +119,26 @@ void InformationScreen::InstructDone() {
 
 void InformationScreen::InstructPrint() {
   if (!ConfirmPrinter(app_.forms)) return;
-  const std::string path = app_.state.AppPath + kInstructionPrintFile;
+  const std::string path = DocumentPath(app_.forms, app_.state.AppPath, kInstructionPrintFile);
   std::optional<PrintOutcome> outcome;  // none: nothing to print
   {
     const BusyPointer busy(app_.window);
     if (const Result<std::string> text = app_.forms.Files().ReadFile(path); text.ok()) {
-      outcome = PrintPages(app_.forms.GetPrinter(), text.value());
+      outcome = PrintPages(app_.forms.Texts(), app_.forms.GetPrinter(), text.value());
     }
   }
   if (outcome) {
     ReportPrintOutcome(app_.forms, *outcome);
     return;
   }
-  app_.forms.ShowMessage(
-      "The printable instructions " + path + " are missing or cannot be read; nothing was printed.",
-      MessageButtons::Ok, MessageIcon::Critical, "Print");
+  const Translator& texts = app_.forms.Texts();
+  //: %1 is the file's path.
+  app_.forms.ShowMessage(Substitute(texts.Translate("Information",
+                                                    "The printable instructions %1 are missing or "
+                                                    "cannot be read; nothing was printed."),
+                                    {path}),
+                         MessageButtons::Ok, MessageIcon::Critical,
+                         texts.Translate("Printing", "Print"));
 }
 
 InformationScreen& InformationScreenOf(const App& app) {

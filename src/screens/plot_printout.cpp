@@ -13,7 +13,8 @@ void PrintPlot(PlotView& plot) {
     const BusyPointer busy(plot.window);
     const AppState& s = plot.state;
     Printer& printer = plot.forms.GetPrinter();
-    PrintPieces(printer, ChartPage(s.Cycles, CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear},
+    PrintPieces(printer, ChartPage(plot.forms.Texts(), s.Cycles,
+                                   CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear},
                                    s.Chart.WindowStart(), kPrintBanner));
     // Ending the document right after the page break adds no empty page.
     printer.NewPage();

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/controls_setup.h"
+#include "app/local_dates.h"
 #include "app/screen_switch.h"
-#include "calendar/date_text.h"
 #include "calendar/julian.h"
 #include "calendar/month_tables.h"
 #include "cycles/cycle_state.h"
@@ -21,11 +21,11 @@ namespace vel {
 namespace {
 
 // Every word the readout can give a cycle: a value in each of its bands, rising and falling.
-std::vector<std::string> CycleStateWords() {
+std::vector<std::string> CycleStateWords(const Translator& texts) {
   std::vector<std::string> words;
   for (const double value : {20.0, 10.0, 0.0, -10.0, -20.0}) {
     for (const double trend : {1.0, -1.0}) {
-      std::string word = CycleStateWord(value, trend);
+      std::string word = texts.TranslateMarked("Cycles", CycleStateWord(value, trend));
       if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
     }
   }
@@ -36,11 +36,14 @@ std::vector<std::string> CycleStateWords() {
 // weekday, every month's name in a date (the dates of the calendar's range differ from these
 // only in their digits, which the program's faces draw all of one width) and every state word.
 // So the lines neither differ in size nor change it as the marker moves.
-void FitReadoutTogether(Window& window, const PlotControls& c) {
-  std::vector<std::string> weekdays(kDayName.begin() + 1, kDayName.end());
+void FitReadoutTogether(const Translator& texts, Window& window, const PlotControls& c) {
+  std::vector<std::string> weekdays;
+  for (int weekday = 1; weekday < static_cast<int>(kDayName.size()); ++weekday) {
+    weekdays.push_back(WeekdayName(texts, weekday));
+  }
   std::vector<std::string> dates;
-  for (int month = 1; month <= 12; ++month) dates.push_back(DateText(month, 28, 2000));
-  const std::vector<std::string> words = CycleStateWords();
+  for (int month = 1; month <= 12; ++month) dates.push_back(LongDate(texts, month, 28, 2000));
+  const std::vector<std::string> words = CycleStateWords(texts);
   std::vector<GroupedLabel> readout = {{c.readoutLabels[kWeekdayReadout], weekdays},
                                        {c.readoutLabels[kDateReadout], dates}};
   for (const Cycle cycle : kCycles) readout.push_back({CycleReadoutLabel(c, cycle), words});
@@ -67,10 +70,12 @@ PlotScreen::PlotScreen(App& app)
   c_.plotOkButton = &owned_.Button("plotOkButton");
   c_.printButton = &owned_.Button("printButton");
 
-  c_.searchButton->SetCaption("Triple &Search");
-  c_.stopSearchButton->SetCaption("&Stop Search");
-  c_.printButton->SetCaption("&Print");
-  c_.plotOkButton->SetCaption("&OK");
+  const Translator& texts = app.forms.Texts();
+  // The buttons' captions; "&" comes before the access key.
+  c_.searchButton->SetCaption(texts.Translate("Plot", "Triple &Search"));
+  c_.stopSearchButton->SetCaption(texts.Translate("Plot", "&Stop Search"));
+  c_.printButton->SetCaption(texts.Translate("Plot", "&Print"));
+  c_.plotOkButton->SetCaption(texts.Translate("Plot", "&OK"));
   c_.dayScrollBar->SetMin(-1);
   c_.dayScrollBar->SetMax(52);
   c_.dayScrollBar->SetSmallChange(1);
@@ -89,11 +94,13 @@ PlotScreen::PlotScreen(App& app)
   c_.plotOkButton->onClick = [this] { Leave(); };
   c_.printButton->onClick = [this] { PrintPlot(view_); };
   // The bars are named as the labels drawn beside them.
-  c_.dayScrollBar->SetSpokenName("Small Change");
-  c_.windowScrollBar->SetSpokenName("Large Change");
+  //: What a screen reader calls the upper scroll bar of the plot (see "Small\nChange").
+  c_.dayScrollBar->SetSpokenName(texts.Translate("Plot", "Small Change"));
+  //: What a screen reader calls the lower scroll bar of the plot (see "Large\nChange").
+  c_.windowScrollBar->SetSpokenName(texts.Translate("Plot", "Large Change"));
   // The state words are named by their cycle, as the headings above them read.
   for (const Cycle cycle : kCycles) {
-    CycleReadoutLabel(c_, cycle)->SetSpokenName(CycleHeading(cycle));
+    CycleReadoutLabel(c_, cycle)->SetSpokenName(CycleHeading(texts, cycle));
   }
 }
 
@@ -111,7 +118,7 @@ void PlotScreen::LayOut() {
     label->SetCaptionFont(WindowFont(base));
     label->SetCaption("");
   }
-  FitReadoutTogether(app_.window, c_);
+  FitReadoutTogether(app_.forms.Texts(), app_.window, c_);
   c_.searchButton->SetPlace(Place{488, 210, 128, 21});
   c_.stopSearchButton->SetPlace(Place{488, 210, 128, 21});
   c_.dayScrollBar->SetPlace(Place{528, 259, 96, 14});
