@@ -285,6 +285,212 @@ date.</source>
         <source>&amp;Add Critical Days to Calendar…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG image (*.svg);;PDF document (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iCalendar file (*.ics)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file name must end in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: vellanor [--chart | --calendar FILE | --image FILE] [OPTION...]
+
+Without options, opens the Vellanor window.
+
+  --chart               write the biorhythm chart of 50 days as plain text to standard
+                        output, as the Print button of the plot screen prints it
+  --birth YYYY-MM-DD    the birth date (default: the one Vellanor remembers)
+  --start YYYY-MM-DD    the chart&apos;s first day (default: today, or the birth date when
+                        today is earlier); not before the birth date
+  --format FORMAT       text (the default, the printed page), csv or json: one record
+                        per day with each cycle&apos;s value, rounded value, trend and
+                        state word, and whether the day is a triple day
+  --days N              with csv or json: N days from the start date, up to
+                        2200-12-31 (default: the 51 days of the chart&apos;s window)
+  --calendar FILE       write the critical days as an iCalendar file (.ics) to import
+                        into a calendar program; - for standard output
+  --from YYYY-MM-DD     with --calendar: the first day (default: today)
+  --days N              with --calendar: N days from --from (default: 365)
+  --remind HH:MM        with --calendar: an alarm at that time on the day before
+  --image FILE          write the plot screen as a picture: FILE ending in .png, .svg
+                        or .pdf; no display is needed
+  --size WIDTHxHEIGHT   with --image: the picture&apos;s size in pixels (default 1280x700)
+  --marked YYYY-MM-DD   with --image: the marked day, in the window and not before
+                        the birth date (default: the first such day)
+  --colours SCHEME      with --image: the chart&apos;s colours, standard (the default),
+                        colour-blind (curves apart for colour-blind eyes, each with a
+                        line pattern of its own) or dark
+  --help                show this help and exit
+  --version             show the version and exit
+
+Each option is given once, its value after it or after &apos;=&apos; (--birth=1990-01-05); a
+value that starts like an option (a file named -x.png) is given after &apos;=&apos;.
+Dates run from 1600-01-01 to 2200-12-31.
+
+Exit status:
+  0  done; for the window: the settings were saved
+  1  the output could not be written; for the window: the settings were not saved (a
+     failed save, another copy running with them, their lock in the way, no display)
+  2  bad arguments
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;vellanor --help&apos; for more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--chart, --image and --calendar are separate runs: give one of them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--birth and --start go with --chart, --image or --calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--calendar takes --from, not --start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format goes with --chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--days goes with --chart or --calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--from and --remind go with --calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--size, --marked and --colours go with --image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a date of the form YYYY-MM-DD (such as 1990-01-05)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; lies outside the years %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a real date: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings file %1 could not be used (%2); its birth date is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings file %1 could not be used (%2); the default birth date is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the start date %1 lies before the birth date %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format &apos;%1&apos; must be text, csv or json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--days goes with --format csv or json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; could not be written: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; could not be written: the name is not valid UTF-8 text, and Vellanor writes files only under the name given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calendar files cannot be written by this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--calendar needs a file name, or - for standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no critical day falls in %1 to %2: no calendar was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--image &apos;%1&apos;: the file name must end in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--marked %1 lies outside the chart&apos;s window from the birth date on, %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--marked %1 lies outside the chart&apos;s window, %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pictures cannot be written by this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing to do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the output could not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--days &apos;%1&apos; must be a whole number from 1 to %2 (the days up to 2200-12-31)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--remind &apos;%1&apos; is not a time of the form HH:MM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--size &apos;%1&apos; must be WIDTHxHEIGHT in pixels, each from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--colours &apos;%1&apos; must be standard, colour-blind or dark</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Cycles</name>
@@ -350,6 +556,173 @@ date.</source>
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.png, .svg or .pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the SVG could not be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder %1 could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name %1 is not valid UTF-8 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file&apos;s text could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file %1 could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk holding %1 is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a preferences file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file size limit allows (ulimit -f)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no permission to write there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk reported an error while writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a file: Vellanor writes only into regular files, and left it as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a device, not a file: Vellanor writes only into regular files, and left it as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file: Vellanor writes only into regular files, and left it as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is no regular file, not a file: Vellanor writes only into regular files, and left it as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a part of the path %1 is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be reached (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 is on a read-only file system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no permission to make files in the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no file can be made in the folder %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file has %1 names (hard links), and written anew under this one it would part from the others: Vellanor left it as it is (choose another name, or remove the other names first)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no permission to change the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 does not allow new files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>The help page %1 could not be opened: there is no such file.</source>
@@ -374,6 +747,18 @@ date.</source>
     <message>
         <source>Help</source>
         <extracomment>The title of the message that says why the help page was not shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vellanor Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help text</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -451,6 +836,41 @@ date.</source>
     </message>
     <message>
         <source>&amp;About Vellanor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>the connection to the display was lost (%1); Vellanor ended, and the settings were saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the connection to the display was lost (%1); Vellanor ended, and the settings of this run were not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Vellanor is ending, so no box asks whether to try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 A box asks what to do: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Take Over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The box that asked whether to try again was closed: Vellanor is ending.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -644,19 +1064,52 @@ Change&quot;).</extracomment>
         <extracomment>The head of each printed page of the instructions: %1 is the page&apos;s number.</extracomment>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>QObject</name>
     <message>
-        <source>&amp;Retry</source>
+        <source>Save the printout as PDF</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Take Over</source>
+        <source>PDF files (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Quit</source>
+        <source>%1 is not a library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not Vellanor&apos;s printing module.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it is shorter than it says.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 nor in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its module %1 is not in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing is not available: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer could not start a new page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printout could not be finished.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -717,6 +1170,10 @@ This copy ends without changing anything.</source>
     <message>
         <source>Vellanor, Dates:  %1 (Birth), %2 (Start)</source>
         <extracomment>The window&apos;s title: %1 is the birth date, %2 the start date of the chart.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -69,7 +69,7 @@ void CreateMenus(App& app) {
   InstallChartColoursMenu(app);
   for (int i = 0; i < kRecentEntries; ++i) {
     c.recentDateItems[static_cast<std::size_t>(i)]->onClick = [&app, i] {
-      app.state.RecentPick = static_cast<std::int16_t>(i);
+      app.state.RecentPick = i;
       app.c.changeDatesItem->onClick();
     };
   }
