@@ -28,6 +28,7 @@
 #include "platform/qt/qt_process_setup.h"
 #include "screens/install.h"
 #include "screens/plot_frame.h"
+#include "screens/plot_screen.h"
 
 namespace {
 
@@ -51,11 +52,11 @@ void Settle() {
   QCoreApplication::processEvents();
 }
 
-struct PlotScreen {
+struct ShownPlot {
   std::unique_ptr<QtForms> forms;
   std::unique_ptr<App> app;
 
-  PlotScreen() {
+  ShownPlot() {
     forms = std::make_unique<QtForms>(*qApp);
     app = std::make_unique<App>(*forms);
     InstallScreens(*app);
@@ -71,20 +72,21 @@ struct PlotScreen {
 };
 
 // Made on first use and gone before the QApplication, whose widgets it holds.
-std::unique_ptr<PlotScreen>& ScreenSlot() {
-  static std::unique_ptr<PlotScreen> screen;
+std::unique_ptr<ShownPlot>& ScreenSlot() {
+  static std::unique_ptr<ShownPlot> screen;
   return screen;
 }
 
-PlotScreen& Screen() {
-  if (!ScreenSlot()) ScreenSlot() = std::make_unique<PlotScreen>();
+ShownPlot& Screen() {
+  if (!ScreenSlot()) ScreenSlot() = std::make_unique<ShownPlot>();
   return *ScreenSlot();
 }
 
 void BM_FullPlotRepaint(benchmark::State& state) {
   App& app = *Screen().app;
+  vel::PlotScreen& plot = PlotScreenOf(app);
   for (auto _ : state) {
-    DrawPlotFrame(app);
+    DrawPlotFrame(plot.View());
     if (state.range(0) != 0) Settle();  // the copy to the window
   }
   const QImage& image = Screen().forms->MainWindowWidget().SurfaceWidget().Image();
@@ -95,10 +97,11 @@ BENCHMARK(BM_FullPlotRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_MarkerStepInsideWindow(benchmark::State& state) {
   App& app = *Screen().app;
+  vel::PlotScreen& plot = PlotScreenOf(app);
   int value = 20;
   for (auto _ : state) {
     value = value == 20 ? 21 : 20;
-    app.c.dayScrollBar->SetPosition(value);
+    plot.Parts().dayScrollBar->SetPosition(value);
     if (state.range(0) != 0) Settle();
   }
 }
@@ -106,9 +109,10 @@ BENCHMARK(BM_MarkerStepInsideWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMicroseco
 
 void BM_WindowTurn(benchmark::State& state) {
   App& app = *Screen().app;
+  vel::PlotScreen& plot = PlotScreenOf(app);
   int step = 50;
   for (auto _ : state) {
-    app.c.windowScrollBar->SetPosition(app.c.windowScrollBar->Position() + step);
+    plot.Parts().windowScrollBar->SetPosition(plot.Parts().windowScrollBar->Position() + step);
     step = -step;
     if (state.range(0) != 0) Settle();
   }
@@ -118,8 +122,9 @@ BENCHMARK(BM_WindowTurn)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // Searches from the birth day on until 100 steps have been made; CPU time over wall time.
 void BM_TripleSearchCpuShare(benchmark::State& state) {
   App& app = *Screen().app;
+  vel::PlotScreen& plot = PlotScreenOf(app);
   int steps = 0;
-  ScrollBar& bar = *app.c.dayScrollBar;
+  ScrollBar& bar = *plot.Parts().dayScrollBar;
   const Handler move = bar.onChange.Installed();
   bar.onChange = [&] {
     ++steps;
@@ -129,17 +134,17 @@ void BM_TripleSearchCpuShare(benchmark::State& state) {
     const JulianDayNumber start = app.state.Chart.BirthJulian() + 1000;
     app.state.Chart.TurnWindow(start, start);
     app.state.Chart.SetDirection(1);
-    DrawPlotFrame(app);
+    DrawPlotFrame(plot.View());
     steps = 0;
     const std::clock_t cpu0 = std::clock();
     const auto wall0 = std::chrono::steady_clock::now();
     // The search steps on its timer: the event loop waits for each step, as the window's does.
     // A search that finds its day before the hundredth step is started again from there.
     while (steps < 100) {
-      if (app.state.SearchState != SearchPhase::Running) app.c.searchButton->onClick();
+      if (app.state.SearchState != SearchPhase::Running) plot.Parts().searchButton->onClick();
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    app.c.stopSearchButton->onClick();
+    plot.Parts().stopSearchButton->onClick();
     Settle();  // the repaint that turns painting back on
     const double cpu = static_cast<double>(std::clock() - cpu0) / CLOCKS_PER_SEC;
     const double wall =
@@ -160,20 +165,21 @@ BENCHMARK(BM_TripleSearchCpuShare)->Iterations(1)->Unit(benchmark::kMillisecond)
 // to the state a user's tenth step finds them in.
 void CountInstructions() {
   App& app = *Screen().app;
+  vel::PlotScreen& plot = PlotScreenOf(app);
   int marker = 20, turn = 50;
   const struct {
     const char* name;
     std::function<void()> operation;
   } operations[] = {
-      {"repaint", [&] { DrawPlotFrame(app); }},
+      {"repaint", [&] { DrawPlotFrame(plot.View()); }},
       {"marker",
        [&] {
          marker = marker == 20 ? 21 : 20;
-         app.c.dayScrollBar->SetPosition(marker);
+         plot.Parts().dayScrollBar->SetPosition(marker);
        }},
       {"turn",
        [&] {
-         app.c.windowScrollBar->SetPosition(app.c.windowScrollBar->Position() + turn);
+         plot.Parts().windowScrollBar->SetPosition(plot.Parts().windowScrollBar->Position() + turn);
          turn = -turn;
        }},
   };

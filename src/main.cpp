@@ -79,10 +79,7 @@ int RunCommandLine(int argc, char* argv[], const std::vector<std::string>& args)
   const QDate today = QDate::currentDate();
   const vel::ICalWriter calendar;
   const vel::CommandLineResult result =
-      vel::RunCommandLine(args, files,
-                          vel::CalendarDate{static_cast<std::int16_t>(today.month()),
-                                            static_cast<std::int16_t>(today.day()),
-                                            static_cast<std::int16_t>(today.year())},
+      vel::RunCommandLine(args, files, vel::CalendarDate{today.month(), today.day(), today.year()},
                           texts, &calendar, picture.get());
   return vel::WriteCommandLineResult(result, stdout, stderr, texts);
 }

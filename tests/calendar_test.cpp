@@ -27,9 +27,7 @@ TEST(Calendar, KnownDatesHaveTheirDayNumbersAndWeekdays) {
     EXPECT_EQ(JulianDay(c.month, c.day, c.year), c.julian);
     EXPECT_EQ(WeekdayOf(c.month, c.day, c.year), c.weekday);
     const CalendarDate back = DateFromJulian(c.julian);
-    EXPECT_EQ(back,
-              (CalendarDate{static_cast<std::int16_t>(c.month), static_cast<std::int16_t>(c.day),
-                            static_cast<std::int16_t>(c.year)}));
+    EXPECT_EQ(back, (CalendarDate{c.month, c.day, c.year}));
   }
 }
 

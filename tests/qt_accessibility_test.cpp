@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/screen_switch.h"
+#include "screens/plot_screen.h"
 #include "support/qt_app_fixture.h"
 #include "support/set_dates.h"
 
@@ -126,10 +127,12 @@ TEST_F(QtAccessibility, TheReadoutFollowsTheMarker) {
   Press(Qt::Key_Right);
   EXPECT_EQ(app->state.Chart.MarkedDay() - app->state.Chart.WindowStart(), 1);
   EXPECT_EQ(SurfaceText(),
-            "Sunday, May 13, 1990. Physical Cycle: " + app->c.readoutLabels[2]->Caption() +
-                ". Emotional Cycle: " + app->c.readoutLabels[3]->Caption() +
-                ". Intellectual Cycle: " + app->c.readoutLabels[4]->Caption() + ".");
-  EXPECT_EQ(app->c.readoutLabels[2]->Caption(), "Positive-Rising");
+            "Sunday, May 13, 1990. Physical Cycle: " +
+                PlotScreenOf(*app).Parts().readoutLabels[2]->Caption() +
+                ". Emotional Cycle: " + PlotScreenOf(*app).Parts().readoutLabels[3]->Caption() +
+                ". Intellectual Cycle: " + PlotScreenOf(*app).Parts().readoutLabels[4]->Caption() +
+                ".");
+  EXPECT_EQ(PlotScreenOf(*app).Parts().readoutLabels[2]->Caption(), "Positive-Rising");
   // Each word is also on its label, the state words under their cycle's name.
   EXPECT_EQ(NameOf("readoutLabel_0"), "Sunday");
   EXPECT_EQ(NameOf("readoutLabel_2"), "Physical Cycle");
@@ -156,7 +159,7 @@ TEST_F(QtAccessibility, TheReadoutFollowsTheMarker) {
   ASSERT_NE(focused, nullptr);
   EXPECT_EQ(focused->objectName().toStdString(), "windowScrollBar");
   EXPECT_EQ(AccessibleText(focused, QAccessible::Description), SurfaceText());
-  app->c.plotOkButton->onClick();
+  PlotScreenOf(*app).Parts().plotOkButton->onClick();
   testing::Settle();
   EXPECT_EQ(SurfaceText(), "");
 }
@@ -239,10 +242,11 @@ TEST_F(QtAccessibility, ALongSearchIsSaidAsItStartsAndWhatItFoundAndNothingBetwe
   EXPECT_EQ(said, (std::vector<std::string>{"Searching for a triple day."}));
   for (const std::string& text : surfaceTexts) EXPECT_EQ(text, before) << "unchanged while it runs";
   for (const std::string& text : barDescriptions) EXPECT_EQ(text, "Searching for a triple day.");
-  const std::string found = "Triple day found: Wednesday, January 6, 2027. Physical Cycle: " +
-                            app->c.readoutLabels[2]->Caption() +
-                            ". Emotional Cycle: " + app->c.readoutLabels[3]->Caption() +
-                            ". Intellectual Cycle: " + app->c.readoutLabels[4]->Caption() + ".";
+  const std::string found =
+      "Triple day found: Wednesday, January 6, 2027. Physical Cycle: " +
+      PlotScreenOf(*app).Parts().readoutLabels[2]->Caption() +
+      ". Emotional Cycle: " + PlotScreenOf(*app).Parts().readoutLabels[3]->Caption() +
+      ". Intellectual Cycle: " + PlotScreenOf(*app).Parts().readoutLabels[4]->Caption() + ".";
   EXPECT_EQ(Announced(), found);
   // A screen reader that comes late to the start's notification still reads the start there.
   QWidget* start = window().findChild<QWidget*>("earlier_announcement");

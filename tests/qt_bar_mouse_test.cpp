@@ -19,6 +19,7 @@
 #include "app/screen_switch.h"
 #include "calendar/date_text.h"
 #include "calendar/julian.h"
+#include "screens/plot_screen.h"
 #include "support/qt_app_fixture.h"
 #include "support/set_dates.h"
 
@@ -215,7 +216,7 @@ TEST_F(QtBarMouse, AWheelNotchIsThreeArrowSteps) {
     }
     EXPECT_EQ(app->state.Chart.MarkedDay() - marked, c.marked) << c.bar << " " << c.notches;
     EXPECT_EQ(app->state.Chart.WindowStart() - windowStart, c.window) << c.bar << " " << c.notches;
-    app->c.plotOkButton->onClick();
+    PlotScreenOf(*app).Parts().plotOkButton->onClick();
     testing::Settle();
   }
 }

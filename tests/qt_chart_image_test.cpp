@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "app/screen_switch.h"
+#include "screens/plot_screen.h"
 #include "support/qt_app_fixture.h"
 #include "support/result_printing.h"
 #include "support/set_dates.h"
@@ -35,7 +36,7 @@ class QtChartImage : public ::testing::Test, public testing::QtAppFixture {
     testing::SetDates(app->state, kBirth, CalendarDate{7, 8, 2002});
     SwitchScreen(*app, Screen::Plot);
     Settle();
-    app->c.dayScrollBar->SetPosition(13);
+    PlotScreenOf(*app).Parts().dayScrollBar->SetPosition(13);
     Settle();
   }
   QtSurface& surface() { return window().SurfaceWidget(); }

@@ -32,6 +32,7 @@
 #include "platform/ical/ical_writer.h"
 #include "screens/chart_menu.h"
 #include "screens/chart_page.h"
+#include "screens/plot_screen.h"
 #include "screens/triple_search.h"
 #include "support/file_size_limit.h"
 #include "support/qt_app_fixture.h"
@@ -450,7 +451,7 @@ TEST_F(QtChartMenuTest, TheChartMenuDuringATripleSearch) {
         QTest::keyClick(popup.windowHandle(), Qt::Key_C);
       });
       markedAfterMenu = app->state.Chart.MarkedDay();
-      app->c.stopSearchButton->onClick();
+      PlotScreenOf(*app).Parts().stopSearchButton->onClick();
     });
     pump.start();
     ASSERT_TRUE(SearchToItsEnd()) << way.what;

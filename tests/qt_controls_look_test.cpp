@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "app/screen_switch.h"
+#include "screens/change_dates.h"
+#include "screens/plot_screen.h"
 #include "support/qt_app_fixture.h"
 #include "support/set_dates.h"
 
@@ -265,7 +267,7 @@ TEST_F(QtControlsLook, TheCommaFollowsTheDaysTextWhateverItsWidth) {
                                   << "comma, " << faceGap << " in the text \""
                                   << day->text().toStdString() << ",\"";
     }
-    app->c.changeDatesOkButton->onClick();
+    ChangeDatesScreenOf(*app).Parts().changeDatesOkButton->onClick();
     testing::Settle();
   }
 }
@@ -351,12 +353,12 @@ TEST_F(QtControlsLook, NoBoxShowsItsFillOutsideItsBorder) {
   testing::Settle();
   check({{"legend", Palette::Black, Palette::Red, 36, 7, 468, 35},
          {"panel", Palette::Black, Palette::Red, 474, 7, 629, 342}});
-  app->c.plotOkButton->onClick();
+  PlotScreenOf(*app).Parts().plotOkButton->onClick();
   testing::Settle();
   testing::SetDates(app->state, kStart, kBirth);  // the start before the birth: the warning
   SwitchScreen(*app, Screen::ChangeDates);
   testing::Settle();
-  app->c.changeDatesOkButton->onClick();
+  ChangeDatesScreenOf(*app).Parts().changeDatesOkButton->onClick();
   testing::Settle();
   SaveShot(window().SurfaceWidget().Image(), "start_warning");
   check({{"Change Dates box", Palette::DarkBlue, Palette::Red, 240, 84, 392, 238},

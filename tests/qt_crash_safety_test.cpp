@@ -69,7 +69,7 @@ struct SaveFolders {
 
 SettingsData WithBirthYear(int year) {
   SettingsData data = DefaultSettings();
-  data.birth = CalendarDate{7, 4, static_cast<std::int16_t>(year)};
+  data.birth = CalendarDate{7, 4, year};
   return data;
 }
 

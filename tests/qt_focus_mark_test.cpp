@@ -17,6 +17,9 @@
 #include <vector>
 
 #include "app/screen_switch.h"
+#include "screens/change_dates.h"
+#include "screens/information_screen.h"
+#include "screens/plot_screen.h"
 #include "support/qt_app_fixture.h"
 #include "support/set_dates.h"
 
@@ -97,14 +100,14 @@ TEST_F(QtFocusMark, EveryFocusableControlShowsAMarkOfThreeToOne) {
   ExpectMark("searchButton", "dayScrollBar");
   ExpectMark("plotOkButton", "dayScrollBar");
   ExpectMark("printButton", "dayScrollBar");
-  app->c.plotOkButton->onClick();
+  PlotScreenOf(*app).Parts().plotOkButton->onClick();
 
   SwitchScreen(*app, Screen::Information);
   testing::Settle();
   ExpectMark("instructionText", "instructionOkButton");
   ExpectMark("instructionOkButton", "instructionText");
   ExpectMark("instructionPrintButton", "instructionText");
-  app->c.instructionOkButton->onClick();
+  InformationScreenOf(*app).Parts().instructionOkButton->onClick();
 
   SwitchScreen(*app, Screen::ChangeDates);
   testing::Settle();
@@ -113,7 +116,7 @@ TEST_F(QtFocusMark, EveryFocusableControlShowsAMarkOfThreeToOne) {
   // The warning: its OK is the one control that takes the keys; compared with the picture it
   // shows once the keys went to the window.
   testing::SetDates(app->state, CalendarDate{5, 12, 1990}, CalendarDate{3, 15, 1980});
-  app->c.changeDatesOkButton->onClick();
+  ChangeDatesScreenOf(*app).Parts().changeDatesOkButton->onClick();
   testing::Settle();
   QWidget* ok = Named("startWarningOkButton");
   ASSERT_NE(ok, nullptr);

@@ -11,6 +11,7 @@
 
 #include "app/screen_switch.h"
 #include "platform/qt/qt_surface.h"
+#include "screens/plot_screen.h"
 #include "support/installed_fonts.h"
 #include "support/program_text_fit.h"
 #include "support/qt_app_fixture.h"
@@ -56,7 +57,7 @@ TEST_F(QtHighDpi, TheChartIsDrawnAtDeviceResolutionWithTheSameLayout) {
   EXPECT_EQ(PixelAt(image, 300 * sx, 60 * sy), PaletteColor(Palette::White));   // plot area
   EXPECT_EQ(PixelAt(image, 550 * sx, 300 * sy), PaletteColor(Palette::Black));  // panel
   // Controls keep their virtual places.
-  EXPECT_EQ(app->c.dayScrollBar->GetPlace(), (Place{528, 259, 96, 14}));
+  EXPECT_EQ(PlotScreenOf(*app).Parts().dayScrollBar->GetPlace(), (Place{528, 259, 96, 14}));
   const QWidget* bar = surface.findChild<QWidget*>("dayScrollBar");
   ASSERT_NE(bar, nullptr);
   EXPECT_NEAR(bar->x(), 528 * surface.width() / 640.0, 1.0);

@@ -160,7 +160,7 @@ TEST_P(QtChangeDatesKeys, StepTheSelectedFieldAndMoveBetweenFields) {
   const std::string selected = "dateFieldLabel_" + std::to_string(c.field - 1);
   const QColor highlight = ToQColor(PaletteColor(c.field == 4 ? Palette::DarkRed : Palette::Red));
   // The bar shows the field's value; the field's label is the highlighted one.
-  const int value = app->c.dateFieldScrollBar->Position();
+  const int value = ChangeDatesScreenOf(*app).Parts().dateFieldScrollBar->Position();
   const std::string valueText = c.field % 3 == 1
                                     ? std::string(kMonthAbbrev[static_cast<std::size_t>(value)])
                                     : std::to_string(value);
@@ -270,7 +270,9 @@ TEST_F(QtKeyboard, UpKeysRaiseAndDownKeysLowerEveryField) {
       EXPECT_EQ(bar->valueInterface(), nullptr) << what;
       EXPECT_EQ(bar->text(QAccessible::Name).toStdString(), std::string(f.name) + ", " + step.words)
           << what;
-      app->c.changeDatesOkButton->onClick();  // accepted as they stand: the next case starts afresh
+      ChangeDatesScreenOf(*app)
+          .Parts()
+          .changeDatesOkButton->onClick();  // accepted as they stand: the next case starts afresh
       ASSERT_TRUE(testing::WaitFor([this] { return app->state.ScreenMode == Screen::Main; }))
           << what;
     }

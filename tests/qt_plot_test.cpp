@@ -20,6 +20,7 @@
 #include "platform/qt/qt_surface.h"
 #include "screens/install.h"
 #include "screens/plot_geometry.h"
+#include "screens/plot_screen.h"
 #include "support/qt_app_fixture.h"
 #include "support/set_dates.h"
 
@@ -96,7 +97,7 @@ TEST_F(QtPlot, DrawsBackgroundLegendCurvesMarkerAndPlotArea) {
 
 TEST_F(QtPlot, AMarkerStepLeavesOneMarkerAndWholeCurves) {
   Plot(kBirth, kBirth);
-  app->c.dayScrollBar->SetPosition(18);  // window day 17
+  PlotScreenOf(*app).Parts().dayScrollBar->SetPosition(18);  // window day 17
   Settle();
   int oldMarker = 0, newMarker = 0;
   const double newX = app->state.Chart.MarkerX();
@@ -159,7 +160,7 @@ TEST_F(QtPlot, WindowGrabsShowThePlotScreen) {
   const char* folder = std::getenv("VELLANOR_SCREENSHOTS");
   for (const Shot& shot : shots) {
     Plot(kBirth, shot.start);
-    if (shot.dayValue != 0) app->c.dayScrollBar->SetPosition(shot.dayValue);
+    if (shot.dayValue != 0) PlotScreenOf(*app).Parts().dayScrollBar->SetPosition(shot.dayValue);
     Settle();
     const QPixmap grab = forms->MainWindowWidget().grab();
     EXPECT_FALSE(grab.isNull()) << shot.file;
@@ -174,7 +175,7 @@ TEST_F(QtPlot, WindowGrabsShowThePlotScreen) {
         << shot.file << ": information panel";
     // The readout labels carry text: some white pixels on their black, on each of them.
     for (int label = 0; label < 5; ++label) {
-      const Place place = app->c.readoutLabels[label]->GetPlace();
+      const Place place = PlotScreenOf(*app).Parts().readoutLabels[label]->GetPlace();
       int white = 0, black = 0;
       for (double x = place.left + 1; x < place.left + place.width - 1; x += 0.5) {
         for (double y = place.top + 1; y < place.top + place.height - 1; y += 0.5) {
@@ -195,7 +196,7 @@ TEST_F(QtPlot, WindowGrabsShowThePlotScreen) {
     if (folder != nullptr) {
       EXPECT_TRUE(grab.save(QString::fromUtf8(folder) + "/" + shot.file)) << shot.file;
     }
-    app->c.plotOkButton->onClick();
+    PlotScreenOf(*app).Parts().plotOkButton->onClick();
     Settle();
   }
 }

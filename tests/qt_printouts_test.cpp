@@ -30,6 +30,7 @@
 #include "platform/qt/qt_main_window.h"
 #include "screens/chart_page.h"
 #include "screens/install.h"
+#include "screens/plot_screen.h"
 #include "support/command_output.h"
 #include "support/file_size_limit.h"
 #include "support/installed_fonts.h"
@@ -86,7 +87,7 @@ TEST_F(QtPrintouts, APdfCutShortLeavesTheOldFileAndSaysWhy) {
       box->close();
     });
     answer.start(5);
-    app->c.printButton->onClick();
+    PlotScreenOf(*app).Parts().printButton->onClick();
     return said;
   };
   ASSERT_EQ(print(), QString());
@@ -133,7 +134,7 @@ TEST_F(QtPrintouts, ChartPrintsToPdfWithItsColumnsIntact) {
   Settle();
   SampleCycles(s.Cycles, s.Chart.WindowStart(), s.Chart.BirthJulian(), kPiValue);
   const OnModalShown confirm(PressOk);
-  app->c.printButton->onClick();
+  PlotScreenOf(*app).Parts().printButton->onClick();
   EXPECT_TRUE(confirm.Acted()) << "the printer question was asked";
   ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
   EXPECT_EQ(testing::PdfPages(pdf), 1);

@@ -18,6 +18,7 @@
 
 #include "app/screen_switch.h"
 #include "platform/qt/qt_surface.h"
+#include "screens/change_dates.h"
 #include "support/installed_fonts.h"
 #include "support/qt_app_fixture.h"
 #include "support/set_dates.h"
@@ -49,14 +50,15 @@ TEST_F(QtStartup, DateLabelsAreMeasuredOnTheLaidOutWindow) {
   // "May", "12" and "1990" in 13.5-point Arial on a 720-pixel-wide surface: a few cells each,
   // side by side without covering each other; the one digit of the start day half as wide as
   // the birth day's two.
-  const Place month = app->c.dateFieldLabels[0]->GetPlace();
-  const Place day = app->c.dateFieldLabels[1]->GetPlace();
-  const Place year = app->c.dateFieldLabels[2]->GetPlace();
+  const Place month = ChangeDatesScreenOf(*app).Parts().dateFieldLabels[0]->GetPlace();
+  const Place day = ChangeDatesScreenOf(*app).Parts().dateFieldLabels[1]->GetPlace();
+  const Place year = ChangeDatesScreenOf(*app).Parts().dateFieldLabels[2]->GetPlace();
   EXPECT_GT(month.width, 16);
   EXPECT_LT(month.left + month.width, day.left);
   EXPECT_LT(day.left + day.width, year.left);
   EXPECT_NEAR(year.width, 2 * day.width, 1.0);
-  EXPECT_NEAR(2 * app->c.dateFieldLabels[4]->GetPlace().width, day.width, 0.5);
+  EXPECT_NEAR(2 * ChangeDatesScreenOf(*app).Parts().dateFieldLabels[4]->GetPlace().width, day.width,
+              0.5);
 }
 
 TEST_F(QtStartup, ControlsLandAtTheirVirtualPlacesScaledToTheSurface) {

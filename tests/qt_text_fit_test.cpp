@@ -24,6 +24,8 @@
 #include <vector>
 
 #include "platform/qt/qt_chart_menu.h"
+#include "screens/change_dates.h"
+#include "screens/plot_screen.h"
 #include "support/command_output.h"
 #include "support/installed_fonts.h"
 #include "support/program_text_fit.h"
@@ -96,7 +98,7 @@ TEST_F(QtTextFitOnThisScreen, LabelsOfOneRowShowOneSize) {
     day->setValue(value);
     add(RowMisfits(window(), "readoutLabel", 5, "plot, window day " + std::to_string(value - 1)));
   }
-  app->c.plotOkButton->onClick();
+  PlotScreenOf(*app).Parts().plotOkButton->onClick();
   testing::Settle();
   // The six date fields, with one- and two-digit days and short and long months.
   struct Dates {
@@ -109,11 +111,12 @@ TEST_F(QtTextFitOnThisScreen, LabelsOfOneRowShowOneSize) {
     SwitchScreen(*app, Screen::ChangeDates);
     testing::Settle();
     add(RowMisfits(window(), "dateFieldLabel", 6,
-                   "change dates, " + app->c.dateFieldLabels[0]->Caption() + " " +
-                       app->c.dateFieldLabels[1]->Caption() + " and " +
-                       app->c.dateFieldLabels[3]->Caption() + " " +
-                       app->c.dateFieldLabels[4]->Caption()));
-    app->c.changeDatesOkButton->onClick();
+                   "change dates, " +
+                       ChangeDatesScreenOf(*app).Parts().dateFieldLabels[0]->Caption() + " " +
+                       ChangeDatesScreenOf(*app).Parts().dateFieldLabels[1]->Caption() + " and " +
+                       ChangeDatesScreenOf(*app).Parts().dateFieldLabels[3]->Caption() + " " +
+                       ChangeDatesScreenOf(*app).Parts().dateFieldLabels[4]->Caption()));
+    ChangeDatesScreenOf(*app).Parts().changeDatesOkButton->onClick();
     testing::Settle();
   }
   EXPECT_EQ(app->state.ScreenMode, Screen::Main);

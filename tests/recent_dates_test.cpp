@@ -40,14 +40,7 @@ class RecentDates : public ::testing::Test, public AppFixture {
     }
     return items;
   }
-  std::array<CalendarDate, 4> Entries() {
-    std::array<CalendarDate, 4> entries;
-    for (std::size_t i = 0; i < 4; ++i) {
-      entries[i] = CalendarDate{state().RecentDate[0][i], state().RecentDate[1][i],
-                                state().RecentDate[2][i]};
-    }
-    return entries;
-  }
+  std::array<CalendarDate, 4> Entries() { return state().RecentDate; }
 };
 
 TEST_F(RecentDates, FirstAcceptedDateStartsTheList) {
@@ -116,8 +109,7 @@ TEST_F(RecentDates, UpdateMovesInsertsAndDrops) {
     EXPECT_EQ(items, c.items);
     EXPECT_EQ(f.state().RecentCount, static_cast<int>(c.items.size()));
     for (std::size_t i = 0; i < 4; ++i) {
-      const CalendarDate entry{f.state().RecentDate[0][i], f.state().RecentDate[1][i],
-                               f.state().RecentDate[2][i]};
+      const CalendarDate entry = f.state().RecentDate[i];
       EXPECT_EQ(entry, c.after[i]) << i;
       EXPECT_EQ(f.state().RecentText[i], DateText(entry.month, entry.day, entry.year)) << i;
     }

@@ -20,8 +20,6 @@ class Screens : public ::testing::Test, public AppFixture {
     Start();
     app->hooks.helpContents = [this] { ++helpCalls; };
     app->hooks.about = [this] { ++aboutCalls; };
-    app->hooks.drawInformation = [this] { surface().log.push_back("draw information"); };
-    app->hooks.drawPlot = [this] { surface().log.push_back("draw plot"); };
   }
   void ExpectWorkingScreen(Screen mode) {
     EXPECT_EQ(state().ScreenMode, mode);
@@ -42,7 +40,7 @@ struct EntryCase {
   int button;
   Screen mode;
   std::vector<std::string> shown;
-  std::string drawn;  // a line the redraw logs
+  std::string drawn;  // a line the redraw logs, which only that screen draws
 };
 void PrintTo(const EntryCase& c, std::ostream* out) {
   *out << c.menu;
@@ -58,12 +56,12 @@ const EntryCase kEntries[] = {
      1,
      Screen::Plot,
      {"searchButton", "dayScrollBar", "plotOkButton", "readoutLabel_4"},
-     "draw plot"},
+     "FillRect 36 7 468 35 c0"},  // the legend bar
     {"informationItem",
      2,
      Screen::Information,
      {"instructionText", "instructionOkButton", "instructionPrintButton"},
-     "draw information"},
+     "FillRect 80 42 576 336 c8"},  // the text box's shadow
 };
 
 class ScreenEntry : public ::testing::TestWithParam<std::tuple<EntryCase, bool>>,
@@ -72,8 +70,6 @@ class ScreenEntry : public ::testing::TestWithParam<std::tuple<EntryCase, bool>>
 TEST_P(ScreenEntry, EntersItsScreenWithOneRedraw) {
   const auto& [c, byButton] = GetParam();
   Start();
-  app->hooks.drawInformation = [this] { surface().log.push_back("draw information"); };
-  app->hooks.drawPlot = [this] { surface().log.push_back("draw plot"); };
   const int repaints = surface().RepaintsRun();
   surface().log.clear();
   if (byButton) {
@@ -215,6 +211,12 @@ TEST_F(Screens, MainScreenRepaintErasesTheTextGridBoxInTheBackgroundColour) {
 TEST_F(Screens, RepaintAfterASearchDrawsNothingOnceThenTheScreen) {
   ASSERT_TRUE(window().ClickMenu("plotItem"));
   forms.ProcessEvents();
+  // What one repaint of the plot screen draws.
+  surface().log.clear();
+  surface().RequestRepaint();
+  forms.ProcessEvents();
+  const std::vector<std::string> oneDrawing = surface().log;
+  ASSERT_FALSE(oneDrawing.empty());
   surface().log.clear();
   state().SearchState = SearchPhase::JustEnded;
   state().PaintEnabled = false;
@@ -225,12 +227,18 @@ TEST_F(Screens, RepaintAfterASearchDrawsNothingOnceThenTheScreen) {
   EXPECT_TRUE(state().PaintEnabled);
   surface().RequestRepaint();
   forms.ProcessEvents();
-  EXPECT_EQ(surface().log, (std::vector<std::string>{"draw plot"}));
+  EXPECT_EQ(surface().log, oneDrawing);
 }
 
 TEST_F(Screens, NothingIsDrawnWhilePaintingIsOff) {
   ASSERT_TRUE(window().ClickMenu("informationItem"));
   forms.ProcessEvents();
+  // What one repaint of the Information screen draws.
+  surface().log.clear();
+  surface().RequestRepaint();
+  forms.ProcessEvents();
+  const std::vector<std::string> oneDrawing = surface().log;
+  ASSERT_FALSE(oneDrawing.empty());
   surface().log.clear();
   state().PaintEnabled = false;
   const int repaints = surface().RepaintsRun();
@@ -242,7 +250,7 @@ TEST_F(Screens, NothingIsDrawnWhilePaintingIsOff) {
   state().PaintEnabled = true;
   surface().RequestRepaint();
   forms.ProcessEvents();
-  EXPECT_EQ(surface().log, (std::vector<std::string>{"draw information"}));
+  EXPECT_EQ(surface().log, oneDrawing);
 }
 
 TEST_F(Screens, ReturningToMainKeepsTheLastTipAndLeavesTheTimerOff) {

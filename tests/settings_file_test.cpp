@@ -10,8 +10,7 @@ namespace vel {
 namespace {
 
 CalendarDate D(int m, int d, int y) {
-  return CalendarDate{static_cast<std::int16_t>(m), static_cast<std::int16_t>(d),
-                      static_cast<std::int16_t>(y)};
+  return CalendarDate{m, d, y};
 }
 
 TEST(SettingsFile, ReadsFifteenNumbersWithBlanksAndWritesThemPlain) {

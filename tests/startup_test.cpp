@@ -216,7 +216,7 @@ TEST_F(Startup, RecentItemsAreShownForUsedEntriesOnly) {
   EXPECT_FALSE(window().Menu("recentDateItem", 2).Shown());
   EXPECT_FALSE(window().Menu("recentDateItem", 3).Shown());
   EXPECT_EQ(state().RecentText[1], "July 4, 1985");
-  EXPECT_EQ(state().RecentDate[2][1], 1985);
+  EXPECT_EQ(state().RecentDate[1].year, 1985);
 }
 
 TEST_F(Startup, AnEmptyListShowsNoSeparatorAndNoItems) {

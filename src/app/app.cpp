@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/caption.h"
@@ -26,18 +27,6 @@ void TakeTodayAsStart(App& app) {
   s.StartMonth = start.month;
   s.StartDay = start.day;
   s.StartYear = start.year;
-}
-
-void LoadInstructions(App& app) {
-  const std::string path = DocumentPath(app.forms, app.state.AppPath, "info.txt");
-  const Result<std::string> text = app.forms.Files().ReadFile(path);
-  //: Shown in place of the instructions: %1 is the file's path.
-  app.c.instructionText->SetCaption(
-      text.ok()
-          ? text.value()
-          : Substitute(app.forms.Texts().Translate(
-                           "Information", "The instruction file %1 is missing or unreadable."),
-                       {path}));
 }
 
 // Nine tenths of the screen with 5 % margins, or the given place; the base font is the window
@@ -65,6 +54,14 @@ App::~App() {
   if (!windowLifetime_.expired()) window.ForgetHandlers();
 }
 
+void App::AddScreen(Screen screen, std::unique_ptr<ScreenPart> part) {
+  screens_.at(static_cast<std::size_t>(screen)) = std::move(part);
+}
+
+ScreenPart* App::ScreenOf(Screen screen) const {
+  return screens_.at(static_cast<std::size_t>(screen)).get();
+}
+
 void App::Load() {
   AppState& s = state;
   s.PaintEnabled = false;
@@ -90,7 +87,7 @@ void App::FinishLoad(const std::optional<Place>& placementTwips) {
   AppState& s = state;
   TakeTodayAsStart(*this);
   s.Chart.SetDirection(1);
-  LoadInstructions(*this);
+  ForEachScreen([](ScreenPart& part) { part.Load(); });
   forms.GetPrinter().SetFont(PrinterFont());
   PlaceWindow(*this, placementTwips);
   surface.SetBackColor(PaletteColor(Palette::White));

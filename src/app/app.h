@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: the state record, the controls and menus it created at start-up,
-// and the hooks through which the screens plug their drawing and actions into it.
+// The main window: the state record, the menus, toolbar and tool tip it created at start-up,
+// the working screens it owns, and the hooks of the windows beside it (help, About).
 #pragma once
 
 #include <array>
@@ -8,33 +8,20 @@
 #include <optional>
 #include <string>
 
+#include "app/screen_part.h"
 #include "app/state.h"
 #include "platform/forms.h"
 
 namespace vel {
 
-// Every control of the main window, created once at start-up and afterwards only shown,
-// hidden, enabled or disabled.
+// The controls every screen shares, created once at start-up and afterwards only shown, hidden,
+// enabled or disabled: the menus, the toolbar and its tool tip. Each working screen makes and
+// owns its own controls (src/screens).
 struct Controls {
   vel::Toolbar* Toolbar = nullptr;
   std::array<ToolButton*, 4> toolButtons{};
   Control* toolTipLabel = nullptr;
   Timer* toolTipTimer = nullptr;
-  Control* instructionText = nullptr;
-  Control* instructionOkButton = nullptr;
-  Control* instructionPrintButton = nullptr;
-  std::array<Control*, 6> dateFieldLabels{};
-  ScrollBar* dateFieldScrollBar = nullptr;
-  Control* changeDatesOkButton = nullptr;
-  Control* startWarningOkButton = nullptr;
-  std::array<Control*, 5> readoutLabels{};
-  Control* searchButton = nullptr;
-  Control* stopSearchButton = nullptr;
-  Timer* searchTimer = nullptr;  // paces the triple search's steps
-  ScrollBar* dayScrollBar = nullptr;
-  ScrollBar* windowScrollBar = nullptr;
-  Control* printButton = nullptr;
-  Control* plotOkButton = nullptr;
 
   MenuItem* viewMenu = nullptr;
   MenuItem* changeDatesItem = nullptr;
@@ -53,23 +40,11 @@ struct Controls {
   MenuItem* aboutItem = nullptr;
 };
 
-// readoutLabels holds the weekday, the date, then each cycle's state word.
-inline constexpr std::size_t kWeekdayReadout = 0, kDateReadout = 1;
-inline Control* CycleReadoutLabel(const Controls& c, Cycle cycle) {
-  return c.readoutLabels[kDateReadout + 1 + CycleIndex(cycle)];
-}
-
-// What the screens contribute. Each is optional: an empty hook does nothing.
+// What the windows beside the main window contribute. Each is optional: an empty hook does
+// nothing.
 struct ScreenHooks {
-  Handler enterChangeDates;  // the Change Dates branch of SwitchScreen(ChangeDates)
-  Handler pickRecent;        // the recent-entry branch of SwitchScreen(ChangeDates)
-  Handler enterPlot;         // SwitchScreen(Plot): the plot screen's controls and window
-  Handler enterInformation;  // SwitchScreen(Information): the instruction text and buttons
-  Handler drawInformation;   // repaint of the Information screen
-  Handler drawChangeDates;   // repaint of the Change Dates screen
-  Handler drawPlot;          // repaint of the plot screen
-  Handler helpContents;      // Help > Contents, F1, toolbar button 3
-  Handler about;             // Help > About
+  Handler helpContents;  // Help > Contents, F1, toolbar button 3
+  Handler about;         // Help > About
 };
 
 // Where the settings live, whether they may be written there, and whether they were.
@@ -81,8 +56,8 @@ struct SettingsLocation {
 
 class App {
  public:
-  // Creates the window's controls and menus, hidden but for the toolbar, as designed. The
-  // screens then install their handlers and hooks before Load runs.
+  // Creates the window's menus, toolbar and tool tip, hidden but for the toolbar, as designed.
+  // The screens (AddScreen) and the hooks are then added before Load runs.
   explicit App(Forms& forms);
   // Takes back every handler installed on the window and everything it made (by this App or
   // by the screens), so that no event after it can reach it. A window that is already gone is
@@ -103,6 +78,20 @@ class App {
   bool Ended() const { return ended_; }
   void MarkEnded() { ended_ = true; }
 
+  // Takes the working screen's object, made once before Load; the App is its one owner, and
+  // the screens go before the App's own handlers are taken back. A screen added again replaces
+  // the one before, which goes at once and takes its handlers with it (null: none is left).
+  void AddScreen(Screen screen, std::unique_ptr<ScreenPart> part);
+  // The working screen's object, or null (the main screen, or a screen not added).
+  ScreenPart* ScreenOf(Screen screen) const;
+  // Runs action for each working screen added, in the order of Screen.
+  template <class Action>
+  void ForEachScreen(Action action) const {
+    for (const auto& part : screens_) {
+      if (part) action(*part);
+    }
+  }
+
   Forms& forms;
   Window& window;
   Surface& surface;
@@ -116,6 +105,8 @@ class App {
   void FinishLoad(const std::optional<Place>& placementTwips);
   bool ended_ = false;
   std::weak_ptr<const void> windowLifetime_;
+  // Last: destroyed first, while everything they reach is still there.
+  std::array<std::unique_ptr<ScreenPart>, 4> screens_;
 };
 
 }  // namespace vel

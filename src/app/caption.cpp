@@ -22,9 +22,8 @@ std::string RecentCaption(int n, const std::string& text) {
 
 std::string RecentItemCaption(App& app, int entry) {
   const AppState& s = app.state;
-  const auto i = static_cast<std::size_t>(entry);
-  return RecentCaption(entry + 1, LongDate(app.forms.Texts(), s.RecentDate[0][i],
-                                           s.RecentDate[1][i], s.RecentDate[2][i]));
+  const CalendarDate& date = s.RecentDate[static_cast<std::size_t>(entry)];
+  return RecentCaption(entry + 1, LongDate(app.forms.Texts(), date.month, date.day, date.year));
 }
 
 }  // namespace vel

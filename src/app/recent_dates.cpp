@@ -10,7 +10,7 @@ namespace {
 void CopyEntry(AppState& s, int from, int to) {
   const auto f = static_cast<std::size_t>(from), t = static_cast<std::size_t>(to);
   s.RecentText[t] = s.RecentText[f];
-  for (auto& part : s.RecentDate) part[t] = part[f];
+  s.RecentDate[t] = s.RecentDate[f];
 }
 
 // The first entry in use whose text is newDateText, or -1.
@@ -46,9 +46,7 @@ void UpdateRecentDates(App& app, const std::string& newDateText) {
       InsertAtTop(app);
     }
     s.RecentText[0] = newDateText;
-    s.RecentDate[0][0] = s.BirthMonth;
-    s.RecentDate[1][0] = s.BirthDay;
-    s.RecentDate[2][0] = s.BirthYear;
+    s.RecentDate[0] = CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear};
   }
   for (int j = 0; j < s.RecentCount; ++j) {
     app.c.recentDateItems[static_cast<std::size_t>(j)]->SetCaption(RecentItemCaption(app, j));
@@ -56,12 +54,12 @@ void UpdateRecentDates(App& app, const std::string& newDateText) {
   UpdateCaption(app);
 }
 
-void TakeRecentPick(App& app) {
-  AppState& s = app.state;
+void TakeRecentPick(AppState& s) {
   const auto entry = static_cast<std::size_t>(s.RecentPick);
-  s.BirthMonth = s.RecentDate[0][entry];
-  s.BirthDay = s.RecentDate[1][entry];
-  s.BirthYear = s.RecentDate[2][entry];
+  const CalendarDate& picked = s.RecentDate[entry];
+  s.BirthMonth = picked.month;
+  s.BirthDay = picked.day;
+  s.BirthYear = picked.year;
   if (!StartNotBeforeBirth(s)) {
     s.StartMonth = s.BirthMonth;
     s.StartDay = s.BirthDay;

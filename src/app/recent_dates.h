@@ -17,6 +17,6 @@ void UpdateRecentDates(App& app, const std::string& newDateText);
 // The first half of a pick from the View menu (RecentPick names the entry): the entry's date
 // becomes the birth date, and the start date moves up to it when it would lie before it. The
 // Change Dates screen's OK action then finishes the pick without the screen being shown.
-void TakeRecentPick(App& app);
+void TakeRecentPick(AppState& s);
 
 }  // namespace vel

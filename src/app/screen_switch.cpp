@@ -7,8 +7,10 @@
 namespace vel {
 namespace {
 
-void Run(const Handler& hook) {
-  if (hook) hook();
+// Runs action on the working screen's object, when there is one.
+template <class Action>
+void OnScreen(const App& app, Screen screen, Action action) {
+  if (ScreenPart* part = app.ScreenOf(screen)) action(*part);
 }
 
 // A search that has just ended leaves painting off until the next repaint request, which only
@@ -27,7 +29,7 @@ void ExitProgram(App& app) {
   app.c.toolTipLabel->SetShown(false);
   // No tick comes after the exit: a search stops where it is, and nothing of it runs again.
   app.c.toolTipTimer->SetEnabled(false);
-  app.c.searchTimer->SetEnabled(false);
+  app.ForEachScreen([](ScreenPart& screen) { screen.Stop(); });
   // Ended before the save: a close that arrives while its message box is open (a signal closes
   // the box and the window) finds the exit already under way and does not run it twice.
   app.MarkEnded();
@@ -51,19 +53,8 @@ void SwitchScreen(App& app, Screen screen) {
     c.helpMenu->SetShown(false);
     c.toolTipTimer->SetEnabled(false);
   }
-  switch (screen) {
-    case Screen::Information:
-      Run(app.hooks.enterInformation);
-      break;
-    case Screen::ChangeDates:
-      Run(picking ? app.hooks.pickRecent : app.hooks.enterChangeDates);
-      break;
-    case Screen::Plot:
-      Run(app.hooks.enterPlot);
-      break;
-    case Screen::Main:
-      break;
-  }
+  // The Change Dates screen runs a pick from the recent list without showing itself.
+  OnScreen(app, screen, [](ScreenPart& part) { part.Enter(); });
   // Hiding the toolbar and menus already changes the drawing area, which brings a repaint;
   // asking once more is coalesced with it and covers a switch that did not resize anything.
   if (!picking) app.surface.RequestRepaint();
@@ -89,20 +80,11 @@ void Repaint(App& app) {
   if (app.Ended()) return;
   if (EndPaintingHoldOfSearch(s)) return;
   if (!s.PaintEnabled) return;
-  switch (s.ScreenMode) {
-    case Screen::Main:
-      EraseBox(app.surface, 1, 5, 25, 70);
-      break;
-    case Screen::Information:
-      Run(app.hooks.drawInformation);
-      break;
-    case Screen::ChangeDates:
-      Run(app.hooks.drawChangeDates);
-      break;
-    case Screen::Plot:
-      Run(app.hooks.drawPlot);
-      break;
+  if (s.ScreenMode == Screen::Main) {
+    EraseBox(app.surface, 1, 5, 25, 70);
+    return;
   }
+  OnScreen(app, s.ScreenMode, [](ScreenPart& part) { part.Draw(); });
 }
 
 }  // namespace vel

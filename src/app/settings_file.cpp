@@ -104,8 +104,9 @@ Result<ReadEntry> ReadEntryLine(std::string_view text) {
 }
 
 CalendarDate ToDate(const std::array<long, 3>& parts) {
-  return CalendarDate{static_cast<std::int16_t>(parts[0]), static_cast<std::int16_t>(parts[1]),
-                      static_cast<std::int16_t>(parts[2])};
+  // WholeNumber let only 16-bit numbers through, which every int holds.
+  return CalendarDate{static_cast<int>(parts[0]), static_cast<int>(parts[1]),
+                      static_cast<int>(parts[2])};
 }
 
 // A date as the file writes it, "m,d,y"; messages quote it the same way.
@@ -123,7 +124,7 @@ Result<CalendarDate> Usable(CalendarDate date, std::vector<std::string>& problem
   }
   if (!InCalendarYears(date.year)) return Failure("is not a date from " + CalendarYearsText());
   const CalendarDate read = date;
-  date.day = static_cast<std::int16_t>(std::min<int>(date.day, MonthLength(date.month, date.year)));
+  date.day = std::min(date.day, MonthLength(date.month, date.year));
   if (!(date == read)) {
     problems.push_back("the day of " + Describe(read) + " lies past the end of its month, so " +
                        Describe(date) + " is used");

@@ -144,9 +144,7 @@ std::string AnotherMachineQuestion(const std::string& path, const LockDetails& l
 void ApplyRecentEntry(App& app, int i, const CalendarDate& entry) {
   AppState& s = app.state;
   const auto index = static_cast<std::size_t>(i);
-  s.RecentDate[0][index] = entry.month;
-  s.RecentDate[1][index] = entry.day;
-  s.RecentDate[2][index] = entry.year;
+  s.RecentDate[index] = entry;
   s.RecentText[index] = DateText(entry.month, entry.day, entry.year);
   if (s.RecentText[index].empty()) return;
   s.RecentCount += 1;
@@ -374,7 +372,7 @@ void WriteSettingsFile(App& app) {
   data.birth = StartNotBeforeBirth(s) ? CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear}
                                       : s.AcceptedBirth;
   for (std::size_t i = 0; i < kRecentEntries; ++i) {
-    data.recent[i] = CalendarDate{s.RecentDate[0][i], s.RecentDate[1][i], s.RecentDate[2][i]};
+    data.recent[i] = s.RecentDate[i];
   }
   for (bool failedBefore = false;; failedBefore = true) {
     // A save that start-up ruled out stays ruled out; one that failed may work once the user has

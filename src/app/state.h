@@ -62,8 +62,8 @@ struct AppState {
   bool PlotBusy = false;      // a whole window is being drawn
 
   // Dates.
-  std::int16_t BirthMonth = 0, BirthDay = 0, BirthYear = 0;
-  std::int16_t StartMonth = 0, StartDay = 0, StartYear = 0;
+  int BirthMonth = 0, BirthDay = 0, BirthYear = 0;
+  int StartMonth = 0, StartDay = 0, StartYear = 0;
   // The birth date last made the program's own: read at start-up, or accepted by the Change
   // Dates OK (also for a recent pick). The date parts above may hold an edit that OK refused;
   // the exit saves this one then.
@@ -76,10 +76,10 @@ struct AppState {
   CycleTable Cycles;
 
   // Recent birth dates; entry 0 is the most recent.
-  std::int16_t RecentCount = 0;
+  int RecentCount = 0;
   std::array<std::string, kRecentEntries> RecentText;
-  std::array<std::array<std::int16_t, kRecentEntries>, 3> RecentDate{};  // [part][entry]
-  std::int16_t RecentPick = 0;
+  std::array<CalendarDate, kRecentEntries> RecentDate{};
+  int RecentPick = 0;  // the entry a View menu pick takes, or -1 when no pick runs
 };
 
 }  // namespace vel

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A Gregorian date as the program keeps it: three 16-bit parts. Month 0 marks an empty
+// A Gregorian date as the program keeps it: month, day and year. Month 0 marks an empty
 // entry of the recent list; otherwise month is 1-12, day 1-31 and year 1600-2200.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace vel {
 
 struct CalendarDate {
-  std::int16_t month = 0;
-  std::int16_t day = 0;
-  std::int16_t year = 0;
+  int month = 0;
+  int day = 0;
+  int year = 0;
   friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
 };
 

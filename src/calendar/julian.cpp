@@ -26,8 +26,7 @@ CalendarDate DateFromJulian(JulianDayNumber jd) {
   l = j / 11;
   const std::int32_t month = j + 2 - 12 * l;
   const std::int32_t year = 100 * (n - 49) + i + l;
-  return CalendarDate{static_cast<std::int16_t>(month), static_cast<std::int16_t>(day),
-                      static_cast<std::int16_t>(year)};
+  return CalendarDate{month, day, year};
 }
 
 int WeekdayOf(int month, int day, int year) {

@@ -201,8 +201,7 @@ Result<CalendarDate> ParseDate(const std::string& name, const std::string& text,
     return Failure(Substitute(texts.Translate("CommandLine", "%1 '%2' is not a real date: %3"),
                               {name, text, none}));
   }
-  return CalendarDate{static_cast<std::int16_t>(month), static_cast<std::int16_t>(day),
-                      static_cast<std::int16_t>(year)};
+  return CalendarDate{month, day, year};
 }
 
 // The birth date the program would use: the settings file's, where the program finds it.

@@ -27,9 +27,9 @@ FieldKind KindOf(DateField field) {
 
 // The three parts of the date that field belongs to: the birth date or the start date.
 struct DateOfField {
-  std::int16_t& month;
-  std::int16_t& day;
-  std::int16_t& year;
+  int& month;
+  int& day;
+  int& year;
   int firstLabel;  // the label of the date's month
 };
 
@@ -38,45 +38,45 @@ DateOfField DateOf(AppState& s, DateField field) {
   return DateOfField{s.StartMonth, s.StartDay, s.StartYear, 3};
 }
 
-Control& Label(App& app, DateField field) {
-  return *app.c.dateFieldLabels[FieldIndex(field)];
+Control& Label(const ChangeDatesControls& c, DateField field) {
+  return *c.dateFieldLabels[FieldIndex(field)];
 }
 
-void ShowDay(App& app, const DateOfField& date) {
-  ShowDateFieldText(app, date.firstLabel + 1, DigitsText(date.day));
+void ShowDay(ChangeDatesScreen& screen, const DateOfField& date) {
+  screen.ShowDateFieldText(date.firstLabel + 1, DigitsText(date.day));
 }
 
 // A day that no longer fits its month after the month or year changed becomes the month's
 // last day: a change of month or year only ever lowers the day.
-void FitDayToMonth(App& app, const DateOfField& date) {
+void FitDayToMonth(ChangeDatesScreen& screen, const DateOfField& date) {
   const int length = MonthLength(date.month, date.year);
   if (length < date.day) {
-    date.day = static_cast<std::int16_t>(length);
-    ShowDay(app, date);
+    date.day = length;
+    ShowDay(screen, date);
   }
 }
 
+}  // namespace
+
 // The bar is named for the field it edits, with the value in words, so that a screen reader
 // says what the keys change: "Start month, March".
-void NameFieldScroll(App& app) {
-  AppState& s = app.state;
+void ChangeDatesScreen::NameFieldScroll() {
+  AppState& s = app_.state;
   const DateField field = *s.SelectedField;
   const int value = FieldPart(s, field);
-  const Translator& texts = app.forms.Texts();
+  const Translator& texts = app_.forms.Texts();
   const std::string words =
       KindOf(field) == FieldKind::Month ? MonthName(texts, value) : DigitsText(value);
   //: What a screen reader calls the scroll bar of Change Dates: %1 is the field it changes
   //: ("Start month"), %2 its value ("March", "12").
   const std::string name =
       Substitute(texts.Translate("ChangeDates", "%1, %2"), {FieldName(texts, field), words});
-  ScrollBar& bar = *app.c.dateFieldScrollBar;
+  ScrollBar& bar = *c_.dateFieldScrollBar;
   // Not every screen reader speaks a new name of the focused control: it is said to it. As the
   // screen opens, the bar is said with its name when it takes the focus.
-  if (bar.HoldsFocus() && name != bar.SpokenName()) app.window.Announce(name);
+  if (bar.HoldsFocus() && name != bar.SpokenName()) app_.window.Announce(name);
   bar.SetSpokenName(name);
 }
-
-}  // namespace
 
 const char* FieldName(DateField field) {
   static constexpr std::array<const char*, kFieldCount> names = {
@@ -90,7 +90,7 @@ std::string FieldName(const Translator& texts, DateField field) {
   return texts.TranslateMarked("ChangeDates", FieldName(field));
 }
 
-std::int16_t& FieldPart(AppState& s, DateField field) {
+int& FieldPart(AppState& s, DateField field) {
   const DateOfField date = DateOf(s, field);
   switch (KindOf(field)) {
     case FieldKind::Month:
@@ -102,16 +102,16 @@ std::int16_t& FieldPart(AppState& s, DateField field) {
   }
 }
 
-void HighlightField(App& app, std::optional<DateField> field, Palette colour) {
+void ChangeDatesScreen::HighlightField(std::optional<DateField> field, Palette colour) {
   if (!field) return;
-  Label(app, *field).SetBackColor(PaletteColor(colour));
+  Label(c_, *field).SetBackColor(PaletteColor(colour));
 }
 
-void SetupFieldScroll(App& app) {
-  AppState& s = app.state;
+void ChangeDatesScreen::SetupFieldScroll() {
+  AppState& s = app_.state;
   if (!s.SelectedField) return;
   const DateField field = *s.SelectedField;
-  ScrollBar& bar = *app.c.dateFieldScrollBar;
+  ScrollBar& bar = *c_.dateFieldScrollBar;
   int value = FieldPart(s, field);
   int low = 1;
   int high = 12;
@@ -131,8 +131,8 @@ void SetupFieldScroll(App& app) {
       // A stored day beyond its month cannot be shown by the bar: it becomes the last day.
       if (value > high) {
         value = high;
-        date.day = static_cast<std::int16_t>(high);
-        ShowDay(app, date);
+        date.day = high;
+        ShowDay(*this, date);
       }
       break;
     }
@@ -148,33 +148,33 @@ void SetupFieldScroll(App& app) {
   bar.SetPosition(value);
   bar.SetMin(low);
   bar.SetMax(high);
-  FieldPart(s, field) = static_cast<std::int16_t>(value);
-  NameFieldScroll(app);
+  FieldPart(s, field) = value;
+  NameFieldScroll();
 }
 
-void FieldScrollChanged(App& app) {
-  AppState& s = app.state;
+void ChangeDatesScreen::FieldScrollChanged() {
+  AppState& s = app_.state;
   if (!s.SelectedField) return;
   const DateField field = *s.SelectedField;
-  const int value = app.c.dateFieldScrollBar->Position();
+  const int value = c_.dateFieldScrollBar->Position();
   const DateOfField date = DateOf(s, field);
   const auto label = static_cast<int>(FieldIndex(field));
-  FieldPart(s, field) = static_cast<std::int16_t>(value);
+  FieldPart(s, field) = value;
   switch (KindOf(field)) {
     case FieldKind::Month:
-      ShowDateFieldText(app, label, MonthAbbreviation(app.forms.Texts(), value));
-      FitDayToMonth(app, date);
+      ShowDateFieldText(label, MonthAbbreviation(app_.forms.Texts(), value));
+      FitDayToMonth(*this, date);
       break;
     case FieldKind::Day:
-      ShowDateFieldText(app, label, DigitsText(value));
+      ShowDateFieldText(label, DigitsText(value));
       break;
     case FieldKind::Year:
-      ShowDateFieldText(app, label, DigitsText(value));
+      ShowDateFieldText(label, DigitsText(value));
       // 29 February in a year that is no leap year becomes the 28th, as on a change of month.
-      FitDayToMonth(app, date);
+      FitDayToMonth(*this, date);
       break;
   }
-  NameFieldScroll(app);
+  NameFieldScroll();
 }
 
 }  // namespace vel

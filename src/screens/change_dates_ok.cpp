@@ -27,9 +27,11 @@ std::string WarningInWords(const Translator& texts) {
   return texts.Translate("ChangeDates", "Start date is before birth date. Please adjust.");
 }
 
-void DrawStartWarning(App& app) {
-  Surface& surface = app.surface;
-  const Translator& texts = app.forms.Texts();
+}  // namespace
+
+void ChangeDatesScreen::DrawStartWarning() {
+  Surface& surface = app_.surface;
+  const Translator& texts = app_.forms.Texts();
   DrawShadowBox(surface, Palette::DarkRed, Palette::Yellow, kWarnRow, kWarnCol, kWarnRows,
                 kWarnCols);
   //: The warning box on Change Dates, about 15 letters a line: each \n starts a new line, of
@@ -46,31 +48,29 @@ void DrawStartWarning(App& app) {
   surface.SetAccessibleText(WarningInWords(texts));
 }
 
-void HideEditor(App& app) {
-  for (Control* label : app.c.dateFieldLabels) label->SetShown(false);
-  app.c.dateFieldScrollBar->SetShown(false);
-  app.c.changeDatesOkButton->SetShown(false);
+void ChangeDatesScreen::HideEditor() {
+  for (Control* label : c_.dateFieldLabels) label->SetShown(false);
+  c_.dateFieldScrollBar->SetShown(false);
+  c_.changeDatesOkButton->SetShown(false);
 }
 
-}  // namespace
-
-bool CheckStartDate(App& app) {
-  AppState& s = app.state;
+bool ChangeDatesScreen::CheckStartDate() {
+  AppState& s = app_.state;
   if (StartNotBeforeBirth(s)) return true;
-  DrawStartWarning(app);
-  app.c.dateFieldScrollBar->SetAvailable(false);
-  app.c.changeDatesOkButton->SetAvailable(false);
-  app.c.startWarningOkButton->SetShown(true);
+  DrawStartWarning();
+  c_.dateFieldScrollBar->SetAvailable(false);
+  c_.changeDatesOkButton->SetAvailable(false);
+  c_.startWarningOkButton->SetShown(true);
   // The warning's OK is what the keyboard can reach now; it carries the warning's text, which
   // a screen reader says with the button as the focus comes to it.
-  app.c.startWarningOkButton->SetSpokenDescription(WarningInWords(app.forms.Texts()));
-  app.c.startWarningOkButton->TakeFocus();
+  c_.startWarningOkButton->SetSpokenDescription(WarningInWords(app_.forms.Texts()));
+  c_.startWarningOkButton->TakeFocus();
   return false;
 }
 
-void AcceptDates(App& app) {
-  AppState& s = app.state;
-  if (!CheckStartDate(app)) {
+void ChangeDatesScreen::AcceptDates() {
+  AppState& s = app_.state;
+  if (!CheckStartDate()) {
     s.StartWarning = true;
     return;
   }
@@ -78,24 +78,24 @@ void AcceptDates(App& app) {
   // A pick from the recent list runs this without the screen being shown.
   const bool onScreen = s.RecentPick == -1;
   if (onScreen) {
-    HighlightField(app, s.SelectedField, kFieldNormal);
-    HideEditor(app);
+    HighlightField(s.SelectedField, kFieldNormal);
+    HideEditor();
   }
-  UpdateCaption(app);
+  UpdateCaption(app_);
   // The list keeps the English text the settings file stores; its items show the date anew.
-  UpdateRecentDates(app, DateText(s.BirthMonth, s.BirthDay, s.BirthYear));
-  if (onScreen) ReturnToMain(app);
+  UpdateRecentDates(app_, DateText(s.BirthMonth, s.BirthDay, s.BirthYear));
+  if (onScreen) ReturnToMain(app_);
   s.RecentPick = -1;
 }
 
-void CloseStartWarning(App& app) {
-  app.c.startWarningOkButton->SetShown(false);
-  app.c.dateFieldScrollBar->SetAvailable(true);
-  app.c.changeDatesOkButton->SetAvailable(true);
-  app.c.dateFieldScrollBar->TakeFocus();
-  EraseBox(app.surface, kWarnRow, kWarnCol, kWarnEraseRows, kWarnCols);
-  app.surface.SetAccessibleText("");
-  app.state.StartWarning = false;
+void ChangeDatesScreen::CloseStartWarning() {
+  c_.startWarningOkButton->SetShown(false);
+  c_.dateFieldScrollBar->SetAvailable(true);
+  c_.changeDatesOkButton->SetAvailable(true);
+  c_.dateFieldScrollBar->TakeFocus();
+  EraseBox(app_.surface, kWarnRow, kWarnCol, kWarnEraseRows, kWarnCols);
+  app_.surface.SetAccessibleText("");
+  app_.state.StartWarning = false;
 }
 
 }  // namespace vel

@@ -6,6 +6,7 @@
 #include "app/fixed_settings.h"
 #include "calendar/date_text.h"
 #include "screens/chart_page.h"
+#include "screens/plot_screen.h"
 #include "screens/printing.h"
 #include "screens/triple_search.h"
 
@@ -94,7 +95,7 @@ void InstallChartMenu(App& app, ChartMenuPlatform& platform, const CalendarWrite
     // The plot screen's own, also while a search walks: the walk waits while the menu is up,
     // and the chart copied or saved is the one on the screen then.
     if (app.Ended() || app.state.ScreenMode != Screen::Plot) return false;
-    const TripleSearchPause pause(app);
+    const TripleSearchPause pause(PlotScreenOf(app));
     const int picked = platform.ShowMenu(ChartMenuItems(app.forms.Texts()));
     // The program may have been asked to end while the menu was up.
     if (app.Ended()) return true;

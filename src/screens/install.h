@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Plugs every screen's drawing, actions and control handlers into the main window.
+// Makes the working screens, which the main window then owns, and plugs the tool tips, help and
+// About into it.
 #pragma once
 
 #include "app/app.h"

@@ -33,9 +33,9 @@ std::string CycleHeading(const Translator& texts, Cycle cycle) {
   return {};
 }
 
-std::string ReadoutInWords(App& app) {
-  const Controls& c = app.c;
-  const Translator& texts = app.forms.Texts();
+std::string ReadoutInWords(PlotView& plot) {
+  const PlotControls& c = plot.c;
+  const Translator& texts = plot.forms.Texts();
   //: The marked day as a screen reader says it: %1 is the weekday, %2 the date.
   std::string words = Substitute(
       texts.Translate("Readout", "%1, %2."),
@@ -49,8 +49,8 @@ std::string ReadoutInWords(App& app) {
   return words;
 }
 
-void SayOnPlotControls(App& app, const std::string& words) {
-  Controls& c = app.c;
+void SayOnPlotControls(PlotView& plot, const std::string& words) {
+  PlotControls& c = plot.c;
   for (Control* control :
        {static_cast<Control*>(c.dayScrollBar), static_cast<Control*>(c.windowScrollBar),
         c.searchButton, c.stopSearchButton}) {
@@ -58,9 +58,9 @@ void SayOnPlotControls(App& app, const std::string& words) {
   }
 }
 
-void SayOnPlotScreen(App& app, const std::string& words) {
-  app.window.Announce(words);
-  SayOnPlotControls(app, words);
+void SayOnPlotScreen(PlotView& plot, const std::string& words) {
+  plot.window.Announce(words);
+  SayOnPlotControls(plot, words);
 }
 
 int MarkerXForColumn(int k, float daysPerUnit) {
@@ -75,9 +75,9 @@ int LabelColumnForMarker(int markerX, bool& left) {
   return column;
 }
 
-void DrawMarkerReadout(App& app) {
-  Surface& surface = app.surface;
-  AppState& s = app.state;
+void DrawMarkerReadout(PlotView& plot) {
+  Surface& surface = plot.surface;
+  AppState& s = plot.state;
   const CalendarDate date = DateFromJulian(s.Chart.MarkedDay());
   const int k = s.Chart.MarkedColumn();
   const auto column = static_cast<std::size_t>(k);
@@ -86,7 +86,7 @@ void DrawMarkerReadout(App& app) {
 
   bool labelLeft = false;
   const int a = LabelColumnForMarker(markerX, labelLeft);
-  const Translator& texts = app.forms.Texts();
+  const Translator& texts = plot.forms.Texts();
   const std::string label = ShortDate(texts, date.month, date.day, date.year);
   const int boxLeft = 8 * a - 11;
   const int boxRight = RoundHalfEven(boxLeft + surface.TextWidth(label) + 3);
@@ -103,26 +103,26 @@ void DrawMarkerReadout(App& app) {
   surface.SetLineStyle(LineStyle::Solid);
 
   const int weekday = WeekdayOf(date.month, date.day, date.year);
-  app.c.readoutLabels[kWeekdayReadout]->SetCaption(WeekdayName(texts, weekday));
-  app.c.readoutLabels[kDateReadout]->SetCaption(LongDate(texts, date.month, date.day, date.year));
+  plot.c.readoutLabels[kWeekdayReadout]->SetCaption(WeekdayName(texts, weekday));
+  plot.c.readoutLabels[kDateReadout]->SetCaption(LongDate(texts, date.month, date.day, date.year));
   for (const Cycle c : kCycles) {
-    CycleReadoutLabel(app.c, c)->SetCaption(texts.TranslateMarked(
+    CycleReadoutLabel(plot.c, c)->SetCaption(texts.TranslateMarked(
         "Cycles", CycleStateWord(s.Cycles.Values(c)[column], s.Cycles.Trends(c)[column])));
   }
   // A running search tells a screen reader nothing at its steps, only how it began and how it
   // ended (it sets the surface's text then): a screen reader falls behind a change at each step
   // and drops what it is told later.
   if (s.SearchState == SearchPhase::Running) return;
-  const std::string words = ReadoutInWords(app);
+  const std::string words = ReadoutInWords(plot);
   // Each newly marked day is said once: a repaint of the same day says nothing again. The first
   // day the screen shows is said with the bar that takes the focus as the screen opens.
   const std::string before = surface.AccessibleText();
   surface.SetAccessibleText(words);
   if (words == before) return;
   if (before.empty()) {
-    SayOnPlotControls(app, words);
+    SayOnPlotControls(plot, words);
   } else {
-    SayOnPlotScreen(app, words);
+    SayOnPlotScreen(plot, words);
   }
 }
 

@@ -6,14 +6,14 @@
 
 #include <string>
 
-#include "app/app.h"
 #include "cycles/cycle_table.h"
+#include "screens/plot_view.h"
 
 namespace vel {
 
 // Draws the marker and readout for MarkedDay and sets MarkerX, the x of the line now on the
 // surface. MarkedDay must lie inside the window whose cycles the table holds.
-void DrawMarkerReadout(App& app);
+void DrawMarkerReadout(PlotView& plot);
 
 // "Physical Cycle", "Emotional Cycle", "Intellectual Cycle": the panel's headings over the state
 // words, and the state words' names for a screen reader.
@@ -21,12 +21,12 @@ std::string CycleHeading(const Translator& texts, Cycle cycle);
 
 // The readout as a screen reader says it: "Saturday, May 12, 1990. Physical Cycle: High. ...",
 // in the user's language.
-std::string ReadoutInWords(App& app);
+std::string ReadoutInWords(PlotView& plot);
 // Gives words to the plot screen's controls that can hold the focus (the two bars and the search
 // buttons): a screen reader says them with whichever of them the focus comes to.
-void SayOnPlotControls(App& app, const std::string& words);
+void SayOnPlotControls(PlotView& plot, const std::string& words);
 // The same, and a screen reader says them at once, wherever the focus is.
-void SayOnPlotScreen(App& app, const std::string& words);
+void SayOnPlotScreen(PlotView& plot, const std::string& words);
 
 // The marker's x for window column k (1..51): k / DaysPerUnit + 37 rounded halves to even.
 int MarkerXForColumn(int k, float daysPerUnit);

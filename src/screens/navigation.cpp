@@ -14,9 +14,9 @@ namespace vel {
 namespace {
 
 // The new window in words, by its first and last days.
-std::string WindowInWords(App& app) {
-  const ChartWindow& chart = app.state.Chart;
-  const Translator& texts = app.forms.Texts();
+std::string WindowInWords(PlotView& plot) {
+  const ChartWindow& chart = plot.state.Chart;
+  const Translator& texts = plot.forms.Texts();
   const CalendarDate first = chart.WindowStartDate();
   const CalendarDate last = DateFromJulian(chart.WindowEnd());
   //: Said to a screen reader when the plot shows another window: %1 is its first day, %2 its
@@ -30,49 +30,49 @@ std::string WindowInWords(App& app) {
 // the marked day changes, its readout is said as the window is drawn, so the window is said
 // first; when the turn keeps the day, drawing says nothing, and both are said after it. A
 // running search says nothing at its steps.
-void TurnWindow(App& app, JulianDayNumber start, JulianDayNumber marked) {
-  ChartWindow& chart = app.state.Chart;
-  const std::string readout = app.surface.AccessibleText();
+void TurnWindow(PlotView& plot, JulianDayNumber start, JulianDayNumber marked) {
+  ChartWindow& chart = plot.state.Chart;
+  const std::string readout = plot.surface.AccessibleText();
   const JulianDayNumber markedBefore = chart.MarkedDay();
-  const bool heard = app.state.SearchState != SearchPhase::Running;
-  ClearLabelStrip(app.surface);
+  const bool heard = plot.state.SearchState != SearchPhase::Running;
+  ClearLabelStrip(plot.surface);
   chart.TurnWindow(start, marked);
   const bool dayChanged = chart.MarkedDay() != markedBefore;
-  if (heard && dayChanged) app.window.Announce(WindowInWords(app));
-  DrawPlotWindow(app);
-  if (heard && !dayChanged && app.surface.AccessibleText() == readout) {
-    app.window.Announce(WindowInWords(app) + " " + readout);
+  if (heard && dayChanged) plot.window.Announce(WindowInWords(plot));
+  DrawPlotWindow(plot);
+  if (heard && !dayChanged && plot.surface.AccessibleText() == readout) {
+    plot.window.Announce(WindowInWords(plot) + " " + readout);
   }
 }
 
 // The end of every move that keeps the window: windowScrollBar follows the marked day, so that
 // its next arrow moves the window a whole 50 days from where the marker is (its handler finds
 // the value where the marked day is), and the marker and readout are drawn there.
-void ShowMarkedDay(App& app) {
-  app.c.windowScrollBar->SetPosition(app.state.Chart.MarkedAge());
-  DrawMarkerReadout(app);
+void ShowMarkedDay(PlotView& plot) {
+  plot.c.windowScrollBar->SetPosition(plot.state.Chart.MarkedAge());
+  DrawMarkerReadout(plot);
 }
 
 // A held thumb moves the marker inside the window only: past either end it waits on the
 // window's edge day, and the window turns when the thumb is let go there, as a click on the
 // end would. Were each move of the hand a move of the marker, every pixel of jitter at the
 // end would turn the window again.
-void FollowHeldThumb(App& app, int delta) {
-  ChartWindow& chart = app.state.Chart;
+void FollowHeldThumb(PlotView& plot, int delta) {
+  ChartWindow& chart = plot.state.Chart;
   const JulianDayNumber marked =
       std::clamp(chart.MarkedDay() + delta, chart.FirstMarkable(), chart.WindowEnd());
   if (marked == chart.MarkedDay()) return;
-  if (!app.state.PlotBusy) EraseMarker(app);
+  if (!plot.state.PlotBusy) EraseMarker(plot);
   chart.SetDirection(delta);
   chart.MarkDay(marked);
-  ShowMarkedDay(app);
+  ShowMarkedDay(plot);
 }
 
 }  // namespace
 
-void EraseMarker(App& app) {
-  Surface& surface = app.surface;
-  const AppState& s = app.state;
+void EraseMarker(PlotView& plot) {
+  Surface& surface = plot.surface;
+  const AppState& s = plot.state;
   const ChartScheme& scheme = SchemeOf(s.Colours);
   const Rgb area = scheme.plotArea;
   surface.SetLineStyle(LineStyle::Solid);
@@ -96,22 +96,22 @@ void EraseMarker(App& app) {
   if (m == 0) ClearBesidePlotArea(surface, scheme);
 }
 
-void DayScrollChanged(App& app) {
-  ChartWindow& chart = app.state.Chart;
-  const int delta = app.c.dayScrollBar->Position() - chart.MarkedColumn();
+void DayScrollChanged(PlotView& plot) {
+  ChartWindow& chart = plot.state.Chart;
+  const int delta = plot.c.dayScrollBar->Position() - chart.MarkedColumn();
   if (delta == 0) return;
-  if (app.c.dayScrollBar->ThumbHeld()) {
-    FollowHeldThumb(app, delta);
+  if (plot.c.dayScrollBar->ThumbHeld()) {
+    FollowHeldThumb(plot, delta);
     return;
   }
-  if (!app.state.PlotBusy) EraseMarker(app);
+  if (!plot.state.PlotBusy) EraseMarker(plot);
   JulianDayNumber marked = chart.MarkedDay() + delta;
   chart.SetDirection(delta);
   if (delta > 0) {
     if (marked > chart.WindowEnd()) {
       if (marked <= kLastJulian) {
         // The old last day becomes the new window's first, and stays marked.
-        TurnWindow(app, chart.WindowEnd(), chart.WindowEnd());
+        TurnWindow(plot, chart.WindowEnd(), chart.WindowEnd());
         return;
       }
       marked = kLastJulian;
@@ -124,7 +124,7 @@ void DayScrollChanged(App& app) {
       if (marked >= chart.BirthJulian()) {
         const JulianDayNumber start =
             std::max(chart.WindowStart() - kWindowSpan, chart.BirthJulian());
-        TurnWindow(app, start, start + kWindowSpan);
+        TurnWindow(plot, start, start + kWindowSpan);
         return;
       }
       // The birth day, or the window's first day when the window starts the day after birth
@@ -134,12 +134,12 @@ void DayScrollChanged(App& app) {
     }
   }
   chart.MarkDay(marked);
-  ShowMarkedDay(app);
+  ShowMarkedDay(plot);
 }
 
-void YearScrollChanged(App& app) {
-  ChartWindow& chart = app.state.Chart;
-  const int delta = app.c.windowScrollBar->Position() - chart.MarkedAge();
+void YearScrollChanged(PlotView& plot) {
+  ChartWindow& chart = plot.state.Chart;
+  const int delta = plot.c.windowScrollBar->Position() - chart.MarkedAge();
   if (delta == 0) return;
   JulianDayNumber start = chart.WindowStart() + delta;
   JulianDayNumber marked = 0;
@@ -152,7 +152,7 @@ void YearScrollChanged(App& app) {
     marked = start + kWindowSpan;
   }
   // No marker erase: the window is drawn afresh on a white plot area.
-  TurnWindow(app, start, marked);
+  TurnWindow(plot, start, marked);
 }
 
 }  // namespace vel

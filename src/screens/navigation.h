@@ -8,7 +8,7 @@
 // stays in the window, the whole window when it leaves it.
 #pragma once
 
-#include "app/app.h"
+#include "screens/plot_view.h"
 
 namespace vel {
 
@@ -19,14 +19,14 @@ namespace vel {
 // day's age; dayScrollBar itself is not written, so after a stop it stays where the user put it.
 // While the user holds the thumb, the marker follows it inside the window only; letting the
 // thumb go past an end runs this again (onThumbRelease), which turns the window once.
-void DayScrollChanged(App& app);
+void DayScrollChanged(PlotView& plot);
 
 // windowScrollBar: moves the window by the bar's change, measured from the marked day; the marker
 // lands on the new window's first day going forward, on its last day going back.
-void YearScrollChanged(App& app);
+void YearScrollChanged(PlotView& plot);
 
 // Paints over the marker line and date box and redraws the six curve segments the white line
 // cut, around the marked day at MarkerX.
-void EraseMarker(App& app);
+void EraseMarker(PlotView& plot);
 
 }  // namespace vel

@@ -29,14 +29,14 @@ struct LegendEntry {
 constexpr std::array<LegendEntry, kCycleCount> kLegend = {
     {{15, 58, 105}, {32, 194, 241}, {49, 338, 375}}};
 
-void DrawLegend(App& app) {
-  Surface& surface = app.surface;
-  const ChartScheme& scheme = SchemeOf(app.state.Colours);
+void DrawLegend(PlotView& plot) {
+  Surface& surface = plot.surface;
+  const ChartScheme& scheme = SchemeOf(plot.state.Colours);
   surface.FillRect(36, 7, 468, 35, scheme.legendFill);
   surface.DrawRect(36, 7, 468, 35, scheme.legendBorder);
   for (const Cycle c : kCycles) {
     PrintAtCell(surface, scheme.legendText, 2, kLegend[CycleIndex(c)].column,
-                app.forms.Texts().TranslateMarked("Cycles", CycleName(c)));
+                plot.forms.Texts().TranslateMarked("Cycles", CycleName(c)));
   }
   // Each sample on a box of the plot area's colour, in its curve's pen.
   for (const LegendEntry& entry : kLegend) {
@@ -53,15 +53,15 @@ void DrawLegend(App& app) {
   surface.SetLineWidth(1);
 }
 
-void DrawPanel(App& app) {
-  Surface& surface = app.surface;
-  const AppState& s = app.state;
+void DrawPanel(PlotView& plot) {
+  Surface& surface = plot.surface;
+  const AppState& s = plot.state;
   const ChartScheme& scheme = SchemeOf(s.Colours);
   surface.FillRect(474, 7, 629, 342, scheme.panelFill);
   surface.DrawRect(474, 7, 629, 342, scheme.panelLines);
   for (double y : {63.0, 203.0, 301.0}) surface.DrawLine(474, y, 629, y, scheme.panelLines);
 
-  const Translator& texts = app.forms.Texts();
+  const Translator& texts = plot.forms.Texts();
   const int weekday = WeekdayOf(s.BirthMonth, s.BirthDay, s.BirthYear);
   PrintCentredAtCell(surface, scheme.panelHeading, 2, kPanelColumn,
                      texts.Translate("Plot", "Birth Date:"));
@@ -129,23 +129,23 @@ void DrawScaleWords(const Translator& texts, Surface& surface, const ChartScheme
 
 }  // namespace
 
-void DrawPlotFrame(App& app) {
-  Surface& surface = app.surface;
+void DrawPlotFrame(PlotView& plot) {
+  Surface& surface = plot.surface;
   FontSpec base = surface.DrawingFont();
-  base.points = app.state.BaseFontSize;
+  base.points = plot.state.BaseFontSize;
   base.bold = false;
   surface.SetDrawingFont(base);
   surface.SetLineStyle(LineStyle::Solid);
 
-  DrawLegend(app);
-  DrawPanel(app);
-  const ChartScheme& scheme = SchemeOf(app.state.Colours);
-  DrawBarCaptions(app.forms.Texts(), surface, scheme, base);
+  DrawLegend(plot);
+  DrawPanel(plot);
+  const ChartScheme& scheme = SchemeOf(plot.state.Colours);
+  DrawBarCaptions(plot.forms.Texts(), surface, scheme, base);
   // Antialiased text drawn over itself grows bolder with every repaint: the scale labels'
   // margin is cleared first, as every other text of the frame sits on a box filled anew.
   surface.FillRect(0, kFrameTop, kFrameLeft - 2, kFrameBottom, surface.BackColor());
-  DrawScaleWords(app.forms.Texts(), surface, scheme, base);
-  DrawPlotWindow(app);
+  DrawScaleWords(plot.forms.Texts(), surface, scheme, base);
+  DrawPlotWindow(plot);
 }
 
 }  // namespace vel

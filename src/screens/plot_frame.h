@@ -3,12 +3,12 @@
 // labels and the plot frame, then the window itself (DrawPlotWindow).
 #pragma once
 
-#include "app/app.h"
+#include "screens/plot_view.h"
 
 namespace vel {
 
 // Draws the whole plot screen from the state record. The repaint handler runs it on every
 // repaint while the plot screen shows; it never moves the window or the marker.
-void DrawPlotFrame(App& app);
+void DrawPlotFrame(PlotView& plot);
 
 }  // namespace vel

@@ -7,24 +7,20 @@
 
 namespace vel {
 
-void PrintPlot(App& app) {
-  if (!ConfirmPrinter(app.forms)) return;
-  const PrintOutcome outcome = [&app] {
-    const BusyPointer busy(app.window);
-    const AppState& s = app.state;
-    Printer& printer = app.forms.GetPrinter();
-    PrintPieces(printer, ChartPage(app.forms.Texts(), s.Cycles,
+void PrintPlot(PlotView& plot) {
+  if (!ConfirmPrinter(plot.forms)) return;
+  const PrintOutcome outcome = [&plot] {
+    const BusyPointer busy(plot.window);
+    const AppState& s = plot.state;
+    Printer& printer = plot.forms.GetPrinter();
+    PrintPieces(printer, ChartPage(plot.forms.Texts(), s.Cycles,
                                    CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear},
                                    s.Chart.WindowStart(), kPrintBanner));
     // Ending the document right after the page break adds no empty page.
     printer.NewPage();
     return printer.EndDocument();
   }();
-  ReportPrintOutcome(app, outcome);
-}
-
-void InstallPlotPrintout(App& app) {
-  app.c.printButton->onClick = [&app] { PrintPlot(app); };
+  ReportPrintOutcome(plot.forms, outcome);
 }
 
 }  // namespace vel

@@ -2,15 +2,12 @@
 // The Print button of the plot screen, printButton: the current window as a one-page chart.
 #pragma once
 
-#include "app/app.h"
+#include "screens/plot_view.h"
 
 namespace vel {
 
 // After the printer-ready question, prints the chart of the window on the screen: the days
 // WindowStart .. WindowStart + 49 from the cycle table the plot screen filled.
-void PrintPlot(App& app);
-
-// Sets the click of printButton.
-void InstallPlotPrintout(App& app);
+void PrintPlot(PlotView& plot);
 
 }  // namespace vel

@@ -15,9 +15,9 @@ namespace {
 
 constexpr double kLabelRow = 24.75;
 
-void DrawCurves(App& app) {
-  Surface& surface = app.surface;
-  const AppState& s = app.state;
+void DrawCurves(PlotView& plot) {
+  Surface& surface = plot.surface;
+  const AppState& s = plot.state;
   surface.SetLineWidth(1);
   for (const Cycle c : kCycles) {
     const CurvePen& pen = CurveOf(SchemeOf(s.Colours), c);
@@ -80,9 +80,9 @@ void ClearLabelStrip(Surface& surface) {
   surface.FillRect(kPlotLeft, kLabelStripTop, kPlotRight, kLabelStripBottom, surface.BackColor());
 }
 
-void DrawPlotWindow(App& app) {
-  Surface& surface = app.surface;
-  AppState& s = app.state;
+void DrawPlotWindow(PlotView& plot) {
+  Surface& surface = plot.surface;
+  AppState& s = plot.state;
   const ChartScheme& scheme = SchemeOf(s.Colours);
   s.PlotBusy = true;
   // The clear starts at the frame's inner edge, not at the plot area's: a curve's first point
@@ -92,10 +92,10 @@ void DrawPlotWindow(App& app) {
   const ChartWindow& chart = s.Chart;
   const CalendarDate endDate = DateFromJulian(chart.WindowEnd());
   SampleCycles(s.Cycles, chart.WindowStart(), chart.BirthJulian(), kPiValue);
-  DrawCurves(app);
+  DrawCurves(plot);
   ClearBesidePlotArea(surface, scheme);
 
-  const Translator& texts = app.forms.Texts();
+  const Translator& texts = plot.forms.Texts();
   //: Under the plot, before the date of the window's first day.
   DrawDateLabel(texts, surface, scheme, texts.Translate("Plot", "Start: "), 9, 61,
                 chart.WindowStartDate());
@@ -110,9 +110,9 @@ void DrawPlotWindow(App& app) {
   surface.DrawLine(lastDayX, 329, endRight, 339, scheme.dateLeader);
   DrawPlotFrameLines(surface, scheme);
 
-  app.c.dayScrollBar->SetPosition(chart.MarkedColumn());
-  PutYearScrollInStep(*app.c.windowScrollBar, chart);
-  DrawMarkerReadout(app);
+  plot.c.dayScrollBar->SetPosition(chart.MarkedColumn());
+  PutYearScrollInStep(*plot.c.windowScrollBar, chart);
+  DrawMarkerReadout(plot);
   s.PlotBusy = false;
 }
 

@@ -3,9 +3,9 @@
 // the marker readout.
 #pragma once
 
-#include "app/app.h"
 #include "app/chart_scheme.h"
 #include "app/chart_window.h"
+#include "screens/plot_view.h"
 
 namespace vel {
 
@@ -17,7 +17,7 @@ namespace vel {
 // It does not clear the label strip under the frame: a caller that changes the window fills
 // that strip with the background colour first, so that a narrower new label leaves nothing of
 // the old one.
-void DrawPlotWindow(App& app);
+void DrawPlotWindow(PlotView& plot);
 
 // Fills the label strip under the plot frame with the surface's background colour.
 void ClearLabelStrip(Surface& surface);

@@ -12,11 +12,11 @@ bool ConfirmPrinter(Forms& forms) {
   return answer == MessageResult::Ok;
 }
 
-void ReportPrintOutcome(App& app, const PrintOutcome& outcome) {
+void ReportPrintOutcome(Forms& forms, const PrintOutcome& outcome) {
   if (outcome.ok()) return;
-  const Translator& texts = app.forms.Texts();
+  const Translator& texts = forms.Texts();
   //: %1 says why, as the printing system gives it.
-  app.forms.ShowMessage(
+  forms.ShowMessage(
       Substitute(texts.Translate("Printing", "The printout could not be completed: %1"),
                  {outcome.error()}),
       MessageButtons::Ok, MessageIcon::Critical, texts.Translate("Printing", "Print"));

@@ -2,7 +2,7 @@
 // What both printouts share: the printer-ready question and the end of the document.
 #pragma once
 
-#include "app/app.h"
+#include "platform/forms.h"
 
 namespace vel {
 
@@ -25,6 +25,6 @@ class BusyPointer {
 
 // Reports how a print document ended: a printer or file error in a message box; a document
 // the user chose not to write is not an error.
-void ReportPrintOutcome(App& app, const PrintOutcome& outcome);
+void ReportPrintOutcome(Forms& forms, const PrintOutcome& outcome);
 
 }  // namespace vel

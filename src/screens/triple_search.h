@@ -9,9 +9,11 @@
 // at once, and closing the window ends the program, after which no step comes.
 #pragma once
 
-#include "app/app.h"
+#include "screens/plot_view.h"
 
 namespace vel {
+
+class PlotScreen;
 
 // The pause before each step, from the end of the step before: a little over 0.05 seconds,
 // in the whole milliseconds the timer counts.
@@ -19,20 +21,20 @@ inline constexpr int kSearchPauseMilliseconds = 51;
 
 // The click of search starts a search, each tick of searchTimer is a step of it, the click of
 // stopSearchButton ends it where it is, with no further step.
-void InstallTripleSearch(App& app);
+void InstallTripleSearch(PlotView& plot);
 
 // Keeps a running search where it is while the user deals with what came up over it (the
 // chart menu and what it opens): no step comes until the pause ends. Does nothing when no
 // search runs.
 class TripleSearchPause {
  public:
-  explicit TripleSearchPause(App& app);
+  explicit TripleSearchPause(PlotScreen& screen);
   ~TripleSearchPause();
   TripleSearchPause(const TripleSearchPause&) = delete;
   TripleSearchPause& operator=(const TripleSearchPause&) = delete;
 
  private:
-  App& app_;
+  PlotScreen& screen_;
   bool paused_;
 };
 

@@ -16,6 +16,9 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_surface.h"
+#include "screens/change_dates.h"
+#include "screens/information_screen.h"
+#include "screens/plot_screen.h"
 #include "support/qt_app_fixture.h"
 #include "support/set_dates.h"
 #include "support/text_fit.h"
@@ -154,39 +157,44 @@ inline std::vector<std::string> AllTextMisfits(QtAppFixture& fixture) {
   const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   add("change dates",
-      LongestTextMisfits(window, *app.c.dateFieldLabels[0], "dateFieldLabel_0", months));
+      LongestTextMisfits(window, *ChangeDatesScreenOf(app).Parts().dateFieldLabels[0],
+                         "dateFieldLabel_0", months));
   add("change dates",
-      LongestTextMisfits(window, *app.c.dateFieldLabels[4], "dateFieldLabel_4", {"28", "30"}));
-  add("change dates", LongestTextMisfits(window, *app.c.dateFieldLabels[5], "dateFieldLabel_5",
-                                         {"1600", "2000", "2200"}));
+      LongestTextMisfits(window, *ChangeDatesScreenOf(app).Parts().dateFieldLabels[4],
+                         "dateFieldLabel_4", {"28", "30"}));
+  add("change dates",
+      LongestTextMisfits(window, *ChangeDatesScreenOf(app).Parts().dateFieldLabels[5],
+                         "dateFieldLabel_5", {"1600", "2000", "2200"}));
   SetDates(app.state, CalendarDate{5, 12, 1990}, CalendarDate{9, 28, 1980});
-  app.c.changeDatesOkButton->onClick();  // the warning
+  ChangeDatesScreenOf(app).Parts().changeDatesOkButton->onClick();  // the warning
   Settle();
   add("start warning", ShownTextMisfits(window));
-  app.c.startWarningOkButton->onClick();
+  ChangeDatesScreenOf(app).Parts().startWarningOkButton->onClick();
   SetDates(app.state, CalendarDate{5, 12, 1990}, CalendarDate{9, 28, 2024});
-  app.c.changeDatesOkButton->onClick();
+  ChangeDatesScreenOf(app).Parts().changeDatesOkButton->onClick();
   Settle();
 
   SwitchScreen(app, Screen::Plot);
   Settle();
   add("plot", ShownTextMisfits(window));
-  add("plot", LongestTextMisfits(window, *app.c.readoutLabels[0], "readoutLabel_0",
-                                 {"Wednesday", "Thursday", "Saturday"}));
-  add("plot", LongestTextMisfits(window, *app.c.readoutLabels[1], "readoutLabel_1",
-                                 {"September 30, 2000", "December 31, 2200", "February 29, 2000"}));
-  add("plot", LongestTextMisfits(window, *app.c.readoutLabels[2], "readoutLabel_2",
-                                 {"Positive-Dropping", "Negative-Dropping", "Positive-Rising"}));
+  add("plot", LongestTextMisfits(window, *PlotScreenOf(app).Parts().readoutLabels[0],
+                                 "readoutLabel_0", {"Wednesday", "Thursday", "Saturday"}));
+  add("plot",
+      LongestTextMisfits(window, *PlotScreenOf(app).Parts().readoutLabels[1], "readoutLabel_1",
+                         {"September 30, 2000", "December 31, 2200", "February 29, 2000"}));
+  add("plot",
+      LongestTextMisfits(window, *PlotScreenOf(app).Parts().readoutLabels[2], "readoutLabel_2",
+                         {"Positive-Dropping", "Negative-Dropping", "Positive-Rising"}));
   if (const auto* stop = window.findChild<QPushButton*>("stopSearchButton")) {
     add("searchButton", ButtonMisfits(*stop));
   }
-  app.c.plotOkButton->onClick();
+  PlotScreenOf(app).Parts().plotOkButton->onClick();
   Settle();
 
   SwitchScreen(app, Screen::Information);
   Settle();
   add("information", ShownTextMisfits(window));
-  app.c.instructionOkButton->onClick();
+  InformationScreenOf(app).Parts().instructionOkButton->onClick();
   Settle();
 
   // The About window is modal: measure it once it shows, then close it by its OK.

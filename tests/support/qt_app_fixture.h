@@ -25,6 +25,7 @@
 #include "platform/qt/qt_process_setup.h"
 #include "platform/qt/qt_surface.h"
 #include "screens/install.h"
+#include "screens/plot_screen.h"
 
 namespace vel::testing {
 
@@ -189,7 +190,7 @@ struct QtAppFixture {
   // timer; gives whether it has ended. The deadline only catches a search that never ends: a
   // long one takes a twentieth of a second a step.
   bool SearchToItsEnd() {
-    app->c.searchButton->onClick();
+    PlotScreenOf(*app).Parts().searchButton->onClick();
     return WaitFor(
         [this] { return app->Ended() || app->state.SearchState != SearchPhase::Running; }, 600000);
   }

@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
     }
   }
   vel::SettingsData data = opened.parsed.data;
-  data.birth = vel::CalendarDate{7, 4, static_cast<std::int16_t>(std::stoi(argv[2]))};
+  data.birth = vel::CalendarDate{7, 4, std::stoi(argv[2])};
   Say("saving");
   const vel::Result<void> saved = vel::SaveSettings(files, location, data);
   if (!saved.ok()) {

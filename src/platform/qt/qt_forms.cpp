@@ -150,9 +150,7 @@ void QtForms::Note(const std::string& text) {
 
 CalendarDate QtForms::Today() {
   const QDate today = QDate::currentDate();
-  return CalendarDate{static_cast<std::int16_t>(today.month()),
-                      static_cast<std::int16_t>(today.day()),
-                      static_cast<std::int16_t>(today.year())};
+  return CalendarDate{today.month(), today.day(), today.year()};
 }
 
 void QtForms::Quit() {
