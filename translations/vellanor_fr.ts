@@ -301,7 +301,7 @@ de naissance.</translation>
     </message>
     <message>
         <source>iCalendar file (*.ics)</source>
-        <translation>Fichier iCalendar (*.ics)</translation>
+        <translation>iCalendar (*.ics)</translation>
     </message>
     <message>
         <source>the file name must end in %1</source>
@@ -1107,12 +1107,12 @@ Change&quot;).</extracomment>
     <message>
         <source>Birth Date: %1</source>
         <extracomment>The first half of the printed chart&apos;s dates line: %1 is the birth date.</extracomment>
-        <translation>Date de naissance&#xa0;: %1</translation>
+        <translation>Naissance&#xa0;: %1</translation>
     </message>
     <message>
         <source>Start Date: %1</source>
         <extracomment>The second half of the printed chart&apos;s dates line: %1 is the chart&apos;s first day.</extracomment>
-        <translation>Date de début&#xa0;: %1</translation>
+        <translation>Début&#xa0;: %1</translation>
     </message>
     <message>
         <source>Page %1</source>
