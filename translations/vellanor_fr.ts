@@ -522,11 +522,11 @@ Code de sortie&#xa0;:
     </message>
     <message>
         <source>%1 is given twice</source>
-        <translation>%1 est donné deux fois</translation>
+        <translation>l’option %1 est donnée deux fois</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation>%1 demande une valeur</translation>
+        <translation>l’option %1 demande une valeur</translation>
     </message>
     <message>
         <source>--days &apos;%1&apos; must be a whole number from 1 to %2 (the days up to 2200-12-31)</source>
@@ -787,7 +787,7 @@ Code de sortie&#xa0;:
     </message>
     <message>
         <source>The help page %1 could not be opened: it is not a regular file (a pipe, a device, a socket or a broken link), so it is not read.</source>
-        <translation>La page d’aide %1 n’a pas pu être ouverte&#xa0;: ce n’est pas un fichier ordinaire (un tube, un périphérique, une socket ou un lien cassé), il n’est donc pas lu.</translation>
+        <translation>La page d’aide %1 n’a pas pu être ouverte&#xa0;: ce n’est pas un fichier ordinaire (un tube, un périphérique, une socket ou un lien cassé), elle n’est donc pas lue.</translation>
     </message>
     <message>
         <source>The help page %1 could not be opened: it is a link that someone else made in a shared folder, which is not followed.</source>
