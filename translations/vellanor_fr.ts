@@ -6,209 +6,213 @@
     <message>
         <source>About Vellanor</source>
         <extracomment>The About window&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Vellanor</translation>
     </message>
     <message>
         <source>Quintaro logo</source>
         <extracomment>What a screen reader calls the maker&apos;s logo in the About window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Logo de Quintaro</translation>
     </message>
     <message>
         <source>Vellanor charts your physical, emotional and intellectual biorhythms, reads out any day in plain words and finds the days on which all three cycles meet.
 
 Made by Quintaro, makers of small, friendly desktop programs. Visit our web site!</source>
         <extracomment>The About window&apos;s text, in a small panel: keep it about as long.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vellanor trace vos biorythmes physique, émotionnel et intellectuel, décrit n’importe quel jour en toutes lettres et trouve les jours où les trois cycles se rejoignent.
+
+Réalisé par Quintaro, éditeur de petits logiciels de bureau conviviaux. Visitez notre site web&#xa0;!</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Visit Quintaro&apos;s Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visiter le site web de Quintaro</translation>
     </message>
     <message>
         <source>An error has occurred trying to go on-line. Try connecting to the internet in your usual manner and connect to:<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
         <extracomment>%1 is the maker&apos;s web address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s’est produite lors de la connexion. Connectez-vous à Internet comme vous le faites d’habitude et rendez-vous à l’adresse&#xa0;:<byte value="xd"/>
+<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>On-Line Access Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’accès en ligne</translation>
     </message>
 </context>
 <context>
     <name>Calendar</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>janvier</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>février</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>mars</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>avril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>juin</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>juillet</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>août</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>septembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>octobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>novembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>décembre</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>dimanche</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>lundi</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>mardi</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>mercredi</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>jeudi</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>vendredi</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>samedi</translation>
     </message>
 </context>
 <context>
     <name>CalendarShort</name>
     <message>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>jan</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>fév</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>mar</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>avr</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>mai</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>jun</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>jul</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>aoû</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>sep</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>oct</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>nov</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>déc</translation>
     </message>
 </context>
 <context>
     <name>ChangeDates</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>What a screen reader calls the scroll bar of Change Dates: %1 is the field it changes (&quot;Start month&quot;), %2 its value (&quot;March&quot;, &quot;12&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Birth month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois de naissance</translation>
     </message>
     <message>
         <source>Birth day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour de naissance</translation>
     </message>
     <message>
         <source>Birth year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année de naissance</translation>
     </message>
     <message>
         <source>Start month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois de début</translation>
     </message>
     <message>
         <source>Start day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour de début</translation>
     </message>
     <message>
         <source>Start year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année de début</translation>
     </message>
     <message>
         <source>Start date is before birth date. Please adjust.</source>
         <extracomment>What a screen reader says of the warning on Change Dates.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La date de début précède la date de naissance. Corrigez-la.</translation>
     </message>
     <message>
         <source>Start date is
@@ -216,37 +220,39 @@ before birth
 date.</source>
         <extracomment>The warning box on Change Dates, about 15 letters a line: each 
  starts a new line, of three at most. (The spaces at the lines&apos; ends may go.)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La date de début
+précède la date
+de naissance.</translation>
     </message>
     <message>
         <source>Please adjust. </source>
         <extracomment>The last line of the warning box on Change Dates, below the others.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Corrigez-la. </translation>
     </message>
     <message>
         <source>CHANGE DATES</source>
         <extracomment>The heading of the Change Dates box, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CHOIX DES DATES</translation>
     </message>
     <message>
         <source>Birth:</source>
         <extracomment>Over the birth date&apos;s fields.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Naissance&#xa0;:</translation>
     </message>
     <message>
         <source>Start:</source>
         <extracomment>Over the start date&apos;s fields: the first day of the chart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Début&#xa0;:</translation>
     </message>
     <message>
         <source>Change:</source>
         <extracomment>Over the scroll bar that changes the selected field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier&#xa0;:</translation>
     </message>
     <message>
         <source>%1 %2, %3</source>
         <extracomment>The fields of a date on Change Dates: %1 is the month (Jan), %2 the day (18), %3 the year (2026), each a field of its own; they are laid out in this order, with the texts between them drawn between them, e.g. &quot;%2. %1 %3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 %1 %3</translation>
     </message>
 </context>
 <context>
@@ -254,52 +260,52 @@ date.</source>
     <message>
         <source>The chart could not be saved: %1</source>
         <extracomment>%1 says why, as the system gives it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le graphique n’a pas pu être enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>Save Chart As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique sous</translation>
     </message>
     <message>
         <source>No critical day falls in the days left up to 31 December 2200: there is nothing to add to a calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun jour critique ne tombe dans les jours qui restent jusqu’au 31 décembre 2200&#xa0;: il n’y a rien à ajouter à un agenda.</translation>
     </message>
     <message>
         <source>Add Critical Days to Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les jours critiques à l’agenda</translation>
     </message>
     <message>
         <source>The calendar file could not be saved: %1</source>
         <extracomment>%1 says why, as the system gives it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d’agenda n’a pas pu être enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Copy Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier le graphique</translation>
     </message>
     <message>
         <source>&amp;Save Chart As…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer le graphique sous…</translation>
     </message>
     <message>
         <source>&amp;Add Critical Days to Calendar…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter les jours critiques à l’agenda…</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <source>PNG image (*.png);;SVG image (*.svg);;PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png);;Image SVG (*.svg);;Document PDF (*.pdf)</translation>
     </message>
     <message>
         <source>iCalendar file (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar (*.ics)</translation>
     </message>
     <message>
         <source>the file name must end in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom du fichier doit se terminer par %1</translation>
     </message>
 </context>
 <context>
@@ -345,194 +351,241 @@ Exit status:
      failed save, another copy running with them, their lock in the way, no display)
   2  bad arguments
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: vellanor [--chart | --calendar FICHIER | --image FICHIER] [OPTION...]
+
+Sans option, ouvre la fenêtre de Vellanor.
+
+  --chart               écrire le graphique des biorythmes de 50 jours en texte brut
+                        sur la sortie standard, tel que l’imprime le bouton Imprimer
+                        de l’écran du graphique
+  --birth AAAA-MM-JJ    la date de naissance (par défaut&#xa0;: celle que retient Vellanor)
+  --start AAAA-MM-JJ    le premier jour du graphique (par défaut&#xa0;: aujourd’hui, ou la
+                        date de naissance si aujourd’hui la précède)&#xa0;; pas avant la
+                        date de naissance
+  --format FORMAT       text (par défaut, la page imprimée), csv ou json&#xa0;: un
+                        enregistrement par jour avec, pour chaque cycle, la valeur, la
+                        valeur arrondie, la tendance et l’état en toutes lettres, et
+                        si le jour est un jour triple
+  --days N              avec csv ou json&#xa0;: N jours à partir de la date de début,
+                        jusqu’au 2200-12-31 (par défaut&#xa0;: les 51 jours de la période
+                        du graphique)
+  --calendar FICHIER    écrire les jours critiques dans un fichier iCalendar (.ics) à
+                        importer dans un agenda&#xa0;; - pour la sortie standard
+  --from AAAA-MM-JJ     avec --calendar&#xa0;: le premier jour (par défaut&#xa0;: aujourd’hui)
+  --days N              avec --calendar&#xa0;: N jours à partir de --from (365 par défaut)
+  --remind HH:MM        avec --calendar&#xa0;: une alarme à cette heure la veille du jour
+  --image FICHIER       écrire l’écran du graphique sous forme d’image&#xa0;: FICHIER se
+                        terminant par .png, .svg ou .pdf&#xa0;; aucun affichage n’est
+                        nécessaire
+  --size LARGEURxHAUTEUR avec --image&#xa0;: la taille de l’image en pixels (par défaut
+                        1280x700)
+  --marked AAAA-MM-JJ   avec --image&#xa0;: le jour marqué, dans la période et pas avant la
+                        date de naissance (par défaut&#xa0;: le premier jour qui convient)
+  --colours COULEURS    avec --image&#xa0;: les couleurs du graphique, standard (par
+                        défaut), colour-blind (courbes distinctes pour les yeux
+                        daltoniens, chacune avec son propre type de trait) ou dark
+  --help                afficher cette aide et quitter
+  --version             afficher la version et quitter
+
+Chaque option est donnée une seule fois, sa valeur après elle ou après «&#xa0;=&#xa0;»
+(--birth=1990-01-05)&#xa0;; une valeur qui commence comme une option (un fichier nommé
+-x.png) est donnée après «&#xa0;=&#xa0;».
+Les dates vont du 1600-01-01 au 2200-12-31.
+
+Code de sortie&#xa0;:
+  0  terminé&#xa0;; pour la fenêtre&#xa0;: les paramètres ont été enregistrés
+  1  la sortie n’a pas pu être écrite&#xa0;; pour la fenêtre&#xa0;: les paramètres n’ont pas été
+     enregistrés (échec de l’enregistrement, autre copie en cours qui les utilise,
+     leur verrou qui gêne, pas d’affichage)
+  2  arguments incorrects
+</translation>
     </message>
     <message>
         <source>Try &apos;vellanor --help&apos; for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez «&#xa0;vellanor --help&#xa0;» pour en savoir plus.</translation>
     </message>
     <message>
         <source>--chart, --image and --calendar are separate runs: give one of them</source>
-        <translation type="unfinished"></translation>
+        <translation>--chart, --image et --calendar sont des exécutions distinctes&#xa0;: n’en donnez qu’une</translation>
     </message>
     <message>
         <source>--birth and --start go with --chart, --image or --calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>--birth et --start s’emploient avec --chart, --image ou --calendar</translation>
     </message>
     <message>
         <source>--calendar takes --from, not --start</source>
-        <translation type="unfinished"></translation>
+        <translation>--calendar prend --from, pas --start</translation>
     </message>
     <message>
         <source>--format goes with --chart</source>
-        <translation type="unfinished"></translation>
+        <translation>--format s’emploie avec --chart</translation>
     </message>
     <message>
         <source>--days goes with --chart or --calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>--days s’emploie avec --chart ou --calendar</translation>
     </message>
     <message>
         <source>--from and --remind go with --calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>--from et --remind s’emploient avec --calendar</translation>
     </message>
     <message>
         <source>--size, --marked and --colours go with --image</source>
-        <translation type="unfinished"></translation>
+        <translation>--size, --marked et --colours s’emploient avec --image</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; is not a date of the form YYYY-MM-DD (such as 1990-01-05)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 «&#xa0;%2&#xa0;» n’est pas une date de la forme AAAA-MM-JJ (par exemple 1990-01-05)</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; lies outside the years %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 «&#xa0;%2&#xa0;» est en dehors des années %3</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; is not a real date: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 «&#xa0;%2&#xa0;» n’est pas une date réelle&#xa0;: %3</translation>
     </message>
     <message>
         <source>the settings file %1 could not be used (%2); its birth date is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de paramètres %1 n’a pas pu être utilisé (%2)&#xa0;; sa date de naissance est utilisée.</translation>
     </message>
     <message>
         <source>the settings file %1 could not be used (%2); the default birth date is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de paramètres %1 n’a pas pu être utilisé (%2)&#xa0;; la date de naissance par défaut est utilisée.</translation>
     </message>
     <message>
         <source>the start date %1 lies before the birth date %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la date de début %1 précède la date de naissance %2</translation>
     </message>
     <message>
         <source>--format &apos;%1&apos; must be text, csv or json</source>
-        <translation type="unfinished"></translation>
+        <translation>--format «&#xa0;%1&#xa0;» doit être text, csv ou json</translation>
     </message>
     <message>
         <source>--days goes with --format csv or json</source>
-        <translation type="unfinished"></translation>
+        <translation>--days s’emploie avec --format csv ou json</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; could not be written: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 «&#xa0;%2&#xa0;» n’a pas pu être écrit&#xa0;: %3</translation>
     </message>
     <message>
         <source>there is no folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 n’existe pas</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; could not be written: the name is not valid UTF-8 text, and Vellanor writes files only under the name given</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 «&#xa0;%2&#xa0;» n’a pas pu être écrit&#xa0;: le nom n’est pas un texte UTF-8 valide, et Vellanor n’écrit de fichiers que sous le nom donné</translation>
     </message>
     <message>
         <source>calendar files cannot be written by this program</source>
-        <translation type="unfinished"></translation>
+        <translation>ce programme ne peut pas écrire de fichiers d’agenda</translation>
     </message>
     <message>
         <source>--calendar needs a file name, or - for standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>--calendar demande un nom de fichier, ou - pour la sortie standard</translation>
     </message>
     <message>
         <source>no critical day falls in %1 to %2: no calendar was written</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun jour critique ne tombe du %1 au %2&#xa0;: aucun agenda n’a été écrit</translation>
     </message>
     <message>
         <source>--image &apos;%1&apos;: the file name must end in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--image «&#xa0;%1&#xa0;»&#xa0;: le nom du fichier doit se terminer par %2</translation>
     </message>
     <message>
         <source>--marked %1 lies outside the chart&apos;s window from the birth date on, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--marked %1 est en dehors de la période du graphique à partir de la date de naissance, du %2 au %3</translation>
     </message>
     <message>
         <source>--marked %1 lies outside the chart&apos;s window, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--marked %1 est en dehors de la période du graphique, du %2 au %3</translation>
     </message>
     <message>
         <source>pictures cannot be written by this program</source>
-        <translation type="unfinished"></translation>
+        <translation>ce programme ne peut pas écrire d’images</translation>
     </message>
     <message>
         <source>nothing to do</source>
-        <translation type="unfinished"></translation>
+        <translation>rien à faire</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur inconnue</translation>
     </message>
     <message>
         <source>the output could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la sortie n’a pas pu être écrite&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>l’option %1 est donnée deux fois</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>l’option %1 demande une valeur</translation>
     </message>
     <message>
         <source>--days &apos;%1&apos; must be a whole number from 1 to %2 (the days up to 2200-12-31)</source>
-        <translation type="unfinished"></translation>
+        <translation>--days «&#xa0;%1&#xa0;» doit être un nombre entier de 1 à %2 (les jours jusqu’au 2200-12-31)</translation>
     </message>
     <message>
         <source>--remind &apos;%1&apos; is not a time of the form HH:MM</source>
-        <translation type="unfinished"></translation>
+        <translation>--remind «&#xa0;%1&#xa0;» n’est pas une heure de la forme HH:MM</translation>
     </message>
     <message>
         <source>--size &apos;%1&apos; must be WIDTHxHEIGHT in pixels, each from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--size «&#xa0;%1&#xa0;» doit être LARGEURxHAUTEUR en pixels, chacune de %2 à %3</translation>
     </message>
     <message>
         <source>--colours &apos;%1&apos; must be standard, colour-blind or dark</source>
-        <translation type="unfinished"></translation>
+        <translation>--colours «&#xa0;%1&#xa0;» doit être standard, colour-blind ou dark</translation>
     </message>
 </context>
 <context>
     <name>Cycles</name>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Positive-Rising</source>
-        <translation type="unfinished"></translation>
+        <translation>Positif en hausse</translation>
     </message>
     <message>
         <source>Positive-Dropping</source>
-        <translation type="unfinished"></translation>
+        <translation>Positif en baisse</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Critique</translation>
     </message>
     <message>
         <source>Negative-Rising</source>
-        <translation type="unfinished"></translation>
+        <translation>Négatif en hausse</translation>
     </message>
     <message>
         <source>Negative-Dropping</source>
-        <translation type="unfinished"></translation>
+        <translation>Négatif en baisse</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Physique</translation>
     </message>
     <message>
         <source>Emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>Émotionnel</translation>
     </message>
     <message>
         <source>Intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>Intellectuel</translation>
     </message>
 </context>
 <context>
@@ -540,226 +593,226 @@ Exit status:
     <message>
         <source>%1 %2, %3</source>
         <extracomment>A date written out: %1 is the month&apos;s name (January), %2 the day (18), %3 the year (2026). Reorder them and add the words your language writes a date with, e.g. &quot;%2. %1 %3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 %1 %3</translation>
     </message>
     <message>
         <source>%1 %2, %3</source>
         <comment>short</comment>
         <extracomment>A short date on the chart: %1 is the month&apos;s three-letter name (Jan), %2 the day (18), %3 the year (2026).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 %1 %3</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>printed chart</comment>
         <extracomment>The day of a line of the printed chart, at most 6 letters wide: %1 is the month&apos;s three-letter name (Jan), %2 the day (18).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 %1</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>%1 is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un fichier, pas un dossier</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un dossier</translation>
     </message>
     <message>
         <source>.png, .svg or .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>.png, .svg ou .pdf</translation>
     </message>
     <message>
         <source>the SVG could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>l’écriture du SVG n’a pas pu commencer</translation>
     </message>
     <message>
         <source>the PDF could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>l’écriture du PDF n’a pas pu commencer</translation>
     </message>
     <message>
         <source>user %1</source>
-        <translation type="unfinished"></translation>
+        <translation>utilisateur %1</translation>
     </message>
     <message>
         <source>its name is not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>son nom n’est pas un texte UTF-8 valide</translation>
     </message>
     <message>
         <source>its folder %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>son dossier %1 n’a pas pu être créé</translation>
     </message>
     <message>
         <source>the name %1 is not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom %1 n’est pas un texte UTF-8 valide</translation>
     </message>
     <message>
         <source>the folder %1 could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 n’a pas pu être créé</translation>
     </message>
     <message>
         <source>the file&apos;s text could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte du fichier n’a pas pu être produit</translation>
     </message>
     <message>
         <source>the file %1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier %1 n’a pas pu être lu</translation>
     </message>
     <message>
         <source>%1 cannot be reached (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est inaccessible (%2)</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 n’est pas accessible en écriture (%2)</translation>
     </message>
     <message>
         <source>the disk holding %1 is full</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque contenant %1 est plein</translation>
     </message>
     <message>
         <source>it could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’a pas pu être écrit</translation>
     </message>
     <message>
         <source>it is not a preferences file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier de préférences</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque est plein</translation>
     </message>
     <message>
         <source>the disk quota is used up</source>
-        <translation type="unfinished"></translation>
+        <translation>le quota de disque est épuisé</translation>
     </message>
     <message>
         <source>the file would be larger than the file size limit allows (ulimit -f)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier dépasserait la taille maximale autorisée (ulimit -f)</translation>
     </message>
     <message>
         <source>there is no permission to write there</source>
-        <translation type="unfinished"></translation>
+        <translation>vous n’avez pas le droit d’écrire à cet endroit</translation>
     </message>
     <message>
         <source>the disk is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque est en lecture seule</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier n’existe pas</translation>
     </message>
     <message>
         <source>a part of the path is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>une partie du chemin n’est pas un dossier</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est un dossier</translation>
     </message>
     <message>
         <source>the name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom est trop long</translation>
     </message>
     <message>
         <source>the disk reported an error while writing</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque a signalé une erreur pendant l’écriture</translation>
     </message>
     <message>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n’a pas pu être écrit</translation>
     </message>
     <message>
         <source>it is a named pipe (FIFO), not a file: Vellanor writes only into regular files, and left it as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est un tube nommé (FIFO), pas un fichier&#xa0;: Vellanor n’écrit que dans des fichiers ordinaires et l’a laissé tel quel</translation>
     </message>
     <message>
         <source>it is a device, not a file: Vellanor writes only into regular files, and left it as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est un périphérique, pas un fichier&#xa0;: Vellanor n’écrit que dans des fichiers ordinaires et l’a laissé tel quel</translation>
     </message>
     <message>
         <source>it is a socket, not a file: Vellanor writes only into regular files, and left it as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est une socket, pas un fichier&#xa0;: Vellanor n’écrit que dans des fichiers ordinaires et l’a laissé tel quel</translation>
     </message>
     <message>
         <source>it is no regular file, not a file: Vellanor writes only into regular files, and left it as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier ordinaire&#xa0;: Vellanor n’écrit que dans des fichiers ordinaires et l’a laissé tel quel</translation>
     </message>
     <message>
         <source>a part of the path %1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>une partie du chemin %1 n’est pas un dossier</translation>
     </message>
     <message>
         <source>the folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 n’existe pas</translation>
     </message>
     <message>
         <source>the folder %1 cannot be reached (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 est inaccessible (%2)</translation>
     </message>
     <message>
         <source>the folder %1 is on a read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 se trouve sur un système de fichiers en lecture seule</translation>
     </message>
     <message>
         <source>there is no permission to make files in the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vous n’avez pas le droit de créer des fichiers dans le dossier %1</translation>
     </message>
     <message>
         <source>no file can be made in the folder %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun fichier ne peut être créé dans le dossier %1 (%2)</translation>
     </message>
     <message>
         <source>the file has %1 names (hard links), and written anew under this one it would part from the others: Vellanor left it as it is (choose another name, or remove the other names first)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier a %1 noms (liens physiques) et, réécrit sous celui-ci, il serait séparé des autres&#xa0;: Vellanor l’a laissé tel quel (choisissez un autre nom, ou supprimez d’abord les autres noms)</translation>
     </message>
     <message>
         <source>there is no permission to change the file</source>
-        <translation type="unfinished"></translation>
+        <translation>vous n’avez pas le droit de modifier le fichier</translation>
     </message>
     <message>
         <source>the folder %1 does not allow new files</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 n’accepte pas de nouveaux fichiers</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>The help page %1 could not be opened: there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page d’aide %1 n’a pas pu être ouverte&#xa0;: ce fichier n’existe pas.</translation>
     </message>
     <message>
         <source>The help page %1 could not be opened: it is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page d’aide %1 n’a pas pu être ouverte&#xa0;: c’est un dossier.</translation>
     </message>
     <message>
         <source>The help page %1 could not be opened: it is not a regular file (a pipe, a device, a socket or a broken link), so it is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page d’aide %1 n’a pas pu être ouverte&#xa0;: ce n’est pas un fichier ordinaire (un tube, un périphérique, une socket ou un lien cassé), elle n’est donc pas lue.</translation>
     </message>
     <message>
         <source>The help page %1 could not be opened: it is a link that someone else made in a shared folder, which is not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page d’aide %1 n’a pas pu être ouverte&#xa0;: c’est un lien créé par quelqu’un d’autre dans un dossier partagé, et il n’est pas suivi.</translation>
     </message>
     <message>
         <source>The help page %1 could not be opened: it could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page d’aide %1 n’a pas pu être ouverte&#xa0;: elle n’a pas pu être lue.</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>The title of the message that says why the help page was not shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>%1, link</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, lien</translation>
     </message>
     <message>
         <source>Vellanor Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Vellanor</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de l’aide</translation>
     </message>
 </context>
 <context>
@@ -767,350 +820,352 @@ Exit status:
     <message>
         <source>The instruction file %1 is missing or unreadable.</source>
         <extracomment>Shown in place of the instructions: %1 is the file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d’instructions %1 est absent ou illisible.</translation>
     </message>
     <message>
         <source>Bio-Rhythms Information</source>
         <extracomment>What a screen reader calls the text of the Information screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur les biorythmes</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>The printable instructions %1 are missing or cannot be read; nothing was printed.</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les instructions imprimables %1 sont absentes ou illisibles&#xa0;; rien n’a été imprimé.</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Change Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier les dates</translation>
     </message>
     <message>
         <source>&amp;Plot Bio-Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tracer les biorythmes</translation>
     </message>
     <message>
         <source>&amp;Bio-Rhythms Information</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informations sur les biorythmes</translation>
     </message>
     <message>
         <source>Chart C&amp;olours</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Couleurs du graphique</translation>
     </message>
     <message>
         <source>&amp;Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Standard</translation>
     </message>
     <message>
         <source>Colour-&amp;blind Safe</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapté aux &amp;daltoniens</translation>
     </message>
     <message>
         <source>&amp;Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ombre</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;About Vellanor</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Vellanor</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>the connection to the display was lost (%1); Vellanor ended, and the settings were saved</source>
-        <translation type="unfinished"></translation>
+        <translation>la connexion à l’affichage a été perdue (%1)&#xa0;; Vellanor s’est arrêté, et les paramètres ont été enregistrés</translation>
     </message>
     <message>
         <source>the connection to the display was lost (%1); Vellanor ended, and the settings of this run were not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>la connexion à l’affichage a été perdue (%1)&#xa0;; Vellanor s’est arrêté, et les paramètres de cette session n’ont pas été enregistrés</translation>
     </message>
     <message>
         <source>%1 Vellanor is ending, so no box asks whether to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Vellanor se termine&#xa0;: aucune boîte de dialogue ne demande donc s’il faut réessayer.</translation>
     </message>
     <message>
         <source>%1 A box asks what to do: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Une boîte de dialogue demande quoi faire&#xa0;: %2</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réessayer</translation>
     </message>
     <message>
         <source>&amp;Take Over</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prendre la main</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>The box that asked whether to try again was closed: Vellanor is ending.</source>
-        <translation type="unfinished"></translation>
+        <translation>La boîte de dialogue qui demandait s’il fallait réessayer a été fermée&#xa0;: Vellanor se termine.</translation>
     </message>
 </context>
 <context>
     <name>Plot</name>
     <message>
         <source>Triple &amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recherche triple</translation>
     </message>
     <message>
         <source>&amp;Stop Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la &amp;recherche</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Physical Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle physique</translation>
     </message>
     <message>
         <source>Emotional Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle émotionnel</translation>
     </message>
     <message>
         <source>Intellectual Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle intellectuel</translation>
     </message>
     <message>
         <source>Window from %1 to %2.</source>
         <extracomment>Said to a screen reader when the plot shows another window: %1 is its first day, %2 its last.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Période du %1 au %2.</translation>
     </message>
     <message>
         <source>Birth Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de naissance&#xa0;:</translation>
     </message>
     <message>
         <source>Current Date:</source>
         <extracomment>Over the readout of the marked day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jour marqué&#xa0;:</translation>
     </message>
     <message>
         <source>Change Date</source>
         <extracomment>Over the two scroll bars that move the marked day and the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Changer de date</translation>
     </message>
     <message>
         <source>Small
 Change</source>
         <extracomment>Beside the upper scroll bar, which moves the marked day: two short lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Petit
+pas</translation>
     </message>
     <message>
         <source>Large
 Change</source>
         <extracomment>Beside the lower scroll bar, which turns the window by 50 days: two short lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grand
+pas</translation>
     </message>
     <message>
         <source>High</source>
         <extracomment>The words of the plot&apos;s scale, left of its top, middle and foot: as short as you can.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Crit</source>
         <extracomment>Short for Critical, on the plot&apos;s scale.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crit.</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Small Change</source>
         <extracomment>What a screen reader calls the upper scroll bar of the plot (see &quot;Small
 Change&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Petit pas</translation>
     </message>
     <message>
         <source>Large Change</source>
         <extracomment>What a screen reader calls the lower scroll bar of the plot (see &quot;Large
 Change&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grand pas</translation>
     </message>
     <message>
         <source>Start: </source>
         <extracomment>Under the plot, before the date of the window&apos;s first day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Début&#xa0;: </translation>
     </message>
     <message>
         <source>End: </source>
         <extracomment>Under the plot, before the date of the window&apos;s last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fin&#xa0;: </translation>
     </message>
     <message>
         <source>Searching for a triple day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche d’un jour triple.</translation>
     </message>
     <message>
         <source>Triple day found: %1</source>
         <extracomment>Said to a screen reader as a search ends: %1 is the readout of the day it found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jour triple trouvé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Search ended: %1</source>
         <extracomment>Said as a search ends at the birth day or the last day of the calendar: %1 is the readout of that day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Recherche terminée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Search stopped: %1</source>
         <extracomment>Said as the user stops a search: %1 is the readout of the day it stopped on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Recherche arrêtée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Make sure printer is on-line and ready.</source>
         <extracomment>Asked before each printout, with OK and Cancel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que l’imprimante est en ligne et prête.</translation>
     </message>
     <message>
         <source>The printout could not be completed: %1</source>
         <extracomment>%1 says why, as the printing system gives it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L’impression n’a pas pu être menée à bien&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>Printout</name>
     <message>
         <source>Vellanor Bio-Rhythm Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique des biorythmes Vellanor</translation>
     </message>
     <message>
         <source>P</source>
         <extracomment>The physical cycle&apos;s mark on the printed chart, one letter (the first of its name).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>E</source>
         <extracomment>The emotional cycle&apos;s mark on the printed chart, one letter (the first of its name).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>I</source>
         <extracomment>The intellectual cycle&apos;s mark on the printed chart, one letter (the first of its name).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>Date</source>
         <extracomment>The heading of the printed chart&apos;s date column, at most 5 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Low</source>
         <extracomment>Over the low end of the printed chart&apos;s bars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>High</source>
         <extracomment>Over the high end of the printed chart&apos;s bars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>%1-%2</source>
         <extracomment>A cycle in the printed chart&apos;s legend: %1 is its letter (P), %2 its name (Physical).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2</translation>
     </message>
     <message>
         <source>Birth Date: %1</source>
         <extracomment>The first half of the printed chart&apos;s dates line: %1 is the birth date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Naissance&#xa0;: %1</translation>
     </message>
     <message>
         <source>Start Date: %1</source>
         <extracomment>The second half of the printed chart&apos;s dates line: %1 is the chart&apos;s first day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Début&#xa0;: %1</translation>
     </message>
     <message>
         <source>Page %1</source>
         <extracomment>The head of each printed page of the instructions: %1 is the page&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Page %1</translation>
     </message>
     <message>
         <source>Save the printout as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l’impression en PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>%1 is not a library.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas une bibliothèque.</translation>
     </message>
     <message>
         <source>%1 is not Vellanor&apos;s printing module.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas le module d’impression de Vellanor.</translation>
     </message>
     <message>
         <source>%1 is damaged: it is shorter than it says.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est endommagé&#xa0;: il est plus court qu’il ne l’indique.</translation>
     </message>
     <message>
         <source>%1 nor in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ni dans %2</translation>
     </message>
     <message>
         <source>its module %1 is not in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>son module %1 ne se trouve pas dans %2.</translation>
     </message>
     <message>
         <source>Printing is not available: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’impression n’est pas disponible&#xa0;: %1</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’imprimante n’a pas pu être démarrée.</translation>
     </message>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n’a pas pu être écrit&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The printer could not start a new page.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’imprimante n’a pas pu commencer une nouvelle page.</translation>
     </message>
     <message>
         <source>The printout could not be finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’impression n’a pas pu être terminée.</translation>
     </message>
 </context>
 <context>
@@ -1118,12 +1173,12 @@ Change&quot;).</extracomment>
     <message>
         <source>%1, %2.</source>
         <extracomment>The marked day as a screen reader says it: %1 is the weekday, %2 the date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>A cycle&apos;s state as a screen reader says it after the day: %1 is the cycle (&quot;Physical Cycle&quot;), %2 its state (&quot;High&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1133,36 +1188,38 @@ Change&quot;).</extracomment>
 <byte value="xd"/>
 This copy ends without changing anything.</source>
         <extracomment>%1 is the settings file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le verrou des paramètres enregistrés dans %1 n’a pas pu être repris&#xa0;: la copie de Vellanor sur l’autre machine le détient toujours.<byte value="xd"/>
+<byte value="xd"/>
+Cette copie se termine sans rien modifier.</translation>
     </message>
     <message>
         <source>To try again once it is put right (space freed on the disk, the folder mended), choose Retry; Cancel ends Vellanor without saving.</source>
         <extracomment>Follows what went wrong with the save, on a box with Retry and Cancel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pour réessayer une fois le problème réglé (de la place libérée sur le disque, le dossier réparé), choisissez Réessayer&#xa0;; Annuler termine Vellanor sans enregistrer.</translation>
     </message>
     <message>
         <source>A last try as Vellanor ended failed too. %1</source>
         <extracomment>%1 says what went wrong with the save.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une dernière tentative à la fermeture de Vellanor a échoué elle aussi. %1</translation>
     </message>
 </context>
 <context>
     <name>Toolbar</name>
     <message>
         <source>Change Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les dates</translation>
     </message>
     <message>
         <source>Plot Bio-Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer les biorythmes</translation>
     </message>
     <message>
         <source>Bio-Rhythm Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur les biorythmes</translation>
     </message>
     <message>
         <source>Help!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1170,11 +1227,11 @@ This copy ends without changing anything.</source>
     <message>
         <source>Vellanor, Dates:  %1 (Birth), %2 (Start)</source>
         <extracomment>The window&apos;s title: %1 is the birth date, %2 the start date of the chart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vellanor, dates&#xa0;:  %1 (naissance), %2 (début)</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran</translation>
     </message>
 </context>
 </TS>
