@@ -141,7 +141,7 @@ void BM_TripleSearchCpuShare(benchmark::State& state) {
     // The search steps on its timer: the event loop waits for each step, as the window's does.
     // A search that finds its day before the hundredth step is started again from there.
     while (steps < 100) {
-      if (app.state.SearchState != SearchPhase::Running) plot.Parts().searchButton->onClick();
+      if (app.state.TripleSearchPhase != SearchPhase::Running) plot.Parts().searchButton->onClick();
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     plot.Parts().stopSearchButton->onClick();

@@ -117,7 +117,7 @@ TEST_F(ChartMenu, AlsoDuringATripleSearch) {
   menu.whileShown = [&] { walkWaited = !searchTimer().Running(); };
   ASSERT_TRUE(control("searchButton").Click());
   RunSearch([&](int) {
-    if (app->state.SearchState != SearchPhase::Running || menu.menus > 0) return;
+    if (app->state.TripleSearchPhase != SearchPhase::Running || menu.menus > 0) return;
     chartThen = PlainText(ChartPage(app->state.Cycles, kBirth, app->state.Chart.WindowStart(),
                                     "Vellanor Bio-Rhythm Chart"));
     took = Pick(0);

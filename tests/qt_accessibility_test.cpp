@@ -227,7 +227,7 @@ TEST_F(QtAccessibility, ALongSearchIsSaidAsItStartsAndWhatItFoundAndNothingBetwe
   std::vector<std::string> said, surfaceTexts, barDescriptions;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (app->state.SearchState != SearchPhase::Running) return;
+    if (app->state.TripleSearchPhase != SearchPhase::Running) return;
     const std::string words = Announced();
     if (said.empty() || said.back() != words) said.push_back(words);
     surfaceTexts.push_back(SurfaceText());
@@ -235,7 +235,7 @@ TEST_F(QtAccessibility, ALongSearchIsSaidAsItStartsAndWhatItFoundAndNothingBetwe
   });
   watch.start(0);
   Press(Qt::Key_S, Qt::AltModifier);
-  ASSERT_TRUE(testing::WaitFor([this] { return app->state.SearchState != SearchPhase::Running; }));
+  ASSERT_TRUE(testing::WaitFor([this] { return app->state.TripleSearchPhase != SearchPhase::Running; }));
   watch.stop();
   EXPECT_EQ(app->state.Chart.MarkedDay() - from, 13);
   EXPECT_GE(surfaceTexts.size(), 13U);

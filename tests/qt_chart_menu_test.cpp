@@ -438,7 +438,7 @@ TEST_F(QtChartMenuTest, TheChartMenuDuringATripleSearch) {
     QTimer pump;
     pump.setInterval(0);
     QObject::connect(&pump, &QTimer::timeout, [&] {
-      if (app->state.SearchState != SearchPhase::Running ||
+      if (app->state.TripleSearchPhase != SearchPhase::Running ||
           app->state.Chart.MarkedDay() - before < 2)
         return;
       pump.stop();

@@ -482,7 +482,7 @@ TEST_F(QtKeyboard, AltSSearchesAndTheFocusGoesBackWhereItWas) {
     // The button clicks a moment after its key; the search has run once the marker moved.
     ASSERT_TRUE(testing::WaitFor([this, birth] {
       return app->state.Chart.MarkedDay() != birth &&
-             app->state.SearchState != SearchPhase::Running && Named("searchButton")->isVisible();
+             app->state.TripleSearchPhase != SearchPhase::Running && Named("searchButton")->isVisible();
     })) << c.what;
     EXPECT_EQ(app->state.Chart.MarkedDay(), birth + 5) << c.what;
     EXPECT_EQ(LabelText("readoutLabel_1"), "May 17, 1990") << c.what;
@@ -503,7 +503,7 @@ TEST_F(QtKeyboard, AltSDuringASearchStopsIt) {
   QTimer stopper;
   bool stopPressed = false;
   QObject::connect(&stopper, &QTimer::timeout, [this, &stopper, &stopPressed] {
-    if (app->state.SearchState != SearchPhase::Running || !Named("stopSearchButton")->isVisible())
+    if (app->state.TripleSearchPhase != SearchPhase::Running || !Named("stopSearchButton")->isVisible())
       return;
     stopper.stop();
     stopPressed = true;
@@ -512,7 +512,7 @@ TEST_F(QtKeyboard, AltSDuringASearchStopsIt) {
   stopper.start(5);
   Press(Alt(Qt::Key_S));
   ASSERT_TRUE(testing::WaitFor([&stopPressed, this] {
-    return stopPressed && app->state.SearchState != SearchPhase::Running &&
+    return stopPressed && app->state.TripleSearchPhase != SearchPhase::Running &&
            Named("searchButton")->isVisible();
   }));
   const int walked = app->state.Chart.MarkedDay() - JulianDay(start.month, start.day, start.year);

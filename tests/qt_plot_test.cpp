@@ -139,7 +139,7 @@ TEST_F(QtPlot, ClosingTheWindowDuringASearchEndsItAndSavesTheSettings) {
   EXPECT_FALSE(Named<QTimer>("searchTimer")->isActive()) << "no step comes after the close";
   testing::Settle();
   EXPECT_EQ(app->state.Chart.MarkedDay(), atClose);         // and made no step after the close
-  EXPECT_EQ(app->state.SearchState, SearchPhase::Running);  // nor ran its ending
+  EXPECT_EQ(app->state.TripleSearchPhase, SearchPhase::Running);  // nor ran its ending
   EXPECT_TRUE(QFile::exists(folder.filePath("bio.ini")));
   EXPECT_FALSE(forms->MainWindowWidget().isVisible());
 }

@@ -69,7 +69,7 @@ class QtTripleSearch : public testing::QtKeysFixture {
     ASSERT_EQ(app->state.ScreenMode, Screen::Plot);
   }
   int MarkedAge() const { return app->state.Chart.MarkedDay() - app->state.Chart.BirthJulian(); }
-  bool Searching() const { return app->state.SearchState == SearchPhase::Running; }
+  bool Searching() const { return app->state.TripleSearchPhase == SearchPhase::Running; }
   QTimer* SearchTimer() { return Named<QTimer>("searchTimer"); }
   // Runs the event loop until the marked day has moved steps days from an age.
   bool WalkedFrom(int age, int steps) {

@@ -113,7 +113,7 @@ TEST_F(Screens, EnteringThePlotScreenStartsTheWindowAtTheStartDate) {
   EXPECT_EQ(state().Chart.WindowStart(), JulianDay(3, 15, 2024));
   EXPECT_EQ(state().Chart.MarkedDay(), state().Chart.WindowStart());
   EXPECT_EQ(state().Chart.BirthJulian(), JulianDay(5, 12, 1990));
-  EXPECT_EQ(state().SearchState, SearchPhase::Idle);
+  EXPECT_EQ(state().TripleSearchPhase, SearchPhase::Idle);
 }
 
 TEST_F(Screens, HelpAndAboutRunFromTheMainScreenOnly) {
@@ -218,12 +218,12 @@ TEST_F(Screens, RepaintAfterASearchDrawsNothingOnceThenTheScreen) {
   const std::vector<std::string> oneDrawing = surface().log;
   ASSERT_FALSE(oneDrawing.empty());
   surface().log.clear();
-  state().SearchState = SearchPhase::JustEnded;
+  state().TripleSearchPhase = SearchPhase::JustEnded;
   state().PaintEnabled = false;
   surface().RequestRepaint();
   forms.ProcessEvents();
   EXPECT_TRUE(surface().log.empty());
-  EXPECT_EQ(state().SearchState, SearchPhase::Idle);
+  EXPECT_EQ(state().TripleSearchPhase, SearchPhase::Idle);
   EXPECT_TRUE(state().PaintEnabled);
   surface().RequestRepaint();
   forms.ProcessEvents();

@@ -69,7 +69,7 @@ TEST_F(TripleSearch, FromTheBirthDayStopsAfterFiveStepsOnATripleHigh) {
   EXPECT_EQ(ages, (std::vector<int>{0, 1, 2, 3, 4}));
   EXPECT_EQ(state().Chart.MarkedDay(), kBirthJulian + 5);
   for (int label = 2; label <= 4; ++label) EXPECT_EQ(caption(label), "High");
-  EXPECT_EQ(state().SearchState, SearchPhase::JustEnded);
+  EXPECT_EQ(state().TripleSearchPhase, SearchPhase::JustEnded);
   EXPECT_FALSE(state().PaintEnabled);
   ExpectIdleButtons();
 }
@@ -139,7 +139,7 @@ TEST_F(TripleSearch, DuringTheSearchTheButtonsSwapAndEachStepWaitsALittleOverAPa
     EXPECT_FALSE(control("printButton", -1).Available());
     EXPECT_FALSE(control("plotOkButton", -1).Available());
     EXPECT_FALSE(state().PaintEnabled);
-    EXPECT_EQ(state().SearchState, SearchPhase::Running);
+    EXPECT_EQ(state().TripleSearchPhase, SearchPhase::Running);
   });
   EXPECT_EQ(pauses, 5);
   EXPECT_FALSE(searchTimer().Running()) << "no tick after the search";
@@ -155,7 +155,7 @@ TEST_F(TripleSearch, StopSearchEndsBeforeTheNextStep) {
     if (pause == 3) {
       EXPECT_TRUE(control("stopSearchButton").Click());
       EXPECT_FALSE(searchTimer().Running());
-      EXPECT_EQ(state().SearchState, SearchPhase::JustEnded);
+      EXPECT_EQ(state().TripleSearchPhase, SearchPhase::JustEnded);
       EXPECT_TRUE(control("searchButton").Shown());
       EXPECT_EQ(window().announcements.back(),
                 "Search stopped: Monday, May 14, 1990. Physical Cycle: Positive-Rising. "
@@ -165,14 +165,14 @@ TEST_F(TripleSearch, StopSearchEndsBeforeTheNextStep) {
   Search();
   EXPECT_EQ(pauses, 3);
   EXPECT_EQ(state().Chart.MarkedDay(), kBirthJulian + 2);
-  EXPECT_EQ(state().SearchState, SearchPhase::JustEnded);
+  EXPECT_EQ(state().TripleSearchPhase, SearchPhase::JustEnded);
   ExpectIdleButtons();
 
   // The first repaint afterwards draws nothing and turns painting on; the next draws.
   const std::size_t mark = Mark();
   forms.ProcessEvents();
   EXPECT_TRUE(LogSince(mark).empty());
-  EXPECT_EQ(state().SearchState, SearchPhase::Idle);
+  EXPECT_EQ(state().TripleSearchPhase, SearchPhase::Idle);
   EXPECT_TRUE(state().PaintEnabled);
   surface().RequestRepaint();
   forms.ProcessEvents();
@@ -241,7 +241,7 @@ TEST_P(TripleSearchToALimit, EndsOnTheLimitWhateverTheCyclesShow) {
   Search();
   EXPECT_EQ(state().Chart.MarkedDay(), end);
   EXPECT_EQ(pauses, (end - from) * c.direction);
-  EXPECT_EQ(state().SearchState, SearchPhase::JustEnded);
+  EXPECT_EQ(state().TripleSearchPhase, SearchPhase::JustEnded);
   EXPECT_EQ(state().Chart.Direction(), c.direction);
 }
 
@@ -399,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(DuringAForwardSearch, TripleSearchLargeChange,
 TEST_F(TripleSearch, OkRightAfterASearchReturnsToMainAndThePlotDrawsAgainNextTime) {
   PlotFromBirth(kBirth, 0);
   Search();
-  ASSERT_EQ(state().SearchState, SearchPhase::JustEnded);
+  ASSERT_EQ(state().TripleSearchPhase, SearchPhase::JustEnded);
   ASSERT_FALSE(state().PaintEnabled);
   ASSERT_TRUE(control("plotOkButton", -1).Click());
   forms.ProcessEvents();
@@ -419,7 +419,7 @@ TEST_F(TripleSearch, OkRightAfterASearchReturnsToMainAndThePlotDrawsAgainNextTim
   EXPECT_EQ(Count(LogSince(mark), "FillRect 36 7 468 35 c0"), 1) << "the plot is drawn";
   EXPECT_EQ(Count(LogSince(mark), "FillRect 36 49 467 327 c15"), 1);
   EXPECT_TRUE(state().PaintEnabled);
-  EXPECT_EQ(state().SearchState, SearchPhase::Idle);
+  EXPECT_EQ(state().TripleSearchPhase, SearchPhase::Idle);
 }
 
 }  // namespace

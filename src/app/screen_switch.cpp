@@ -16,8 +16,8 @@ void OnScreen(const App& app, Screen screen, Action action) {
 // A search that has just ended leaves painting off until the next repaint request, which only
 // turns it back on: the picture stays as the search's last step drew it. Gives whether it did.
 bool EndPaintingHoldOfSearch(AppState& s) {
-  if (s.SearchState != SearchPhase::JustEnded) return false;
-  s.SearchState = SearchPhase::Idle;
+  if (s.TripleSearchPhase != SearchPhase::JustEnded) return false;
+  s.TripleSearchPhase = SearchPhase::Idle;
   s.PaintEnabled = true;
   return true;
 }

@@ -53,7 +53,7 @@ struct AppState {
   std::string AppPath;  // application folder with a trailing separator
   bool PaintEnabled = false;
   Screen ScreenMode = Screen::Main;
-  SearchPhase SearchState = SearchPhase::Idle;
+  SearchPhase TripleSearchPhase = SearchPhase::Idle;
   int TipPending = 0;  // the toolbar button whose tip the timer will show
   int TipShown = 0;    // the toolbar button whose tip shows, or -1 for none
   double BaseFontSize = 0;

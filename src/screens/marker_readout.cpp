@@ -112,7 +112,7 @@ void DrawMarkerReadout(PlotView& plot) {
   // A running search tells a screen reader nothing at its steps, only how it began and how it
   // ended (it sets the surface's text then): a screen reader falls behind a change at each step
   // and drops what it is told later.
-  if (s.SearchState == SearchPhase::Running) return;
+  if (s.TripleSearchPhase == SearchPhase::Running) return;
   const std::string words = ReadoutInWords(plot);
   // Each newly marked day is said once: a repaint of the same day says nothing again. The first
   // day the screen shows is said with the bar that takes the focus as the screen opens.

@@ -34,7 +34,7 @@ void TurnWindow(PlotView& plot, JulianDayNumber start, JulianDayNumber marked) {
   ChartWindow& chart = plot.state.Chart;
   const std::string readout = plot.surface.AccessibleText();
   const JulianDayNumber markedBefore = chart.MarkedDay();
-  const bool heard = plot.state.SearchState != SearchPhase::Running;
+  const bool heard = plot.state.TripleSearchPhase != SearchPhase::Running;
   ClearLabelStrip(plot.surface);
   chart.TurnWindow(start, marked);
   const bool dayChanged = chart.MarkedDay() != markedBefore;

@@ -131,7 +131,7 @@ void PlotScreen::Enter() {
   AppState& s = app_.state;
   app_.surface.SetBackColor(SchemeOf(s.Colours).background);
   s.ScreenMode = Screen::Plot;
-  s.SearchState = SearchPhase::Idle;
+  s.TripleSearchPhase = SearchPhase::Idle;
   for (Control* control : PlotScreenControls(c_)) control->SetShown(true);
   for (Control* label : c_.readoutLabels) label->SetShown(true);
   c_.dayScrollBar->TakeFocus();  // the arrow keys move the marker at once

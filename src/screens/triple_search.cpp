@@ -40,7 +40,7 @@ class TripleSearch {
   void Start() {
     AppState& s = plot_.state;
     PlotControls& c = plot_.c;
-    s.SearchState = SearchPhase::Running;
+    s.TripleSearchPhase = SearchPhase::Running;
     focusedBefore_ = FocusedPlotControl(c);
     ShowSearching(plot_.c, true);
     // The button that started the search hides; its stand-in takes the keys meanwhile.
@@ -77,7 +77,7 @@ class TripleSearch {
   }
 
   void Stop() {
-    if (plot_.state.SearchState == SearchPhase::Running) {
+    if (plot_.state.TripleSearchPhase == SearchPhase::Running) {
       //: Said as the user stops a search: %1 is the readout of the day it stopped on.
       End(plot_.forms.Texts().Translate("Plot", "Search stopped: %1"));
     }
@@ -87,7 +87,7 @@ class TripleSearch {
   // How the search ended (found, stopped by the user, or walked to the birth day or the last
   // day without finding one), said with the day it ended on.
   void End(const std::string& ending) {
-    plot_.state.SearchState = SearchPhase::JustEnded;
+    plot_.state.TripleSearchPhase = SearchPhase::JustEnded;
     plot_.c.searchTimer->SetEnabled(false);
     ShowSearching(plot_.c, false);
     // The keyboard goes on where it was before the search.
@@ -122,7 +122,7 @@ void InstallTripleSearch(PlotView& plot) {
 
 TripleSearchPause::TripleSearchPause(PlotScreen& screen)
     : screen_(screen),
-      paused_(screen.View().state.SearchState == SearchPhase::Running &&
+      paused_(screen.View().state.TripleSearchPhase == SearchPhase::Running &&
               screen.View().c.searchTimer->Enabled()) {
   if (paused_) screen.View().c.searchTimer->SetEnabled(false);
 }
@@ -130,7 +130,7 @@ TripleSearchPause::TripleSearchPause(PlotScreen& screen)
 TripleSearchPause::~TripleSearchPause() {
   // The program may have ended, or the search, while it was paused.
   const PlotView& plot = screen_.View();
-  if (paused_ && !screen_.Ended() && plot.state.SearchState == SearchPhase::Running) {
+  if (paused_ && !screen_.Ended() && plot.state.TripleSearchPhase == SearchPhase::Running) {
     plot.c.searchTimer->SetEnabled(true);
   }
 }
