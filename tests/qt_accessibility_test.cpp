@@ -235,7 +235,8 @@ TEST_F(QtAccessibility, ALongSearchIsSaidAsItStartsAndWhatItFoundAndNothingBetwe
   });
   watch.start(0);
   Press(Qt::Key_S, Qt::AltModifier);
-  ASSERT_TRUE(testing::WaitFor([this] { return app->state.TripleSearchPhase != SearchPhase::Running; }));
+  ASSERT_TRUE(
+      testing::WaitFor([this] { return app->state.TripleSearchPhase != SearchPhase::Running; }));
   watch.stop();
   EXPECT_EQ(app->state.Chart.MarkedDay() - from, 13);
   EXPECT_GE(surfaceTexts.size(), 13U);

@@ -482,7 +482,8 @@ TEST_F(QtKeyboard, AltSSearchesAndTheFocusGoesBackWhereItWas) {
     // The button clicks a moment after its key; the search has run once the marker moved.
     ASSERT_TRUE(testing::WaitFor([this, birth] {
       return app->state.Chart.MarkedDay() != birth &&
-             app->state.TripleSearchPhase != SearchPhase::Running && Named("searchButton")->isVisible();
+             app->state.TripleSearchPhase != SearchPhase::Running &&
+             Named("searchButton")->isVisible();
     })) << c.what;
     EXPECT_EQ(app->state.Chart.MarkedDay(), birth + 5) << c.what;
     EXPECT_EQ(LabelText("readoutLabel_1"), "May 17, 1990") << c.what;
@@ -503,7 +504,8 @@ TEST_F(QtKeyboard, AltSDuringASearchStopsIt) {
   QTimer stopper;
   bool stopPressed = false;
   QObject::connect(&stopper, &QTimer::timeout, [this, &stopper, &stopPressed] {
-    if (app->state.TripleSearchPhase != SearchPhase::Running || !Named("stopSearchButton")->isVisible())
+    if (app->state.TripleSearchPhase != SearchPhase::Running ||
+        !Named("stopSearchButton")->isVisible())
       return;
     stopper.stop();
     stopPressed = true;

@@ -138,7 +138,7 @@ TEST_F(QtPlot, ClosingTheWindowDuringASearchEndsItAndSavesTheSettings) {
   EXPECT_GE(atClose, before + 3);  // the search was walking
   EXPECT_FALSE(Named<QTimer>("searchTimer")->isActive()) << "no step comes after the close";
   testing::Settle();
-  EXPECT_EQ(app->state.Chart.MarkedDay(), atClose);         // and made no step after the close
+  EXPECT_EQ(app->state.Chart.MarkedDay(), atClose);  // and made no step after the close
   EXPECT_EQ(app->state.TripleSearchPhase, SearchPhase::Running);  // nor ran its ending
   EXPECT_TRUE(QFile::exists(folder.filePath("bio.ini")));
   EXPECT_FALSE(forms->MainWindowWidget().isVisible());

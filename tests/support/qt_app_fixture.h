@@ -192,7 +192,8 @@ struct QtAppFixture {
   bool SearchToItsEnd() {
     PlotScreenOf(*app).Parts().searchButton->onClick();
     return WaitFor(
-        [this] { return app->Ended() || app->state.TripleSearchPhase != SearchPhase::Running; }, 600000);
+        [this] { return app->Ended() || app->state.TripleSearchPhase != SearchPhase::Running; },
+        600000);
   }
   std::string AppFile(const char* name) const { return appFolder.filePath(name).toStdString(); }
   // The pixel of a grab of the whole main window under a point of the surface's 640 x 350
