@@ -28,6 +28,7 @@
 #include "platform/qt/qt_picture_window.h"
 #include "platform/qt/qt_process_setup.h"
 #include "platform/qt/qt_termination.h"
+#include "platform/qt/qt_translator.h"
 #include "screens/chart_menu.h"
 #include "screens/install.h"
 
@@ -72,6 +73,9 @@ int RunCommandLine(int argc, char* argv[], const std::vector<std::string>& args)
   }
   SetNames();
   vel::QtFileAccess files;
+  // The messages and the help in the desktop's language, from the catalogues in the data folder
+  // the window uses; the chart's data and calendar files are the same in every language.
+  const vel::QtTranslator texts(files.ApplicationFolder());
   const QDate today = QDate::currentDate();
   const vel::ICalWriter calendar;
   const vel::CommandLineResult result =
@@ -79,8 +83,8 @@ int RunCommandLine(int argc, char* argv[], const std::vector<std::string>& args)
                           vel::CalendarDate{static_cast<std::int16_t>(today.month()),
                                             static_cast<std::int16_t>(today.day()),
                                             static_cast<std::int16_t>(today.year())},
-                          &calendar, picture.get());
-  return vel::WriteCommandLineResult(result, stdout, stderr);
+                          texts, &calendar, picture.get());
+  return vel::WriteCommandLineResult(result, stdout, stderr, texts);
 }
 
 // A standard stream that was closed when the program started gets /dev/null opened read-only in
@@ -137,6 +141,9 @@ int main(int argc, char* argv[]) {
   SetNames();
   vel::PrepareQtProcess();
   vel::QtForms forms(application, vel::PrinterChoice::DesktopDefault, vel::ProcessEnding());
+  // The desktop's language, for Qt's dialogs and the platform's own texts too, before any is
+  // shown.
+  forms.Texts();
   vel::App app(forms);
   vel::InstallScreens(app);
   const vel::ICalWriter calendar;

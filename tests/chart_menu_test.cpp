@@ -50,7 +50,7 @@ TEST_F(ChartMenu, CopyChartPutsThePictureAndThePrintedChartOnTheClipboard) {
   // The text is the page the printout prints and --chart writes, for the window on the screen.
   const CommandLineResult chart =
       RunCommandLine({"--chart", "--birth", "1990-01-05", "--start", "2002-07-08"}, forms,
-                     CalendarDate{1, 1, 2024});
+                     CalendarDate{1, 1, 2024}, forms.texts);
   EXPECT_EQ(menu.clipboardText, chart.out);
 }
 

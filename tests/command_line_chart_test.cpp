@@ -28,7 +28,7 @@ class CommandLineChart : public ::testing::Test {
     files.files[files.appFolder + "bio.ini"] = "1,5,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
   }
   CommandLineResult Run(const std::vector<std::string>& args) {
-    return RunCommandLine(args, files, today);
+    return RunCommandLine(args, files, today, files.texts);
   }
 };
 
@@ -204,11 +204,11 @@ TEST(CommandLineOptions, AValueNeverLooksLikeAnOptionsName) {
   const std::vector<std::string> args = {"--image=--chart.png", "--image", "-"};
   std::size_t i = 0;
   std::optional<std::string> image;
-  EXPECT_EQ(TakeValueOption(args, i, "--image", image), true);
+  EXPECT_EQ(TakeValueOption(args, i, "--image", image, EnglishTexts()), true);
   EXPECT_EQ(image, "--chart.png");
   i = 1;
   image.reset();
-  EXPECT_EQ(TakeValueOption(args, i, "--image", image), true);
+  EXPECT_EQ(TakeValueOption(args, i, "--image", image, EnglishTexts()), true);
   EXPECT_EQ(image, "-");
   EXPECT_EQ(i, 2u);
 }
@@ -251,7 +251,7 @@ TEST_F(CommandLineChart, MarkedDayLiesWhereThePlotScreenCanMarkIt) {
     std::vector<std::string> args = {"--image", "chart.png", "--birth", birth, "--start", start};
     if (marked) args.insert(args.end(), {"--marked", *marked});
     picture.requests.clear();
-    return RunCommandLine(args, files, today, nullptr, &picture);
+    return RunCommandLine(args, files, today, files.texts, nullptr, &picture);
   };
   const struct {
     const char *birth, *start;
@@ -299,7 +299,7 @@ TEST_F(CommandLineChart, NamesThatAreNotUtf8AreRefusedForEveryFile) {
   for (const char* option : {"--image", "--calendar"}) {
     const std::vector<std::string> args = {option, std::string("bad\xff.png"), "--birth",
                                            "1990-01-05"};
-    const auto result = RunCommandLine(args, files, today, &calendar, &picture);
+    const auto result = RunCommandLine(args, files, today, files.texts, &calendar, &picture);
     EXPECT_EQ(result.status, 2) << option;
     EXPECT_EQ(Lines(result.err).at(0),
               std::string("vellanor: ") + option +
@@ -317,6 +317,75 @@ TEST_F(CommandLineChart, HelpAndVersion) {
   const auto version = Run({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "vellanor 1.0.0\n");
+}
+
+// The messages and the help are the user's language's, whole sentences with the arguments put
+// where that language puts them; the chart's data are the same in every language.
+TEST_F(CommandLineChart, MessagesAndHelpComeInTheUsersLanguage) {
+  auto& german = files.texts.translations;
+  german["CommandLine|unknown option '%1'"] = "unbekannte Option '%1'";
+  german["CommandLine|Try 'vellanor --help' for more."] = "Mehr dazu: vellanor --help";
+  german["CommandLine|%1 '%2' is not a date of the form YYYY-MM-DD (such as 1990-01-05)"] =
+      "%1 '%2' ist kein Datum der Form JJJJ-MM-TT (etwa 1990-01-05)";
+  german["CommandLine|--image '%1': the file name must end in %2"] =
+      "--image '%1': Der Dateiname muss auf %2 enden";
+  german["Files|.png, .svg or .pdf"] = ".png, .svg oder .pdf";
+  german["CommandLine|the start date %1 lies before the birth date %2"] =
+      "vor dem Geburtstag %2 liegt der Anfang %1";
+  const Translator& english = EnglishTexts();
+  const std::string help = english.Translate("CommandLine", Run({"--help"}).out.c_str());
+  german["CommandLine|" + help] = "Aufruf: vellanor [--chart] [OPTION...]\n\nDie Hilfe.\n";
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"--chrt"},
+       "vellanor: unbekannte Option '--chrt'\nAufruf: vellanor [--chart] [OPTION...]\n"
+       "Mehr dazu: vellanor --help\n"},
+      {{"--chart", "--birth", "1990-1-5"},
+       "vellanor: --birth '1990-1-5' ist kein Datum der Form JJJJ-MM-TT (etwa 1990-01-05)\n"
+       "Mehr dazu: vellanor --help\n"},
+      {{"--image", "chart.gif"},
+       "vellanor: --image 'chart.gif': Der Dateiname muss auf .png, .svg oder .pdf enden\n"
+       "Mehr dazu: vellanor --help\n"},
+      {{"--chart", "--birth", "1990-01-05", "--start", "1990-01-04"},
+       "vellanor: vor dem Geburtstag 1990-01-05 liegt der Anfang 1990-01-04\n"
+       "Mehr dazu: vellanor --help\n"},
+  };
+  for (const auto& c : cases) {
+    const auto result = Run(c.args);
+    EXPECT_EQ(result.status, 2) << c.args.back();
+    EXPECT_EQ(result.err, c.err);
+  }
+  EXPECT_EQ(Run({"--help"}).out, "Aufruf: vellanor [--chart] [OPTION...]\n\nDie Hilfe.\n");
+}
+
+TEST_F(CommandLineChart, ChartDataAreTheSameInEveryLanguage) {
+  const auto written = [](const CommandLineResult& result) {
+    std::string text = result.out;
+    if (result.stream) {
+      result.stream([&text](std::string_view piece) {
+        text += piece;
+        return true;
+      });
+    }
+    return text;
+  };
+  for (const char* format : {"csv", "json"}) {
+    const std::vector<std::string> args = {"--chart",    "--format",   format,
+                                           "--birth",    "1990-01-05", "--start",
+                                           "2024-02-27", "--days",     "5"};
+    files.texts.translations.clear();
+    files.texts.asked.clear();
+    const std::string english = written(Run(args));
+    ASSERT_FALSE(english.empty());
+    // Every text the run asks for comes back changed: none of them may reach the data.
+    for (const std::string& key : files.texts.asked) {
+      files.texts.translations[key] = "<" + key.substr(key.find('|') + 1) + ">";
+    }
+    files.texts.language = "de";
+    EXPECT_EQ(written(Run(args)), english) << format;
+  }
 }
 
 TEST(WantsCommandLine, OnlyQtsWindowOptionsOpenTheWindow) {

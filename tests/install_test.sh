@@ -39,6 +39,19 @@ check "icon installed in the hicolor theme" \
   test -s "$prefix/$share_dir/icons/hicolor/scalable/apps/vellanor.svg"
 check "command installed in $bin_dir" test -x "$prefix/$bin_dir/vellanor"
 check "data files in $data_dir" test -s "$prefix/$data_dir/info.txt"
+# Every language's catalogue, as built, and its own documents, as written, in the data folder.
+source=$(cd "$(dirname "$0")/.." && pwd)
+languages=$(cd "$source/translations" && ls vellanor_*.ts | sed 's/^vellanor_\(.*\)\.ts$/\1/')
+check "the source tree has catalogues" test -n "$languages"
+for language in $languages; do
+  qm=translations/vellanor_$language.qm
+  check "catalogue $qm installed as built" cmp -s "$prefix/$data_dir/$qm" "$build/$qm"
+  for document in help.html info.prt info.txt; do
+    [ -e "$source/data/$language/$document" ] || continue
+    check "$language/$document installed" \
+      cmp -s "$prefix/$data_dir/$language/$document" "$source/data/$language/$document"
+  done
+done
 # Everything outside the share folder and the program's own is the printing module, alone.
 check "besides $bin_dir and $share_dir only the printing module, in $module_dir" \
   test "$(cd "$prefix" && find . -type f ! -path "./$share_dir/*" ! -path "./$bin_dir/*")" = \
@@ -83,6 +96,18 @@ run_installed() {
 
 echo "installed by cmake --install:"
 run_installed "$prefix"
+
+# The installed program speaks the desktop's language from the installed catalogues: with the
+# tests' German one in place of the shipped one, its messages come out in German.
+test_catalogue=$build/test_translations/vellanor_de.qm
+if [ -e "$test_catalogue" ]; then
+  echo "in German:"
+  cp "$test_catalogue" "$prefix/$data_dir/translations/vellanor_de.qm"
+  said=$(cd "$work" && LANGUAGE=de LANG=de_DE.UTF-8 "$prefix/$bin_dir/vellanor" --chrt 2>&1 || true)
+  check "the installed program's message is German ($said)" \
+    grep -q "^vellanor: unbekannte Option '--chrt'$" <<<"$said"
+  cp "$build/translations/vellanor_de.qm" "$prefix/$data_dir/translations/vellanor_de.qm"
+fi
 
 # The same layout made by hand: the program and its data files copied, nothing more.
 echo "laid out by hand:"

@@ -54,6 +54,19 @@ for path in usr/bin/vellanor usr/share/vellanor/info.txt usr/share/vellanor/help
             usr/share/icons/hicolor/scalable/apps/vellanor.svg; do
   check "package lists /$path" grep -qE " \./$path( |$)" "$contents"
 done
+# Each language's catalogue, and its own documents where it has them.
+source=$(cd "$(dirname "$0")/.." && pwd)
+languages=$(cd "$source/translations" && ls vellanor_*.ts | sed 's/^vellanor_\(.*\)\.ts$/\1/')
+check "the source tree has catalogues" test -n "$languages"
+for language in $languages; do
+  paths=(usr/share/vellanor/translations/vellanor_$language.qm)
+  for document in help.html info.prt info.txt; do
+    [ -e "$source/data/$language/$document" ] && paths+=("usr/share/vellanor/$language/$document")
+  done
+  for path in "${paths[@]}"; do
+    check "package lists /$path" grep -qE " \./$path( |$)" "$contents"
+  done
+done
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
@@ -61,6 +74,14 @@ check "AppStream metadata validates" \
   appstreamcli validate --no-net "$root/usr/share/metainfo/org.vellanor.Vellanor.metainfo.xml"
 check "desktop entry validates" \
   desktop-file-validate "$root/usr/share/applications/org.vellanor.Vellanor.desktop"
+for language in $languages; do
+  check "desktop entry has a $language comment and generic name" \
+    bash -c 'grep -q "^Comment\[$1\]=." "$2" && grep -q "^GenericName\[$1\]=." "$2"' _ "$language" \
+    "$root/usr/share/applications/org.vellanor.Vellanor.desktop"
+  check "AppStream metadata has a $language summary" \
+    grep -q "<summary xml:lang=\"$language\">" \
+    "$root/usr/share/metainfo/org.vellanor.Vellanor.metainfo.xml"
+done
 page=$root/usr/share/man/man1/vellanor.1.gz
 check "manual page renders without a groff warning" \
   quiet_success bash -c 'gzip -dc "$1" | groff -man -ww -z' _ "$page"
@@ -78,6 +99,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for font in fonts-liberation2 fonts-comic-neue; do
   check "package depends on $font" grep -qE "(^|, )$font(,|$)" <<<"$depends"
 done
+check "package recommends qt6-translations-l10n (Qt's dialogs in the user's language)" \
+  grep -qE "(^|, )qt6-translations-l10n(,|$)" <<<"$(dpkg-deb -f "$deb" Recommends)"
 check "installed executable is stripped" \
   bash -c '! LC_ALL=C readelf -S "$1" | grep -qE "\.(symtab|debug_info)"' _ \
   "$root/usr/bin/vellanor"

@@ -40,11 +40,13 @@ TEST_F(QtTextFitOnThisScreen, EveryTextFitsItsBox) {
   if (const std::string missing = testing::MissingMappedFaces(); !missing.empty()) {
     GTEST_SKIP() << missing;
   }
+  AddTranslations();
   Start();
   const QScreen* screen = window().screen();
   ASSERT_NE(screen, nullptr);
-  std::printf("screen %dx%d ratio %g\n", screen->geometry().width(), screen->geometry().height(),
-              window().devicePixelRatioF());
+  std::printf("screen %dx%d ratio %g language %s\n", screen->geometry().width(),
+              screen->geometry().height(), window().devicePixelRatioF(),
+              forms->Texts().Language().c_str());
   std::fflush(stdout);
   for (const std::string& misfit : testing::AllTextMisfits(*this)) ADD_FAILURE() << misfit;
   EXPECT_EQ(app->state.ScreenMode, Screen::Main);
@@ -77,6 +79,7 @@ std::vector<std::string> RowMisfits(QtMainWindow& window, const char* name, int 
 }
 
 TEST_F(QtTextFitOnThisScreen, LabelsOfOneRowShowOneSize) {
+  AddTranslations();
   Start();
   std::vector<std::string> misfits;
   const auto add = [&misfits](const std::vector<std::string>& more) {
@@ -160,6 +163,7 @@ std::vector<std::string> OffScreenParts(const QWidget& window) {
 }
 
 TEST_F(QtTextFitOnThisScreen, EveryDialogFitsTheScreen) {
+  AddTranslations();
   CreateForms(PrinterChoice::None);  // the printout asks for a PDF's name
   Start();
   std::vector<std::string> misfits;
@@ -220,6 +224,52 @@ struct Shape {
   int width, height;  // device pixels
 };
 
+struct ScreenKind {
+  Shape shape;
+  double ratio;
+};
+
+// Runs the texts' checks again in a child on an offscreen screen of that kind, in that language
+// (LANGUAGE, as a desktop sets it): the child ran there, and everything fitted.
+void ExpectEverythingFits(const QTemporaryDir& folder, const ScreenKind& kind,
+                          const std::string& language) {
+  const Shape& shape = kind.shape;
+  const double ratio = kind.ratio;
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  // The screen in logical pixels, as the window system gives it to a program.
+  const int width = static_cast<int>(std::lround(shape.width / ratio));
+  const int height = static_cast<int>(std::lround(shape.height / ratio));
+  const std::string what = std::string(shape.name) + " " + std::to_string(shape.width) + "x" +
+                           std::to_string(shape.height) + " at " + std::to_string(ratio) + " in " +
+                           language;
+  const QString config = folder.filePath(
+      QString("screen_%1x%2_%3.json").arg(shape.width).arg(shape.height).arg(ratio));
+  QFile file(config);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QString("{ \"synchronousWindowSystemEvents\": false, \"windowFrameMargins\": "
+                     "false, \"screens\": [ { \"name\": \"fit\", \"x\": 0, \"y\": 0, "
+                     "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
+                     "\"logicalBaseDpi\": 96, \"dpr\": %3 } ] }")
+                 .arg(width)
+                 .arg(height)
+                 .arg(ratio)
+                 .toUtf8());
+  file.close();
+  testing::CommandOptions onThatScreen;
+  onThatScreen.env = {"QT_QPA_PLATFORM=offscreen:configfile=" + config.toStdString(),
+                      "LANGUAGE=" + language, "LANG=C.UTF-8"};
+  onThatScreen.unset = {"LC_ALL", "LC_MESSAGES"};
+  onThatScreen.withErrors = true;
+  const testing::CommandResult child =
+      testing::RunCommand({self, "--gtest_filter=QtTextFitOnThisScreen.*"}, onThatScreen);
+  const std::string& output = child.output;
+  char expected[128];
+  std::snprintf(expected, sizeof expected, "screen %dx%d ratio %g language %s", width, height,
+                ratio, language.c_str());
+  EXPECT_NE(output.find(expected), std::string::npos) << what << "\n" << output;
+  EXPECT_EQ(child.status, 0) << what << "\n" << output;
+}
+
 TEST(QtTextFitOnEveryShape, EveryTextFitsOnEveryScreenShapeAndPixelRatio) {
   if (const std::string missing = testing::MissingMappedFaces(); !missing.empty()) {
     GTEST_SKIP() << missing;
@@ -228,41 +278,28 @@ TEST(QtTextFitOnEveryShape, EveryTextFitsOnEveryScreenShapeAndPixelRatio) {
                           {"16:9", 1920, 1080},   {"16:9 laptop", 1366, 768}, {"21:9", 2560, 1080},
                           {"4:3 small", 800, 600}};
   const double ratios[] = {1, 1.25, 1.5, 2};
-  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   for (const Shape& shape : shapes) {
-    for (const double ratio : ratios) {
-      // The screen in logical pixels, as the window system gives it to a program.
-      const int width = static_cast<int>(std::lround(shape.width / ratio));
-      const int height = static_cast<int>(std::lround(shape.height / ratio));
-      const std::string what = std::string(shape.name) + " " + std::to_string(shape.width) + "x" +
-                               std::to_string(shape.height) + " at " + std::to_string(ratio);
-      const QString config = folder.filePath(
-          QString("screen_%1x%2_%3.json").arg(shape.width).arg(shape.height).arg(ratio));
-      QFile file(config);
-      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-      file.write(QString("{ \"synchronousWindowSystemEvents\": false, \"windowFrameMargins\": "
-                         "false, \"screens\": [ { \"name\": \"fit\", \"x\": 0, \"y\": 0, "
-                         "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
-                         "\"logicalBaseDpi\": 96, \"dpr\": %3 } ] }")
-                     .arg(width)
-                     .arg(height)
-                     .arg(ratio)
-                     .toUtf8());
-      file.close();
-      testing::CommandOptions onThatScreen;
-      onThatScreen.env = {"QT_QPA_PLATFORM=offscreen:configfile=" + config.toStdString()};
-      onThatScreen.withErrors = true;
-      const testing::CommandResult child =
-          testing::RunCommand({self, "--gtest_filter=QtTextFitOnThisScreen.*"}, onThatScreen);
-      const std::string& output = child.output;
-      // The child ran on the screen asked for, and everything fitted.
-      char expected[96];
-      std::snprintf(expected, sizeof expected, "screen %dx%d ratio %g", width, height, ratio);
-      EXPECT_NE(output.find(expected), std::string::npos) << what << "\n" << output;
-      EXPECT_EQ(child.status, 0) << what << "\n" << output;
-    }
+    for (const double ratio : ratios) ExpectEverythingFits(folder, {shape, ratio}, "en");
+  }
+}
+
+// Translations run longer than English (German most of all): each language on the shapes that
+// leave texts the least room, wide and narrow, and on the small screen at twice the pixels.
+TEST(QtTextFitOnEveryShape, EveryTranslationFitsOnTheTightestScreens) {
+  if (const std::string missing = testing::MissingMappedFaces(); !missing.empty()) {
+    GTEST_SKIP() << missing;
+  }
+  const QStringList languages = testing::QtAppFixture::BuiltLanguages();
+  ASSERT_FALSE(languages.isEmpty()) << "no catalogue was built";
+  const ScreenKind kinds[] = {{{"4:3", 1024, 768}, 1},      {{"16:9", 1920, 1080}, 1},
+                              {{"21:9", 2560, 1080}, 1},    {{"16:9 laptop", 1366, 768}, 1.25},
+                              {{"4:3 small", 800, 600}, 1}, {{"4:3 small", 800, 600}, 2}};
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  for (const QString& language : languages) {
+    for (const ScreenKind& kind : kinds) ExpectEverythingFits(folder, kind, language.toStdString());
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/controls_setup.h"
+#include "app/documents.h"
 #include "app/fixed_settings.h"
 
 namespace vel {
@@ -14,17 +15,14 @@ constexpr Rgb kYellow{255, 255, 0};
 // The logo as a vector picture, beside the bitmap in the application folder.
 constexpr const char* kLogoVectorFileName = "logo.svg";
 
-constexpr const char* kPromotion =
-    "Vellanor charts your physical, emotional and intellectual biorhythms, reads out any "
-    "day in plain words and finds the days on which all three cycles meet.\n\n"
-    "Made by Quintaro, makers of small, friendly desktop programs. Visit our web site!";
-
 }  // namespace
 
 void AboutBox::Load() {
+  const Translator& texts = app_.forms.Texts();
   Dialog& d = app_.forms.CreateDialog("frmAbout");
   frmAbout_ = &d;
-  d.SetCaption("About Vellanor");
+  //: The About window's title.
+  d.SetCaption(texts.Translate("About", "About Vellanor"));
   d.SetColors(kYellow, kYellow);
   double screenWidth = 0, screenHeight = 0;
   app_.window.ScreenSizeTwips(screenWidth, screenHeight);
@@ -35,14 +33,24 @@ void AboutBox::Load() {
   const std::string vectorLogo = app_.state.AppPath + kLogoVectorFileName;
   const std::string logo =
       app_.forms.Files().FileExists(vectorLogo) ? vectorLogo : app_.state.AppPath + kLogoFileName;
-  d.AddPicture("logoPicture", Place{120, 120, 2700, 3000}, logo, "Quintaro logo");
-  d.AddPanel("textPanel", Place{2880, 120, 4095, 1815}, kPromotion,
+  //: What a screen reader calls the maker's logo in the About window.
+  const std::string logoName = texts.Translate("About", "Quintaro logo");
+  d.AddPicture("logoPicture", Place{120, 120, 2700, 3000}, logo, logoName);
+  //: The About window's text, in a small panel: keep it about as long.
+  const std::string promotion = texts.Translate(
+      "About",
+      "Vellanor charts your physical, emotional and intellectual biorhythms, reads out any day in "
+      "plain words and finds the days on which all three cycles meet.\n\nMade by Quintaro, makers "
+      "of small, friendly desktop programs. Visit our web site!");
+  d.AddPanel("textPanel", Place{2880, 120, 4095, 1815}, promotion,
              FontSpec{"Comic Sans MS", 9.75, false, true});
   // The platform keeps the window for the whole run, so it may outlive this box: OK needs only
   // the window, and the web button reaches the box only while it is there.
-  d.AddButton("okButton", Place{4440, 2040, 975, 495}, "&OK", kButtonFont, [&d] { d.Dismiss(); });
-  d.AddButton("webSiteButton", Place{120, 3180, 2715, 315}, "&Visit Quintaro's Web Site",
-              kButtonFont, [box = weak_from_this()] {
+  d.AddButton("okButton", Place{4440, 2040, 975, 495}, texts.Translate("About", "&OK"), kButtonFont,
+              [&d] { d.Dismiss(); });
+  d.AddButton("webSiteButton", Place{120, 3180, 2715, 315},
+              texts.Translate("About", "&Visit Quintaro's Web Site"), kButtonFont,
+              [box = weak_from_this()] {
                 if (const std::shared_ptr<AboutBox> about = box.lock()) about->VisitWebSite();
               });
 }
@@ -55,40 +63,53 @@ void AboutBox::Show() {
 void AboutBox::VisitWebSite() {
   const std::string address = kMakerWebAddress;
   if (app_.forms.OpenUrl(address)) return;
+  const Translator& texts = app_.forms.Texts();
+  //: %1 is the maker's web address.
   app_.forms.ShowMessage(
-      "An error has occurred trying to go on-line. Try connecting to the internet in your usual "
-      "manner and connect to:\r\n\r\n" +
-          address,
-      MessageButtons::Ok, MessageIcon::Critical, "On-Line Access Error");
+      Substitute(texts.Translate("About",
+                                 "An error has occurred trying to go on-line. Try connecting to "
+                                 "the internet in your usual manner and connect to:\r\n\r\n%1"),
+                 {address}),
+      MessageButtons::Ok, MessageIcon::Critical, texts.Translate("About", "On-Line Access Error"));
 }
 
-// Why the help page was not shown, from what is at its place.
-std::string HelpPageProblem(FileKind kind) {
+namespace {
+
+// Why the help page (%1) was not shown, from what is at its place.
+std::string HelpPageProblem(const Translator& texts, FileKind kind) {
   switch (kind) {
     case FileKind::Missing:
-      return "there is no such file";
+      return texts.Translate("Help",
+                             "The help page %1 could not be opened: there is no such file.");
     case FileKind::Folder:
-      return "it is a folder";
+      return texts.Translate("Help", "The help page %1 could not be opened: it is a folder.");
     case FileKind::Other:
-      return "it is not a regular file (a pipe, a device, a socket or a broken link), so it is "
-             "not read";
+      return texts.Translate("Help",
+                             "The help page %1 could not be opened: it is not a regular file (a "
+                             "pipe, a device, a socket or a broken link), so it is not read.");
     case FileKind::Foreign:
-      return "it is a link that someone else made in a shared folder, which is not followed";
+      return texts.Translate("Help",
+                             "The help page %1 could not be opened: it is a link that someone "
+                             "else made in a shared folder, which is not followed.");
     case FileKind::Regular:
       break;
   }
-  return "it could not be read";
+  return texts.Translate("Help", "The help page %1 could not be opened: it could not be read.");
 }
 
+}  // namespace
+
 void ShowHelpContents(App& app) {
-  const std::string path = app.state.AppPath + kHelpFileName;
+  const std::string path = DocumentPath(app.forms, app.state.AppPath, kHelpFileName);
   // Only a regular file is handed to the viewer: a FIFO at the page's place would keep the
   // window waiting for a writer that never comes.
   const FileKind kind = app.forms.Files().KindOf(path);
   if (kind == FileKind::Regular && app.forms.ShowHelp(path)) return;
-  app.forms.ShowMessage(
-      "The help page " + path + " could not be opened: " + HelpPageProblem(kind) + ".",
-      MessageButtons::Ok, MessageIcon::Exclamation, "Help");
+  const Translator& texts = app.forms.Texts();
+  //: The title of the message that says why the help page was not shown.
+  const std::string title = texts.Translate("Help", "Help");
+  app.forms.ShowMessage(Substitute(HelpPageProblem(texts, kind), {path}), MessageButtons::Ok,
+                        MessageIcon::Exclamation, title);
 }
 
 void InstallAbout(App& app) {

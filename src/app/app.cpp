@@ -8,6 +8,7 @@
 #include "app/caption.h"
 #include "app/chart_colours_choice.h"
 #include "app/controls_setup.h"
+#include "app/documents.h"
 #include "app/screen_switch.h"
 #include "app/settings_store.h"
 #include "calendar/date_text.h"
@@ -28,10 +29,15 @@ void TakeTodayAsStart(App& app) {
 }
 
 void LoadInstructions(App& app) {
-  const std::string path = app.state.AppPath + "info.txt";
+  const std::string path = DocumentPath(app.forms, app.state.AppPath, "info.txt");
   const Result<std::string> text = app.forms.Files().ReadFile(path);
+  //: Shown in place of the instructions: %1 is the file's path.
   app.c.instructionText->SetCaption(
-      text.ok() ? text.value() : "The instruction file " + path + " is missing or unreadable.");
+      text.ok()
+          ? text.value()
+          : Substitute(app.forms.Texts().Translate(
+                           "Information", "The instruction file %1 is missing or unreadable."),
+                       {path}));
 }
 
 // Nine tenths of the screen with 5 % margins, or the given place; the base font is the window

@@ -8,9 +8,12 @@
 
 namespace vel {
 
-// "Vellanor, Dates:  May 12, 1990 (Birth), March 3, 2024 (Start)".
+// "Vellanor, Dates:  May 12, 1990 (Birth), March 3, 2024 (Start)", in the user's language.
 void UpdateCaption(App& app);
 // "&1 May 12, 1990": the 1-based position is the item's access key.
 std::string RecentCaption(int n, const std::string& text);
+// The caption of recent-date item entry (0..3): its date in the user's language, whatever the
+// English text the settings file keeps for it.
+std::string RecentItemCaption(App& app, int entry);
 
 }  // namespace vel

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/chart_colours_choice.h"
+#include "app/local_dates.h"
 #include "app/screen_switch.h"
 #include "app/tool_tips.h"
 #include "calendar/date_text.h"
@@ -27,10 +28,9 @@ const FontSpec kInstructButtonFont{"Arial", 9, true, false};
 // The base font of the window the buttons' captions were sized for: on an 800 x 600 screen.
 constexpr double kDesignBaseFontSize = 13.5;
 
-// Both date lines of the Change Dates screen start where the widest date, this text, starts
-// when centred on x 316, the middle of the screen's box.
+// Both date lines of the Change Dates screen start where the widest date (WidestDateLine)
+// starts when centred on x 316, the middle of the screen's box.
 constexpr double kDateLineMiddle = 316;
-constexpr const char* kWidestDateLine = "May 00, 0000";
 
 // The window's base font, which the surface draws in unless a screen says otherwise.
 FontSpec WindowFont(const App& app) {
@@ -38,11 +38,11 @@ FontSpec WindowFont(const App& app) {
 }
 
 // Every word the readout can give a cycle: a value in each of its bands, rising and falling.
-std::vector<std::string> CycleStateWords() {
+std::vector<std::string> CycleStateWords(const Translator& texts) {
   std::vector<std::string> words;
   for (const double value : {20.0, 10.0, 0.0, -10.0, -20.0}) {
     for (const double trend : {1.0, -1.0}) {
-      std::string word = CycleStateWord(value, trend);
+      std::string word = texts.TranslateMarked("Cycles", CycleStateWord(value, trend));
       if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
     }
   }
@@ -54,26 +54,43 @@ std::vector<std::string> CycleStateWords() {
 // only in their digits, which the program's faces draw all of one width) and every state word.
 // So the lines neither differ in size nor change it as the marker moves.
 void FitReadoutTogether(App& app) {
-  std::vector<std::string> weekdays(kDayName.begin() + 1, kDayName.end());
+  const Translator& texts = app.forms.Texts();
+  std::vector<std::string> weekdays;
+  for (int weekday = 1; weekday < static_cast<int>(kDayName.size()); ++weekday) {
+    weekdays.push_back(WeekdayName(texts, weekday));
+  }
   std::vector<std::string> dates;
-  for (int month = 1; month <= 12; ++month) dates.push_back(DateText(month, 28, 2000));
-  const std::vector<std::string> words = CycleStateWords();
+  for (int month = 1; month <= 12; ++month) dates.push_back(LongDate(texts, month, 28, 2000));
+  const std::vector<std::string> words = CycleStateWords(texts);
   std::vector<GroupedLabel> readout = {{app.c.readoutLabels[kWeekdayReadout], weekdays},
                                        {app.c.readoutLabels[kDateReadout], dates}};
   for (const Cycle c : kCycles) readout.push_back({CycleReadoutLabel(app.c, c), words});
   app.window.FitCaptionsTogether(readout);
 }
 
+// The label of a date's field: date 0 (birth) or 1 (start), field 0 (month), 1 (day), 2 (year).
+Control& DateFieldLabel(App& app, int date, int field) {
+  const int index = 3 * date + field;
+  return *app.c.dateFieldLabels[static_cast<std::size_t>(index)];
+}
+
+// The menus' captions; "&" comes before each one's access key, which a translation picks anew.
 void CreateMenus(App& app) {
   Window& w = app.window;
   Controls& c = app.c;
-  c.viewMenu = &w.CreateMenuItem("viewMenu", -1, "", "&View", "");
-  c.changeDatesItem = &w.CreateMenuItem("changeDatesItem", -1, "viewMenu", "&Change Dates", "");
-  c.plotItem = &w.CreateMenuItem("plotItem", -1, "viewMenu", "&Plot Bio-Rhythms", "");
-  c.informationItem =
-      &w.CreateMenuItem("informationItem", -1, "viewMenu", "&Bio-Rhythms Information", "");
-  c.chartColoursMenu = &w.CreateSubmenu("chartColoursMenu", "viewMenu", "Chart C&olours");
-  const std::array<const char*, 3> colourCaptions = {"&Standard", "Colour-&blind Safe", "&Dark"};
+  const Translator& texts = app.forms.Texts();
+  c.viewMenu = &w.CreateMenuItem("viewMenu", -1, "", texts.Translate("Menu", "&View"), "");
+  c.changeDatesItem = &w.CreateMenuItem("changeDatesItem", -1, "viewMenu",
+                                        texts.Translate("Menu", "&Change Dates"), "");
+  c.plotItem = &w.CreateMenuItem("plotItem", -1, "viewMenu",
+                                 texts.Translate("Menu", "&Plot Bio-Rhythms"), "");
+  c.informationItem = &w.CreateMenuItem("informationItem", -1, "viewMenu",
+                                        texts.Translate("Menu", "&Bio-Rhythms Information"), "");
+  c.chartColoursMenu =
+      &w.CreateSubmenu("chartColoursMenu", "viewMenu", texts.Translate("Menu", "Chart C&olours"));
+  const std::array<std::string, 3> colourCaptions = {texts.Translate("Menu", "&Standard"),
+                                                     texts.Translate("Menu", "Colour-&blind Safe"),
+                                                     texts.Translate("Menu", "&Dark")};
   for (std::size_t i = 0; i < colourCaptions.size(); ++i) {
     c.chartColourItems[i] = &w.CreateMenuItem("chartColourItem", static_cast<int>(i),
                                               "chartColoursMenu", colourCaptions[i], "");
@@ -84,11 +101,13 @@ void CreateMenus(App& app) {
         &w.CreateMenuItem("recentDateItem", i, "viewMenu", "", "");
   }
   c.exitSeparator = &w.CreateMenuItem("exitSeparator", -1, "viewMenu", "-", "");
-  c.exitItem = &w.CreateMenuItem("exitItem", -1, "viewMenu", "E&xit", "");
-  c.helpMenu = &w.CreateMenuItem("helpMenu", -1, "", "&Help", "");
-  c.helpContentsItem = &w.CreateMenuItem("helpContentsItem", -1, "helpMenu", "&Contents", "F1");
+  c.exitItem = &w.CreateMenuItem("exitItem", -1, "viewMenu", texts.Translate("Menu", "E&xit"), "");
+  c.helpMenu = &w.CreateMenuItem("helpMenu", -1, "", texts.Translate("Menu", "&Help"), "");
+  c.helpContentsItem = &w.CreateMenuItem("helpContentsItem", -1, "helpMenu",
+                                         texts.Translate("Menu", "&Contents"), "F1");
   c.helpSeparator = &w.CreateMenuItem("helpSeparator", -1, "helpMenu", "-", "");
-  c.aboutItem = &w.CreateMenuItem("aboutItem", -1, "helpMenu", "&About Vellanor", "");
+  c.aboutItem = &w.CreateMenuItem("aboutItem", -1, "helpMenu",
+                                  texts.Translate("Menu", "&About Vellanor"), "");
 
   // The separator and the recent items stay hidden until an entry exists.
   c.recentDatesSeparator->SetShown(false);
@@ -124,7 +143,7 @@ void CreateToolbar(App& app) {
                                      Place{kToolButtonLeftTwips[index], kToolButtonTopTwips,
                                            kToolButtonSizeTwips, kToolButtonSizeTwips},
                                      kToolButtonPictures[index]);
-    c.toolButtons[index]->SetSpokenName(ToolTipText(i));  // what its tip says
+    c.toolButtons[index]->SetSpokenName(ToolTipText(app.forms.Texts(), i));  // what its tip says
   }
   c.toolButtons[0]->onClick = [&app] { app.c.changeDatesItem->onClick(); };
   c.toolButtons[1]->onClick = [&app] { app.c.plotItem->onClick(); };
@@ -160,6 +179,7 @@ void CreateScreenControls(App& app) {
 // The designed look of the controls: captions, fonts, colours, the timer and the bars.
 void DesignControls(App& app) {
   Controls& c = app.c;
+  const Translator& texts = app.forms.Texts();
   c.toolTipLabel->SetAutoSize(true);
   c.toolTipLabel->SetBorder(true);
   c.toolTipLabel->SetBackColor(Rgb{255, 255, 192});
@@ -167,17 +187,19 @@ void DesignControls(App& app) {
   c.toolTipLabel->SetCaptionFont(FontSpec{"MS Sans Serif", 9.75, false, false});
   c.toolTipTimer->SetEnabled(false);
   c.toolTipTimer->SetInterval(1000);
-  c.instructionText->SetSpokenName("Bio-Rhythms Information");
+  //: What a screen reader calls the text of the Information screen.
+  c.instructionText->SetSpokenName(texts.Translate("Information", "Bio-Rhythms Information"));
   c.instructionText->SetBackColor(Rgb{255, 255, 255});
   c.instructionText->SetForeColor(Rgb{0, 0, 0});
-  c.instructionOkButton->SetCaption("&OK");
-  c.instructionPrintButton->SetCaption("&Print");
-  c.changeDatesOkButton->SetCaption("&OK");
-  c.startWarningOkButton->SetCaption("&OK");
-  c.searchButton->SetCaption("Triple &Search");
-  c.stopSearchButton->SetCaption("&Stop Search");
-  c.printButton->SetCaption("&Print");
-  c.plotOkButton->SetCaption("&OK");
+  // The buttons' captions; "&" comes before the access key.
+  c.instructionOkButton->SetCaption(texts.Translate("Information", "&OK"));
+  c.instructionPrintButton->SetCaption(texts.Translate("Information", "&Print"));
+  c.changeDatesOkButton->SetCaption(texts.Translate("ChangeDates", "&OK"));
+  c.startWarningOkButton->SetCaption(texts.Translate("ChangeDates", "&OK"));
+  c.searchButton->SetCaption(texts.Translate("Plot", "Triple &Search"));
+  c.stopSearchButton->SetCaption(texts.Translate("Plot", "&Stop Search"));
+  c.printButton->SetCaption(texts.Translate("Plot", "&Print"));
+  c.plotOkButton->SetCaption(texts.Translate("Plot", "&OK"));
   c.dayScrollBar->SetMin(-1);
   c.dayScrollBar->SetMax(52);
   c.dayScrollBar->SetSmallChange(1);
@@ -259,23 +281,54 @@ void PlaceDateLine(App& app, int date) {
   Surface& surface = app.surface;
   const FontSpec drawing = surface.DrawingFont();
   surface.SetDrawingFont(WindowFont(app));
-  const auto label = [&app, date](int part) {
-    const int index = 3 * date + part;
-    return app.c.dateFieldLabels[static_cast<std::size_t>(index)];
-  };
-  const double width[3] = {surface.TextWidth(label(0)->Caption()),
-                           surface.TextWidth(label(1)->Caption()),
-                           surface.TextWidth(label(2)->Caption())};
-  // The month, a space, the day with its comma, a space and the year.
-  const double left = kDateLineMiddle - surface.TextWidth(kWidestDateLine) / 2;
-  const double space = surface.TextWidth(" ");
-  const double afterDay = surface.TextWidth(", ");
-  surface.SetDrawingFont(drawing);
+  const Translator& texts = app.forms.Texts();
   const double top = date == 0 ? 126 : 154;
-  const double dayLeft = left + width[0] + space;
-  label(0)->SetPlace(Place{left, top, width[0], 14});
-  label(1)->SetPlace(Place{dayLeft, top, width[1], 14});
-  label(2)->SetPlace(Place{dayLeft + width[1] + afterDay, top, width[2], 14});
+  // The fields and the texts between them, one after another in the language's order.
+  double x = kDateLineMiddle - surface.TextWidth(WidestDateLine(texts)) / 2;
+  for (const DateLinePiece& piece : DateLinePieces(texts)) {
+    if (piece.field < 0) {
+      x += surface.TextWidth(piece.text);
+      continue;
+    }
+    Control& label = DateFieldLabel(app, date, piece.field);
+    const double width = surface.TextWidth(label.Caption());
+    label.SetPlace(Place{x, top, width, 14});
+    x += width;
+  }
+  surface.SetDrawingFont(drawing);
+}
+
+std::vector<DateLineText> DateLineTexts(App& app, int date) {
+  Surface& surface = app.surface;
+  const FontSpec drawing = surface.DrawingFont();
+  surface.SetDrawingFont(WindowFont(app));
+  const std::vector<DateLinePiece> pieces = DateLinePieces(app.forms.Texts());
+  const auto label = [&app, date](int field) {
+    return DateFieldLabel(app, date, field).GetPlace();
+  };
+  std::vector<DateLineText> result;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const std::string& text = pieces[i].text;
+    const std::size_t first = text.find_first_not_of(' ');
+    if (pieces[i].field >= 0 || first == std::string::npos) continue;
+    const std::string shown = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    // After the field before it, or, first on the line, before the field after it.
+    const double x = i > 0 ? label(pieces[i - 1].field).left + label(pieces[i - 1].field).width
+                           : label(pieces[i + 1].field).left - surface.TextWidth(text);
+    result.push_back({x + surface.TextWidth(text.substr(0, first)), shown});
+  }
+  surface.SetDrawingFont(drawing);
+  return result;
+}
+
+std::vector<int> DateFieldOrder(const Translator& texts) {
+  std::vector<int> order;
+  for (const int date : {0, 1}) {
+    for (const DateLinePiece& piece : DateLinePieces(texts)) {
+      if (piece.field >= 0) order.push_back(3 * date + piece.field);
+    }
+  }
+  return order;
 }
 
 void PlaceDateLabels(App& app) {

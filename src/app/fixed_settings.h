@@ -4,12 +4,13 @@
 // program's version.
 #pragma once
 
+#include "base/text_mark.h"
 #include "vellanor_version.h"  // kProgramVersion, from the version in CMakeLists.txt
 
 namespace vel {
 
-// Heads both printouts, the chart and the instruction pages.
-inline constexpr const char* kPrintBanner = "Vellanor Bio-Rhythm Chart";
+// Heads both printouts, the chart and the instruction pages; printed through the translator.
+inline constexpr const char* kPrintBanner = VEL_TEXT("Printout", "Vellanor Bio-Rhythm Chart");
 // The printed column where the lines of both printouts start (the chart's legend aside).
 inline constexpr int kPrintMargin = 10;
 // Opened by the About window's web button.

@@ -51,8 +51,7 @@ void UpdateRecentDates(App& app, const std::string& newDateText) {
     s.RecentDate[2][0] = s.BirthYear;
   }
   for (int j = 0; j < s.RecentCount; ++j) {
-    const auto entry = static_cast<std::size_t>(j);
-    app.c.recentDateItems[entry]->SetCaption(RecentCaption(j + 1, s.RecentText[entry]));
+    app.c.recentDateItems[static_cast<std::size_t>(j)]->SetCaption(RecentItemCaption(app, j));
   }
   UpdateCaption(app);
 }

@@ -152,7 +152,7 @@ void ApplyRecentEntry(App& app, int i, const CalendarDate& entry) {
   s.RecentCount += 1;
   app.c.recentDatesSeparator->SetShown(true);
   // The item number follows the entry's index, not the count.
-  app.c.recentDateItems[index]->SetCaption(RecentCaption(i + 1, s.RecentText[index]));
+  app.c.recentDateItems[index]->SetCaption(RecentItemCaption(app, i));
   app.c.recentDateItems[index]->SetShown(true);
 }
 
@@ -334,9 +334,14 @@ bool ReadSettingsFile(App& app) {
     app.forms.Files().RemoveAnotherMachinesLock(app.forms.Files().FinalPath(app.settings.path));
     opened = OpenSettings(app.forms.Files(), app.state.AppPath, app.settings);
     if (!opened.takeOverQuestion.empty()) {
-      opened.message = "The lock of the settings in " + app.settings.path +
-                       " could not be taken over: the copy of Vellanor on the other machine "
-                       "still holds it.\r\n\r\nThis copy ends without changing anything.";
+      //: %1 is the settings file's path.
+      opened.message = Substitute(
+          app.forms.Texts().Translate(
+              "Settings",
+              "The lock of the settings in %1 could not be taken over: the copy of Vellanor on "
+              "the other machine still holds it.\r\n\r\nThis copy ends without changing "
+              "anything."),
+          {app.settings.path});
     }
   }
   if (!opened.message.empty()) {
@@ -386,18 +391,25 @@ void WriteSettingsFile(App& app) {
       app.forms.ShowMessage(problem, MessageButtons::Ok, MessageIcon::Critical, "Vellanor");
       return;
     }
+    //: Follows what went wrong with the save, on a box with Retry and Cancel.
     const MessageResult answer = app.forms.ShowMessage(
-        problem +
-            "\r\n\r\nTo try again once it is put right (space freed on the disk, the folder "
-            "mended), choose Retry; Cancel ends Vellanor without saving.",
+        problem + "\r\n\r\n" +
+            app.forms.Texts().Translate(
+                "Settings",
+                "To try again once it is put right (space freed on the disk, the folder mended), "
+                "choose Retry; Cancel ends Vellanor without saving."),
         MessageButtons::RetryCancel, MessageIcon::Critical, "Vellanor");
     if (answer == MessageResult::Ended) {
       // A signal ended the program while the question was up: the user may have put things
       // right first, so the signal's own save is tried once more; a failure now is only said.
       if (const Result<void> last = SaveSettings(app.forms.Files(), app.settings, data);
           !last.ok()) {
-        app.forms.ShowMessage("A last try as Vellanor ended failed too. " + last.error(),
-                              MessageButtons::Ok, MessageIcon::Critical, "Vellanor");
+        //: %1 says what went wrong with the save.
+        app.forms.ShowMessage(
+            Substitute(app.forms.Texts().Translate("Settings",
+                                                   "A last try as Vellanor ended failed too. %1"),
+                       {last.error()}),
+            MessageButtons::Ok, MessageIcon::Critical, "Vellanor");
       } else {
         app.forms.Note("The settings were saved to " + app.settings.path +
                        " after all, on a last try as Vellanor ended.");

@@ -6,8 +6,9 @@
 namespace vel {
 namespace {
 
-const std::array<std::string, kToolButtonCount> kTipText = {"Change Dates", "Plot Bio-Rhythms",
-                                                            "Bio-Rhythm Information", "Help!"};
+constexpr std::array<const char*, kToolButtonCount> kTipText = {
+    VEL_TEXT("Toolbar", "Change Dates"), VEL_TEXT("Toolbar", "Plot Bio-Rhythms"),
+    VEL_TEXT("Toolbar", "Bio-Rhythm Information"), VEL_TEXT("Toolbar", "Help!")};
 
 bool IsToolButton(int button) {
   return button >= 0 && button < kToolButtonCount;
@@ -16,8 +17,15 @@ bool IsToolButton(int button) {
 }  // namespace
 
 const std::string& ToolTipText(int button) {
+  static const std::array<std::string, kToolButtonCount> kEnglish = {kTipText[0], kTipText[1],
+                                                                     kTipText[2], kTipText[3]};
   static const std::string kNone;
-  return IsToolButton(button) ? kTipText[static_cast<std::size_t>(button)] : kNone;
+  return IsToolButton(button) ? kEnglish[static_cast<std::size_t>(button)] : kNone;
+}
+
+std::string ToolTipText(const Translator& texts, int button) {
+  if (!IsToolButton(button)) return {};
+  return texts.TranslateMarked("Toolbar", kTipText[static_cast<std::size_t>(button)]);
 }
 
 void ToolButtonPointerMove(App& app, int b) {
@@ -45,7 +53,7 @@ void Timer1Tick(App& app) {
   if (!IsToolButton(s.TipPending)) return;
   s.TipShown = s.TipPending;
   const auto button = static_cast<std::size_t>(s.TipPending);
-  c.toolTipLabel->SetCaption(kTipText[button]);
+  c.toolTipLabel->SetCaption(ToolTipText(app.forms.Texts(), s.TipPending));
   // The button's left offset in twips as a share of the window's outer width: the tip
   // starts under the button's left edge, one unit below the toolbar.
   const double left = c.toolButtons[button]->GetPlaceTwips().left * kVirtualWidth /

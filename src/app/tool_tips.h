@@ -16,8 +16,10 @@ namespace vel {
 
 inline constexpr int kToolButtonCount = 4;
 
-// The tip text of toolbar button 0..3; "" for any other number.
+// The tip text of toolbar button 0..3, in English; "" for any other number.
 const std::string& ToolTipText(int button);
+// The same in the user's language.
+std::string ToolTipText(const Translator& texts, int button);
 
 // The pointer moved over toolbar button b (0..3); any other number changes nothing.
 void ToolButtonPointerMove(App& app, int b);

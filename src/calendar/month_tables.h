@@ -6,21 +6,59 @@
 #include <array>
 #include <string_view>
 
+#include "base/text_mark.h"
+
 namespace vel {
 
+// The names are English; the window shows them through the translator (app/local_dates.h), which
+// finds them under these contexts. The three-letter names have a context of their own, as "May"
+// is both and other languages shorten it.
 inline constexpr std::array<std::string_view, 13> kMonthName = {
-    "",     "January", "February",  "March",   "April",    "May",     "June",
-    "July", "August",  "September", "October", "November", "December"};
+    "",
+    VEL_TEXT("Calendar", "January"),
+    VEL_TEXT("Calendar", "February"),
+    VEL_TEXT("Calendar", "March"),
+    VEL_TEXT("Calendar", "April"),
+    VEL_TEXT("Calendar", "May"),
+    VEL_TEXT("Calendar", "June"),
+    VEL_TEXT("Calendar", "July"),
+    VEL_TEXT("Calendar", "August"),
+    VEL_TEXT("Calendar", "September"),
+    VEL_TEXT("Calendar", "October"),
+    VEL_TEXT("Calendar", "November"),
+    VEL_TEXT("Calendar", "December"),
+};
 
 // "May" is both the full and the three-letter name.
 inline constexpr std::array<std::string_view, 13> kMonthAbbrev = {
-    "", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    "",
+    VEL_TEXT("CalendarShort", "Jan"),
+    VEL_TEXT("CalendarShort", "Feb"),
+    VEL_TEXT("CalendarShort", "Mar"),
+    VEL_TEXT("CalendarShort", "Apr"),
+    VEL_TEXT("CalendarShort", "May"),
+    VEL_TEXT("CalendarShort", "Jun"),
+    VEL_TEXT("CalendarShort", "Jul"),
+    VEL_TEXT("CalendarShort", "Aug"),
+    VEL_TEXT("CalendarShort", "Sep"),
+    VEL_TEXT("CalendarShort", "Oct"),
+    VEL_TEXT("CalendarShort", "Nov"),
+    VEL_TEXT("CalendarShort", "Dec"),
+};
 
 // February is 28 here; the leap day comes only through FebruaryDays.
 inline constexpr std::array<int, 13> kMonthDays = {0,  31, 28, 31, 30, 31, 30,
                                                    31, 31, 30, 31, 30, 31};
 
 inline constexpr std::array<std::string_view, 8> kDayName = {
-    "", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    "",
+    VEL_TEXT("Calendar", "Sunday"),
+    VEL_TEXT("Calendar", "Monday"),
+    VEL_TEXT("Calendar", "Tuesday"),
+    VEL_TEXT("Calendar", "Wednesday"),
+    VEL_TEXT("Calendar", "Thursday"),
+    VEL_TEXT("Calendar", "Friday"),
+    VEL_TEXT("Calendar", "Saturday"),
+};
 
 }  // namespace vel

@@ -27,7 +27,9 @@
 namespace vel {
 namespace {
 
-constexpr const char* kUsage =
+// The whole help, one text for the translators: its columns are theirs to keep.
+constexpr const char* kUsage = VEL_TEXT(
+    "CommandLine",
     "Usage: vellanor [--chart | --calendar FILE | --image FILE] [OPTION...]\n"
     "\n"
     "Without options, opens the Vellanor window.\n"
@@ -66,7 +68,7 @@ constexpr const char* kUsage =
     "  0  done; for the window: the settings were saved\n"
     "  1  the output could not be written; for the window: the settings were not saved (a\n"
     "     failed save, another copy running with them, their lock in the way, no display)\n"
-    "  2  bad arguments\n";
+    "  2  bad arguments\n");
 
 struct Options {
   bool chart = false, help = false, version = false;
@@ -77,12 +79,15 @@ struct Options {
 
 // The message names arguments and file names as given: they are shown escaped, so that the
 // message stays one line and nothing in a name acts on the terminal.
-CommandLineResult Fail(const std::string& message, bool withUsage = false) {
-  const std::string usage = std::string(kUsage).substr(0, std::string(kUsage).find('\n') + 1);
+CommandLineResult Fail(const Translator& texts, const std::string& message,
+                       bool withUsage = false) {
+  const std::string help = texts.TranslateMarked("CommandLine", kUsage);
+  const std::string usage = help.substr(0, help.find('\n') + 1);
   return CommandLineResult{kExitUsage,
                            "",
                            "vellanor: " + TerminalText(message) + "\n" + (withUsage ? usage : "") +
-                               "Try 'vellanor --help' for more.\n",
+                               texts.Translate("CommandLine", "Try 'vellanor --help' for more.") +
+                               "\n",
                            {}};
 }
 
@@ -107,37 +112,44 @@ bool IsWindowOption(const std::string& arg, bool& takesValue) {
 }
 
 // Whether the options go together; the error says which do not.
-Result<void> OptionsGoTogether(const Options& options) {
+Result<void> OptionsGoTogether(const Options& options, const Translator& texts) {
   const OutputOptions& o = options.outputs;
   const bool image = o.image.has_value(), calendar = o.calendar.has_value();
   if (int{options.chart} + int{image} + int{calendar} > 1) {
-    return Failure("--chart, --image and --calendar are separate runs: give one of them");
+    return Failure(texts.Translate(
+        "CommandLine", "--chart, --image and --calendar are separate runs: give one of them"));
   }
   if ((options.birth || options.start) && !options.chart && !image && !calendar) {
-    return Failure("--birth and --start go with --chart, --image or --calendar");
+    return Failure(texts.Translate("CommandLine",
+                                   "--birth and --start go with --chart, --image or --calendar"));
   }
-  if (options.start && calendar) return Failure("--calendar takes --from, not --start");
-  if (o.format && !options.chart) return Failure("--format goes with --chart");
+  if (options.start && calendar)
+    return Failure(texts.Translate("CommandLine", "--calendar takes --from, not --start"));
+  if (o.format && !options.chart)
+    return Failure(texts.Translate("CommandLine", "--format goes with --chart"));
   if (o.days && !options.chart && !calendar) {
-    return Failure("--days goes with --chart or --calendar");
+    return Failure(texts.Translate("CommandLine", "--days goes with --chart or --calendar"));
   }
-  if ((o.from || o.remind) && !calendar) return Failure("--from and --remind go with --calendar");
+  if ((o.from || o.remind) && !calendar)
+    return Failure(texts.Translate("CommandLine", "--from and --remind go with --calendar"));
   if ((o.size || o.marked || o.colours) && !image) {
-    return Failure("--size, --marked and --colours go with --image");
+    return Failure(
+        texts.Translate("CommandLine", "--size, --marked and --colours go with --image"));
   }
   return {};
 }
 
 // Whether args[i] is one of the options, taken into options; the error says what was wrong.
-Result<bool> TakeOption(const std::vector<std::string>& args, std::size_t& i, Options& options) {
+Result<bool> TakeOption(const std::vector<std::string>& args, std::size_t& i, Options& options,
+                        const Translator& texts) {
   const std::string& arg = args[i];
   const std::function<Result<bool>()> takers[] = {
-      [&] { return TakeOutputOption(args, i, options.outputs); },
-      [&] { return TakeValueOption(args, i, "--birth", options.birth); },
-      [&] { return TakeValueOption(args, i, "--start", options.start); },
-      [&] { return TakeFlagOption(arg, "--chart", options.chart); },
-      [&] { return TakeFlagOption(arg, "--help", options.help, "-h"); },
-      [&] { return TakeFlagOption(arg, "--version", options.version); },
+      [&] { return TakeOutputOption(args, i, options.outputs, texts); },
+      [&] { return TakeValueOption(args, i, "--birth", options.birth, texts); },
+      [&] { return TakeValueOption(args, i, "--start", options.start, texts); },
+      [&] { return TakeFlagOption(arg, "--chart", options.chart, texts); },
+      [&] { return TakeFlagOption(arg, "--help", options.help, texts, "-h"); },
+      [&] { return TakeFlagOption(arg, "--version", options.version, texts); },
   };
   for (const auto& take : takers) {
     Result<bool> taken = take();
@@ -147,17 +159,18 @@ Result<bool> TakeOption(const std::vector<std::string>& args, std::size_t& i, Op
 }
 
 // Fills options; the error is the message to give.
-Result<void> ParseArguments(const std::vector<std::string>& args, Options& options) {
+Result<void> ParseArguments(const std::vector<std::string>& args, Options& options,
+                            const Translator& texts) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const Result<bool> taken = TakeOption(args, i, options);
+    const Result<bool> taken = TakeOption(args, i, options, texts);
     if (!taken.ok()) return Failure(taken.error());
     if (!taken.value()) {
       options.unknown = true;
-      return Failure("unknown option '" + arg + "'");
+      return Failure(Substitute(texts.Translate("CommandLine", "unknown option '%1'"), {arg}));
     }
   }
-  return OptionsGoTogether(options);
+  return OptionsGoTogether(options, texts);
 }
 
 bool IsDigits(const std::string& text, std::size_t from, std::size_t count) {
@@ -168,39 +181,48 @@ bool IsDigits(const std::string& text, std::size_t from, std::size_t count) {
 }
 
 // Reads a YYYY-MM-DD date from 1600 to 2200; the error names the option.
-Result<CalendarDate> ParseDate(const std::string& name, const std::string& text) {
-  const std::string quoted = name + " '" + text + "'";
+Result<CalendarDate> ParseDate(const std::string& name, const std::string& text,
+                               const Translator& texts) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !IsDigits(text, 0, 4) ||
       !IsDigits(text, 5, 2) || !IsDigits(text, 8, 2)) {
-    return Failure(quoted + " is not a date of the form YYYY-MM-DD (such as 1990-01-05)");
+    return Failure(Substitute(
+        texts.Translate("CommandLine",
+                        "%1 '%2' is not a date of the form YYYY-MM-DD (such as 1990-01-05)"),
+        {name, text}));
   }
   const int year = std::stoi(text.substr(0, 4));
   const int month = std::stoi(text.substr(5, 2));
   const int day = std::stoi(text.substr(8, 2));
   if (!InCalendarYears(year)) {
-    return Failure(quoted + " lies outside the years " + CalendarYearsText());
+    return Failure(Substitute(texts.Translate("CommandLine", "%1 '%2' lies outside the years %3"),
+                              {name, text, CalendarYearsText()}));
   }
   if (std::string none = NoSuchDayText(month, day, year); !none.empty()) {
-    return Failure(quoted + " is not a real date: " + none);
+    return Failure(Substitute(texts.Translate("CommandLine", "%1 '%2' is not a real date: %3"),
+                              {name, text, none}));
   }
   return CalendarDate{static_cast<std::int16_t>(month), static_cast<std::int16_t>(day),
                       static_cast<std::int16_t>(year)};
 }
 
 // The birth date the program would use: the settings file's, where the program finds it.
-CalendarDate RememberedBirth(FileAccess& files, std::string& warning) {
+CalendarDate RememberedBirth(FileAccess& files, std::string& warning, const Translator& texts) {
   const std::string appPath = files.ApplicationFolder();
   const std::string path = ChooseSettingsPath(files, appPath);
   const LoadedSettings loaded = ReadSettingsFrom(files, path, appPath);
   if (!loaded.parsed.problems.empty()) {
-    warning = "vellanor: " +
-              TerminalText("the settings file " + loaded.source + " could not be used (" +
-                           JoinProblems(loaded.parsed.problems) + "); " +
-                           (loaded.parsed.kept == SettingsKept::AllButBadEntries
-                                ? "its birth date"
-                                : "the default birth date") +
-                           " is used.") +
-              "\n";
+    const std::string message =
+        loaded.parsed.kept == SettingsKept::AllButBadEntries
+            ? texts.Translate(
+                  "CommandLine",
+                  "the settings file %1 could not be used (%2); its birth date is used.")
+            : texts.Translate(
+                  "CommandLine",
+                  "the settings file %1 could not be used (%2); the default birth date is used.");
+    warning =
+        "vellanor: " +
+        TerminalText(Substitute(message, {loaded.source, JoinProblems(loaded.parsed.problems)})) +
+        "\n";
   }
   return loaded.parsed.data.birth;
 }
@@ -217,25 +239,28 @@ struct ChartDates {
 // result, the whole of what the command line then gives.
 Result<ChartDates, CommandLineResult> ResolveDates(const Options& options, FileAccess& files,
                                                    CalendarDate today, CommandLineResult& result,
+                                                   const Translator& texts,
                                                    const std::string& startName = "--start") {
   CalendarDate birth{};
   CalendarDate start{};
   if (options.birth) {
-    const Result<CalendarDate> given = ParseDate("--birth", *options.birth);
-    if (!given.ok()) return Failure(Fail(given.error()));
+    const Result<CalendarDate> given = ParseDate("--birth", *options.birth, texts);
+    if (!given.ok()) return Failure(Fail(texts, given.error()));
     birth = given.value();
   }
   if (options.start) {
-    const Result<CalendarDate> given = ParseDate(startName, *options.start);
-    if (!given.ok()) return Failure(Fail(given.error()));
+    const Result<CalendarDate> given = ParseDate(startName, *options.start, texts);
+    if (!given.ok()) return Failure(Fail(texts, given.error()));
     start = given.value();
   }
-  if (!options.birth) birth = RememberedBirth(files, result.err);
+  if (!options.birth) birth = RememberedBirth(files, result.err, texts);
   const JulianDayNumber birthJulian = JulianDay(birth.month, birth.day, birth.year);
   if (options.start) {
     if (JulianDay(start.month, start.day, start.year) < birthJulian) {
-      CommandLineResult failed = Fail("the start date " + IsoDateText(start) +
-                                      " lies before the birth date " + IsoDateText(birth));
+      CommandLineResult failed =
+          Fail(texts, Substitute(texts.Translate("CommandLine",
+                                                 "the start date %1 lies before the birth date %2"),
+                                 {IsoDateText(start), IsoDateText(birth)}));
       failed.err.insert(0, result.err);  // a warning about the settings comes first
       return Failure(std::move(failed));
     }
@@ -247,13 +272,13 @@ Result<ChartDates, CommandLineResult> ResolveDates(const Options& options, FileA
 
 // --format csv|json: the window's 51 days, or --days N from the start date.
 CommandLineResult ChartData(const Options& options, const ChartDates& dates, ChartDataFormat format,
-                            CommandLineResult result) {
+                            CommandLineResult result, const Translator& texts) {
   JulianDayNumber first = WindowStartBeforeLastDay(dates.start);
   int count = static_cast<int>(kWindowSpan) + 1;
   if (options.outputs.days) {
     const Result<int> days =
-        ParseDays(*options.outputs.days, static_cast<int>(kLastJulian - dates.start + 1));
-    if (!days.ok()) return Fail(days.error());
+        ParseDays(*options.outputs.days, static_cast<int>(kLastJulian - dates.start + 1), texts);
+    if (!days.ok()) return Fail(texts, days.error());
     first = dates.start;
     count = days.value();
   }
@@ -264,41 +289,58 @@ CommandLineResult ChartData(const Options& options, const ChartDates& dates, Cha
   return result;
 }
 
-CommandLineResult Chart(const Options& options, FileAccess& files, CalendarDate today) {
+CommandLineResult Chart(const Options& options, FileAccess& files, CalendarDate today,
+                        const Translator& texts) {
   CommandLineResult result;
   const Result<ChartDates, CommandLineResult> resolved =
-      ResolveDates(options, files, today, result);
+      ResolveDates(options, files, today, result, texts);
   if (!resolved.ok()) return resolved.error();
   const ChartDates& dates = resolved.value();
   const std::string format = options.outputs.format.value_or("text");
-  if (format == "csv") return ChartData(options, dates, ChartDataFormat::Csv, result);
-  if (format == "json") return ChartData(options, dates, ChartDataFormat::Json, result);
-  if (format != "text") return Fail("--format '" + format + "' must be text, csv or json");
-  if (options.outputs.days) return Fail("--days goes with --format csv or json");
+  if (format == "csv") return ChartData(options, dates, ChartDataFormat::Csv, result, texts);
+  if (format == "json") return ChartData(options, dates, ChartDataFormat::Json, result, texts);
+  if (format != "text") {
+    return Fail(
+        texts, Substitute(texts.Translate("CommandLine", "--format '%1' must be text, csv or json"),
+                          {format}));
+  }
+  if (options.outputs.days) {
+    return Fail(texts, texts.Translate("CommandLine", "--days goes with --format csv or json"));
+  }
   const JulianDayNumber windowStart = WindowStartBeforeLastDay(dates.start);
   CycleTable table;
   SampleCycles(table, windowStart, dates.birthJulian, kPiValue);
-  result.out = PlainText(ChartPage(table, dates.birth, windowStart, kPrintBanner));
+  result.out = PlainText(ChartPage(texts, table, dates.birth, windowStart, kPrintBanner));
   return result;
+}
+
+// The message that the file named for option could not be written, and why.
+std::string NotWritten(const Translator& texts, const std::string& option, const std::string& path,
+                       const std::string& why) {
+  return Substitute(texts.Translate("CommandLine", "%1 '%2' could not be written: %3"),
+                    {option, path, why});
 }
 
 // What is wrong with a folder that is no folder: the part of its path that is there but is no
 // folder (a file in the way: "keep.png is a file, not a folder"), or none of it there at all.
-std::string FolderProblem(const std::string& folder, FileAccess& files) {
+std::string FolderProblem(const std::string& folder, FileAccess& files, const Translator& texts) {
+  const auto noFolder = [&texts, &folder] {
+    return Substitute(texts.Translate("CommandLine", "there is no folder %1"), {folder});
+  };
   for (std::string part = folder;;) {
     switch (files.KindOf(part)) {
       case FileKind::Folder:
-        return "there is no folder " + folder;
+        return noFolder();
       case FileKind::Regular:
-        return part + " is a file, not a folder";
+        return Substitute(texts.Translate("Files", "%1 is a file, not a folder"), {part});
       case FileKind::Other:
       case FileKind::Foreign:
-        return part + " is not a folder";
+        return Substitute(texts.Translate("Files", "%1 is not a folder"), {part});
       case FileKind::Missing:
         break;
     }
     const std::size_t slash = part.rfind('/');
-    if (slash == std::string::npos || slash == 0) return "there is no folder " + folder;
+    if (slash == std::string::npos || slash == 0) return noFolder();
     part.resize(slash);
   }
 }
@@ -307,17 +349,19 @@ std::string FolderProblem(const std::string& folder, FileAccess& files) {
 // - the toolkit's file classes take names as UTF-8 text, and a name that is not would come out
 //   as another file (its stray bytes turned into replacement characters);
 // - a mistyped folder is said, not made: the file goes only into a folder that is there.
-Result<void> WritableName(const std::string& option, const std::string& path, FileAccess& files) {
-  const std::string named = option + " '" + path + "' could not be written: ";
+Result<void> WritableName(const std::string& option, const std::string& path, FileAccess& files,
+                          const Translator& texts) {
   if (!files.NameUsable(path)) {
-    return Failure(
-        named +
-        "the name is not valid UTF-8 text, and Vellanor writes files only under the name given");
+    return Failure(Substitute(texts.Translate("CommandLine",
+                                              "%1 '%2' could not be written: the name is not valid "
+                                              "UTF-8 text, and Vellanor writes files only under "
+                                              "the name given"),
+                              {option, path}));
   }
   if (path.find('/') != std::string::npos) {
     const std::string folder = FolderOf(path);
     if (files.KindOf(folder) != FileKind::Folder) {
-      return Failure(named + FolderProblem(folder, files));
+      return Failure(NotWritten(texts, option, path, FolderProblem(folder, files, texts)));
     }
   }
   return {};
@@ -326,35 +370,45 @@ Result<void> WritableName(const std::string& option, const std::string& path, Fi
 // --calendar FILE|-: the critical days of --days N (default 365) days from --from (default
 // today), through the calendar writer, into FILE or onto standard output.
 CommandLineResult Calendar(const Options& options, FileAccess& files, CalendarDate today,
-                           const CalendarWriter* writer) {
+                           const CalendarWriter* writer, const Translator& texts) {
   CommandLineResult result;
   Options dated = options;
   dated.start = options.outputs.from;
   const Result<ChartDates, CommandLineResult> resolved =
-      ResolveDates(dated, files, today, result, "--from");
+      ResolveDates(dated, files, today, result, texts, "--from");
   if (!resolved.ok()) return resolved.error();
   const ChartDates& dates = resolved.value();
   const int mostDays = static_cast<int>(kLastJulian - dates.start + 1);
   int count = std::min(kCalendarDays, mostDays);
   if (options.outputs.days) {
-    const Result<int> days = ParseDays(*options.outputs.days, mostDays);
-    if (!days.ok()) return Fail(days.error());
+    const Result<int> days = ParseDays(*options.outputs.days, mostDays, texts);
+    if (!days.ok()) return Fail(texts, days.error());
     count = days.value();
   }
   CalendarRequest request{dates.birth, dates.start, count, std::nullopt};
   if (options.outputs.remind) {
-    const Result<int> remind = ParseRemindTime(*options.outputs.remind);
-    if (!remind.ok()) return Fail(remind.error());
+    const Result<int> remind = ParseRemindTime(*options.outputs.remind, texts);
+    if (!remind.ok()) return Fail(texts, remind.error());
     request.remindMinutes = remind.value();
   }
-  if (writer == nullptr) return Fail("calendar files cannot be written by this program");
+  if (writer == nullptr) {
+    return Fail(texts,
+                texts.Translate("CommandLine", "calendar files cannot be written by this program"));
+  }
   const std::string& path = *options.outputs.calendar;
-  if (path.empty()) return Fail("--calendar needs a file name, or - for standard output");
+  if (path.empty()) {
+    return Fail(texts, texts.Translate("CommandLine",
+                                       "--calendar needs a file name, or - for standard output"));
+  }
   // A calendar must hold an event: a range without one gives no file, and says so.
   if (!HasCalendarEvents(request)) {
-    result.err += "vellanor: no critical day falls in " + IsoDateText(DateFromJulian(dates.start)) +
-                  " to " + IsoDateText(DateFromJulian(dates.start + count - 1)) +
-                  ": no calendar was written\n";
+    result.err += "vellanor: " +
+                  Substitute(texts.Translate("CommandLine",
+                                             "no critical day falls in %1 to %2: no calendar was "
+                                             "written"),
+                             {IsoDateText(DateFromJulian(dates.start)),
+                              IsoDateText(DateFromJulian(dates.start + count - 1))}) +
+                  "\n";
     return result;
   }
   if (path == "-") {
@@ -363,15 +417,16 @@ CommandLineResult Calendar(const Options& options, FileAccess& files, CalendarDa
     };
     return result;
   }
-  if (const Result<void> writable = WritableName("--calendar", path, files); !writable.ok()) {
-    return Fail(writable.error());
+  if (const Result<void> writable = WritableName("--calendar", path, files, texts);
+      !writable.ok()) {
+    return Fail(texts, writable.error());
   }
   const Result<void> written =
       files.WriteFileInPieces(path, [writer, &request](const FileAccess::PieceSink& sink) {
         return WriteCalendarFile(*writer, request, sink);
       });
   if (!written.ok()) {
-    return Fail("--calendar '" + path + "' could not be written: " + written.error());
+    return Fail(texts, NotWritten(texts, "--calendar", path, written.error()));
   }
   return result;
 }
@@ -379,32 +434,34 @@ CommandLineResult Calendar(const Options& options, FileAccess& files, CalendarDa
 // --image FILE: the plot screen of --birth and --start, with --marked marked, at --size,
 // through the picture writer; the format follows the file name's extension.
 CommandLineResult Image(const Options& options, FileAccess& files, CalendarDate today,
-                        const PictureWriter* writer) {
+                        const PictureWriter* writer, const Translator& texts) {
   CommandLineResult result;
   const std::string& path = *options.outputs.image;
   const std::optional<PictureFormat> format = PictureFormatOf(path);
   if (!format) {
-    return Fail("--image '" + path + "': the file name must end in " + kPictureEndings);
+    return Fail(texts, Substitute(texts.Translate("CommandLine",
+                                                  "--image '%1': the file name must end in %2"),
+                                  {path, texts.TranslateMarked("Files", kPictureEndings)}));
   }
-  if (const Result<void> writable = WritableName("--image", path, files); !writable.ok()) {
-    return Fail(writable.error());
+  if (const Result<void> writable = WritableName("--image", path, files, texts); !writable.ok()) {
+    return Fail(texts, writable.error());
   }
   PictureSize size{kPictureWidth, kPictureHeight};
   if (options.outputs.size) {
-    const Result<PictureSize> given = ParsePictureSize(*options.outputs.size);
-    if (!given.ok()) return Fail(given.error());
+    const Result<PictureSize> given = ParsePictureSize(*options.outputs.size, texts);
+    if (!given.ok()) return Fail(texts, given.error());
     size = given.value();
   }
   // The colours are the option's alone, never the window's preference: the same command gives
   // the same picture whoever runs it.
   ChartColours colours = ChartColours::Standard;
   if (options.outputs.colours) {
-    const Result<ChartColours> given = ParseChartColours(*options.outputs.colours);
-    if (!given.ok()) return Fail(given.error());
+    const Result<ChartColours> given = ParseChartColours(*options.outputs.colours, texts);
+    if (!given.ok()) return Fail(texts, given.error());
     colours = given.value();
   }
   const Result<ChartDates, CommandLineResult> resolved =
-      ResolveDates(options, files, today, result);
+      ResolveDates(options, files, today, result, texts);
   if (!resolved.ok()) return resolved.error();
   const ChartDates& dates = resolved.value();
   // The days the plot screen may mark.
@@ -413,23 +470,32 @@ CommandLineResult Image(const Options& options, FileAccess& files, CalendarDate 
   const JulianDayNumber lastMarkable = windowStart + kWindowSpan;
   JulianDayNumber marked = firstMarkable;
   if (options.outputs.marked) {
-    const Result<CalendarDate> given = ParseDate("--marked", *options.outputs.marked);
-    if (!given.ok()) return Fail(given.error());
+    const Result<CalendarDate> given = ParseDate("--marked", *options.outputs.marked, texts);
+    if (!given.ok()) return Fail(texts, given.error());
     const CalendarDate markedDate = given.value();
     marked = JulianDay(markedDate.month, markedDate.day, markedDate.year);
     if (marked < firstMarkable || marked > lastMarkable) {
-      return Fail("--marked " + IsoDateText(markedDate) + " lies outside the chart's window" +
-                  (firstMarkable > windowStart ? " from the birth date on, " : ", ") +
-                  IsoDateText(DateFromJulian(firstMarkable)) + " to " +
-                  IsoDateText(DateFromJulian(lastMarkable)));
+      const std::string outside =
+          firstMarkable > windowStart
+              ? texts.Translate("CommandLine",
+                                "--marked %1 lies outside the chart's window from the birth date "
+                                "on, %2 to %3")
+              : texts.Translate("CommandLine",
+                                "--marked %1 lies outside the chart's window, %2 to %3");
+      return Fail(texts, Substitute(outside, {IsoDateText(markedDate),
+                                              IsoDateText(DateFromJulian(firstMarkable)),
+                                              IsoDateText(DateFromJulian(lastMarkable))}));
     }
   }
-  if (writer == nullptr) return Fail("pictures cannot be written by this program");
+  if (writer == nullptr) {
+    return Fail(texts,
+                texts.Translate("CommandLine", "pictures cannot be written by this program"));
+  }
   const PictureRequest request{
       dates.birth, DateFromJulian(dates.start), marked, size.width, size.height, path, *format,
       colours};
   if (const Result<void> written = writer->WritePicture(request); !written.ok()) {
-    return Fail("--image '" + path + "' could not be written: " + written.error());
+    return Fail(texts, NotWritten(texts, "--image", path, written.error()));
   }
   return result;
 }
@@ -447,28 +513,31 @@ bool WantsCommandLine(const std::vector<std::string>& args) {
 
 bool WantsPicture(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (OptionValue(args, i, "--image")) return true;
+    // Whether the value is good is for the run to say, in the user's language.
+    if (OptionValue(args, i, "--image", EnglishTexts())) return true;
   }
   return false;
 }
 
 CommandLineResult RunCommandLine(const std::vector<std::string>& args, FileAccess& files,
-                                 CalendarDate today, const CalendarWriter* calendar,
-                                 const PictureWriter* picture) {
+                                 CalendarDate today, const Translator& texts,
+                                 const CalendarWriter* calendar, const PictureWriter* picture) {
   Options options;
-  if (const Result<void> parsed = ParseArguments(args, options); !parsed.ok()) {
-    return Fail(parsed.error(), options.unknown);
+  if (const Result<void> parsed = ParseArguments(args, options, texts); !parsed.ok()) {
+    return Fail(texts, parsed.error(), options.unknown);
   }
-  if (options.help) return CommandLineResult{0, kUsage, "", {}};
+  if (options.help)
+    return CommandLineResult{0, texts.TranslateMarked("CommandLine", kUsage), "", {}};
   if (options.version)
     return CommandLineResult{0, std::string("vellanor ") + kProgramVersion + "\n", "", {}};
-  if (options.outputs.calendar) return Calendar(options, files, today, calendar);
-  if (options.outputs.image) return Image(options, files, today, picture);
-  if (!options.chart) return Fail("nothing to do");
-  return Chart(options, files, today);
+  if (options.outputs.calendar) return Calendar(options, files, today, calendar, texts);
+  if (options.outputs.image) return Image(options, files, today, picture, texts);
+  if (!options.chart) return Fail(texts, texts.Translate("CommandLine", "nothing to do"));
+  return Chart(options, files, today, texts);
 }
 
-int WriteCommandLineResult(const CommandLineResult& result, std::FILE* out, std::FILE* err) {
+int WriteCommandLineResult(const CommandLineResult& result, std::FILE* out, std::FILE* err,
+                           const Translator& texts) {
   errno = 0;
   bool written = std::fputs(result.out.c_str(), out) >= 0;
   if (written && result.stream) {
@@ -482,8 +551,11 @@ int WriteCommandLineResult(const CommandLineResult& result, std::FILE* out, std:
   // A reader that has all it wanted (head, a pager that was quit) closed the pipe: that ends
   // the output, and is no failure to report.
   if (written || error == EPIPE) return result.status;
-  std::fprintf(err, "vellanor: the output could not be written: %s\n",
-               error != 0 ? std::strerror(error) : "unknown error");
+  const std::string why =
+      error != 0 ? std::strerror(error) : texts.Translate("CommandLine", "unknown error");
+  const std::string message =
+      Substitute(texts.Translate("CommandLine", "the output could not be written: %1"), {why});
+  std::fprintf(err, "vellanor: %s\n", message.c_str());
   std::fflush(err);
   return 1;
 }

@@ -18,6 +18,7 @@
 #include "outputs/calendar_events.h"
 #include "outputs/chart_data_export.h"
 #include "platform/forms.h"
+#include "platform/translator.h"
 
 namespace vel {
 
@@ -44,15 +45,19 @@ bool WantsCommandLine(const std::vector<std::string>& args);
 bool WantsPicture(const std::vector<std::string>& args);
 
 // Runs the command line. files gives the settings file (found where the program finds it);
-// today is the local date; calendar writes the text of calendar files (--calendar), picture
-// the pictures of the plot screen (--image).
+// today is the local date; texts gives the messages and the help in the user's language (the
+// chart's data and calendar files are the same in every language); calendar writes the text of
+// calendar files (--calendar), picture the pictures of the plot screen (--image).
 CommandLineResult RunCommandLine(const std::vector<std::string>& args, FileAccess& files,
-                                 CalendarDate today, const CalendarWriter* calendar = nullptr,
+                                 CalendarDate today, const Translator& texts,
+                                 const CalendarWriter* calendar = nullptr,
                                  const PictureWriter* picture = nullptr);
 
 // Writes the result to out and err; gives the exit status. Output that could not be written
 // (a full disk, a closed standard output) is said in one line on err and gives status 1; a
-// reader that closed the pipe early just ends the output. SIGPIPE must be ignored.
-int WriteCommandLineResult(const CommandLineResult& result, std::FILE* out, std::FILE* err);
+// reader that closed the pipe early just ends the output. SIGPIPE must be ignored. The message is
+// in texts' language.
+int WriteCommandLineResult(const CommandLineResult& result, std::FILE* out, std::FILE* err,
+                           const Translator& texts);
 
 }  // namespace vel

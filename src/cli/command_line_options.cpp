@@ -6,8 +6,8 @@
 namespace vel {
 namespace {
 
-std::string GivenTwice(const std::string& name) {
-  return name + " is given twice";
+std::string GivenTwice(const std::string& name, const Translator& texts) {
+  return Substitute(texts.Translate("CommandLine", "%1 is given twice"), {name});
 }
 
 }  // namespace
@@ -18,11 +18,12 @@ bool IsOptionName(const std::string& arg) {
 }
 
 std::optional<Result<std::string>> OptionValue(const std::vector<std::string>& args, std::size_t& i,
-                                               const std::string& name) {
+                                               const std::string& name, const Translator& texts) {
   const std::string& arg = args[i];
   if (arg == name) {
     if (i + 1 >= args.size() || IsOptionName(args[i + 1])) {
-      return Result<std::string>(Failure(name + " needs a value"));
+      return Result<std::string>(
+          Failure(Substitute(texts.Translate("CommandLine", "%1 needs a value"), {name})));
     }
     return Result<std::string>(args[++i]);
   }
@@ -31,19 +32,20 @@ std::optional<Result<std::string>> OptionValue(const std::vector<std::string>& a
 }
 
 Result<bool> TakeValueOption(const std::vector<std::string>& args, std::size_t& i,
-                             const std::string& name, std::optional<std::string>& slot) {
-  const std::optional<Result<std::string>> value = OptionValue(args, i, name);
+                             const std::string& name, std::optional<std::string>& slot,
+                             const Translator& texts) {
+  const std::optional<Result<std::string>> value = OptionValue(args, i, name, texts);
   if (!value) return false;
   if (!value->ok()) return Failure(value->error());
-  if (slot.has_value()) return Failure(GivenTwice(name));
+  if (slot.has_value()) return Failure(GivenTwice(name, texts));
   slot = value->value();
   return true;
 }
 
 Result<bool> TakeFlagOption(const std::string& arg, const std::string& name, bool& flag,
-                            const std::string& alias) {
+                            const Translator& texts, const std::string& alias) {
   if (arg != name && (alias.empty() || arg != alias)) return false;
-  if (flag) return Failure(GivenTwice(name));
+  if (flag) return Failure(GivenTwice(name, texts));
   flag = true;
   return true;
 }

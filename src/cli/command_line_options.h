@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/result.h"
+#include "platform/translator.h"
 
 namespace vel {
 
@@ -25,16 +26,17 @@ bool IsOptionName(const std::string& arg);
 // The one reading of "--name value" and "--name=value" for every option, also before the
 // command line is parsed (whether a picture is asked for).
 std::optional<Result<std::string>> OptionValue(const std::vector<std::string>& args, std::size_t& i,
-                                               const std::string& name);
+                                               const std::string& name, const Translator& texts);
 
 // Whether args[i] is name or name=VALUE, its value taken into slot (moving i past a value given
 // as the next argument). The error says what was wrong (no value, the option given twice).
 Result<bool> TakeValueOption(const std::vector<std::string>& args, std::size_t& i,
-                             const std::string& name, std::optional<std::string>& slot);
+                             const std::string& name, std::optional<std::string>& slot,
+                             const Translator& texts);
 
 // Whether arg is name (or alias, when given), and then sets flag. The error says that the flag
 // was given before.
 Result<bool> TakeFlagOption(const std::string& arg, const std::string& name, bool& flag,
-                            const std::string& alias = {});
+                            const Translator& texts, const std::string& alias = {});
 
 }  // namespace vel

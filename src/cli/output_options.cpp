@@ -26,7 +26,7 @@ int SmallNumber(const std::string& text) {
 }  // namespace
 
 Result<bool> TakeOutputOption(const std::vector<std::string>& args, std::size_t& i,
-                              OutputOptions& options) {
+                              OutputOptions& options, const Translator& texts) {
   const std::array<std::pair<const char*, std::optional<std::string>*>, 9> slots = {{
       {"--format", &options.format},
       {"--days", &options.days},
@@ -39,23 +39,27 @@ Result<bool> TakeOutputOption(const std::vector<std::string>& args, std::size_t&
       {"--colours", &options.colours},
   }};
   for (const auto& [name, slot] : slots) {
-    Result<bool> taken = TakeValueOption(args, i, name, *slot);
+    Result<bool> taken = TakeValueOption(args, i, name, *slot, texts);
     if (!taken.ok() || taken.value()) return taken;
   }
   return false;
 }
 
-Result<int> ParseDays(const std::string& text, int most) {
+Result<int> ParseDays(const std::string& text, int most, const Translator& texts) {
   const int days = SmallNumber(text);
   if (days < 1 || days > most) {
-    return Failure("--days '" + text + "' must be a whole number from 1 to " +
-                   std::to_string(most) + " (the days up to 2200-12-31)");
+    return Failure(Substitute(
+        texts.Translate(
+            "CommandLine",
+            "--days '%1' must be a whole number from 1 to %2 (the days up to 2200-12-31)"),
+        {text, std::to_string(most)}));
   }
   return days;
 }
 
-Result<int> ParseRemindTime(const std::string& text) {
-  const Failure wrong("--remind '" + text + "' is not a time of the form HH:MM");
+Result<int> ParseRemindTime(const std::string& text, const Translator& texts) {
+  const Failure wrong(Substitute(
+      texts.Translate("CommandLine", "--remind '%1' is not a time of the form HH:MM"), {text}));
   if (text.size() != 5 || text[2] != ':') return wrong;
   const int hours = SmallNumber(text.substr(0, 2));
   const int minutes = SmallNumber(text.substr(3, 2));
@@ -63,10 +67,11 @@ Result<int> ParseRemindTime(const std::string& text) {
   return hours * 60 + minutes;
 }
 
-Result<PictureSize> ParsePictureSize(const std::string& text) {
-  const Failure wrong("--size '" + text + "' must be WIDTHxHEIGHT in pixels, each from " +
-                      std::to_string(kLeastPictureSide) + " to " +
-                      std::to_string(kMostPictureSide));
+Result<PictureSize> ParsePictureSize(const std::string& text, const Translator& texts) {
+  const Failure wrong(
+      Substitute(texts.Translate("CommandLine",
+                                 "--size '%1' must be WIDTHxHEIGHT in pixels, each from %2 to %3"),
+                 {text, std::to_string(kLeastPictureSide), std::to_string(kMostPictureSide)}));
   const std::size_t by = text.find('x');
   if (by == std::string::npos) return wrong;
   const int width = SmallNumber(text.substr(0, by));
@@ -77,9 +82,11 @@ Result<PictureSize> ParsePictureSize(const std::string& text) {
   return PictureSize{width, height};
 }
 
-Result<ChartColours> ParseChartColours(const std::string& text) {
+Result<ChartColours> ParseChartColours(const std::string& text, const Translator& texts) {
   if (const auto colours = ChartColoursNamed(text)) return *colours;
-  return Failure("--colours '" + text + "' must be standard, colour-blind or dark");
+  return Failure(Substitute(
+      texts.Translate("CommandLine", "--colours '%1' must be standard, colour-blind or dark"),
+      {text}));
 }
 
 }  // namespace vel

@@ -15,6 +15,7 @@
 
 #include "app/chart_scheme.h"
 #include "base/result.h"
+#include "platform/translator.h"
 
 namespace vel {
 
@@ -25,13 +26,13 @@ struct OutputOptions {
 // Whether args[i] is one of the options above, taken with its value (moving i past the value);
 // the error says what was wrong with it (a missing value, an option given twice).
 Result<bool> TakeOutputOption(const std::vector<std::string>& args, std::size_t& i,
-                              OutputOptions& options);
+                              OutputOptions& options, const Translator& texts);
 
 // A whole number of days from 1 to most; the error message names the option.
-Result<int> ParseDays(const std::string& text, int most);
+Result<int> ParseDays(const std::string& text, int most, const Translator& texts);
 
 // HH:MM, 00:00 to 23:59, as minutes after midnight.
-Result<int> ParseRemindTime(const std::string& text);
+Result<int> ParseRemindTime(const std::string& text, const Translator& texts);
 
 // WIDTHxHEIGHT in pixels, each from kLeastPictureSide to kMostPictureSide.
 inline constexpr int kLeastPictureSide = 160;
@@ -40,9 +41,9 @@ struct PictureSize {
   int width = 0, height = 0;
   friend bool operator==(const PictureSize&, const PictureSize&) = default;
 };
-Result<PictureSize> ParsePictureSize(const std::string& text);
+Result<PictureSize> ParsePictureSize(const std::string& text, const Translator& texts);
 
 // One of the chart's colour schemes by its name.
-Result<ChartColours> ParseChartColours(const std::string& text);
+Result<ChartColours> ParseChartColours(const std::string& text, const Translator& texts);
 
 }  // namespace vel

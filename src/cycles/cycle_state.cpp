@@ -30,11 +30,13 @@ bool IsCritical(int r) {
 std::string CycleStateWord(double value, double trend) {
   const int r = RoundHalfEven(value);
   const bool rising = RoundHalfEven(trend) == 1;
-  if (IsHigh(r)) return "High";
-  if (r >= kPositiveFrom) return rising ? "Positive-Rising" : "Positive-Dropping";
-  if (IsCritical(r)) return "Critical";
-  if (!IsLow(r)) return rising ? "Negative-Rising" : "Negative-Dropping";
-  return "Low";
+  if (IsHigh(r)) return VEL_TEXT("Cycles", "High");
+  if (r >= kPositiveFrom)
+    return rising ? VEL_TEXT("Cycles", "Positive-Rising") : VEL_TEXT("Cycles", "Positive-Dropping");
+  if (IsCritical(r)) return VEL_TEXT("Cycles", "Critical");
+  if (!IsLow(r))
+    return rising ? VEL_TEXT("Cycles", "Negative-Rising") : VEL_TEXT("Cycles", "Negative-Dropping");
+  return VEL_TEXT("Cycles", "Low");
 }
 
 TripleKind TripleKindOf(const CycleTable& table, int k) {

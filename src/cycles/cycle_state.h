@@ -10,6 +10,7 @@ namespace vel {
 
 // "High", "Positive-Rising", "Positive-Dropping", "Critical", "Negative-Rising",
 // "Negative-Dropping" or "Low" for one sample, from its value and trend rounded halves to even.
+// English, as the data exports write it; the window translates it under the context "Cycles".
 std::string CycleStateWord(double value, double trend);
 
 // The kinds of triple day: all three cycles high (> 15), all low (< -15) or all critical

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/text_mark.h"
 #include "calendar/julian.h"
 
 namespace vel {
@@ -25,15 +26,16 @@ constexpr std::size_t CycleIndex(Cycle cycle) {
   return static_cast<std::size_t>(cycle);
 }
 
-// The cycle's name as the chart shows it: "Physical", "Emotional", "Intellectual".
+// The cycle's name as the chart shows it: "Physical", "Emotional", "Intellectual". English, as the
+// data exports write it; the window translates it under the context "Cycles".
 constexpr std::string_view CycleName(Cycle cycle) {
   switch (cycle) {
     case Cycle::Physical:
-      return "Physical";
+      return VEL_TEXT("Cycles", "Physical");
     case Cycle::Emotional:
-      return "Emotional";
+      return VEL_TEXT("Cycles", "Emotional");
     case Cycle::Intellectual:
-      return "Intellectual";
+      return VEL_TEXT("Cycles", "Intellectual");
   }
   return "";
 }

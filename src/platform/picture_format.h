@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "base/text_mark.h"
+
 namespace vel {
 
 enum class PictureFormat { Png, Svg, Pdf };
@@ -12,7 +14,7 @@ enum class PictureFormat { Png, Svg, Pdf };
 // The format of a file name ending in .png, .svg or .pdf (case ignored); nothing for any other.
 std::optional<PictureFormat> PictureFormatOf(const std::string& path);
 
-// What a file name for a picture must end in, for messages.
-inline constexpr const char* kPictureEndings = ".png, .svg or .pdf";
+// What a file name for a picture must end in, for messages (shown with TranslateMarked).
+inline constexpr const char* kPictureEndings = VEL_TEXT("Files", ".png, .svg or .pdf");
 
 }  // namespace vel

@@ -34,8 +34,9 @@ void DrawChangeDates(App& app);
 // parts as they were, also though the bar raises change events while its range changes; a day
 // beyond its month's length (only possible from an edited settings file) becomes the month's last.
 void SetupFieldScroll(App& app);
-// The name a screen reader gives field ("Start month").
+// The name a screen reader gives field ("Start month"): in English, and in the user's language.
 const char* FieldName(DateField field);
+std::string FieldName(const Translator& texts, DateField field);
 // Shows a new text in dateFieldLabels(index), index 0..5; the labels of its date move to follow the
 // text's width, and the date's comma with them.
 void ShowDateFieldText(App& app, int index, const std::string& text);

@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
+#include "app/local_dates.h"
 #include "calendar/date_text.h"
 #include "calendar/julian.h"
-#include "calendar/month_tables.h"
 #include "screens/change_dates.h"
 
 namespace vel {
@@ -62,10 +62,13 @@ void NameFieldScroll(App& app) {
   AppState& s = app.state;
   const DateField field = *s.SelectedField;
   const int value = FieldPart(s, field);
-  const std::string words = KindOf(field) == FieldKind::Month
-                                ? std::string(kMonthName[static_cast<std::size_t>(value)])
-                                : DigitsText(value);
-  const std::string name = std::string(FieldName(field)) + ", " + words;
+  const Translator& texts = app.forms.Texts();
+  const std::string words =
+      KindOf(field) == FieldKind::Month ? MonthName(texts, value) : DigitsText(value);
+  //: What a screen reader calls the scroll bar of Change Dates: %1 is the field it changes
+  //: ("Start month"), %2 its value ("March", "12").
+  const std::string name =
+      Substitute(texts.Translate("ChangeDates", "%1, %2"), {FieldName(texts, field), words});
   ScrollBar& bar = *app.c.dateFieldScrollBar;
   // Not every screen reader speaks a new name of the focused control: it is said to it. As the
   // screen opens, the bar is said with its name when it takes the focus.
@@ -77,8 +80,14 @@ void NameFieldScroll(App& app) {
 
 const char* FieldName(DateField field) {
   static constexpr std::array<const char*, kFieldCount> names = {
-      "Birth month", "Birth day", "Birth year", "Start month", "Start day", "Start year"};
+      VEL_TEXT("ChangeDates", "Birth month"), VEL_TEXT("ChangeDates", "Birth day"),
+      VEL_TEXT("ChangeDates", "Birth year"),  VEL_TEXT("ChangeDates", "Start month"),
+      VEL_TEXT("ChangeDates", "Start day"),   VEL_TEXT("ChangeDates", "Start year")};
   return names[FieldIndex(field)];
+}
+
+std::string FieldName(const Translator& texts, DateField field) {
+  return texts.TranslateMarked("ChangeDates", FieldName(field));
 }
 
 std::int16_t& FieldPart(AppState& s, DateField field) {
@@ -153,7 +162,7 @@ void FieldScrollChanged(App& app) {
   FieldPart(s, field) = static_cast<std::int16_t>(value);
   switch (KindOf(field)) {
     case FieldKind::Month:
-      ShowDateFieldText(app, label, std::string(kMonthAbbrev[static_cast<std::size_t>(value)]));
+      ShowDateFieldText(app, label, MonthAbbreviation(app.forms.Texts(), value));
       FitDayToMonth(app, date);
       break;
     case FieldKind::Day:

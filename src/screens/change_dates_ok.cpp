@@ -7,6 +7,7 @@
 #include "app/text_grid.h"
 #include "calendar/date_text.h"
 #include "screens/change_dates.h"
+#include "screens/information_screen.h"
 
 namespace vel {
 namespace {
@@ -17,17 +18,32 @@ constexpr double kWarnTextCol = kWarnCol + 3;
 // Closing the warning clears 13 rows from its top: the box, its shadow and the rows below them,
 // so that nothing the warning drew is left whatever the font.
 constexpr double kWarnEraseRows = 13;
-constexpr const char* kWarningInWords = "Start date is before birth date. Please adjust.";
+// The warning's first sentence takes three lines of the box at most; the lines after it are
+// left out.
+constexpr int kWarnLines = 3;
+
+std::string WarningInWords(const Translator& texts) {
+  //: What a screen reader says of the warning on Change Dates.
+  return texts.Translate("ChangeDates", "Start date is before birth date. Please adjust.");
+}
 
 void DrawStartWarning(App& app) {
   Surface& surface = app.surface;
+  const Translator& texts = app.forms.Texts();
   DrawShadowBox(surface, Palette::DarkRed, Palette::Yellow, kWarnRow, kWarnCol, kWarnRows,
                 kWarnCols);
-  PrintAtCell(surface, Palette::DarkBlue, kWarnRow + 1, kWarnTextCol, "Start date is");
-  PrintAtCell(surface, Palette::DarkBlue, kWarnRow + 2, kWarnTextCol, "before birth ");
-  PrintAtCell(surface, Palette::DarkBlue, kWarnRow + 3, kWarnTextCol, "date.");
-  PrintAtCell(surface, Palette::DarkBlue, kWarnRow + 4.5, kWarnTextCol, "Please adjust. ");
-  surface.SetAccessibleText(kWarningInWords);
+  //: The warning box on Change Dates, about 15 letters a line: each \n starts a new line, of
+  //: three at most. (The spaces at the lines' ends may go.)
+  const std::vector<std::string> lines =
+      SplitLines(texts.Translate("ChangeDates", "Start date is\nbefore birth \ndate."));
+  for (std::size_t i = 0; i < lines.size() && i < kWarnLines; ++i) {
+    PrintAtCell(surface, Palette::DarkBlue, kWarnRow + 1 + static_cast<double>(i), kWarnTextCol,
+                lines[i]);
+  }
+  //: The last line of the warning box on Change Dates, below the others.
+  PrintAtCell(surface, Palette::DarkBlue, kWarnRow + 4.5, kWarnTextCol,
+              texts.Translate("ChangeDates", "Please adjust. "));
+  surface.SetAccessibleText(WarningInWords(texts));
 }
 
 void HideEditor(App& app) {
@@ -47,7 +63,7 @@ bool CheckStartDate(App& app) {
   app.c.startWarningOkButton->SetShown(true);
   // The warning's OK is what the keyboard can reach now; it carries the warning's text, which
   // a screen reader says with the button as the focus comes to it.
-  app.c.startWarningOkButton->SetSpokenDescription(kWarningInWords);
+  app.c.startWarningOkButton->SetSpokenDescription(WarningInWords(app.forms.Texts()));
   app.c.startWarningOkButton->TakeFocus();
   return false;
 }
@@ -66,6 +82,7 @@ void AcceptDates(App& app) {
     HideEditor(app);
   }
   UpdateCaption(app);
+  // The list keeps the English text the settings file stores; its items show the date anew.
   UpdateRecentDates(app, DateText(s.BirthMonth, s.BirthDay, s.BirthYear));
   if (onScreen) ReturnToMain(app);
   s.RecentPick = -1;

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Entering and drawing the Change Dates screen, and moving between its fields.
+#include <algorithm>
+#include <vector>
+
 #include "app/controls_setup.h"
+#include "app/local_dates.h"
 #include "app/recent_dates.h"
 #include "app/text_grid.h"
 #include "calendar/date_text.h"
-#include "calendar/month_tables.h"
 #include "platform/forms.h"
 #include "screens/change_dates.h"
 
@@ -25,7 +28,7 @@ void SetBold(Surface& surface, bool bold) {
 
 void ShowDateLabels(App& app) {
   const AppState& s = app.state;
-  const auto month = [](int m) { return std::string(kMonthAbbrev[static_cast<std::size_t>(m)]); };
+  const auto month = [&app](int m) { return MonthAbbreviation(app.forms.Texts(), m); };
   const std::array<std::string, 6> texts = {month(s.BirthMonth),     DigitsText(s.BirthDay),
                                             DigitsText(s.BirthYear), month(s.StartMonth),
                                             DigitsText(s.StartDay),  DigitsText(s.StartYear)};
@@ -41,8 +44,10 @@ void DrawDateLine(App& app, int date) {
   const Place day = app.c.dateFieldLabels[static_cast<std::size_t>(dayLabel)]->GetPlace();
   surface.FillRect(kBoxInnerLeft, day.top, kBoxInnerRight, day.top + day.height - 1,
                    PaletteColor(Palette::DarkBlue));
-  PrintAtCell(surface, Palette::White, day.top / kCellHeight + 1,
-              (day.left + day.width) / kCellWidth + 1, ",");
+  for (const DateLineText& text : DateLineTexts(app, date)) {
+    PrintAtCell(surface, Palette::White, day.top / kCellHeight + 1, text.left / kCellWidth + 1,
+                text.text);
+  }
 }
 
 }  // namespace
@@ -72,13 +77,22 @@ void EnterChangeDates(App& app) {
 
 void DrawChangeDates(App& app) {
   Surface& surface = app.surface;
+  const Translator& texts = app.forms.Texts();
   DrawShadowBox(surface, Palette::Red, Palette::DarkBlue, kBoxRow, kBoxCol, kBoxRows, kBoxCols);
   SetBold(surface, true);
-  PrintCentredAtCell(surface, Palette::Yellow, kBoxRow + 0.75, kBoxMiddle, "CHANGE DATES");
+  //: The heading of the Change Dates box, in capitals.
+  PrintCentredAtCell(surface, Palette::Yellow, kBoxRow + 0.75, kBoxMiddle,
+                     texts.Translate("ChangeDates", "CHANGE DATES"));
   SetBold(surface, false);
-  PrintCentredAtCell(surface, Palette::Cyan, kBoxRow + 2, kBoxMiddle, "Birth:");
-  PrintCentredAtCell(surface, Palette::Cyan, kBoxRow + 4, kBoxMiddle, "Start:");
-  PrintCentredAtCell(surface, Palette::Yellow, kBoxRow + 6.5, kBoxMiddle, "Change:");
+  //: Over the birth date's fields.
+  PrintCentredAtCell(surface, Palette::Cyan, kBoxRow + 2, kBoxMiddle,
+                     texts.Translate("ChangeDates", "Birth:"));
+  //: Over the start date's fields: the first day of the chart.
+  PrintCentredAtCell(surface, Palette::Cyan, kBoxRow + 4, kBoxMiddle,
+                     texts.Translate("ChangeDates", "Start:"));
+  //: Over the scroll bar that changes the selected field.
+  PrintCentredAtCell(surface, Palette::Yellow, kBoxRow + 6.5, kBoxMiddle,
+                     texts.Translate("ChangeDates", "Change:"));
   DrawDateLine(app, 0);
   DrawDateLine(app, 1);
   SetupFieldScroll(app);
@@ -100,14 +114,18 @@ void ClickFieldLabel(App& app, int index) {
 }
 
 void FieldScrollKeyDown(App& app, int key, int shift) {
-  // With none selected yet, the first field is the next and the last the previous.
+  // The fields in the order the lines show them; with none selected yet, the first is the next
+  // and the last the previous.
+  const std::vector<int> order = DateFieldOrder(app.forms.Texts());
   const std::optional<DateField> field = app.state.SelectedField;
-  const int index = field ? static_cast<int>(FieldIndex(*field)) : -1;
+  const auto at = field ? std::find(order.begin(), order.end(), FieldIndex(*field)) : order.end();
+  const int place = at == order.end() ? -1 : static_cast<int>(at - order.begin());
+  const auto fieldAt = [&order](int i) { return order[static_cast<std::size_t>(i)]; };
   if (shift == kShiftNone && (key == kKeyEnter || key == kKeyTab)) {
-    // After the start year the birth month follows.
-    ClickFieldLabel(app, (index + 1) % kFieldCount);
+    // After the start date's last field the birth date's first follows.
+    ClickFieldLabel(app, fieldAt((place + 1) % kFieldCount));
   } else if (shift == kShiftOnly && key == kKeyTab) {
-    ClickFieldLabel(app, index <= 0 ? kFieldCount - 1 : index - 1);
+    ClickFieldLabel(app, fieldAt(place <= 0 ? kFieldCount - 1 : place - 1));
   }
 }
 
@@ -122,7 +140,7 @@ void InstallChangeDates(App& app) {
   for (int i = 0; i < kFieldCount; ++i) {
     Control& label = *c.dateFieldLabels[FieldIndex(FieldAt(i))];
     label.onClick = [&app, i] { ClickFieldLabel(app, i); };
-    label.SetSpokenName(FieldName(FieldAt(i)));
+    label.SetSpokenName(FieldName(app.forms.Texts(), FieldAt(i)));
   }
   c.dateFieldScrollBar->onChange = [&app] { FieldScrollChanged(app); };
   // The bar edits a number: Up and Page Up raise it, Down and Page Down lower it.

@@ -19,15 +19,16 @@ CalendarDate Birth(const AppState& s) {
 }
 
 // The text chart of the window on the screen, as the printout prints it.
-std::string ChartText(const App& app) {
+std::string ChartText(App& app) {
   const AppState& s = app.state;
-  return PlainText(ChartPage(s.Cycles, Birth(s), s.Chart.WindowStart(), kPrintBanner));
+  return PlainText(
+      ChartPage(app.forms.Texts(), s.Cycles, Birth(s), s.Chart.WindowStart(), kPrintBanner));
 }
 
-void SayFailure(App& app, const std::string& what, const std::string& why,
+// The message's text has the failure's cause as %1.
+void SayFailure(App& app, const std::string& text, const std::string& why,
                 const std::string& title) {
-  app.forms.ShowMessage(what + " could not be saved: " + why, MessageButtons::Ok,
-                        MessageIcon::Critical, title);
+  app.forms.ShowMessage(Substitute(text, {why}), MessageButtons::Ok, MessageIcon::Critical, title);
 }
 
 void SaveChart(App& app, ChartMenuPlatform& platform) {
@@ -39,7 +40,12 @@ void SaveChart(App& app, ChartMenuPlatform& platform) {
     const BusyPointer busy(app.window);
     return platform.SaveScreenPicture(path);
   }();
-  if (!saved.ok()) SayFailure(app, "The chart", saved.error(), "Save Chart As");
+  if (!saved.ok()) {
+    const Translator& texts = app.forms.Texts();
+    //: %1 says why, as the system gives it.
+    SayFailure(app, texts.Translate("ChartMenu", "The chart could not be saved: %1"), saved.error(),
+               texts.Translate("ChartMenu", "Save Chart As"));
+  }
 }
 
 void AddToCalendar(App& app, ChartMenuPlatform& platform, const CalendarWriter& calendar) {
@@ -53,11 +59,13 @@ void AddToCalendar(App& app, ChartMenuPlatform& platform, const CalendarWriter& 
   const CalendarRequest request{Birth(s), first, count, std::nullopt};
   // A calendar must hold an event; only a range cut short by 31 December 2200 can lack one,
   // and then no file is asked for.
+  const Translator& texts = app.forms.Texts();
   if (!HasCalendarEvents(request)) {
-    app.forms.ShowMessage(
-        "No critical day falls in the days left up to 31 December 2200: there "
-        "is nothing to add to a calendar.",
-        MessageButtons::Ok, MessageIcon::Information, "Add Critical Days to Calendar");
+    app.forms.ShowMessage(texts.Translate("ChartMenu",
+                                          "No critical day falls in the days left up to 31 "
+                                          "December 2200: there is nothing to add to a calendar."),
+                          MessageButtons::Ok, MessageIcon::Information,
+                          texts.Translate("ChartMenu", "Add Critical Days to Calendar"));
     return;
   }
   const std::string path = platform.AskSaveName(ChartFileKind::Calendar, "biorhythm-critical-days");
@@ -67,16 +75,18 @@ void AddToCalendar(App& app, ChartMenuPlatform& platform, const CalendarWriter& 
         return WriteCalendarFile(calendar, request, sink);
       });
   if (!written.ok()) {
-    SayFailure(app, "The calendar file", written.error(), "Add Critical Days to Calendar");
+    //: %1 says why, as the system gives it.
+    SayFailure(app, texts.Translate("ChartMenu", "The calendar file could not be saved: %1"),
+               written.error(), texts.Translate("ChartMenu", "Add Critical Days to Calendar"));
   }
 }
 
 }  // namespace
 
-const std::vector<std::string>& ChartMenuItems() {
-  static const std::vector<std::string> items = {"&Copy Chart", "&Save Chart As…",
-                                                 "&Add Critical Days to Calendar…"};
-  return items;
+std::vector<std::string> ChartMenuItems(const Translator& texts) {
+  return {texts.Translate("ChartMenu", "&Copy Chart"),
+          texts.Translate("ChartMenu", "&Save Chart As…"),
+          texts.Translate("ChartMenu", "&Add Critical Days to Calendar…")};
 }
 
 void InstallChartMenu(App& app, ChartMenuPlatform& platform, const CalendarWriter& calendar) {
@@ -85,7 +95,7 @@ void InstallChartMenu(App& app, ChartMenuPlatform& platform, const CalendarWrite
     // and the chart copied or saved is the one on the screen then.
     if (app.Ended() || app.state.ScreenMode != Screen::Plot) return false;
     const TripleSearchPause pause(app);
-    const int picked = platform.ShowMenu(ChartMenuItems());
+    const int picked = platform.ShowMenu(ChartMenuItems(app.forms.Texts()));
     // The program may have been asked to end while the menu was up.
     if (app.Ended()) return true;
     switch (picked) {

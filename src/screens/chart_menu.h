@@ -15,7 +15,7 @@
 namespace vel {
 
 // The menu's items, in order.
-const std::vector<std::string>& ChartMenuItems();
+std::vector<std::string> ChartMenuItems(const Translator& texts);
 
 // Installs the menu on the main window; platform and calendar outlive app.
 void InstallChartMenu(App& app, ChartMenuPlatform& platform, const CalendarWriter& calendar);

@@ -9,12 +9,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calendar/calendar_date.h"
 #include "calendar/julian.h"
 #include "cycles/cycle_table.h"
 #include "platform/forms.h"
+#include "platform/translator.h"
 
 namespace vel {
 
@@ -31,20 +33,32 @@ struct PrintedPiece {
   friend bool operator==(const PrintedPiece&, const PrintedPiece&) = default;
 };
 
-// The chart line of table column i (1..50), the day `day`.
+// The chart line of table column i (1..50), the day `day`; in English, or in the user's language
+// (the date and the cycles' letters).
 std::string ChartLine(const CycleTable& table, int i, JulianDayNumber day);
+std::string ChartLine(const Translator& texts, const CycleTable& table, int i, JulianDayNumber day);
 
 // The whole page for the window starting on windowStart, whose days the table holds in its
 // columns 1..50: banner, birth and start dates (one line in two pieces), an empty line, the
-// two heading lines, the 50 chart lines and the legend.
+// two heading lines, the 50 chart lines and the legend. Its words are in the user's language
+// (the banner is translated when it is the marked kPrintBanner) and its columns are those of
+// the English page whatever the language: they are counted in characters, not bytes.
+std::vector<PrintedPiece> ChartPage(const Translator& texts, const CycleTable& table,
+                                    const CalendarDate& birth, JulianDayNumber windowStart,
+                                    const std::string& banner);
+// The English page.
 std::vector<PrintedPiece> ChartPage(const CycleTable& table, const CalendarDate& birth,
                                     JulianDayNumber windowStart, const std::string& banner);
+
+// The columns a text takes on the page: one for each character (of UTF-8 text).
+int DisplayWidth(std::string_view text);
 
 // Sends the pieces to the printer in order (no page break, no end of document).
 void PrintPieces(Printer& printer, const std::vector<PrintedPiece>& pieces);
 
-// The pieces as plain text: a line printed from column c starts with c - 1 blanks, each line
-// ends with "\n", and an empty line has no blanks.
+// The pieces as plain text: a line printed from column c starts with c - 1 blanks (a piece that
+// goes on a line already that wide follows it at once), each line ends with "\n", and an empty
+// line has no blanks.
 std::string PlainText(const std::vector<PrintedPiece>& pieces);
 
 }  // namespace vel

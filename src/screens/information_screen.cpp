@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/documents.h"
 #include "app/fixed_settings.h"
 #include "app/screen_switch.h"
 #include "app/text_grid.h"
@@ -13,10 +14,12 @@
 namespace vel {
 namespace {
 
-void PrintPageHead(Printer& printer, int page) {
+void PrintPageHead(const Translator& texts, Printer& printer, int page) {
   for (int i = 0; i < 4; ++i) printer.PrintLine("", kPrintMargin);
-  printer.PrintLine(kPrintBanner, kPrintMargin);
-  printer.PrintLine("Page" + NumText(page), kPrintMargin);
+  printer.PrintLine(texts.TranslateMarked("Printout", kPrintBanner), kPrintMargin);
+  //: The head of each printed page of the instructions: %1 is the page's number.
+  printer.PrintLine(Substitute(texts.Translate("Printout", "Page %1"), {DigitsText(page)}),
+                    kPrintMargin);
   for (int i = 0; i < 2; ++i) printer.PrintLine("", kPrintMargin);
 }
 
@@ -30,7 +33,7 @@ PrintOutcome PrintPages(App& app, const std::string& text) {
   int page = 1;
   do {
     if (page > 1) printer.NewPage();
-    PrintPageHead(printer, page);
+    PrintPageHead(app.forms.Texts(), printer, page);
     const std::size_t end =
         std::min(lines.size(), next + static_cast<std::size_t>(kInstructionLinesPerPage));
     for (; next < end; ++next) printer.PrintLine(lines[next], kPrintMargin);
@@ -76,7 +79,7 @@ void InstructDone(App& app) {
 
 void InstructPrint(App& app) {
   if (!ConfirmPrinter(app.forms)) return;
-  const std::string path = app.state.AppPath + kInstructionPrintFile;
+  const std::string path = DocumentPath(app.forms, app.state.AppPath, kInstructionPrintFile);
   std::optional<PrintOutcome> outcome;  // none: nothing to print
   {
     const BusyPointer busy(app.window);
@@ -88,9 +91,14 @@ void InstructPrint(App& app) {
     ReportPrintOutcome(app, *outcome);
     return;
   }
-  app.forms.ShowMessage(
-      "The printable instructions " + path + " are missing or cannot be read; nothing was printed.",
-      MessageButtons::Ok, MessageIcon::Critical, "Print");
+  const Translator& texts = app.forms.Texts();
+  //: %1 is the file's path.
+  app.forms.ShowMessage(Substitute(texts.Translate("Information",
+                                                   "The printable instructions %1 are missing or "
+                                                   "cannot be read; nothing was printed."),
+                                   {path}),
+                        MessageButtons::Ok, MessageIcon::Critical,
+                        texts.Translate("Printing", "Print"));
 }
 
 void InstallInformationScreen(App& app) {

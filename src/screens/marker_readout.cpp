@@ -2,10 +2,9 @@
 #include "screens/marker_readout.h"
 
 #include "app/chart_scheme.h"
+#include "app/local_dates.h"
 #include "app/text_grid.h"
-#include "calendar/date_text.h"
 #include "calendar/julian.h"
-#include "calendar/month_tables.h"
 #include "cycles/cycle_state.h"
 #include "cycles/rounding.h"
 #include "screens/plot_geometry.h"
@@ -22,16 +21,30 @@ constexpr int kLeftShift = 16;
 }  // namespace
 
 // The marker and the panel's headings are drawn, so the words come together here.
-std::string CycleHeading(Cycle cycle) {
-  return std::string(CycleName(cycle)) + " Cycle";
+std::string CycleHeading(const Translator& texts, Cycle cycle) {
+  switch (cycle) {
+    case Cycle::Physical:
+      return texts.Translate("Plot", "Physical Cycle");
+    case Cycle::Emotional:
+      return texts.Translate("Plot", "Emotional Cycle");
+    case Cycle::Intellectual:
+      return texts.Translate("Plot", "Intellectual Cycle");
+  }
+  return {};
 }
 
-std::string ReadoutInWords(const App& app) {
+std::string ReadoutInWords(App& app) {
   const Controls& c = app.c;
-  std::string words = c.readoutLabels[kWeekdayReadout]->Caption() + ", " +
-                      c.readoutLabels[kDateReadout]->Caption() + ".";
+  const Translator& texts = app.forms.Texts();
+  //: The marked day as a screen reader says it: %1 is the weekday, %2 the date.
+  std::string words = Substitute(
+      texts.Translate("Readout", "%1, %2."),
+      {c.readoutLabels[kWeekdayReadout]->Caption(), c.readoutLabels[kDateReadout]->Caption()});
   for (const Cycle cycle : kCycles) {
-    words += " " + CycleHeading(cycle) + ": " + CycleReadoutLabel(c, cycle)->Caption() + ".";
+    //: A cycle's state as a screen reader says it after the day: %1 is the cycle
+    //: ("Physical Cycle"), %2 its state ("High").
+    words += " " + Substitute(texts.Translate("Readout", "%1: %2."),
+                              {CycleHeading(texts, cycle), CycleReadoutLabel(c, cycle)->Caption()});
   }
   return words;
 }
@@ -73,7 +86,8 @@ void DrawMarkerReadout(App& app) {
 
   bool labelLeft = false;
   const int a = LabelColumnForMarker(markerX, labelLeft);
-  const std::string label = ShortDateText(date.month, date.day, date.year);
+  const Translator& texts = app.forms.Texts();
+  const std::string label = ShortDate(texts, date.month, date.day, date.year);
   const int boxLeft = 8 * a - 11;
   const int boxRight = RoundHalfEven(boxLeft + surface.TextWidth(label) + 3);
   const ChartScheme& scheme = SchemeOf(s.Colours);
@@ -89,12 +103,11 @@ void DrawMarkerReadout(App& app) {
   surface.SetLineStyle(LineStyle::Solid);
 
   const int weekday = WeekdayOf(date.month, date.day, date.year);
-  app.c.readoutLabels[kWeekdayReadout]->SetCaption(
-      std::string(kDayName[static_cast<std::size_t>(weekday)]));
-  app.c.readoutLabels[kDateReadout]->SetCaption(DateText(date.month, date.day, date.year));
+  app.c.readoutLabels[kWeekdayReadout]->SetCaption(WeekdayName(texts, weekday));
+  app.c.readoutLabels[kDateReadout]->SetCaption(LongDate(texts, date.month, date.day, date.year));
   for (const Cycle c : kCycles) {
-    CycleReadoutLabel(app.c, c)->SetCaption(
-        CycleStateWord(s.Cycles.Values(c)[column], s.Cycles.Trends(c)[column]));
+    CycleReadoutLabel(app.c, c)->SetCaption(texts.TranslateMarked(
+        "Cycles", CycleStateWord(s.Cycles.Values(c)[column], s.Cycles.Trends(c)[column])));
   }
   // A running search tells a screen reader nothing at its steps, only how it began and how it
   // ended (it sets the surface's text then): a screen reader falls behind a change at each step

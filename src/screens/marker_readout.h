@@ -17,10 +17,11 @@ void DrawMarkerReadout(App& app);
 
 // "Physical Cycle", "Emotional Cycle", "Intellectual Cycle": the panel's headings over the state
 // words, and the state words' names for a screen reader.
-std::string CycleHeading(Cycle cycle);
+std::string CycleHeading(const Translator& texts, Cycle cycle);
 
-// The readout as a screen reader says it: "Saturday, May 12, 1990. Physical Cycle: High. ...".
-std::string ReadoutInWords(const App& app);
+// The readout as a screen reader says it: "Saturday, May 12, 1990. Physical Cycle: High. ...",
+// in the user's language.
+std::string ReadoutInWords(App& app);
 // Gives words to the plot screen's controls that can hold the focus (the two bars and the search
 // buttons): a screen reader says them with whichever of them the focus comes to.
 void SayOnPlotControls(App& app, const std::string& words);

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "calendar/date_text.h"
+#include "app/local_dates.h"
 #include "calendar/julian.h"
 #include "screens/marker_readout.h"
 #include "screens/plot_geometry.h"
@@ -14,11 +14,16 @@ namespace vel {
 namespace {
 
 // The new window in words, by its first and last days.
-std::string WindowInWords(const ChartWindow& chart) {
+std::string WindowInWords(App& app) {
+  const ChartWindow& chart = app.state.Chart;
+  const Translator& texts = app.forms.Texts();
   const CalendarDate first = chart.WindowStartDate();
   const CalendarDate last = DateFromJulian(chart.WindowEnd());
-  return "Window from " + DateText(first.month, first.day, first.year) + " to " +
-         DateText(last.month, last.day, last.year) + ".";
+  //: Said to a screen reader when the plot shows another window: %1 is its first day, %2 its
+  //: last.
+  return Substitute(texts.Translate("Plot", "Window from %1 to %2."),
+                    {LongDate(texts, first.month, first.day, first.year),
+                     LongDate(texts, last.month, last.day, last.year)});
 }
 
 // A screen reader hears every turn whole: the new window, then the marked day's readout. When
@@ -33,10 +38,10 @@ void TurnWindow(App& app, JulianDayNumber start, JulianDayNumber marked) {
   ClearLabelStrip(app.surface);
   chart.TurnWindow(start, marked);
   const bool dayChanged = chart.MarkedDay() != markedBefore;
-  if (heard && dayChanged) app.window.Announce(WindowInWords(chart));
+  if (heard && dayChanged) app.window.Announce(WindowInWords(app));
   DrawPlotWindow(app);
   if (heard && !dayChanged && app.surface.AccessibleText() == readout) {
-    app.window.Announce(WindowInWords(chart) + " " + readout);
+    app.window.Announce(WindowInWords(app) + " " + readout);
   }
 }
 

@@ -5,10 +5,9 @@
 #include <array>
 
 #include "app/chart_scheme.h"
+#include "app/local_dates.h"
 #include "app/text_grid.h"
-#include "calendar/date_text.h"
 #include "calendar/julian.h"
-#include "calendar/month_tables.h"
 #include "screens/marker_readout.h"
 #include "screens/plot_geometry.h"
 #include "screens/plot_window.h"
@@ -37,7 +36,7 @@ void DrawLegend(App& app) {
   surface.DrawRect(36, 7, 468, 35, scheme.legendBorder);
   for (const Cycle c : kCycles) {
     PrintAtCell(surface, scheme.legendText, 2, kLegend[CycleIndex(c)].column,
-                std::string(CycleName(c)));
+                app.forms.Texts().TranslateMarked("Cycles", CycleName(c)));
   }
   // Each sample on a box of the plot area's colour, in its curve's pen.
   for (const LegendEntry& entry : kLegend) {
@@ -62,40 +61,59 @@ void DrawPanel(App& app) {
   surface.DrawRect(474, 7, 629, 342, scheme.panelLines);
   for (double y : {63.0, 203.0, 301.0}) surface.DrawLine(474, y, 629, y, scheme.panelLines);
 
+  const Translator& texts = app.forms.Texts();
   const int weekday = WeekdayOf(s.BirthMonth, s.BirthDay, s.BirthYear);
-  PrintCentredAtCell(surface, scheme.panelHeading, 2, kPanelColumn, "Birth Date:");
-  PrintCentredAtCell(surface, scheme.panelText, 3, kPanelColumn,
-                     std::string(kDayName[static_cast<std::size_t>(weekday)]));
+  PrintCentredAtCell(surface, scheme.panelHeading, 2, kPanelColumn,
+                     texts.Translate("Plot", "Birth Date:"));
+  PrintCentredAtCell(surface, scheme.panelText, 3, kPanelColumn, WeekdayName(texts, weekday));
   PrintCentredAtCell(surface, scheme.panelText, 4, kPanelColumn,
-                     DateText(s.BirthMonth, s.BirthDay, s.BirthYear));
-  PrintCentredAtCell(surface, scheme.panelHeading, 6, kPanelColumn, "Current Date:");
+                     LongDate(texts, s.BirthMonth, s.BirthDay, s.BirthYear));
+  //: Over the readout of the marked day.
+  PrintCentredAtCell(surface, scheme.panelHeading, 6, kPanelColumn,
+                     texts.Translate("Plot", "Current Date:"));
   // The headings over the readout's state words, two rows apart from row 9.
   for (const Cycle c : kCycles) {
     PrintCentredAtCell(surface, scheme.panelCycleHeading,
-                       9 + 2 * static_cast<double>(CycleIndex(c)), kPanelColumn, CycleHeading(c));
+                       9 + 2 * static_cast<double>(CycleIndex(c)), kPanelColumn,
+                       CycleHeading(texts, c));
   }
-  PrintCentredAtCell(surface, scheme.panelHeading, 18, kPanelColumn, "Change Date");
+  //: Over the two scroll bars that move the marked day and the window.
+  PrintCentredAtCell(surface, scheme.panelHeading, 18, kPanelColumn,
+                     texts.Translate("Plot", "Change Date"));
 }
 
 // "Small Change" and "Large Change" left of the two scroll bars, in a smaller font.
-void DrawBarCaptions(Surface& surface, const ChartScheme& scheme, const FontSpec& base) {
+// Each in two lines; a translation gives the two lines apart with \n.
+void DrawBarCaptions(const Translator& texts, Surface& surface, const ChartScheme& scheme,
+                     const FontSpec& base) {
   const Rgb caption = scheme.barCaption;
   FontSpec small = base;
   small.points = 0.75 * base.points;
   surface.SetDrawingFont(small);
-  PrintAtCell(surface, caption, 19.25, 61, "Small");
-  PrintAtCell(surface, caption, 20, 61, "Change");
-  PrintAtCell(surface, caption, 20.75, 61, "Large");
-  PrintAtCell(surface, caption, 21.5, 61, "Change");
+  const auto twoLines = [&](const std::string& text, double row) {
+    const std::size_t split = text.find('\n');
+    PrintAtCell(surface, caption, row, 61, text.substr(0, split));
+    if (split != std::string::npos)
+      PrintAtCell(surface, caption, row + 0.75, 61, text.substr(split + 1));
+  };
+  //: Beside the upper scroll bar, which moves the marked day: two short lines.
+  twoLines(texts.Translate("Plot", "Small\nChange"), 19.25);
+  //: Beside the lower scroll bar, which turns the window by 50 days: two short lines.
+  twoLines(texts.Translate("Plot", "Large\nChange"), 20.75);
   surface.SetDrawingFont(base);
 }
 
 // "High", "Crit" and "Low" beside the frame, in one size: the base font's, or less where the
 // widest would reach into the margin.
-void DrawScaleWords(Surface& surface, const ChartScheme& scheme, const FontSpec& base) {
-  const std::array<const char*, 3> words = {"High", "Crit", "Low"};
+void DrawScaleWords(const Translator& texts, Surface& surface, const ChartScheme& scheme,
+                    const FontSpec& base) {
+  //: The words of the plot's scale, left of its top, middle and foot: as short as you can.
+  const std::array<std::string, 3> words = {texts.Translate("Plot", "High"),
+                                            //: Short for Critical, on the plot's scale.
+                                            texts.Translate("Plot", "Crit"),
+                                            texts.Translate("Plot", "Low")};
   double widest = 0;
-  for (const char* word : words) widest = std::max(widest, surface.TextWidth(word));
+  for (const std::string& word : words) widest = std::max(widest, surface.TextWidth(word));
   const double room = CellX(kScaleColumn) - kScaleMargin;
   if (widest > room) {
     FontSpec smaller = base;
@@ -122,11 +140,11 @@ void DrawPlotFrame(App& app) {
   DrawLegend(app);
   DrawPanel(app);
   const ChartScheme& scheme = SchemeOf(app.state.Colours);
-  DrawBarCaptions(surface, scheme, base);
+  DrawBarCaptions(app.forms.Texts(), surface, scheme, base);
   // Antialiased text drawn over itself grows bolder with every repaint: the scale labels'
   // margin is cleared first, as every other text of the frame sits on a box filled anew.
   surface.FillRect(0, kFrameTop, kFrameLeft - 2, kFrameBottom, surface.BackColor());
-  DrawScaleWords(surface, scheme, base);
+  DrawScaleWords(app.forms.Texts(), surface, scheme, base);
   DrawPlotWindow(app);
 }
 

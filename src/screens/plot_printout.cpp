@@ -13,7 +13,8 @@ void PrintPlot(App& app) {
     const BusyPointer busy(app.window);
     const AppState& s = app.state;
     Printer& printer = app.forms.GetPrinter();
-    PrintPieces(printer, ChartPage(s.Cycles, CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear},
+    PrintPieces(printer, ChartPage(app.forms.Texts(), s.Cycles,
+                                   CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear},
                                    s.Chart.WindowStart(), kPrintBanner));
     // Ending the document right after the page break adds no empty page.
     printer.NewPage();

@@ -48,10 +48,15 @@ void InstallPlotScreen(App& app) {
   InstallTripleSearch(app);
   c.plotOkButton->onClick = [&app] { LeavePlotScreen(app); };
   // The bars are named as the labels drawn beside them.
-  c.dayScrollBar->SetSpokenName("Small Change");
-  c.windowScrollBar->SetSpokenName("Large Change");
+  const Translator& texts = app.forms.Texts();
+  //: What a screen reader calls the upper scroll bar of the plot (see "Small\nChange").
+  c.dayScrollBar->SetSpokenName(texts.Translate("Plot", "Small Change"));
+  //: What a screen reader calls the lower scroll bar of the plot (see "Large\nChange").
+  c.windowScrollBar->SetSpokenName(texts.Translate("Plot", "Large Change"));
   // The state words are named by their cycle, as the headings above them read.
-  for (const Cycle cycle : kCycles) CycleReadoutLabel(c, cycle)->SetSpokenName(CycleHeading(cycle));
+  for (const Cycle cycle : kCycles) {
+    CycleReadoutLabel(c, cycle)->SetSpokenName(CycleHeading(texts, cycle));
+  }
 }
 
 }  // namespace vel

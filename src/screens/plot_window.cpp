@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "app/chart_scheme.h"
+#include "app/local_dates.h"
 #include "app/text_grid.h"
-#include "calendar/date_text.h"
 #include "cycles/rounding.h"
 #include "screens/marker_readout.h"
 #include "screens/plot_geometry.h"
@@ -33,9 +33,10 @@ void DrawCurves(App& app) {
 
 // A box from boxLeft to the end of the text, with the caption and the date after it, in the
 // scheme's colours (dark red, yellow and white in the standard one). Gives the box's right end.
-int DrawDateLabel(Surface& surface, const ChartScheme& scheme, const std::string& caption,
-                  double column, double boxLeft, const CalendarDate& date) {
-  const std::string dateText = ShortDateText(date.month, date.day, date.year);
+int DrawDateLabel(const Translator& texts, Surface& surface, const ChartScheme& scheme,
+                  const std::string& caption, double column, double boxLeft,
+                  const CalendarDate& date) {
+  const std::string dateText = ShortDate(texts, date.month, date.day, date.year);
   const double width = surface.TextWidth(caption + dateText);
   // The text starts 3 units right of the box.
   const int right = RoundHalfEven(width + boxLeft + 3);
@@ -94,8 +95,13 @@ void DrawPlotWindow(App& app) {
   DrawCurves(app);
   ClearBesidePlotArea(surface, scheme);
 
-  DrawDateLabel(surface, scheme, "Start: ", 9, 61, chart.WindowStartDate());
-  const int endRight = DrawDateLabel(surface, scheme, "End: ", 38, 293, endDate);
+  const Translator& texts = app.forms.Texts();
+  //: Under the plot, before the date of the window's first day.
+  DrawDateLabel(texts, surface, scheme, texts.Translate("Plot", "Start: "), 9, 61,
+                chart.WindowStartDate());
+  //: Under the plot, before the date of the window's last day.
+  const int endRight =
+      DrawDateLabel(texts, surface, scheme, texts.Translate("Plot", "End: "), 38, 293, endDate);
   // From the frame's foot at window days 0 and 50 to the near ends of the two boxes.
   const double daysPerUnit = kDaysPerUnit;
   const double firstDayX = RoundHalfEven(1 / daysPerUnit + kPlotLeft);

@@ -4,16 +4,22 @@
 namespace vel {
 
 bool ConfirmPrinter(Forms& forms) {
-  const MessageResult answer =
-      forms.ShowMessage("Make sure printer is on-line and ready.", MessageButtons::OkCancel,
-                        MessageIcon::Exclamation, "Print");
+  const Translator& texts = forms.Texts();
+  //: Asked before each printout, with OK and Cancel.
+  const MessageResult answer = forms.ShowMessage(
+      texts.Translate("Printing", "Make sure printer is on-line and ready."),
+      MessageButtons::OkCancel, MessageIcon::Exclamation, texts.Translate("Printing", "Print"));
   return answer == MessageResult::Ok;
 }
 
 void ReportPrintOutcome(App& app, const PrintOutcome& outcome) {
   if (outcome.ok()) return;
-  app.forms.ShowMessage("The printout could not be completed: " + outcome.error(),
-                        MessageButtons::Ok, MessageIcon::Critical, "Print");
+  const Translator& texts = app.forms.Texts();
+  //: %1 says why, as the printing system gives it.
+  app.forms.ShowMessage(
+      Substitute(texts.Translate("Printing", "The printout could not be completed: %1"),
+                 {outcome.error()}),
+      MessageButtons::Ok, MessageIcon::Critical, texts.Translate("Printing", "Print"));
 }
 
 }  // namespace vel

@@ -47,7 +47,7 @@ class TripleSearch {
     if (focusedBefore_ == c.searchButton) c.stopSearchButton->TakeFocus();
     HoldReadoutLabels(app_.c, true);
     // Said after the focus moved: a screen reader cuts short what it says for a new focus.
-    SayOnPlotScreen(app_, "Searching for a triple day.");
+    SayOnPlotScreen(app_, app_.forms.Texts().Translate("Plot", "Searching for a triple day."));
     s.PaintEnabled = false;
     c.searchTimer->SetEnabled(true);
   }
@@ -60,13 +60,16 @@ class TripleSearch {
     // bring it back without moving the marker, and the search would end at once on the limit.
     app_.c.dayScrollBar->SetPosition(chart.MarkedColumn() + chart.Direction());
     if (IsTripleDay(s.Cycles, chart.MarkedColumn())) {
-      End("Triple day found: ");
+      //: Said to a screen reader as a search ends: %1 is the readout of the day it found.
+      End(app_.forms.Texts().Translate("Plot", "Triple day found: %1"));
       return;
     }
     // The limits are tested after the step: a search that reaches one stops there, whatever
     // the cycles show.
     if (chart.MarkedDay() >= kLastJulian || chart.MarkedDay() <= chart.BirthJulian()) {
-      End("Search ended: ");
+      //: Said as a search ends at the birth day or the last day of the calendar: %1 is the
+      //: readout of that day.
+      End(app_.forms.Texts().Translate("Plot", "Search ended: %1"));
       return;
     }
     // The next step comes a whole pause after this one's end.
@@ -74,13 +77,16 @@ class TripleSearch {
   }
 
   void Stop() {
-    if (app_.state.SearchState == SearchPhase::Running) End("Search stopped: ");
+    if (app_.state.SearchState == SearchPhase::Running) {
+      //: Said as the user stops a search: %1 is the readout of the day it stopped on.
+      End(app_.forms.Texts().Translate("Plot", "Search stopped: %1"));
+    }
   }
 
  private:
   // How the search ended (found, stopped by the user, or walked to the birth day or the last
   // day without finding one), said with the day it ended on.
-  void End(const char* ending) {
+  void End(const std::string& ending) {
     app_.state.SearchState = SearchPhase::JustEnded;
     app_.c.searchTimer->SetEnabled(false);
     ShowSearching(app_.c, false);
@@ -91,7 +97,7 @@ class TripleSearch {
     // ended on, said at once and where the focus is.
     const std::string words = ReadoutInWords(app_);
     app_.surface.SetAccessibleText(words);
-    SayOnPlotScreen(app_, ending + words);
+    SayOnPlotScreen(app_, Substitute(ending, {words}));
     // The first repaint after a search only turns painting back on, leaving the picture as the
     // last step drew it. Hiding stopSearchButton does not bring one on every platform: ask for it.
     app_.surface.RequestRepaint();

@@ -127,6 +127,35 @@ struct QtAppFixture {
       QFile::copy(QString(VELLANOR_BINARY_DIR) + name, appFolder.filePath(name));
     }
   }
+  // Adds the program's catalogues and its documents in every language to the data folder, so
+  // that the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) decides as in an installed
+  // copy. Without them every test sees the English texts, whatever the machine's language.
+  void AddTranslations() {
+    const QDir built(QString(VELLANOR_BINARY_DIR));
+    for (const QString& folder : BuiltLanguageFolders()) {
+      const QDir from(built.filePath(folder));
+      QDir(appFolder.path()).mkpath(folder);
+      for (const QString& name : from.entryList(QDir::Files)) {
+        QFile::copy(from.filePath(name), QDir(appFolder.filePath(folder)).filePath(name));
+      }
+    }
+  }
+  // The folders of the build tree that hold the catalogues ("translations") and each
+  // language's documents ("de", ...).
+  static QStringList BuiltLanguageFolders() {
+    QStringList folders{"translations"};
+    for (const QString& language : BuiltLanguages()) folders.push_back(language);
+    return folders;
+  }
+  // The languages the build made catalogues for ("de", "es", "fr").
+  static QStringList BuiltLanguages() {
+    QStringList languages;
+    const QDir catalogues(QString(VELLANOR_BINARY_DIR) + "translations");
+    for (QString name : catalogues.entryList({"vellanor_*.qm"}, QDir::Files, QDir::Name)) {
+      languages.push_back(name.mid(9, name.size() - 12));
+    }
+    return languages;
+  }
   ~QtAppFixture() {
     app.reset();
     forms.reset();

@@ -13,6 +13,7 @@
 
 #include "platform/qt/qt_save_file.h"
 #include "platform/qt/qt_svg_text.h"
+#include "platform/qt/qt_text.h"
 
 namespace vel {
 namespace {
@@ -97,7 +98,7 @@ Result<void> WriteScreenPicture(QtSurface& surface, const QString& path, Picture
       generator.setTitle(QStringLiteral("Vellanor biorhythm chart"));
       QPainter painter;
       if (!painter.begin(&generator)) {
-        drawn = "the SVG could not be started";
+        drawn = QtText("Files", "the SVG could not be started");
         break;
       }
       PaintScreen(surface, painter, size);
@@ -114,7 +115,7 @@ Result<void> WriteScreenPicture(QtSurface& surface, const QString& path, Picture
       writer.setCreator(QStringLiteral("Vellanor"));
       QPainter painter;
       if (!painter.begin(&writer)) {
-        drawn = "the PDF could not be started";
+        drawn = QtText("Files", "the PDF could not be started");
         break;
       }
       PaintScreen(surface, painter, QSize(writer.width(), writer.height()));

@@ -15,6 +15,8 @@
 #include "platform/qt/qt_chart_image.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_file_dialog.h"
+#include "platform/qt/qt_text.h"
+#include "platform/translator.h"
 
 namespace vel {
 namespace {
@@ -80,7 +82,7 @@ bool QtChartMenu::eventFilter(QObject* watched, QEvent* event) {
 int QtChartMenu::ShowMenu(const std::vector<std::string>& items) {
   QMenu menu(&window_);
   menu.setObjectName("chart_menu");
-  menu.setAccessibleName("Chart");
+  menu.setAccessibleName(QCoreApplication::translate("ChartMenu", "Chart"));
   std::vector<QAction*> actions;
   for (const std::string& item : items) {
     QAction* action = menu.addAction(ToQString(item));
@@ -117,14 +119,17 @@ std::string QtChartMenu::AskSaveName(ChartFileKind kind, const std::string& sugg
     path = *nextSaveName_;
     nextSaveName_.reset();
   } else {
-    const QString filters = picture ? QStringLiteral(
-                                          "PNG image (*.png);;SVG image (*.svg);;PDF document "
-                                          "(*.pdf)")
-                                    : QStringLiteral("iCalendar file (*.ics)");
+    // The extension is read from the chosen filter's "*.": a translation keeps the patterns.
+    const QString filters =
+        picture ? QCoreApplication::translate(
+                      "ChartMenu", "PNG image (*.png);;SVG image (*.svg);;PDF document (*.pdf)")
+                : QCoreApplication::translate("ChartMenu", "iCalendar file (*.ics)");
     const QString suggested =
         QDir(folder).filePath(ToQString(suggestedName) + (picture ? ".png" : ".ics"));
-    path = AskSaveFileName(&window_, picture ? "Save Chart As" : "Add Critical Days to Calendar",
-                           suggested, filters, &filter);
+    const QString title =
+        picture ? QCoreApplication::translate("ChartMenu", "Save Chart As")
+                : QCoreApplication::translate("ChartMenu", "Add Critical Days to Calendar");
+    path = AskSaveFileName(&window_, title, suggested, filters, &filter);
   }
   if (path.isEmpty()) return {};
   // The type chosen in the dialog gives the extension when the name has none.
@@ -138,7 +143,10 @@ std::string QtChartMenu::AskSaveName(ChartFileKind kind, const std::string& sugg
 
 Result<void> QtChartMenu::SaveScreenPicture(const std::string& path) {
   const std::optional<PictureFormat> format = PictureFormatOf(path);
-  if (!format) return Failure(std::string("the file name must end in ") + kPictureEndings);
+  if (!format) {
+    return Failure(Substitute(QtText("ChartMenu", "the file name must end in %1"),
+                              {QtText("Files", kPictureEndings)}));
+  }
   QtSurface& surface = window_.SurfaceWidget();
   return WriteScreenPicture(surface, ToQString(path), *format, surface.size());
 }

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 #include <atomic>
@@ -44,10 +45,14 @@ void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString&
   if (lost.exchange(true)) return;
   EndWithoutBoxes();
   const bool saved = EndRun() ? EndRun()() : false;
-  std::fprintf(stderr,
-               "vellanor: the connection to the display was lost (%s); Vellanor ended, and the "
-               "settings %s\n",
-               qPrintable(message), saved ? "were saved" : "of this run were not saved");
+  const QString said =
+      saved ? QCoreApplication::translate("Messages",
+                                          "the connection to the display was lost (%1); Vellanor "
+                                          "ended, and the settings were saved")
+            : QCoreApplication::translate("Messages",
+                                          "the connection to the display was lost (%1); Vellanor "
+                                          "ended, and the settings of this run were not saved");
+  std::fprintf(stderr, "vellanor: %s\n", qPrintable(said.arg(message)));
   std::fflush(stderr);
   _exit(1);
 }

@@ -19,7 +19,9 @@
 #include "platform/qt/qt_data_folder.h"
 #include "platform/qt/qt_files.h"
 #include "platform/qt/qt_termination.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/run_lock.h"
+#include "platform/translator.h"
 
 namespace vel {
 namespace {
@@ -95,8 +97,9 @@ std::chrono::system_clock::duration AgeOf(const struct stat& status) {
 std::string OtherOwner(const struct stat& status) {
   if (status.st_uid == ::geteuid()) return {};
   const passwd* user = ::getpwuid(status.st_uid);
-  return user != nullptr && user->pw_name != nullptr ? user->pw_name
-                                                     : "user " + std::to_string(status.st_uid);
+  return user != nullptr && user->pw_name != nullptr
+             ? user->pw_name
+             : Substitute(QtText("Files", "user %1"), {std::to_string(status.st_uid)});
 }
 
 // Looks at what is at the lock's place before it is read as a lock: reading would block on a
@@ -216,7 +219,7 @@ LockResult QtFileAccess::Lock(const std::string& path) {
   const std::string name = path + ".lock";
   lastLock_ = LockDetails{name, {}, {}, 0, {}};
   if (!QtNameUsable(name)) {
-    lastLock_.problem = "its name is not valid UTF-8 text";
+    lastLock_.problem = QtText("Files", "its name is not valid UTF-8 text");
     return LockResult::Failed;
   }
   switch (LookAtLock(name, lastLock_)) {
@@ -230,7 +233,8 @@ LockResult QtFileAccess::Lock(const std::string& path) {
       break;
   }
   if (!QDir().mkpath(ToQString(FolderOf(name)))) {
-    lastLock_.problem = "its folder " + FolderOf(name) + " could not be made";
+    lastLock_.problem =
+        Substitute(QtText("Files", "its folder %1 could not be made"), {FolderOf(name)});
     return LockResult::Failed;
   }
   switch (RunLock::Take(name, lock_)) {

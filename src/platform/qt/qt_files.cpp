@@ -25,6 +25,8 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_save_file.h"
 #include "platform/qt/qt_termination.h"
+#include "platform/qt/qt_text.h"
+#include "platform/translator.h"
 
 namespace vel {
 namespace {
@@ -242,13 +244,14 @@ Result<void> WriteInPieces(const std::string& path, const FileAccess::Pieces& pi
       !notAFile.empty()) {
     return Failure(target + " " + notAFile);
   }
-  if (!QtNameUsable(target)) return Failure("the name " + target + " is not valid UTF-8 text");
+  if (!QtNameUsable(target))
+    return Failure(Substitute(QtText("Files", "the name %1 is not valid UTF-8 text"), {target}));
   const TerminationDeferred deferred;
   const std::string folder = FolderOf(target);
   struct stat old {};
   const bool existed = ::stat(target.c_str(), &old) == 0;
   if (!existed && !QDir().mkpath(ToQString(folder))) {
-    return Failure("the folder " + folder + " could not be created");
+    return Failure(Substitute(QtText("Files", "the folder %1 could not be created"), {folder}));
   }
   // Unbuffered (see QtSaveFile): every failed write is seen, with its cause.
   QtSaveFile file(ToQString(target), otherNames);
@@ -269,7 +272,7 @@ Result<void> WriteInPieces(const std::string& path, const FileAccess::Pieces& pi
   if (file.WriteFailed()) return file.Commit();  // says the write's cause, keeps the old file
   if (!written) {
     file.Discard();
-    return Failure("the file's text could not be made");
+    return Failure(QtText("Files", "the file's text could not be made"));
   }
   if (existed) {
     KeepOwner(file.handle(), old);
@@ -304,7 +307,7 @@ Result<void> QtKeepCopy(const std::string& from, const std::string& to) {
   Descriptor in{::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
   struct stat status {};
   if (in.fd < 0 || ::fstat(in.fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    return Failure("the file " + from + " could not be read");
+    return Failure(Substitute(QtText("Files", "the file %1 could not be read"), {from}));
   }
   const std::string folder = FolderOf(to);
   const mode_t mode = status.st_mode & 0777;
@@ -358,15 +361,19 @@ Result<void> QtSaveProblem(const std::string& path) {
     folder = FolderOf(folder);
   }
   if (::stat(folder.c_str(), &status) != 0) {
-    return Failure(folder + " cannot be reached (" + std::strerror(errno) + ")");
+    return Failure(
+        Substitute(QtText("Files", "%1 cannot be reached (%2)"), {folder, std::strerror(errno)}));
   }
-  if (!S_ISDIR(status.st_mode)) return Failure(folder + " is not a folder");
+  if (!S_ISDIR(status.st_mode)) {
+    return Failure(Substitute(QtText("Files", "%1 is not a folder"), {folder}));
+  }
   if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
-    return Failure("the folder " + folder + " cannot be written (" + std::strerror(errno) + ")");
+    return Failure(Substitute(QtText("Files", "the folder %1 cannot be written (%2)"),
+                              {folder, std::strerror(errno)}));
   }
   struct statvfs space {};
   if (::statvfs(folder.c_str(), &space) == 0 && space.f_bavail == 0) {
-    return Failure("the disk holding " + folder + " is full");
+    return Failure(Substitute(QtText("Files", "the disk holding %1 is full"), {folder}));
   }
   return {};
 }

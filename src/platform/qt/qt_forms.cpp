@@ -18,6 +18,8 @@
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_print_loader.h"
 #include "platform/qt/qt_termination.h"
+#include "platform/qt/qt_text.h"
+#include "platform/translator.h"
 
 namespace vel {
 namespace {
@@ -55,8 +57,10 @@ QtForms::QtForms(QApplication& application, PrinterChoice printers, const Progra
     : application_(application), ending_(ending), window_(std::make_unique<QtMainWindow>()) {
   printer_ = std::make_unique<QtPrintLoader>(
       [this] {
-        return AskSaveFileName(window_.get(), "Save the printout as PDF",
-                               QDir::home().filePath("vellanor.pdf"), "PDF files (*.pdf)");
+        return AskSaveFileName(window_.get(),
+                               QCoreApplication::translate("Printout", "Save the printout as PDF"),
+                               QDir::home().filePath("vellanor.pdf"),
+                               QCoreApplication::translate("Printout", "PDF files (*.pdf)"));
       },
       printers);
 }
@@ -91,14 +95,18 @@ MessageResult QtForms::ShowMessage(const std::string& text, MessageButtons butto
   if (ending_.Requested()) {
     if (said) {
       SayOnStandardError(
-          statement + (retry ? " Vellanor is ending, so no box asks whether to try again." : ""));
+          retry ? Substitute(QtText("Messages",
+                                    "%1 Vellanor is ending, so no box asks whether to try again."),
+                             {statement})
+                : statement);
     }
     return MessageResult::Ended;
   }
   if (said) {
     SayOnStandardError(question == std::string::npos
                            ? text
-                           : statement + " A box asks what to do: " + text.substr(question + 4));
+                           : Substitute(QtText("Messages", "%1 A box asks what to do: %2"),
+                                        {statement, text.substr(question + 4)}));
   }
   QMessageBox::StandardButtons shown = QMessageBox::Ok;
   if (buttons == MessageButtons::OkCancel) shown = QMessageBox::Ok | QMessageBox::Cancel;
@@ -107,12 +115,15 @@ MessageResult QtForms::ShowMessage(const std::string& text, MessageButtons butto
   QAbstractButton* ok = box.button(QMessageBox::Ok);
   // Every button of the program's has its Alt key; Qt's own Retry has none. Cancel stays on
   // Escape, as the box's reject button.
-  if (retry) box.button(QMessageBox::Retry)->setText(QObject::tr("&Retry"));
+  if (retry)
+    box.button(QMessageBox::Retry)->setText(QCoreApplication::translate("Messages", "&Retry"));
   if (buttons == MessageButtons::TakeOverQuit) {
     box.setStandardButtons(QMessageBox::NoButton);
-    ok = box.addButton(QObject::tr("&Take Over"), QMessageBox::AcceptRole);
+    ok = box.addButton(QCoreApplication::translate("Messages", "&Take Over"),
+                       QMessageBox::AcceptRole);
     ok->setObjectName("takeOverButton");
-    box.setDefaultButton(box.addButton(QObject::tr("&Quit"), QMessageBox::RejectRole));
+    box.setDefaultButton(
+        box.addButton(QCoreApplication::translate("Messages", "&Quit"), QMessageBox::RejectRole));
   }
   box.exec();
   // Closing the box any other way than with OK (Take Over) or Retry counts as Cancel. A box that
@@ -122,7 +133,8 @@ MessageResult QtForms::ShowMessage(const std::string& text, MessageButtons butto
   if (ending_.Requested() && !retried) {
     // The line said that a box asks; it no longer does.
     if (said && retry) {
-      SayOnStandardError("The box that asked whether to try again was closed: Vellanor is ending.");
+      SayOnStandardError(QtText(
+          "Messages", "The box that asked whether to try again was closed: Vellanor is ending."));
     }
     return MessageResult::Ended;
   }

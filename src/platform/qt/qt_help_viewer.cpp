@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_help_viewer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -71,10 +72,13 @@ class LinkSayingBrowser : public QTextBrowser {
 QtHelpViewer::QtHelpViewer()
     : QMainWindow(nullptr),
       browser_(new LinkSayingBrowser(
-          this, [this](const QString& link) { announcement_->Say(link + ", link"); })),
+          this,
+          [this](const QString& link) {
+            announcement_->Say(QCoreApplication::translate("Help", "%1, link").arg(link));
+          })),
       announcement_(new QtAnnouncement(*this)) {
   setObjectName("helpViewer");
-  setWindowTitle("Vellanor Help");
+  setWindowTitle(QCoreApplication::translate("Help", "Vellanor Help"));
   browser_->setObjectName("helpBrowser");
   browser_->setOpenExternalLinks(true);
   // Read as a document is read without a mouse: a caret the arrow keys move line by line (which
@@ -82,7 +86,7 @@ QtHelpViewer::QtHelpViewer()
   // the link reached. A browser's own keys only scroll the page, which a screen reader does not
   // follow.
   browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
-  browser_->setAccessibleName("Help text");
+  browser_->setAccessibleName(QCoreApplication::translate("Help", "Help text"));
   setCentralWidget(browser_);
   // Following a link scrolls to its target; the caret, which a screen reader reads from, goes
   // there too.

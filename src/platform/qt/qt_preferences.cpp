@@ -6,6 +6,8 @@
 #include <QSettings>
 
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_text.h"
+#include "platform/translator.h"
 
 namespace vel {
 
@@ -24,7 +26,9 @@ std::string QtPreferences::WritePreference(const std::string& path, const std::s
                                            const std::string& value) {
   const QString file = ToQString(path);
   const QString folder = QFileInfo(file).absolutePath();
-  if (!QDir().mkpath(folder)) return "its folder " + folder.toStdString() + " could not be made";
+  if (!QDir().mkpath(folder)) {
+    return Substitute(QtText("Files", "its folder %1 could not be made"), {folder.toStdString()});
+  }
   QSettings settings(file, QSettings::IniFormat);
   settings.setValue(ToQString(key), ToQString(value));
   settings.sync();
@@ -32,11 +36,11 @@ std::string QtPreferences::WritePreference(const std::string& path, const std::s
     case QSettings::NoError:
       return {};
     case QSettings::AccessError:
-      return "it could not be written";
+      return QtText("Files", "it could not be written");
     case QSettings::FormatError:
-      return "it is not a preferences file";
+      return QtText("Files", "it is not a preferences file");
   }
-  return "it could not be written";
+  return QtText("Files", "it could not be written");
 }
 
 }  // namespace vel

@@ -10,6 +10,8 @@
 
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_save_file.h"
+#include "platform/qt/qt_text.h"
+#include "platform/translator.h"
 
 namespace vel {
 
@@ -65,17 +67,20 @@ PrintOutcome QtPrinter::Render(const std::optional<QString>& pdfPath) {
     QPrinter printer(DefaultPrinter(choice_), QPrinter::HighResolution);
     printer.setDocName("Vellanor");
     QPainter painter;
-    if (!painter.begin(&printer)) return Failure("The printer could not be started.");
+    if (!painter.begin(&printer)) {
+      return Failure(QtText("Printout", "The printer could not be started."));
+    }
     return Paint(printer, painter);
   }
   // A PDF file is written whole or not at all. QPrinter writes only to a file name of its
   // own, so the file is written by QPdfWriter instead, on the page and at the resolution a
   // PDF printer has: the printout looks the same.
-  const std::string failed = "The file " + ToStdString(*pdfPath) + " could not be written: ";
+  const auto failed = [path = ToStdString(*pdfPath)](const std::string& why) {
+    return Failure(
+        Substitute(QtText("Printout", "The file %1 could not be written: %2."), {path, why}));
+  };
   QtSaveFile file(*pdfPath);
-  if (Result<void> opened = file.Open(); !opened.ok()) {
-    return Failure(failed + opened.error() + ".");
-  }
+  if (Result<void> opened = file.Open(); !opened.ok()) return failed(opened.error());
   QPrinter pdfPrinter(QPrinter::HighResolution);
   pdfPrinter.setOutputFormat(QPrinter::PdfFormat);
   QPdfWriter writer(&file);
@@ -86,7 +91,7 @@ PrintOutcome QtPrinter::Render(const std::optional<QString>& pdfPath) {
   QPainter painter;
   if (!painter.begin(&writer)) {
     file.Discard();
-    return Failure(failed + "the PDF could not be started.");
+    return failed(QtText("Files", "the PDF could not be started"));
   }
   PrintOutcome painted = Paint(writer, painter);
   if (!painted.ok() && !file.WriteFailed()) {
@@ -94,7 +99,7 @@ PrintOutcome QtPrinter::Render(const std::optional<QString>& pdfPath) {
     return painted;
   }
   if (Result<void> committed = file.Commit(); !committed.ok()) {
-    return Failure(failed + committed.error() + ".");
+    return failed(committed.error());
   }
   return painted;
 }
@@ -110,13 +115,17 @@ PrintOutcome QtPrinter::Paint(QPagedPaintDevice& device, QPainter& painter) {
 
   bool firstPage = true;
   for (const Page& page : pages_) {
-    if (!firstPage && !device.newPage()) return Failure("The printer could not start a new page.");
+    if (!firstPage && !device.newPage()) {
+      return Failure(QtText("Printout", "The printer could not start a new page."));
+    }
     firstPage = false;
     double top = 0;
     for (const Line& line : page) {
       // A page that runs over continues on the next sheet.
       if (top + lineHeight > pageHeight && top > 0) {
-        if (!device.newPage()) return Failure("The printer could not start a new page.");
+        if (!device.newPage()) {
+          return Failure(QtText("Printout", "The printer could not start a new page."));
+        }
         top = 0;
       }
       for (const Piece& piece : line) {
@@ -126,7 +135,7 @@ PrintOutcome QtPrinter::Paint(QPagedPaintDevice& device, QPainter& painter) {
       top += lineHeight;
     }
   }
-  if (!painter.end()) return Failure("The printout could not be finished.");
+  if (!painter.end()) return Failure(QtText("Printout", "The printout could not be finished."));
   return PrintEnd::Written;
 }
 

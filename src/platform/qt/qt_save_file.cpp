@@ -10,34 +10,37 @@
 #include <cstring>
 
 #include "platform/file_path.h"
+#include "platform/qt/qt_text.h"
+#include "platform/translator.h"
 
 namespace vel {
 
 std::string FileErrorText(int error) {
   switch (error) {
     case ENOSPC:
-      return "the disk is full";
+      return QtText("Files", "the disk is full");
     case EDQUOT:
-      return "the disk quota is used up";
+      return QtText("Files", "the disk quota is used up");
     case EFBIG:
-      return "the file would be larger than the file size limit allows (ulimit -f)";
+      return QtText("Files",
+                    "the file would be larger than the file size limit allows (ulimit -f)");
     case EACCES:
     case EPERM:
-      return "there is no permission to write there";
+      return QtText("Files", "there is no permission to write there");
     case EROFS:
-      return "the disk is read-only";
+      return QtText("Files", "the disk is read-only");
     case ENOENT:
-      return "the folder does not exist";
+      return QtText("Files", "the folder does not exist");
     case ENOTDIR:
-      return "a part of the path is not a folder";
+      return QtText("Files", "a part of the path is not a folder");
     case EISDIR:
-      return "it is a folder";
+      return QtText("Files", "it is a folder");
     case ENAMETOOLONG:
-      return "the name is too long";
+      return QtText("Files", "the name is too long");
     case EIO:
-      return "the disk reported an error while writing";
+      return QtText("Files", "the disk reported an error while writing");
     case 0:
-      return "the file could not be written";
+      return QtText("Files", "the file could not be written");
     default:
       return std::strerror(error);
   }
@@ -45,12 +48,32 @@ std::string FileErrorText(int error) {
 
 namespace {
 
-// What a special file is, for "it is a named pipe (FIFO), not a file".
-std::string SpecialKind(mode_t mode) {
-  if (S_ISFIFO(mode)) return "a named pipe (FIFO)";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "no regular file";
+// What a special file is not being a file, whole sentences for the translators.
+std::string NotARegularFile(mode_t mode) {
+  if (S_ISFIFO(mode)) {
+    return QtText("Files",
+                  "it is a named pipe (FIFO), not a file: Vellanor writes only into regular files, "
+                  "and left it as it is");
+  }
+  if (S_ISCHR(mode) || S_ISBLK(mode)) {
+    return QtText("Files",
+                  "it is a device, not a file: Vellanor writes only into regular files, and left "
+                  "it as it is");
+  }
+  if (S_ISSOCK(mode)) {
+    return QtText("Files",
+                  "it is a socket, not a file: Vellanor writes only into regular files, and left "
+                  "it as it is");
+  }
+  return QtText("Files",
+                "it is no regular file, not a file: Vellanor writes only into regular files, and "
+                "left it as it is");
+}
+
+// The error of a text about the folder, with the folder's name (and the system's cause) put in.
+Failure<std::string> AboutFolder(const char* source, const std::string& folder,
+                                 const std::string& cause = {}) {
+  return Failure(Substitute(QtText("Files", source), {folder, cause}));
 }
 
 // Whether a new file can be made in the folder of path, for the save's temporary file; the error
@@ -59,21 +82,32 @@ Result<void> FolderProblem(const std::string& path) {
   const std::string folder = FolderOf(path);
   struct stat status {};
   if (::stat(folder.c_str(), &status) != 0) {
-    if (errno == ENOTDIR) return Failure("a part of the path " + folder + " is not a folder");
-    if (errno == ENOENT) return Failure("the folder " + folder + " does not exist");
-    return Failure("the folder " + folder + " cannot be reached (" + std::strerror(errno) + ")");
+    if (errno == ENOTDIR) {
+      return AboutFolder(QT_TRANSLATE_NOOP("Files", "a part of the path %1 is not a folder"),
+                         folder);
+    }
+    if (errno == ENOENT) {
+      return AboutFolder(QT_TRANSLATE_NOOP("Files", "the folder %1 does not exist"), folder);
+    }
+    return AboutFolder(QT_TRANSLATE_NOOP("Files", "the folder %1 cannot be reached (%2)"), folder,
+                       std::strerror(errno));
   }
-  if (!S_ISDIR(status.st_mode)) return Failure(folder + " is not a folder");
+  if (!S_ISDIR(status.st_mode)) {
+    return AboutFolder(QT_TRANSLATE_NOOP("Files", "%1 is not a folder"), folder);
+  }
   if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return {};
   switch (errno) {
     case EROFS:
-      return Failure("the folder " + folder + " is on a read-only file system");
+      return AboutFolder(QT_TRANSLATE_NOOP("Files", "the folder %1 is on a read-only file system"),
+                         folder);
     case EACCES:
     case EPERM:
-      return Failure("there is no permission to make files in the folder " + folder);
+      return AboutFolder(
+          QT_TRANSLATE_NOOP("Files", "there is no permission to make files in the folder %1"),
+          folder);
     default:
-      return Failure("no file can be made in the folder " + folder + " (" + std::strerror(errno) +
-                     ")");
+      return AboutFolder(QT_TRANSLATE_NOOP("Files", "no file can be made in the folder %1 (%2)"),
+                         folder, std::strerror(errno));
   }
 }
 
@@ -84,18 +118,19 @@ Result<void> ReplaceProblem(const std::string& path, OtherNames otherNames) {
   if (::stat(path.c_str(), &status) != 0) return {};
   if (S_ISDIR(status.st_mode)) return Failure(FileErrorText(EISDIR));
   if (!S_ISREG(status.st_mode)) {
-    return Failure("it is " + SpecialKind(status.st_mode) +
-                   ", not a file: Vellanor writes only into regular files, and left it as it is");
+    return Failure(NotARegularFile(status.st_mode));
   }
   if (status.st_nlink > 1 && otherNames == OtherNames::Refuse) {
-    return Failure(
-        "the file has " + std::to_string(status.st_nlink) +
-        " names (hard links), and written anew under this one it would part from the others: "
-        "Vellanor left it as it is (choose another name, or remove the other names first)");
+    return Failure(Substitute(
+        QtText("Files",
+               "the file has %1 names (hard links), and written anew under this one it would part "
+               "from the others: Vellanor left it as it is (choose another name, or remove the "
+               "other names first)"),
+        {std::to_string(status.st_nlink)}));
   }
   // QSaveFile refuses such a file with a text of its own; it is the same cause.
   if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno != EROFS) {
-    return Failure("there is no permission to change the file");
+    return Failure(QtText("Files", "there is no permission to change the file"));
   }
   return {};
 }
@@ -128,12 +163,16 @@ Result<void> QtSaveFile::Open() {
   const std::string folder = FolderOf(resolved);
   switch (error) {
     case ENOENT:
-      return Failure("the folder " + folder + " does not allow new files");
+      return AboutFolder(QT_TRANSLATE_NOOP("Files", "the folder %1 does not allow new files"),
+                         folder);
     case EACCES:
     case EPERM:
-      return Failure("there is no permission to make files in the folder " + folder);
+      return AboutFolder(
+          QT_TRANSLATE_NOOP("Files", "there is no permission to make files in the folder %1"),
+          folder);
     case EROFS:
-      return Failure("the folder " + folder + " is on a read-only file system");
+      return AboutFolder(QT_TRANSLATE_NOOP("Files", "the folder %1 is on a read-only file system"),
+                         folder);
     default:
       return Failure(FileErrorText(error));
   }

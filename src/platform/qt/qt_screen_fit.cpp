@@ -29,11 +29,15 @@ void FitToScreen(QWidget& window, QSize designed) {
     return;
   }
   const QRect free = shown->availableGeometry();
-  const QSize size = designed.boundedTo(QSize(std::max(1, free.width() - kFrameAllowance),
-                                              std::max(1, free.height() - kFrameAllowance)));
-  window.resize(size);
-  window.move(free.left() + (free.width() - size.width()) / 2,
-              free.top() + (free.height() - size.height()) / 2);
+  const QSize bounded = designed.boundedTo(QSize(std::max(1, free.width() - kFrameAllowance),
+                                                 std::max(1, free.height() - kFrameAllowance)));
+  window.resize(bounded);
+  // The window cannot be made smaller than its layout allows (longer texts in some languages
+  // ask for more): centred on the size it will really have, it stays on the screen when it fits
+  // at all, even if the frame's allowance does not.
+  const QSize size = bounded.expandedTo(window.minimumSizeHint()).boundedTo(free.size());
+  window.move(free.left() + std::max(0, (free.width() - size.width()) / 2),
+              free.top() + std::max(0, (free.height() - size.height()) / 2));
 }
 
 }  // namespace vel

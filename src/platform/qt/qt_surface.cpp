@@ -2,6 +2,7 @@
 #include "platform/qt/qt_surface.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QMetaObject>
@@ -44,7 +45,7 @@ class QtSurface::CanvasPainter {
 
 QtSurface::QtSurface(QWidget* parent) : QWidget(parent) {
   setObjectName("surface");
-  setAccessibleName("Screen");
+  setAccessibleName(QCoreApplication::translate("Window", "Screen"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   MatchImageToWidget();
