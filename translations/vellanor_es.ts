@@ -6,209 +6,213 @@
     <message>
         <source>About Vellanor</source>
         <extracomment>The About window&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Vellanor</translation>
     </message>
     <message>
         <source>Quintaro logo</source>
         <extracomment>What a screen reader calls the maker&apos;s logo in the About window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo de Quintaro</translation>
     </message>
     <message>
         <source>Vellanor charts your physical, emotional and intellectual biorhythms, reads out any day in plain words and finds the days on which all three cycles meet.
 
 Made by Quintaro, makers of small, friendly desktop programs. Visit our web site!</source>
         <extracomment>The About window&apos;s text, in a small panel: keep it about as long.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vellanor traza sus biorritmos físico, emocional e intelectual, describe cualquier día con palabras sencillas y encuentra los días en que coinciden los tres ciclos.
+
+Creado por Quintaro, autores de pequeños programas de escritorio fáciles de usar. ¡Visite nuestra web!</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Visit Quintaro&apos;s Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visitar la web de Quintaro</translation>
     </message>
     <message>
         <source>An error has occurred trying to go on-line. Try connecting to the internet in your usual manner and connect to:<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
         <extracomment>%1 is the maker&apos;s web address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al intentar conectarse a Internet. Conéctese a Internet como lo hace normalmente y visite:<byte value="xd"/>
+<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>On-Line Access Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conexión a Internet</translation>
     </message>
 </context>
 <context>
     <name>Calendar</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>enero</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>febrero</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>marzo</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>abril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>mayo</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>junio</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>julio</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>agosto</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>septiembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>octubre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>noviembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>diciembre</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>domingo</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>lunes</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>martes</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>miércoles</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>jueves</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>viernes</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>sábado</translation>
     </message>
 </context>
 <context>
     <name>CalendarShort</name>
     <message>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>ene</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>feb</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>mar</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>abr</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>may</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>jun</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>jul</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>ago</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>sep</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>oct</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>nov</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>dic</translation>
     </message>
 </context>
 <context>
     <name>ChangeDates</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>What a screen reader calls the scroll bar of Change Dates: %1 is the field it changes (&quot;Start month&quot;), %2 its value (&quot;March&quot;, &quot;12&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Birth month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes de nacimiento</translation>
     </message>
     <message>
         <source>Birth day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día de nacimiento</translation>
     </message>
     <message>
         <source>Birth year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año de nacimiento</translation>
     </message>
     <message>
         <source>Start month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes de inicio</translation>
     </message>
     <message>
         <source>Start day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día de inicio</translation>
     </message>
     <message>
         <source>Start year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año de inicio</translation>
     </message>
     <message>
         <source>Start date is before birth date. Please adjust.</source>
         <extracomment>What a screen reader says of the warning on Change Dates.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de inicio anterior a la de nacimiento. Corríjala.</translation>
     </message>
     <message>
         <source>Start date is
@@ -216,37 +220,39 @@ before birth
 date.</source>
         <extracomment>The warning box on Change Dates, about 15 letters a line: each 
  starts a new line, of three at most. (The spaces at the lines&apos; ends may go.)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de inicio
+anterior a la
+de nacimiento.</translation>
     </message>
     <message>
         <source>Please adjust. </source>
         <extracomment>The last line of the warning box on Change Dates, below the others.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Corríjala. </translation>
     </message>
     <message>
         <source>CHANGE DATES</source>
         <extracomment>The heading of the Change Dates box, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CAMBIAR FECHAS</translation>
     </message>
     <message>
         <source>Birth:</source>
         <extracomment>Over the birth date&apos;s fields.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nacimiento:</translation>
     </message>
     <message>
         <source>Start:</source>
         <extracomment>Over the start date&apos;s fields: the first day of the chart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inicio:</translation>
     </message>
     <message>
         <source>Change:</source>
         <extracomment>Over the scroll bar that changes the selected field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar:</translation>
     </message>
     <message>
         <source>%1 %2, %3</source>
         <extracomment>The fields of a date on Change Dates: %1 is the month (Jan), %2 the day (18), %3 the year (2026), each a field of its own; they are laid out in this order, with the texts between them drawn between them, e.g. &quot;%2. %1 %3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 %1 %3</translation>
     </message>
 </context>
 <context>
@@ -254,52 +260,52 @@ date.</source>
     <message>
         <source>The chart could not be saved: %1</source>
         <extracomment>%1 says why, as the system gives it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el gráfico: %1</translation>
     </message>
     <message>
         <source>Save Chart As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar gráfico como</translation>
     </message>
     <message>
         <source>No critical day falls in the days left up to 31 December 2200: there is nothing to add to a calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún día crítico en los días que quedan hasta el 31 de diciembre de 2200: no hay nada que añadir a un calendario.</translation>
     </message>
     <message>
         <source>Add Critical Days to Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir días críticos al calendario</translation>
     </message>
     <message>
         <source>The calendar file could not be saved: %1</source>
         <extracomment>%1 says why, as the system gives it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el archivo de calendario: %1</translation>
     </message>
     <message>
         <source>&amp;Copy Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar gráfico</translation>
     </message>
     <message>
         <source>&amp;Save Chart As…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar gráfico como…</translation>
     </message>
     <message>
         <source>&amp;Add Critical Days to Calendar…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir días críticos al calendario…</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico</translation>
     </message>
     <message>
         <source>PNG image (*.png);;SVG image (*.svg);;PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png);;Imagen SVG (*.svg);;Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>iCalendar file (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo iCalendar (*.ics)</translation>
     </message>
     <message>
         <source>the file name must end in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre del archivo debe terminar en %1</translation>
     </message>
 </context>
 <context>
@@ -345,194 +351,242 @@ Exit status:
      failed save, another copy running with them, their lock in the way, no display)
   2  bad arguments
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: vellanor [--chart | --calendar ARCHIVO | --image ARCHIVO] [OPCIÓN...]
+
+Sin opciones, abre la ventana de Vellanor.
+
+  --chart               escribe el gráfico de biorritmos de 50 días como texto sin
+                        formato en la salida estándar, tal como lo imprime el botón
+                        Imprimir de la pantalla del gráfico
+  --birth AAAA-MM-DD    la fecha de nacimiento (predeterminada: la que recuerda
+                        Vellanor)
+  --start AAAA-MM-DD    el primer día del gráfico (predeterminado: hoy, o la fecha de
+                        nacimiento si hoy es anterior); no anterior a la fecha de
+                        nacimiento
+  --format FORMATO      text (el predeterminado, la página impresa), csv o json: un
+                        registro por día con el valor de cada ciclo, el valor
+                        redondeado, la tendencia y la palabra de estado, y si el día es
+                        un día triple
+  --days N              con csv o json: N días desde la fecha de inicio, hasta el
+                        2200-12-31 (predeterminado: los 51 días de la ventana del
+                        gráfico)
+  --calendar ARCHIVO    escribe los días críticos como archivo iCalendar (.ics) para
+                        importarlo en un programa de calendario; - para la salida
+                        estándar
+  --from AAAA-MM-DD     con --calendar: el primer día (predeterminado: hoy)
+  --days N              con --calendar: N días desde --from (predeterminado: 365)
+  --remind HH:MM        con --calendar: una alarma a esa hora el día anterior
+  --image ARCHIVO       escribe la pantalla del gráfico como imagen: ARCHIVO terminado
+                        en .png, .svg o .pdf; no hace falta pantalla gráfica
+  --size ANCHOxALTO     con --image: el tamaño de la imagen en píxeles (predeterminado:
+                        1280x700)
+  --marked AAAA-MM-DD   con --image: el día marcado, dentro de la ventana y no anterior
+                        a la fecha de nacimiento (predeterminado: el primero de esos
+                        días)
+  --colours ESQUEMA     con --image: los colores del gráfico, standard (el
+                        predeterminado), colour-blind (curvas que se distinguen con
+                        daltonismo, cada una con su propio tipo de línea) o dark
+  --help                muestra esta ayuda y sale
+  --version             muestra la versión y sale
+
+Cada opción se da una sola vez, con su valor detrás o tras «=» (--birth=1990-01-05);
+un valor que empieza como una opción (un archivo llamado -x.png) se da tras «=».
+Las fechas van del 1600-01-01 al 2200-12-31.
+
+Estado de salida:
+  0  hecho; para la ventana: la configuración se guardó
+  1  no se pudo escribir la salida; para la ventana: la configuración no se guardó
+     (un guardado fallido, otra copia en marcha con ella, su bloqueo en medio, sin
+     pantalla gráfica)
+  2  argumentos incorrectos
+</translation>
     </message>
     <message>
         <source>Try &apos;vellanor --help&apos; for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe «vellanor --help» para más información.</translation>
     </message>
     <message>
         <source>--chart, --image and --calendar are separate runs: give one of them</source>
-        <translation type="unfinished"></translation>
+        <translation>--chart, --image y --calendar son ejecuciones distintas: indique solo una de ellas</translation>
     </message>
     <message>
         <source>--birth and --start go with --chart, --image or --calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>--birth y --start van con --chart, --image o --calendar</translation>
     </message>
     <message>
         <source>--calendar takes --from, not --start</source>
-        <translation type="unfinished"></translation>
+        <translation>--calendar admite --from, no --start</translation>
     </message>
     <message>
         <source>--format goes with --chart</source>
-        <translation type="unfinished"></translation>
+        <translation>--format va con --chart</translation>
     </message>
     <message>
         <source>--days goes with --chart or --calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>--days va con --chart o --calendar</translation>
     </message>
     <message>
         <source>--from and --remind go with --calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>--from y --remind van con --calendar</translation>
     </message>
     <message>
         <source>--size, --marked and --colours go with --image</source>
-        <translation type="unfinished"></translation>
+        <translation>--size, --marked y --colours van con --image</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida «%1»</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; is not a date of the form YYYY-MM-DD (such as 1990-01-05)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 «%2» no es una fecha con el formato AAAA-MM-DD (como 1990-01-05)</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; lies outside the years %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 «%2» queda fuera de los años %3</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; is not a real date: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 «%2» no es una fecha real: %3</translation>
     </message>
     <message>
         <source>the settings file %1 could not be used (%2); its birth date is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo usar el archivo de configuración %1 (%2); se usa su fecha de nacimiento.</translation>
     </message>
     <message>
         <source>the settings file %1 could not be used (%2); the default birth date is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo usar el archivo de configuración %1 (%2); se usa la fecha de nacimiento predeterminada.</translation>
     </message>
     <message>
         <source>the start date %1 lies before the birth date %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la fecha de inicio %1 es anterior a la fecha de nacimiento %2</translation>
     </message>
     <message>
         <source>--format &apos;%1&apos; must be text, csv or json</source>
-        <translation type="unfinished"></translation>
+        <translation>--format «%1» debe ser text, csv o json</translation>
     </message>
     <message>
         <source>--days goes with --format csv or json</source>
-        <translation type="unfinished"></translation>
+        <translation>--days va con --format csv o json</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; could not be written: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir %1 «%2»: %3</translation>
     </message>
     <message>
         <source>there is no folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe la carpeta %1</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; could not be written: the name is not valid UTF-8 text, and Vellanor writes files only under the name given</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir %1 «%2»: el nombre no es texto UTF-8 válido, y Vellanor solo escribe archivos con el nombre indicado</translation>
     </message>
     <message>
         <source>calendar files cannot be written by this program</source>
-        <translation type="unfinished"></translation>
+        <translation>este programa no puede escribir archivos de calendario</translation>
     </message>
     <message>
         <source>--calendar needs a file name, or - for standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>--calendar necesita un nombre de archivo, o - para la salida estándar</translation>
     </message>
     <message>
         <source>no critical day falls in %1 to %2: no calendar was written</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún día crítico del %1 al %2: no se ha escrito ningún calendario</translation>
     </message>
     <message>
         <source>--image &apos;%1&apos;: the file name must end in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--image «%1»: el nombre del archivo debe terminar en %2</translation>
     </message>
     <message>
         <source>--marked %1 lies outside the chart&apos;s window from the birth date on, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--marked %1 queda fuera de la ventana del gráfico a partir de la fecha de nacimiento, del %2 al %3</translation>
     </message>
     <message>
         <source>--marked %1 lies outside the chart&apos;s window, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--marked %1 queda fuera de la ventana del gráfico, del %2 al %3</translation>
     </message>
     <message>
         <source>pictures cannot be written by this program</source>
-        <translation type="unfinished"></translation>
+        <translation>este programa no puede escribir imágenes</translation>
     </message>
     <message>
         <source>nothing to do</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay nada que hacer</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>error desconocido</translation>
     </message>
     <message>
         <source>the output could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir la salida: %1</translation>
     </message>
     <message>
         <source>%1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se ha dado dos veces</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un valor</translation>
     </message>
     <message>
         <source>--days &apos;%1&apos; must be a whole number from 1 to %2 (the days up to 2200-12-31)</source>
-        <translation type="unfinished"></translation>
+        <translation>--days «%1» debe ser un número entero del 1 al %2 (los días hasta el 2200-12-31)</translation>
     </message>
     <message>
         <source>--remind &apos;%1&apos; is not a time of the form HH:MM</source>
-        <translation type="unfinished"></translation>
+        <translation>--remind «%1» no es una hora con el formato HH:MM</translation>
     </message>
     <message>
         <source>--size &apos;%1&apos; must be WIDTHxHEIGHT in pixels, each from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--size «%1» debe ser ANCHOxALTO en píxeles, cada uno de %2 a %3</translation>
     </message>
     <message>
         <source>--colours &apos;%1&apos; must be standard, colour-blind or dark</source>
-        <translation type="unfinished"></translation>
+        <translation>--colours «%1» debe ser standard, colour-blind o dark</translation>
     </message>
 </context>
 <context>
     <name>Cycles</name>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Positive-Rising</source>
-        <translation type="unfinished"></translation>
+        <translation>Positivo-Subiendo</translation>
     </message>
     <message>
         <source>Positive-Dropping</source>
-        <translation type="unfinished"></translation>
+        <translation>Positivo-Bajando</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Crítico</translation>
     </message>
     <message>
         <source>Negative-Rising</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativo-Subiendo</translation>
     </message>
     <message>
         <source>Negative-Dropping</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativo-Bajando</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <source>Physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Físico</translation>
     </message>
     <message>
         <source>Emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>Emocional</translation>
     </message>
     <message>
         <source>Intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelectual</translation>
     </message>
 </context>
 <context>
@@ -540,226 +594,226 @@ Exit status:
     <message>
         <source>%1 %2, %3</source>
         <extracomment>A date written out: %1 is the month&apos;s name (January), %2 the day (18), %3 the year (2026). Reorder them and add the words your language writes a date with, e.g. &quot;%2. %1 %3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 de %1 de %3</translation>
     </message>
     <message>
         <source>%1 %2, %3</source>
         <comment>short</comment>
         <extracomment>A short date on the chart: %1 is the month&apos;s three-letter name (Jan), %2 the day (18), %3 the year (2026).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 %1 %3</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>printed chart</comment>
         <extracomment>The day of a line of the printed chart, at most 6 letters wide: %1 is the month&apos;s three-letter name (Jan), %2 the day (18).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 %1</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>%1 is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un archivo, no una carpeta</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una carpeta</translation>
     </message>
     <message>
         <source>.png, .svg or .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>.png, .svg o .pdf</translation>
     </message>
     <message>
         <source>the SVG could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo empezar el SVG</translation>
     </message>
     <message>
         <source>the PDF could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo empezar el PDF</translation>
     </message>
     <message>
         <source>user %1</source>
-        <translation type="unfinished"></translation>
+        <translation>usuario %1</translation>
     </message>
     <message>
         <source>its name is not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>su nombre no es texto UTF-8 válido</translation>
     </message>
     <message>
         <source>its folder %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear su carpeta %1</translation>
     </message>
     <message>
         <source>the name %1 is not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre %1 no es texto UTF-8 válido</translation>
     </message>
     <message>
         <source>the folder %1 could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear la carpeta %1</translation>
     </message>
     <message>
         <source>the file&apos;s text could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo componer el texto del archivo</translation>
     </message>
     <message>
         <source>the file %1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer el archivo %1</translation>
     </message>
     <message>
         <source>%1 cannot be reached (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede acceder a %1 (%2)</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en la carpeta %1 (%2)</translation>
     </message>
     <message>
         <source>the disk holding %1 is full</source>
-        <translation type="unfinished"></translation>
+        <translation>el disco que contiene %1 está lleno</translation>
     </message>
     <message>
         <source>it could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir</translation>
     </message>
     <message>
         <source>it is not a preferences file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo de preferencias</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>el disco está lleno</translation>
     </message>
     <message>
         <source>the disk quota is used up</source>
-        <translation type="unfinished"></translation>
+        <translation>se ha agotado la cuota de disco</translation>
     </message>
     <message>
         <source>the file would be larger than the file size limit allows (ulimit -f)</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo superaría el tamaño máximo permitido (ulimit -f)</translation>
     </message>
     <message>
         <source>there is no permission to write there</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay permiso para escribir ahí</translation>
     </message>
     <message>
         <source>the disk is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>el disco es de solo lectura</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta no existe</translation>
     </message>
     <message>
         <source>a part of the path is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>una parte de la ruta no es una carpeta</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta</translation>
     </message>
     <message>
         <source>the name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre es demasiado largo</translation>
     </message>
     <message>
         <source>the disk reported an error while writing</source>
-        <translation type="unfinished"></translation>
+        <translation>el disco informó de un error al escribir</translation>
     </message>
     <message>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir el archivo</translation>
     </message>
     <message>
         <source>it is a named pipe (FIFO), not a file: Vellanor writes only into regular files, and left it as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>es una tubería con nombre (FIFO), no es un archivo: Vellanor solo escribe en archivos normales y lo ha dejado como estaba</translation>
     </message>
     <message>
         <source>it is a device, not a file: Vellanor writes only into regular files, and left it as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>es un dispositivo, no es un archivo: Vellanor solo escribe en archivos normales y lo ha dejado como estaba</translation>
     </message>
     <message>
         <source>it is a socket, not a file: Vellanor writes only into regular files, and left it as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>es un socket, no es un archivo: Vellanor solo escribe en archivos normales y lo ha dejado como estaba</translation>
     </message>
     <message>
         <source>it is no regular file, not a file: Vellanor writes only into regular files, and left it as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal: Vellanor solo escribe en archivos normales y lo ha dejado como estaba</translation>
     </message>
     <message>
         <source>a part of the path %1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>una parte de la ruta %1 no es una carpeta</translation>
     </message>
     <message>
         <source>the folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta %1 no existe</translation>
     </message>
     <message>
         <source>the folder %1 cannot be reached (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede acceder a la carpeta %1 (%2)</translation>
     </message>
     <message>
         <source>the folder %1 is on a read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta %1 está en un sistema de archivos de solo lectura</translation>
     </message>
     <message>
         <source>there is no permission to make files in the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay permiso para crear archivos en la carpeta %1</translation>
     </message>
     <message>
         <source>no file can be made in the folder %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear ningún archivo en la carpeta %1 (%2)</translation>
     </message>
     <message>
         <source>the file has %1 names (hard links), and written anew under this one it would part from the others: Vellanor left it as it is (choose another name, or remove the other names first)</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo tiene %1 nombres (enlaces duros) y, si se escribiera de nuevo con este, se separaría de los demás: Vellanor lo ha dejado como estaba (elija otro nombre o elimine antes los otros nombres)</translation>
     </message>
     <message>
         <source>there is no permission to change the file</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay permiso para modificar el archivo</translation>
     </message>
     <message>
         <source>the folder %1 does not allow new files</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta %1 no admite archivos nuevos</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>The help page %1 could not be opened: there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la página de ayuda %1: no existe ese archivo.</translation>
     </message>
     <message>
         <source>The help page %1 could not be opened: it is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la página de ayuda %1: es una carpeta.</translation>
     </message>
     <message>
         <source>The help page %1 could not be opened: it is not a regular file (a pipe, a device, a socket or a broken link), so it is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la página de ayuda %1: no es un archivo normal (es una tubería, un dispositivo, un socket o un enlace roto), así que no se lee.</translation>
     </message>
     <message>
         <source>The help page %1 could not be opened: it is a link that someone else made in a shared folder, which is not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la página de ayuda %1: es un enlace que otra persona creó en una carpeta compartida, y no se sigue.</translation>
     </message>
     <message>
         <source>The help page %1 could not be opened: it could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la página de ayuda %1: no se pudo leer.</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>The title of the message that says why the help page was not shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>%1, link</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, enlace</translation>
     </message>
     <message>
         <source>Vellanor Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Vellanor</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de ayuda</translation>
     </message>
 </context>
 <context>
@@ -767,350 +821,352 @@ Exit status:
     <message>
         <source>The instruction file %1 is missing or unreadable.</source>
         <extracomment>Shown in place of the instructions: %1 is the file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falta el archivo de instrucciones %1 o no se puede leer.</translation>
     </message>
     <message>
         <source>Bio-Rhythms Information</source>
         <extracomment>What a screen reader calls the text of the Information screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Información sobre biorritmos</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>The printable instructions %1 are missing or cannot be read; nothing was printed.</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Faltan las instrucciones para imprimir %1 o no se pueden leer; no se ha impreso nada.</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Change Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cambiar fechas</translation>
     </message>
     <message>
         <source>&amp;Plot Bio-Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trazar biorritmos</translation>
     </message>
     <message>
         <source>&amp;Bio-Rhythms Information</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Información sobre biorritmos</translation>
     </message>
     <message>
         <source>Chart C&amp;olours</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;olores del gráfico</translation>
     </message>
     <message>
         <source>&amp;Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Estándar</translation>
     </message>
     <message>
         <source>Colour-&amp;blind Safe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apto para daltónicos</translation>
     </message>
     <message>
         <source>&amp;Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oscuro</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>&amp;About Vellanor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Vellanor</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>the connection to the display was lost (%1); Vellanor ended, and the settings were saved</source>
-        <translation type="unfinished"></translation>
+        <translation>se perdió la conexión con la pantalla gráfica (%1); Vellanor se cerró y la configuración se guardó</translation>
     </message>
     <message>
         <source>the connection to the display was lost (%1); Vellanor ended, and the settings of this run were not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>se perdió la conexión con la pantalla gráfica (%1); Vellanor se cerró y la configuración de esta sesión no se guardó</translation>
     </message>
     <message>
         <source>%1 Vellanor is ending, so no box asks whether to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Vellanor se está cerrando, así que ningún cuadro pregunta si se quiere volver a intentar.</translation>
     </message>
     <message>
         <source>%1 A box asks what to do: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Un cuadro pregunta qué hacer: %2</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reintentar</translation>
     </message>
     <message>
         <source>&amp;Take Over</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tomar el control</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>The box that asked whether to try again was closed: Vellanor is ending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cerrado el cuadro que preguntaba si se quería volver a intentar: Vellanor se está cerrando.</translation>
     </message>
 </context>
 <context>
     <name>Plot</name>
     <message>
         <source>Triple &amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Búsqueda triple</translation>
     </message>
     <message>
         <source>&amp;Stop Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener &amp;búsqueda</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Physical Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo físico</translation>
     </message>
     <message>
         <source>Emotional Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo emocional</translation>
     </message>
     <message>
         <source>Intellectual Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo intelectual</translation>
     </message>
     <message>
         <source>Window from %1 to %2.</source>
         <extracomment>Said to a screen reader when the plot shows another window: %1 is its first day, %2 its last.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ventana del %1 al %2.</translation>
     </message>
     <message>
         <source>Birth Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacimiento:</translation>
     </message>
     <message>
         <source>Current Date:</source>
         <extracomment>Over the readout of the marked day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Día marcado:</translation>
     </message>
     <message>
         <source>Change Date</source>
         <extracomment>Over the two scroll bars that move the marked day and the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar fecha</translation>
     </message>
     <message>
         <source>Small
 Change</source>
         <extracomment>Beside the upper scroll bar, which moves the marked day: two short lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambio
+menor</translation>
     </message>
     <message>
         <source>Large
 Change</source>
         <extracomment>Beside the lower scroll bar, which turns the window by 50 days: two short lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambio
+mayor</translation>
     </message>
     <message>
         <source>High</source>
         <extracomment>The words of the plot&apos;s scale, left of its top, middle and foot: as short as you can.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Crit</source>
         <extracomment>Short for Critical, on the plot&apos;s scale.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crít</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <source>Small Change</source>
         <extracomment>What a screen reader calls the upper scroll bar of the plot (see &quot;Small
 Change&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambio menor</translation>
     </message>
     <message>
         <source>Large Change</source>
         <extracomment>What a screen reader calls the lower scroll bar of the plot (see &quot;Large
 Change&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambio mayor</translation>
     </message>
     <message>
         <source>Start: </source>
         <extracomment>Under the plot, before the date of the window&apos;s first day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inicio: </translation>
     </message>
     <message>
         <source>End: </source>
         <extracomment>Under the plot, before the date of the window&apos;s last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fin: </translation>
     </message>
     <message>
         <source>Searching for a triple day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando un día triple.</translation>
     </message>
     <message>
         <source>Triple day found: %1</source>
         <extracomment>Said to a screen reader as a search ends: %1 is the readout of the day it found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Día triple encontrado: %1</translation>
     </message>
     <message>
         <source>Search ended: %1</source>
         <extracomment>Said as a search ends at the birth day or the last day of the calendar: %1 is the readout of that day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda terminada: %1</translation>
     </message>
     <message>
         <source>Search stopped: %1</source>
         <extracomment>Said as the user stops a search: %1 is the readout of the day it stopped on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda detenida: %1</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Make sure printer is on-line and ready.</source>
         <extracomment>Asked before each printout, with OK and Cancel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Asegúrese de que la impresora esté conectada y lista.</translation>
     </message>
     <message>
         <source>The printout could not be completed: %1</source>
         <extracomment>%1 says why, as the printing system gives it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo completar la impresión: %1</translation>
     </message>
 </context>
 <context>
     <name>Printout</name>
     <message>
         <source>Vellanor Bio-Rhythm Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de biorritmos de Vellanor</translation>
     </message>
     <message>
         <source>P</source>
         <extracomment>The physical cycle&apos;s mark on the printed chart, one letter (the first of its name).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>E</source>
         <extracomment>The emotional cycle&apos;s mark on the printed chart, one letter (the first of its name).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>I</source>
         <extracomment>The intellectual cycle&apos;s mark on the printed chart, one letter (the first of its name).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>Date</source>
         <extracomment>The heading of the printed chart&apos;s date column, at most 5 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Low</source>
         <extracomment>Over the low end of the printed chart&apos;s bars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <source>High</source>
         <extracomment>Over the high end of the printed chart&apos;s bars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>%1-%2</source>
         <extracomment>A cycle in the printed chart&apos;s legend: %1 is its letter (P), %2 its name (Physical).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2</translation>
     </message>
     <message>
         <source>Birth Date: %1</source>
         <extracomment>The first half of the printed chart&apos;s dates line: %1 is the birth date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nacimiento: %1</translation>
     </message>
     <message>
         <source>Start Date: %1</source>
         <extracomment>The second half of the printed chart&apos;s dates line: %1 is the chart&apos;s first day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inicio: %1</translation>
     </message>
     <message>
         <source>Page %1</source>
         <extracomment>The head of each printed page of the instructions: %1 is the page&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Página %1</translation>
     </message>
     <message>
         <source>Save the printout as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la impresión como PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>%1 is not a library.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una biblioteca.</translation>
     </message>
     <message>
         <source>%1 is not Vellanor&apos;s printing module.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es el módulo de impresión de Vellanor.</translation>
     </message>
     <message>
         <source>%1 is damaged: it is shorter than it says.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está dañado: es más corto de lo que indica.</translation>
     </message>
     <message>
         <source>%1 nor in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ni en %2</translation>
     </message>
     <message>
         <source>its module %1 is not in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>su módulo %1 no está en %2.</translation>
     </message>
     <message>
         <source>Printing is not available: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresión no está disponible: %1</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la impresora.</translation>
     </message>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo %1: %2.</translation>
     </message>
     <message>
         <source>The printer could not start a new page.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora no pudo empezar una página nueva.</translation>
     </message>
     <message>
         <source>The printout could not be finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo terminar la impresión.</translation>
     </message>
 </context>
 <context>
@@ -1118,12 +1174,12 @@ Change&quot;).</extracomment>
     <message>
         <source>%1, %2.</source>
         <extracomment>The marked day as a screen reader says it: %1 is the weekday, %2 the date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>A cycle&apos;s state as a screen reader says it after the day: %1 is the cycle (&quot;Physical Cycle&quot;), %2 its state (&quot;High&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1133,36 +1189,38 @@ Change&quot;).</extracomment>
 <byte value="xd"/>
 This copy ends without changing anything.</source>
         <extracomment>%1 is the settings file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo tomar el control del bloqueo de la configuración en %1: la copia de Vellanor del otro equipo todavía lo mantiene.<byte value="xd"/>
+<byte value="xd"/>
+Esta copia se cierra sin cambiar nada.</translation>
     </message>
     <message>
         <source>To try again once it is put right (space freed on the disk, the folder mended), choose Retry; Cancel ends Vellanor without saving.</source>
         <extracomment>Follows what went wrong with the save, on a box with Retry and Cancel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Para volver a intentarlo una vez resuelto el problema (liberando espacio en el disco, reparando la carpeta), elija Reintentar; Cancelar cierra Vellanor sin guardar.</translation>
     </message>
     <message>
         <source>A last try as Vellanor ended failed too. %1</source>
         <extracomment>%1 says what went wrong with the save.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>También falló un último intento al cerrarse Vellanor. %1</translation>
     </message>
 </context>
 <context>
     <name>Toolbar</name>
     <message>
         <source>Change Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar fechas</translation>
     </message>
     <message>
         <source>Plot Bio-Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazar biorritmos</translation>
     </message>
     <message>
         <source>Bio-Rhythm Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información sobre biorritmos</translation>
     </message>
     <message>
         <source>Help!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ayuda!</translation>
     </message>
 </context>
 <context>
@@ -1170,11 +1228,11 @@ This copy ends without changing anything.</source>
     <message>
         <source>Vellanor, Dates:  %1 (Birth), %2 (Start)</source>
         <extracomment>The window&apos;s title: %1 is the birth date, %2 the start date of the chart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vellanor, fechas:  %1 (nacimiento), %2 (inicio)</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla</translation>
     </message>
 </context>
 </TS>
