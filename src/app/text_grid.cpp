@@ -50,6 +50,30 @@ void PrintCentredAtCell(Surface& surface, Palette colour, double row, double col
   PrintCentredAtCell(surface, PaletteColor(colour), row, col, text);
 }
 
+FontSpec FontFitting(Surface& surface, const FontSpec& font, const std::string& text, double room) {
+  const FontSpec before = surface.DrawingFont();
+  surface.SetDrawingFont(font);
+  const double width = surface.TextWidth(text);
+  surface.SetDrawingFont(before);
+  if (width <= room || width <= 0) return font;
+  FontSpec smaller = font;
+  smaller.points = font.points * room / width;
+  return smaller;
+}
+
+void PrintCentredWithin(Surface& surface, Rgb colour, double row, double col,
+                        const std::string& text, double room) {
+  const FontSpec font = surface.DrawingFont();
+  const FontSpec fitting = FontFitting(surface, font, text, room);
+  if (fitting == font) {
+    PrintCentredAtCell(surface, colour, row, col, text);
+    return;
+  }
+  surface.SetDrawingFont(fitting);
+  PrintCentredAtCell(surface, colour, row, col, text);
+  surface.SetDrawingFont(font);
+}
+
 void EraseBox(Surface& surface, double row, double col, double rows, double cols) {
   surface.FillRect(Single(CellX(col) - 2), Single(CellY(row) - 2),
                    Single(kCellWidth * (col + cols + 1) + 2),

@@ -37,6 +37,13 @@ void PrintRightAtCell(Surface& surface, Rgb colour, double row, double col,
                       const std::string& text);
 void PrintCentredAtCell(Surface& surface, Rgb colour, double row, double col,
                         const std::string& text);
+// The font, made smaller where the text in it would be wider than room (in units): how a text
+// longer than its place (a translation, a long month name) is drawn inside it.
+FontSpec FontFitting(Surface& surface, const FontSpec& font, const std::string& text, double room);
+// PrintCentredAtCell in the drawing font, or in a smaller one where the text would be wider than
+// room; the drawing font is the same afterwards.
+void PrintCentredWithin(Surface& surface, Rgb colour, double row, double col,
+                        const std::string& text, double room);
 // Fills a box of rows x cols cells at (row, col), its shadow, one more row and column and a
 // margin of 2 units with the surface's current background colour.
 void EraseBox(Surface& surface, double row, double col, double rows, double cols);

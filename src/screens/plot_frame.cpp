@@ -16,6 +16,8 @@ namespace vel {
 namespace {
 
 constexpr double kPanelColumn = 70;  // the panel's texts are centred on x 552
+// How wide a panel text may be: the panel (474 to 629) less a margin each side.
+constexpr double kPanelRoom = 147;
 // The scale's words end at column 5 (x 32), left of the frame; their room starts a little in
 // from the window's edge, where they would otherwise touch it.
 constexpr double kScaleColumn = 5;
@@ -63,23 +65,24 @@ void DrawPanel(PlotView& plot) {
 
   const Translator& texts = plot.forms.Texts();
   const int weekday = WeekdayOf(s.BirthMonth, s.BirthDay, s.BirthYear);
-  PrintCentredAtCell(surface, scheme.panelHeading, 2, kPanelColumn,
-                     texts.Translate("Plot", "Birth Date:"));
-  PrintCentredAtCell(surface, scheme.panelText, 3, kPanelColumn, WeekdayName(texts, weekday));
-  PrintCentredAtCell(surface, scheme.panelText, 4, kPanelColumn,
-                     LongDate(texts, s.BirthMonth, s.BirthDay, s.BirthYear));
+  PrintCentredWithin(surface, scheme.panelHeading, 2, kPanelColumn,
+                     texts.Translate("Plot", "Birth Date:"), kPanelRoom);
+  PrintCentredWithin(surface, scheme.panelText, 3, kPanelColumn, WeekdayName(texts, weekday),
+                     kPanelRoom);
+  PrintCentredWithin(surface, scheme.panelText, 4, kPanelColumn,
+                     LongDate(texts, s.BirthMonth, s.BirthDay, s.BirthYear), kPanelRoom);
   //: Over the readout of the marked day.
-  PrintCentredAtCell(surface, scheme.panelHeading, 6, kPanelColumn,
-                     texts.Translate("Plot", "Current Date:"));
+  PrintCentredWithin(surface, scheme.panelHeading, 6, kPanelColumn,
+                     texts.Translate("Plot", "Current Date:"), kPanelRoom);
   // The headings over the readout's state words, two rows apart from row 9.
   for (const Cycle c : kCycles) {
-    PrintCentredAtCell(surface, scheme.panelCycleHeading,
+    PrintCentredWithin(surface, scheme.panelCycleHeading,
                        9 + 2 * static_cast<double>(CycleIndex(c)), kPanelColumn,
-                       CycleHeading(texts, c));
+                       CycleHeading(texts, c), kPanelRoom);
   }
   //: Over the two scroll bars that move the marked day and the window.
-  PrintCentredAtCell(surface, scheme.panelHeading, 18, kPanelColumn,
-                     texts.Translate("Plot", "Change Date"));
+  PrintCentredWithin(surface, scheme.panelHeading, 18, kPanelColumn,
+                     texts.Translate("Plot", "Change Date"), kPanelRoom);
 }
 
 // "Small Change" and "Large Change" left of the two scroll bars, in a smaller font.

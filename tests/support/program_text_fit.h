@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "app/local_dates.h"
 #include "app/screen_switch.h"
+#include "app/text_grid.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_surface.h"
@@ -31,56 +33,95 @@ enum class Anchor { Left, Centre, Right };
 // at top, and the part of the surface its ink must stay within: across, up to the next mark or
 // inside its box; down, to the next text, control or box edge below it.
 struct DrawnText {
-  const char* text;
+  std::string text;
   bool bold;
   double sizeFactor;  // of the base font size
   double anchor;
   Anchor align;
   double roomLeft, roomRight;
   double top, roomBottom;
+  // Drawn in a smaller font where it would be wider than this (units); 0: always in its own.
+  double fittedTo = 0;
 };
 
-// The drawn texts that come nearest their room: the panel's headings (each above a readout
-// label) and longest readout in the panel 474..629, the legend words up to the next swatch and
-// inside the legend bar, the bars' small labels up to the bars and the next small label, the
-// scale words from the window's edge, the Change Dates heading, field names and commas above
-// and beside the date labels, the warning's lines in its box, the Start and End labels in the
-// strip above the window's bottom edge and the marker's date label in its box.
-inline const std::vector<DrawnText>& DrawnTexts() {
-  static const std::vector<DrawnText> texts = {
-      {"Birth Date:", false, 1, 552, Anchor::Centre, 476, 627, 14, 28},
-      {"Wednesday", false, 1, 552, Anchor::Centre, 476, 627, 28, 42},
-      {"September 30, 2000", false, 1, 552, Anchor::Centre, 476, 627, 42, 63},
-      {"Current Date:", false, 1, 552, Anchor::Centre, 476, 627, 70, 84},
-      {"Physical Cycle", false, 1, 552, Anchor::Centre, 476, 627, 112, 126},
-      {"Emotional Cycle", false, 1, 552, Anchor::Centre, 476, 627, 140, 154},
-      {"Intellectual Cycle", false, 1, 552, Anchor::Centre, 476, 627, 168, 182},
-      {"Change Date", false, 1, 552, Anchor::Centre, 476, 627, 238, 255.5},
-      {"Physical", false, 1, 112, Anchor::Left, 105, 194, 14, 35},
-      {"Emotional", false, 1, 248, Anchor::Left, 241, 338, 14, 35},
-      {"Intellectual", false, 1, 384, Anchor::Left, 375, 468, 14, 35},
-      {"Small", false, 0.75, 480, Anchor::Left, 475, 528, 255.5, 266},
-      {"Change", false, 0.75, 480, Anchor::Left, 475, 528, 266, 276.5},
-      {"Large", false, 0.75, 480, Anchor::Left, 475, 528, 276.5, 287},
-      {"Change", false, 0.75, 480, Anchor::Left, 475, 528, 287, 301},
-      {"High", false, 1, 32, Anchor::Right, 0, 35, 70, 84},
-      {"Crit", false, 1, 32, Anchor::Right, 0, 35, 182, 196},
-      {"Low", false, 1, 32, Anchor::Right, 0, 35, 294, 308},
-      {"CHANGE DATES", true, 1, 316, Anchor::Centre, 242, 390, 94.5, 112},
-      {"Birth:", true, 1, 316, Anchor::Centre, 242, 390, 112, 126},
-      {"Start:", true, 1, 316, Anchor::Centre, 242, 390, 140, 154},
-      {"Change:", true, 1, 316, Anchor::Centre, 242, 390, 175, 192.5},
-      {",", true, 1, 324, Anchor::Left, 322, 328, 126, 140},
-      {"Start date is", false, 1, 456, Anchor::Left, 434, 582, 112, 126},
-      {"before birth ", false, 1, 456, Anchor::Left, 434, 582, 126, 140},
-      {"date.", false, 1, 456, Anchor::Left, 434, 582, 140, 154},
-      {"Please adjust. ", false, 1, 456, Anchor::Left, 434, 582, 161, 175},
-      {"Start: Sep 30, 2024", false, 1, 64, Anchor::Left, 61, 293, 332.5, 350},
-      {"End: Sep 30, 2024", false, 1, 296, Anchor::Left, 293, 467, 332.5, 350},
+// The drawn texts that come nearest their room, in the language the program runs in: the
+// panel's headings (each above a readout label), every weekday and the longest dates in the
+// panel 474..629, the legend words up to the next swatch and inside the legend bar, the bars'
+// small labels up to the bars and the next small label, the scale words from the window's edge,
+// the Change Dates heading and field names above the date labels (and the English comma beside
+// them), the warning's lines in its box, the Start and End labels in the strip above the
+// window's bottom edge and the marker's date label in its box.
+inline std::vector<DrawnText> DrawnTexts(const Translator& texts) {
+  constexpr double kPanelLeft = 476, kPanelRight = 627, kPanelRoom = 147;
+  std::vector<DrawnText> drawn = {
+      {texts.Translate("Plot", "Birth Date:"), false, 1, 552, Anchor::Centre, kPanelLeft,
+       kPanelRight, 14, 28, kPanelRoom},
+      {texts.Translate("Plot", "Current Date:"), false, 1, 552, Anchor::Centre, kPanelLeft,
+       kPanelRight, 70, 84, kPanelRoom},
+      {texts.Translate("Plot", "Physical Cycle"), false, 1, 552, Anchor::Centre, kPanelLeft,
+       kPanelRight, 112, 126, kPanelRoom},
+      {texts.Translate("Plot", "Emotional Cycle"), false, 1, 552, Anchor::Centre, kPanelLeft,
+       kPanelRight, 140, 154, kPanelRoom},
+      {texts.Translate("Plot", "Intellectual Cycle"), false, 1, 552, Anchor::Centre, kPanelLeft,
+       kPanelRight, 168, 182, kPanelRoom},
+      {texts.Translate("Plot", "Change Date"), false, 1, 552, Anchor::Centre, kPanelLeft,
+       kPanelRight, 238, 255.5, kPanelRoom},
+      {texts.TranslateMarked("Cycles", "Physical"), false, 1, 112, Anchor::Left, 105, 194, 14, 35},
+      {texts.TranslateMarked("Cycles", "Emotional"), false, 1, 248, Anchor::Left, 241, 338, 14, 35},
+      {texts.TranslateMarked("Cycles", "Intellectual"), false, 1, 384, Anchor::Left, 375, 468, 14,
+       35},
+      {texts.Translate("Plot", "High"), false, 1, 32, Anchor::Right, 0, 35, 70, 84, 30},
+      {texts.Translate("Plot", "Crit"), false, 1, 32, Anchor::Right, 0, 35, 182, 196, 30},
+      {texts.Translate("Plot", "Low"), false, 1, 32, Anchor::Right, 0, 35, 294, 308, 30},
+      {texts.Translate("ChangeDates", "CHANGE DATES"), true, 1, 316, Anchor::Centre, 242, 390, 94.5,
+       112},
+      {texts.Translate("ChangeDates", "Birth:"), true, 1, 316, Anchor::Centre, 242, 390, 112, 126},
+      {texts.Translate("ChangeDates", "Start:"), true, 1, 316, Anchor::Centre, 242, 390, 140, 154},
+      {texts.Translate("ChangeDates", "Change:"), true, 1, 316, Anchor::Centre, 242, 390, 175,
+       192.5},
+      {texts.Translate("ChangeDates", "Please adjust. "), false, 1, 456, Anchor::Left, 434, 582,
+       161, 175},
+      {texts.Translate("Plot", "Start: ") + ShortDate(texts, 9, 30, 2024), false, 1, 64,
+       Anchor::Left, 61, 293, 332.5, 350},
+      {texts.Translate("Plot", "End: ") + ShortDate(texts, 9, 30, 2024), false, 1, 296,
+       Anchor::Left, 293, 467, 332.5, 350},
       // The marker's date label right of the marker, at its farthest column (46): 360 on.
-      {"Sep 30, 2024", false, 1, 360, Anchor::Left, 357, 467, 308, 322},
+      {ShortDate(texts, 9, 30, 2024), false, 1, 360, Anchor::Left, 357, 467, 308, 322},
   };
-  return texts;
+  // The panel's birth date: its weekday, and the date with each month's name.
+  for (int weekday = 1; weekday <= 7; ++weekday) {
+    drawn.push_back({WeekdayName(texts, weekday), false, 1, 552, Anchor::Centre, kPanelLeft,
+                     kPanelRight, 28, 42, kPanelRoom});
+  }
+  for (int month = 1; month <= 12; ++month) {
+    drawn.push_back({LongDate(texts, month, 28, 2000), false, 1, 552, Anchor::Centre, kPanelLeft,
+                     kPanelRight, 42, 63, kPanelRoom});
+  }
+  // Each line of a text given in lines, one row below the other.
+  const auto lines = [&drawn](const std::string& text, DrawnText first, double rowHeight) {
+    std::size_t from = 0;
+    for (int line = 0; from <= text.size(); ++line) {
+      const std::size_t end = std::min(text.find('\n', from), text.size());
+      DrawnText piece = first;
+      piece.text = text.substr(from, end - from);
+      piece.top = first.top + line * rowHeight;
+      piece.roomBottom = first.roomBottom + line * rowHeight;
+      drawn.push_back(piece);
+      from = end + 1;
+    }
+  };
+  lines(texts.Translate("Plot", "Small\nChange"),
+        {"", false, 0.75, 480, Anchor::Left, 475, 528, 255.5, 266}, 10.5);
+  lines(texts.Translate("Plot", "Large\nChange"),
+        {"", false, 0.75, 480, Anchor::Left, 475, 528, 276.5, 287}, 10.5);
+  lines(texts.Translate("ChangeDates", "Start date is\nbefore birth \ndate."),
+        {"", false, 1, 456, Anchor::Left, 434, 582, 112, 126}, 14);
+  // English writes a comma after the day, in a place of its own; other languages lay out their
+  // own pieces of the date line.
+  if (texts.Language() == "en") {
+    drawn.push_back({",", true, 1, 324, Anchor::Left, 322, 328, 126, 140});
+  }
+  return drawn;
 }
 
 // Where the ink of each drawn text lies: its start from the program's own measure (as the
@@ -92,17 +133,18 @@ inline std::vector<std::string> DrawnTextMisfits(App& app, const QtSurface& surf
   // The working screens' surface: the whole client area.
   const double pixelsPerUnitX = surfaceWidget.window()->width() / 640.0;
   const double pixelsPerUnitY = surfaceWidget.window()->height() / 350.0;
-  for (const DrawnText& drawn : DrawnTexts()) {
+  for (const DrawnText& drawn : DrawnTexts(app.forms.Texts())) {
     FontSpec font = saved;
     font.bold = drawn.bold;
     font.points = app.state.BaseFontSize * drawn.sizeFactor;
+    if (drawn.fittedTo > 0) font = FontFitting(surface, font, drawn.text, drawn.fittedTo);
     surface.SetDrawingFont(font);
     const double width = surface.TextWidth(drawn.text);
     const double left = drawn.align == Anchor::Left     ? drawn.anchor
                         : drawn.align == Anchor::Centre ? drawn.anchor - width / 2
                                                         : drawn.anchor - width;
     const QFontMetricsF metrics(surfaceWidget.TextFont(font), &surfaceWidget);
-    const QRectF ink = metrics.boundingRect(QString(drawn.text));
+    const QRectF ink = metrics.boundingRect(ToQString(drawn.text));
     // Glyph bounds come rounded out to whole pixels: under a pixel past the room is rounding.
     const double inkLeft = left + (ink.left() + 1) / pixelsPerUnitX;
     const double inkRight = left + (ink.right() - 1) / pixelsPerUnitX;
@@ -154,8 +196,21 @@ inline std::vector<std::string> AllTextMisfits(QtAppFixture& fixture) {
   SwitchScreen(app, Screen::ChangeDates);
   Settle();
   add("change dates", ShownTextMisfits(window));
-  const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  // The words of the language the program runs in: every month, weekday and state word, and
+  // the dates that run longest (two-digit days, long month names).
+  const Translator& texts = app.forms.Texts();
+  std::vector<std::string> months, weekdays, longDates, states;
+  for (int month = 1; month <= 12; ++month) {
+    months.push_back(MonthAbbreviation(texts, month));
+    longDates.push_back(LongDate(texts, month, 28, 2000));
+  }
+  longDates.push_back(LongDate(texts, 9, 30, 2000));
+  longDates.push_back(LongDate(texts, 12, 31, 2200));
+  for (int weekday = 1; weekday <= 7; ++weekday) weekdays.push_back(WeekdayName(texts, weekday));
+  for (const char* state : {"High", "Positive-Rising", "Positive-Dropping", "Critical",
+                            "Negative-Rising", "Negative-Dropping", "Low"}) {
+    states.push_back(texts.TranslateMarked("Cycles", state));
+  }
   add("change dates",
       LongestTextMisfits(window, *ChangeDatesScreenOf(app).Parts().dateFieldLabels[0],
                          "dateFieldLabel_0", months));
@@ -177,14 +232,19 @@ inline std::vector<std::string> AllTextMisfits(QtAppFixture& fixture) {
   SwitchScreen(app, Screen::Plot);
   Settle();
   add("plot", ShownTextMisfits(window));
+  // The panel draws the birth date's weekday and date: each month's, on a two-digit day.
+  for (int month = 1; month <= 12; ++month) {
+    SetDates(app.state, CalendarDate{month, 28, 1990}, CalendarDate{9, 28, 2024});
+    SwitchScreen(app, Screen::Plot);
+    Settle();
+    add("plot", DrawnTextMisfits(app, window.SurfaceWidget()));
+  }
   add("plot", LongestTextMisfits(window, *PlotScreenOf(app).Parts().readoutLabels[0],
-                                 "readoutLabel_0", {"Wednesday", "Thursday", "Saturday"}));
-  add("plot",
-      LongestTextMisfits(window, *PlotScreenOf(app).Parts().readoutLabels[1], "readoutLabel_1",
-                         {"September 30, 2000", "December 31, 2200", "February 29, 2000"}));
-  add("plot",
-      LongestTextMisfits(window, *PlotScreenOf(app).Parts().readoutLabels[2], "readoutLabel_2",
-                         {"Positive-Dropping", "Negative-Dropping", "Positive-Rising"}));
+                                 "readoutLabel_0", weekdays));
+  add("plot", LongestTextMisfits(window, *PlotScreenOf(app).Parts().readoutLabels[1],
+                                 "readoutLabel_1", longDates));
+  add("plot", LongestTextMisfits(window, *PlotScreenOf(app).Parts().readoutLabels[2],
+                                 "readoutLabel_2", states));
   if (const auto* stop = window.findChild<QPushButton*>("stopSearchButton")) {
     add("searchButton", ButtonMisfits(*stop));
   }
