@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace vel {
 
@@ -20,10 +19,6 @@ inline constexpr int kLastYear = 2200;
 // The years the program handles: every date it takes lies in them.
 inline constexpr bool InCalendarYears(int year) {
   return year >= kFirstYear && year <= kLastYear;
-}
-// "1600 to 2200", as messages name the years the program handles.
-inline std::string CalendarYearsText() {
-  return std::to_string(kFirstYear) + " to " + std::to_string(kLastYear);
 }
 
 }  // namespace vel
