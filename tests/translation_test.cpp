@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -212,6 +214,141 @@ TEST_F(PseudoTranslation, EveryTextShownOrSaidIsTranslated) {
     EXPECT_FALSE(HasEnglishLetter(Without(s.text, notOurs))) << s.where << ": " << s.text;
   }
 }
+
+// The settings' messages and notes are whole translated sentences too: with a pseudo-translation
+// no English word is left in them but the paths, the names a lock gives and the system's causes.
+struct SettingsScene {
+  const char* name;
+  std::function<void(RecordingForms&)> arrange;
+  // What the user does once the program has started: nothing, or closing the window.
+  bool close;
+  friend void PrintTo(const SettingsScene& scene, std::ostream* out) { *out << scene.name; }
+};
+
+class PseudoSettingsTranslation : public ::testing::TestWithParam<SettingsScene> {};
+
+TEST_P(PseudoSettingsTranslation, NoEnglishWordIsLeft) {
+  testing::AppFixture fixture;
+  RecordingForms& forms = fixture.forms;
+  forms.texts.pseudo = true;
+  forms.texts.language = "xx";
+  GetParam().arrange(forms);
+  fixture.Start();
+  if (GetParam().close && !fixture.app->Ended()) fixture.window().onClose();
+  std::vector<std::string> said;
+  for (const auto& message : forms.messages) said.push_back(message.text);
+  for (const std::string& note : forms.notes) said.push_back(note);
+  ASSERT_FALSE(said.empty());
+  const std::string settings = forms.appFolder + "bio.ini";
+  // Longest first: a kept copy's or a lock's path holds the settings' path.
+  const std::vector<std::string> notOurs = {settings + ".bad",
+                                            settings + ".lock",
+                                            settings,
+                                            forms.appFolder,
+                                            forms.configFolder + "bio.ini.bad",
+                                            forms.configFolder + "bio.ini",
+                                            "disk full",
+                                            "File too large",
+                                            "alice",
+                                            "old-laptop"};
+  for (const std::string& text : said) {
+    EXPECT_FALSE(HasEnglishLetter(Without(text, notOurs))) << text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, PseudoSettingsTranslation,
+    ::testing::Values(
+        SettingsScene{"Unreadable",
+                      [](RecordingForms& f) { f.unreadableFiles.insert(f.appFolder + "bio.ini"); },
+                      false},
+        SettingsScene{"BadDates",
+                      [](RecordingForms& f) {
+                        f.files[f.appFolder + "bio.ini"] =
+                            "\xEF\xBB\xBF; note\r\n13,1,1990\r\n2,30,1500\r\n2,30,1985\r\n"
+                            "4,0,2000\r\n4,31,x\r\n1,99999,2\r\n1,2\r\n1,2,3,4\r\n";
+                      },
+                      false},
+        SettingsScene{"FewerEntriesAndDayPastTheEnd",
+                      [](RecordingForms& f) {
+                        f.files[f.appFolder + "bio.ini"] = "2,30,1985\r\n4,31,2001\r\n";
+                      },
+                      false},
+        SettingsScene{"AFolderInItsPlace",
+                      [](RecordingForms& f) {
+                        f.files.erase(f.appFolder + "bio.ini");
+                        f.otherKinds[f.appFolder + "bio.ini"] = FileKind::Folder;
+                      },
+                      true},
+        SettingsScene{"LockedByAnotherCopy",
+                      [](RecordingForms& f) {
+                        f.lockedElsewhere.insert(f.appFolder + "bio.ini");
+                        f.lastLock.owner = "alice";
+                        f.lastLock.lockPath = f.appFolder + "bio.ini.lock";
+                        f.lastLock.ageSeconds = 3 * 86400 + 5;
+                      },
+                      false},
+        SettingsScene{"LockedOnAnotherMachine",
+                      [](RecordingForms& f) {
+                        f.lockedOnAnotherMachine.insert(f.appFolder + "bio.ini");
+                        f.anotherMachineStillHolds = true;
+                        f.lastLock.host = "old-laptop";
+                        f.lastLock.lockPath = f.appFolder + "bio.ini.lock";
+                        f.lastLock.ageSeconds = 1;
+                        f.answers = {MessageResult::Ok};
+                      },
+                      false},
+        SettingsScene{"LockThatCannotBeWritten",
+                      [](RecordingForms& f) {
+                        f.lockFails = true;
+                        f.lastLock.problem = "File too large";
+                      },
+                      true},
+        SettingsScene{"FailedSaveWithRetry",
+                      [](RecordingForms& f) {
+                        f.writeFailure = "disk full";
+                        f.answers = {MessageResult::Retry};
+                      },
+                      true},
+        SettingsScene{"FailedSaveAsTheProgramEnds",
+                      [](RecordingForms& f) {
+                        f.writeFailure = "disk full";
+                        f.answers = {MessageResult::Ended};
+                      },
+                      true},
+        SettingsScene{"TooLargeAndCannotBeSaved",
+                      [](RecordingForms& f) {
+                        f.files[f.appFolder + "bio.ini"] = std::string(70000, '1');
+                        f.saveProblem = "disk full";
+                      },
+                      false},
+        SettingsScene{"NoFreeNameToKeepIt",
+                      [](RecordingForms& f) {
+                        f.files[f.appFolder + "bio.ini"] = "x";
+                        f.otherKinds[f.appFolder + "bio.ini.bad"] = FileKind::Folder;
+                        for (int n = 1; n < 1000; ++n) {
+                          f.otherKinds[f.appFolder + "bio.ini.bad." + std::to_string(n)] =
+                              FileKind::Folder;
+                        }
+                      },
+                      true},
+        SettingsScene{"OwnFilePassedOver",
+                      [](RecordingForms& f) { f.files[f.configFolder + "bio.ini"] = "x"; }, false},
+        SettingsScene{"FolderNameNotText",
+                      [](RecordingForms& f) {
+                        f.unusableNames.insert(f.appFolder + "bio.ini.lock");
+                        f.files[f.configFolder + "bio.ini"] = "x";
+                        f.files.erase(f.appFolder + "bio.ini");
+                      },
+                      false},
+        SettingsScene{"NoHomeFolder",
+                      [](RecordingForms& f) {
+                        f.files.erase(f.appFolder + "bio.ini");
+                        f.writableFolders.clear();
+                        f.configFolder.clear();
+                      },
+                      true}),
+    [](const ::testing::TestParamInfo<SettingsScene>& info) { return info.param.name; });
 
 // The first n characters of a UTF-8 text, and the rest.
 std::size_t CharactersEnd(const std::string& text, int n) {

@@ -122,6 +122,26 @@ Réalisé par Quintaro, éditeur de petits logiciels de bureau conviviaux. Visit
         <source>Saturday</source>
         <translation>samedi</translation>
     </message>
+    <message>
+        <source>there is no month %1</source>
+        <extracomment>Why a date is no date; %1 is the month&apos;s number as given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no day %1</source>
+        <extracomment>Why a date is no date; %1 is the day&apos;s number as given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 has %3 days</source>
+        <extracomment>Why a date is no date: %1 is the month&apos;s name (February), %2 the year, %3 how many days that February has (28 or 29).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has %2 days</source>
+        <extracomment>Why a date is no date: %1 is the month&apos;s name, %2 how many days it has (30 or 31).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CalendarShort</name>
@@ -441,10 +461,6 @@ Code de sortie&#xa0;:
         <translation>%1 «&#xa0;%2&#xa0;» n’est pas une date de la forme AAAA-MM-JJ (par exemple 1990-01-05)</translation>
     </message>
     <message>
-        <source>%1 &apos;%2&apos; lies outside the years %3</source>
-        <translation>%1 «&#xa0;%2&#xa0;» est en dehors des années %3</translation>
-    </message>
-    <message>
         <source>%1 &apos;%2&apos; is not a real date: %3</source>
         <translation>%1 «&#xa0;%2&#xa0;» n’est pas une date réelle&#xa0;: %3</translation>
     </message>
@@ -543,6 +559,11 @@ Code de sortie&#xa0;:
     <message>
         <source>--colours &apos;%1&apos; must be standard, colour-blind or dark</source>
         <translation>--colours «&#xa0;%1&#xa0;» doit être standard, colour-blind ou dark</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; lies outside the years %3 to %4</source>
+        <extracomment>%1 is the option (--birth), %2 the date given, %3 and %4 the first and last year.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -773,6 +794,21 @@ Code de sortie&#xa0;:
     <message>
         <source>the folder %1 does not allow new files</source>
         <translation>le dossier %1 n’accepte pas de nouveaux fichiers</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <extracomment>Why a file could not be saved; %1 is its path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a link that another user made in a shared folder</source>
+        <extracomment>Why a file could not be saved; %1 is its path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device, a pipe, a socket or a link that leads nowhere)</source>
+        <extracomment>Why a file could not be saved; %1 is its path.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1237,314 @@ Cette copie se termine sans rien modifier.</translation>
         <source>A last try as Vellanor ended failed too. %1</source>
         <extracomment>%1 says what went wrong with the save.</extracomment>
         <translation>Une dernière tentative à la fermeture de Vellanor a échoué elle aussi. %1</translation>
+    </message>
+    <message>
+        <source>the birth date on line %1 holds something that is not a whole number, so the default one is used</source>
+        <extracomment>%1 is the number of the settings file&apos;s line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the recent date on line %1 holds something that is not a whole number and is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the birth date on line %1 holds a number out of range, so the default one is used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the recent date on line %1 holds a number out of range and is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the birth date on line %1 holds fewer than three numbers, so the default one is used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the recent date on line %1 holds fewer than three numbers and is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the birth date %1 is not a date (%2), so the default one is used</source>
+        <extracomment>%1 is the date as the file holds it (month,day,year); %2 says why it is no date, such as &quot;there is no month 13&quot; or &quot;February 1985 has 28 days&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the recent date %1 is not a date (%2) and is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the birth date %1 is not a date from %2 to %3, so the default one is used</source>
+        <extracomment>%1 is the date as the file holds it (month,day,year); %2 and %3 are the first and the last year Vellanor handles.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the recent date %1 is not a date from %2 to %3 and is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the day of %1 lies past the end of its month, so %2 is used</source>
+        <extracomment>%1 is the date as the file holds it (month,day,year), %2 the date used instead.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds more than the fifteen numbers Vellanor uses; what follows them (from line %1 on) is not used</source>
+        <extracomment>%1 is the number of the settings file&apos;s line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it starts with a byte order mark (as Notepad writes), which is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 is a comment or a section heading and is left out</source>
+        <extracomment>%1 is the number of the settings file&apos;s line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lines are comments or section headings and are left out (the first is line %2)</source>
+        <extracomment>%1 is how many lines (two or more), %2 the number of the first of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 holds more than three numbers; what follows the third is not used</source>
+        <extracomment>%1 is the number of the settings file&apos;s line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds fewer than fifteen numbers (five lines of three); the dates missing are not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1 is not a file that Vellanor may write (%2), so it was left as it is. The birth date and the recent birth dates of this run were not kept.</source>
+        <extracomment>%1 is the settings file&apos;s path; %2 says what it is, such as &quot;it is a folder&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every name from %1 to %2 is taken</source>
+        <extracomment>Why a copy of the settings file could not be kept: %1 and %2 are the first and the last name tried.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings were not saved: the settings file %1 could not be kept as it was (%2), and saving would have lost it.<byte value="xd"/>
+<byte value="xd"/>
+The file was left as it is; the birth date and the recent birth dates of this run were not kept.</source>
+        <extracomment>%1 is the settings file&apos;s path; %2 says why it could not be kept.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default settings are used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everything else in the file is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default settings are used; the file as it was is kept as %1.</source>
+        <extracomment>%1 is the path of the copy kept.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everything else in the file is used; the file as it was is kept as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default settings are used; the file was not read or copied, only moved aside as it was: it is kept as %1.</source>
+        <extracomment>%1 is the name the file was moved to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everything else in the file is used; the file was not read or copied, only moved aside as it was: it is kept as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default settings are used. The file as it was could not be kept (%1), so Vellanor will not save over it: move it away to keep the settings of this run.</source>
+        <extracomment>%1 says why the file could not be kept.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everything else in the file is used. The file as it was could not be kept (%1), so Vellanor will not save over it: move it away to keep the settings of this run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <extracomment>How long ago a lock was written; placed in &quot;(written %4)&quot; and &quot;was written %4&quot;. %n is at least 2.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <extracomment>How long ago a lock was written; %n is from 2 to 47.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <extracomment>How long ago a lock was written; %n is from 2 to 119.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second ago</source>
+        <extracomment>How long ago a lock was written, exactly one second. English says &quot;1 second&quot; but &quot;0 seconds&quot;, and the English texts come without a catalogue: so the one second is a text of its own, and &quot;%n seconds ago&quot; (a counted text) is asked for every other count.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds ago</source>
+        <extracomment>How long ago a lock was written: %n is 0 or from 2 to 119.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Vellanor is already running with the settings in %1.<byte value="xd"/>
+<byte value="xd"/>
+This copy ends without changing them; please use the window that is open.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vellanor is already running with the settings in %1, as user %2: its lock %3 is that user&apos;s (written %4).<byte value="xd"/>
+<byte value="xd"/>
+This copy ends without changing them. If no copy of Vellanor runs as %2, that user or an administrator can remove %3.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 the user&apos;s name, %3 the lock&apos;s path, %4 how long ago it was written (&quot;3 days ago&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings in %1 are locked by Vellanor on another machine, whose name the lock does not give: its lock %2 was written %3.<byte value="xd"/>
+<byte value="xd"/>
+If Vellanor no longer runs there (a home folder restored or copied from another machine, a shared one, a USB stick), Take Over uses the settings here. Quit leaves them as they are. Without a window, remove %2 to take them over.</source>
+        <extracomment>Asked with the buttons Take Over and Quit. %1 is the settings file&apos;s path, %2 the lock&apos;s path, %3 how long ago it was written (&quot;3 days ago&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings in %1 are locked by Vellanor on another machine, %2: its lock %3 was written %4.<byte value="xd"/>
+<byte value="xd"/>
+If Vellanor no longer runs there (a home folder restored or copied from another machine, a shared one, a USB stick), Take Over uses the settings here. Quit leaves them as they are. Without a window, remove %3 to take them over.</source>
+        <extracomment>Asked with the buttons Take Over and Quit. %1 is the settings file&apos;s path, %2 the other machine&apos;s name, %3 the lock&apos;s path, %4 how long ago it was written (&quot;3 days ago&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <extracomment>One of the problems listed after &quot;The settings file %1 could not be used as it is: &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than 64 KiB, far more than a settings file holds, so it was not read</source>
+        <extracomment>One of the problems listed after &quot;The settings file %1 could not be used as it is: &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins the list of a settings file&apos;s problems so far (%1) and the next one (%2).</extracomment>
+        <translation type="unfinished">%1&#xa0;: %2. {1;?} {2?}</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: there is no home folder to keep them in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vellanor found no home folder (HOME is not set and the user has none), so it can neither read nor save its settings.<byte value="xd"/>
+<byte value="xd"/>
+Default settings are used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder of Vellanor, %1, has a name that is not valid UTF-8 text, so the settings cannot be kept there. They are kept in %2 instead.</source>
+        <extracomment>%1 is the program&apos;s folder, %2 the settings file&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings are read from and saved to %1; %2, beside the program, is not used while that file exists.</source>
+        <extracomment>A note on standard error. %1 is the settings file&apos;s path, %2 the one beside the program.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vellanor cannot lock its settings in %1: %2 could not be written (%3).<byte value="xd"/>
+<byte value="xd"/>
+So that two copies of Vellanor never both save them, this copy will not save the settings when it ends.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 its lock&apos;s path, %3 why it could not be written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings were not saved: their lock %1 could not be written when Vellanor started (%2), so another copy may be using them.<byte value="xd"/>
+<byte value="xd"/>
+The birth date and the recent birth dates of this run were not kept.</source>
+        <extracomment>%1 is the lock&apos;s path, %2 why it could not be written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vellanor cannot lock its settings in %1: %2 is in the way (it is no regular file, or it cannot be removed).<byte value="xd"/>
+<byte value="xd"/>
+This copy ends without changing anything. If no other copy of Vellanor is running, remove %2 and start Vellanor again.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 its lock&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be used: %2.<byte value="xd"/>
+<byte value="xd"/>
+Default settings are used. They will not be saved there when Vellanor ends: move %1 away to keep the settings of this run.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 what is wrong with it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be used as it is: %2.<byte value="xd"/>
+<byte value="xd"/>
+%3</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 what is wrong with it, %3 what is used instead and where the file as it was is kept.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved to %1 as things stand: %2.<byte value="xd"/>
+<byte value="xd"/>
+Unless that is put right before Vellanor ends, the birth date and the recent birth dates of this run will not be kept.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 what is in the way.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2.<byte value="xd"/>
+<byte value="xd"/>
+The file there was left as it was; the birth date and the recent birth dates of this run were not kept.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 why it could not be saved.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2.<byte value="xd"/>
+<byte value="xd"/>
+The birth date and the recent birth dates of this run were not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings were saved to %1 on the next try.</source>
+        <extracomment>A note on standard error after a failed save; %1 is the settings file&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings were saved to %1 after all, on a last try as Vellanor ended.</source>
+        <extracomment>A note on standard error after a failed save; %1 is the settings file&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <extracomment>One of the problems listed after &quot;The settings file %1 cannot be used: &quot;.</extracomment>
+        <translation type="unfinished">c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is a link that another user made in a folder that everyone may write to, and Vellanor does not follow such a link</source>
+        <extracomment>One of the problems listed after &quot;The settings file %1 cannot be used: &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a device, a pipe, a socket or a link that leads nowhere)</source>
+        <extracomment>One of the problems listed after &quot;The settings file %1 cannot be used: &quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -6,12 +6,40 @@
 #include <string_view>
 
 #include "calendar/date_text.h"
+#include "calendar/julian.h"
 #include "calendar/month_tables.h"
 
 namespace vel {
 
 std::string MonthName(const Translator& texts, int month) {
   return texts.TranslateMarked("Calendar", kMonthName[static_cast<std::size_t>(month)]);
+}
+
+std::string NoSuchDayText(const Translator& texts, int month, int day, int year) {
+  switch (WhyNoSuchDay(month, day, year)) {
+    case NoSuchDay::None:
+      return {};
+    case NoSuchDay::Month:
+      //: Why a date is no date; %1 is the month's number as given.
+      return Substitute(texts.Translate("Calendar", "there is no month %1"),
+                        {std::to_string(month)});
+    case NoSuchDay::Day:
+      //: Why a date is no date; %1 is the day's number as given.
+      return Substitute(texts.Translate("Calendar", "there is no day %1"), {std::to_string(day)});
+    case NoSuchDay::PastTheMonthsEnd:
+      break;
+  }
+  const std::string length = std::to_string(MonthLength(month, year));
+  // February's length depends on the year, and is said with it.
+  if (month == 2) {
+    //: Why a date is no date: %1 is the month's name (February), %2 the year, %3 how many days
+    //: that February has (28 or 29).
+    return Substitute(texts.Translate("Calendar", "%1 %2 has %3 days"),
+                      {MonthName(texts, month), std::to_string(year), length});
+  }
+  //: Why a date is no date: %1 is the month's name, %2 how many days it has (30 or 31).
+  return Substitute(texts.Translate("Calendar", "%1 has %2 days"),
+                    {MonthName(texts, month), length});
 }
 
 std::string MonthAbbreviation(const Translator& texts, int month) {

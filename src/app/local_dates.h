@@ -24,6 +24,10 @@ std::string ShortDate(const Translator& texts, int month, int day, int year);
 // "Dec 18", the date of a line of the printed chart.
 std::string ChartDay(const Translator& texts, int month, int day);
 
+// Why month and day name no day of that year, in words: "there is no month 13", "there is no
+// day 0", "February 1985 has 28 days", "April has 30 days"; empty when they name one.
+std::string NoSuchDayText(const Translator& texts, int month, int day, int year);
+
 // A date's fields on Change Dates, in the order the language writes them, with the texts drawn
 // between them: in English the month, " ", the day, ", " and the year.
 struct DateLinePiece {

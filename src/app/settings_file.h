@@ -12,6 +12,7 @@
 
 #include "app/state.h"
 #include "calendar/calendar_date.h"
+#include "platform/translator.h"
 
 namespace vel {
 
@@ -54,7 +55,8 @@ struct ParsedSettings {
 // entry, are not used. Each of these is a problem: the file is not what the program will write
 // back. Entries in use are moved together at the front and a repeated entry is dropped, so the
 // list stays well formed; that loses no date.
-ParsedSettings ParseSettings(std::string_view text);
+// The problems are in the language of texts (English unless given).
+ParsedSettings ParseSettings(std::string_view text, const Translator& texts = EnglishTexts());
 
 std::string FormatSettings(const SettingsData& data);
 

@@ -22,6 +22,8 @@
 //   nothing is made, written through or replaced: no lock, no folder, no file;
 // - a symbolic link to a regular file stays a link: its target is read and replaced;
 // - a save that fails leaves the old file whole, and the user is told why.
+//
+// The messages and problems are in the language of the texts given (English unless given).
 #pragma once
 
 #include <string>
@@ -29,6 +31,7 @@
 
 #include "app/app.h"
 #include "app/settings_file.h"
+#include "platform/translator.h"
 
 namespace vel {
 
@@ -47,10 +50,12 @@ struct LoadedSettings {
   bool tooLarge = false;
 };
 LoadedSettings ReadSettingsFrom(FileAccess& files, const std::string& path,
-                                const std::string& appPath);
+                                const std::string& appPath,
+                                const Translator& texts = EnglishTexts());
 
 // The problems found in a settings file, as one text.
-std::string JoinProblems(const std::vector<std::string>& problems);
+std::string JoinProblems(const std::vector<std::string>& problems,
+                         const Translator& texts = EnglishTexts());
 
 // Start-up without a window: chooses the file, takes its lock, reads it and keeps a copy of a
 // file that cannot be used as it is. message is what to tell the user (empty when all was well);
@@ -68,11 +73,12 @@ struct OpenedSettings {
   std::string takeOverQuestion;
 };
 OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,
-                            SettingsLocation& location);
+                            SettingsLocation& location, const Translator& texts = EnglishTexts());
 
 // The exit's save without a window: replaces the file as a whole. When saved, marks the location
 // saved; a failure is what to tell the user.
-Result<void> SaveSettings(FileAccess& files, SettingsLocation& location, const SettingsData& data);
+Result<void> SaveSettings(FileAccess& files, SettingsLocation& location, const SettingsData& data,
+                          const Translator& texts = EnglishTexts());
 
 // Reads the birth date and the recent list at start-up; the recent menu items are shown at once.
 // False when this run must end (see OpenSettings): that was said, and this run has ended.

@@ -20,9 +20,5 @@ inline constexpr int kLastYear = 2200;
 inline constexpr bool InCalendarYears(int year) {
   return year >= kFirstYear && year <= kLastYear;
 }
-// "1600 to 2200", as messages name the years the program handles.
-inline std::string CalendarYearsText() {
-  return std::to_string(kFirstYear) + " to " + std::to_string(kLastYear);
-}
 
 }  // namespace vel

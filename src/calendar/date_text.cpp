@@ -35,15 +35,10 @@ std::string IsoDateText(const CalendarDate& date) {
   return IsoDateText(date.month, date.day, date.year);
 }
 
-std::string NoSuchDayText(int month, int day, int year) {
-  if (month < 1 || month > 12) return "there is no month " + std::to_string(month);
-  if (day < 1) return "there is no day " + std::to_string(day);
-  const int length = MonthLength(month, year);
-  if (day <= length) return {};
-  // February's length depends on the year, and is said with it.
-  const std::string name(kMonthName[static_cast<std::size_t>(month)]);
-  return (month == 2 ? name + " " + std::to_string(year) : name) + " has " +
-         std::to_string(length) + " days";
+NoSuchDay WhyNoSuchDay(int month, int day, int year) {
+  if (month < 1 || month > 12) return NoSuchDay::Month;
+  if (day < 1) return NoSuchDay::Day;
+  return day <= MonthLength(month, year) ? NoSuchDay::None : NoSuchDay::PastTheMonthsEnd;
 }
 
 }  // namespace vel

@@ -19,9 +19,10 @@ std::string ShortDateText(int month, int day, int year);
 // The ISO 8601 form, for files and the command line: "1990-05-12".
 std::string IsoDateText(int month, int day, int year);
 std::string IsoDateText(const CalendarDate& date);
-// Why month and day name no day of that year, in words: "there is no month 13", "there is no
-// day 0", "February 1985 has 28 days"; empty when they name one. The year's range is the
-// caller's to judge.
-std::string NoSuchDayText(int month, int day, int year);
+// Why month and day name no day of that year: no such month, no such day number, or a day past
+// the month's last (February's length depends on the year). The year's range is the caller's to
+// judge; the caller words the reason in the user's language.
+enum class NoSuchDay { None, Month, Day, PastTheMonthsEnd };
+NoSuchDay WhyNoSuchDay(int month, int day, int year);
 
 }  // namespace vel

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/fixed_settings.h"
+#include "app/local_dates.h"
 #include "app/settings_store.h"
 #include "calendar/date_text.h"
 #include "calendar/julian.h"
@@ -194,10 +195,12 @@ Result<CalendarDate> ParseDate(const std::string& name, const std::string& text,
   const int month = std::stoi(text.substr(5, 2));
   const int day = std::stoi(text.substr(8, 2));
   if (!InCalendarYears(year)) {
-    return Failure(Substitute(texts.Translate("CommandLine", "%1 '%2' lies outside the years %3"),
-                              {name, text, CalendarYearsText()}));
+    //: %1 is the option (--birth), %2 the date given, %3 and %4 the first and last year.
+    return Failure(
+        Substitute(texts.Translate("CommandLine", "%1 '%2' lies outside the years %3 to %4"),
+                   {name, text, std::to_string(kFirstYear), std::to_string(kLastYear)}));
   }
-  if (std::string none = NoSuchDayText(month, day, year); !none.empty()) {
+  if (std::string none = NoSuchDayText(texts, month, day, year); !none.empty()) {
     return Failure(Substitute(texts.Translate("CommandLine", "%1 '%2' is not a real date: %3"),
                               {name, text, none}));
   }
@@ -208,7 +211,7 @@ Result<CalendarDate> ParseDate(const std::string& name, const std::string& text,
 CalendarDate RememberedBirth(FileAccess& files, std::string& warning, const Translator& texts) {
   const std::string appPath = files.ApplicationFolder();
   const std::string path = ChooseSettingsPath(files, appPath);
-  const LoadedSettings loaded = ReadSettingsFrom(files, path, appPath);
+  const LoadedSettings loaded = ReadSettingsFrom(files, path, appPath, texts);
   if (!loaded.parsed.problems.empty()) {
     const std::string message =
         loaded.parsed.kept == SettingsKept::AllButBadEntries
@@ -218,10 +221,10 @@ CalendarDate RememberedBirth(FileAccess& files, std::string& warning, const Tran
             : texts.Translate(
                   "CommandLine",
                   "the settings file %1 could not be used (%2); the default birth date is used.");
-    warning =
-        "vellanor: " +
-        TerminalText(Substitute(message, {loaded.source, JoinProblems(loaded.parsed.problems)})) +
-        "\n";
+    warning = "vellanor: " +
+              TerminalText(Substitute(
+                  message, {loaded.source, JoinProblems(loaded.parsed.problems, texts)})) +
+              "\n";
   }
   return loaded.parsed.data.birth;
 }

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/file_kind_text.h"
@@ -240,9 +241,8 @@ Result<void> WriteInPieces(const std::string& path, const FileAccess::Pieces& pi
       return replaceable;
     }
   }
-  if (const std::string notAFile = NotAFileText(kind, ForeignLinkWording::Short);
-      !notAFile.empty()) {
-    return Failure(target + " " + notAFile);
+  if (std::string notAFile = NotAFileText(kind, target, QtInstalledTexts()); !notAFile.empty()) {
+    return Failure(std::move(notAFile));
   }
   if (!QtNameUsable(target))
     return Failure(Substitute(QtText("Files", "the name %1 is not valid UTF-8 text"), {target}));
