@@ -125,22 +125,22 @@ Von Quintaro, dem Hersteller kleiner, freundlicher Desktop-Programme. Besuchen S
     <message>
         <source>there is no month %1</source>
         <extracomment>Why a date is no date; %1 is the month&apos;s number as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keinen Monat %1</translation>
     </message>
     <message>
         <source>there is no day %1</source>
         <extracomment>Why a date is no date; %1 is the day&apos;s number as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keinen Tag %1</translation>
     </message>
     <message>
         <source>%1 %2 has %3 days</source>
         <extracomment>Why a date is no date: %1 is the month&apos;s name (February), %2 the year, %3 how many days that February has (28 or 29).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der %1 %2 hat %3 Tage</translation>
     </message>
     <message>
         <source>%1 has %2 days</source>
         <extracomment>Why a date is no date: %1 is the month&apos;s name, %2 how many days it has (30 or 31).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der %1 hat %2 Tage</translation>
     </message>
 </context>
 <context>
@@ -558,7 +558,7 @@ Exit-Status:
     <message>
         <source>%1 &apos;%2&apos; lies outside the years %3 to %4</source>
         <extracomment>%1 is the option (--birth), %2 the date given, %3 and %4 the first and last year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 „%2“ liegt außerhalb der Jahre %3 bis %4</translation>
     </message>
 </context>
 <context>
@@ -793,17 +793,17 @@ Exit-Status:
     <message>
         <source>%1 is a folder</source>
         <extracomment>Why a file could not be saved; %1 is its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner</translation>
     </message>
     <message>
         <source>%1 is a link that another user made in a shared folder</source>
         <extracomment>Why a file could not be saved; %1 is its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine Verknüpfung, die ein anderer Benutzer in einem gemeinsam genutzten Ordner angelegt hat</translation>
     </message>
     <message>
         <source>%1 is not a regular file (a device, a pipe, a socket or a link that leads nowhere)</source>
         <extracomment>Why a file could not be saved; %1 is its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine normale Datei (ein Gerät, eine Pipe, ein Socket oder eine Verknüpfung, die ins Leere führt)</translation>
     </message>
 </context>
 <context>
@@ -1236,166 +1236,168 @@ Diese Instanz wird beendet, ohne etwas zu ändern.</translation>
     <message>
         <source>the birth date on line %1 holds something that is not a whole number, so the default one is used</source>
         <extracomment>%1 is the number of the settings file&apos;s line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Geburtsdatum in Zeile %1 enthält etwas, das keine ganze Zahl ist, daher wird das Standard-Geburtsdatum verwendet</translation>
     </message>
     <message>
         <source>the recent date on line %1 holds something that is not a whole number and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>das zuletzt verwendete Datum in Zeile %1 enthält etwas, das keine ganze Zahl ist, und wird ausgelassen</translation>
     </message>
     <message>
         <source>the birth date on line %1 holds a number out of range, so the default one is used</source>
-        <translation type="unfinished"></translation>
+        <translation>das Geburtsdatum in Zeile %1 enthält eine Zahl außerhalb des gültigen Bereichs, daher wird das Standard-Geburtsdatum verwendet</translation>
     </message>
     <message>
         <source>the recent date on line %1 holds a number out of range and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>das zuletzt verwendete Datum in Zeile %1 enthält eine Zahl außerhalb des gültigen Bereichs und wird ausgelassen</translation>
     </message>
     <message>
         <source>the birth date on line %1 holds fewer than three numbers, so the default one is used</source>
-        <translation type="unfinished"></translation>
+        <translation>das Geburtsdatum in Zeile %1 enthält weniger als drei Zahlen, daher wird das Standard-Geburtsdatum verwendet</translation>
     </message>
     <message>
         <source>the recent date on line %1 holds fewer than three numbers and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>das zuletzt verwendete Datum in Zeile %1 enthält weniger als drei Zahlen und wird ausgelassen</translation>
     </message>
     <message>
         <source>the birth date %1 is not a date (%2), so the default one is used</source>
         <extracomment>%1 is the date as the file holds it (month,day,year); %2 says why it is no date, such as &quot;there is no month 13&quot; or &quot;February 1985 has 28 days&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Geburtsdatum %1 ist kein Datum (%2), daher wird das Standard-Geburtsdatum verwendet</translation>
     </message>
     <message>
         <source>the recent date %1 is not a date (%2) and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>das zuletzt verwendete Datum %1 ist kein Datum (%2) und wird ausgelassen</translation>
     </message>
     <message>
         <source>the birth date %1 is not a date from %2 to %3, so the default one is used</source>
         <extracomment>%1 is the date as the file holds it (month,day,year); %2 and %3 are the first and the last year Vellanor handles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Geburtsdatum %1 ist kein Datum zwischen %2 und %3, daher wird das Standard-Geburtsdatum verwendet</translation>
     </message>
     <message>
         <source>the recent date %1 is not a date from %2 to %3 and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>das zuletzt verwendete Datum %1 ist kein Datum zwischen %2 und %3 und wird ausgelassen</translation>
     </message>
     <message>
         <source>the day of %1 lies past the end of its month, so %2 is used</source>
         <extracomment>%1 is the date as the file holds it (month,day,year), %2 the date used instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Tag von %1 liegt nach dem Ende seines Monats, daher wird %2 verwendet</translation>
     </message>
     <message>
         <source>it holds more than the fifteen numbers Vellanor uses; what follows them (from line %1 on) is not used</source>
         <extracomment>%1 is the number of the settings file&apos;s line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält mehr als die fünfzehn Zahlen, die Vellanor verwendet; was danach folgt (ab Zeile %1), wird nicht verwendet</translation>
     </message>
     <message>
         <source>it starts with a byte order mark (as Notepad writes), which is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>sie beginnt mit einer Byte-Reihenfolge-Markierung (wie sie der Editor von Windows schreibt), die ausgelassen wird</translation>
     </message>
     <message>
         <source>line %1 is a comment or a section heading and is left out</source>
         <extracomment>%1 is the number of the settings file&apos;s line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 ist ein Kommentar oder eine Abschnittsüberschrift und wird ausgelassen</translation>
     </message>
     <message>
         <source>%1 lines are comments or section headings and are left out (the first is line %2)</source>
         <extracomment>%1 is how many lines (two or more), %2 the number of the first of them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeilen sind Kommentare oder Abschnittsüberschriften und werden ausgelassen (die erste ist Zeile %2)</translation>
     </message>
     <message>
         <source>line %1 holds more than three numbers; what follows the third is not used</source>
         <extracomment>%1 is the number of the settings file&apos;s line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 enthält mehr als drei Zahlen; was nach der dritten folgt, wird nicht verwendet</translation>
     </message>
     <message>
         <source>it holds fewer than fifteen numbers (five lines of three); the dates missing are not set</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält weniger als fünfzehn Zahlen (fünf Zeilen zu je drei); die fehlenden Daten werden nicht gesetzt</translation>
     </message>
     <message>
         <source>The settings could not be saved: %1 is not a file that Vellanor may write (%2), so it was left as it is. The birth date and the recent birth dates of this run were not kept.</source>
         <extracomment>%1 is the settings file&apos;s path; %2 says what it is, such as &quot;it is a folder&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht gespeichert werden: %1 ist keine Datei, die Vellanor schreiben darf (%2), daher wurde sie unverändert gelassen. Das Geburtsdatum und die zuletzt verwendeten Geburtsdaten dieser Sitzung wurden nicht gespeichert.</translation>
     </message>
     <message>
         <source>every name from %1 to %2 is taken</source>
         <extracomment>Why a copy of the settings file could not be kept: %1 and %2 are the first and the last name tried.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>alle Namen von %1 bis %2 sind vergeben</translation>
     </message>
     <message>
         <source>The settings were not saved: the settings file %1 could not be kept as it was (%2), and saving would have lost it.<byte value="xd"/>
 <byte value="xd"/>
 The file was left as it is; the birth date and the recent birth dates of this run were not kept.</source>
         <extracomment>%1 is the settings file&apos;s path; %2 says why it could not be kept.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen wurden nicht gespeichert: Die Einstellungsdatei %1 konnte nicht in ihrem bisherigen Zustand aufbewahrt werden (%2), und beim Speichern wäre sie verloren gegangen.<byte value="xd"/>
+<byte value="xd"/>
+Die Datei wurde unverändert gelassen; das Geburtsdatum und die zuletzt verwendeten Geburtsdaten dieser Sitzung wurden nicht gespeichert.</translation>
     </message>
     <message>
         <source>Default settings are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es werden die Standardeinstellungen verwendet.</translation>
     </message>
     <message>
         <source>Everything else in the file is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles Übrige in der Datei wird verwendet.</translation>
     </message>
     <message>
         <source>Default settings are used; the file as it was is kept as %1.</source>
         <extracomment>%1 is the path of the copy kept.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es werden die Standardeinstellungen verwendet; die Datei wird in ihrem bisherigen Zustand als %1 aufbewahrt.</translation>
     </message>
     <message>
         <source>Everything else in the file is used; the file as it was is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles Übrige in der Datei wird verwendet; die Datei wird in ihrem bisherigen Zustand als %1 aufbewahrt.</translation>
     </message>
     <message>
         <source>Default settings are used; the file was not read or copied, only moved aside as it was: it is kept as %1.</source>
         <extracomment>%1 is the name the file was moved to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es werden die Standardeinstellungen verwendet; die Datei wurde weder gelesen noch kopiert, sondern nur unverändert beiseitegelegt: Sie wird als %1 aufbewahrt.</translation>
     </message>
     <message>
         <source>Everything else in the file is used; the file was not read or copied, only moved aside as it was: it is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles Übrige in der Datei wird verwendet; die Datei wurde weder gelesen noch kopiert, sondern nur unverändert beiseitegelegt: Sie wird als %1 aufbewahrt.</translation>
     </message>
     <message>
         <source>Default settings are used. The file as it was could not be kept (%1), so Vellanor will not save over it: move it away to keep the settings of this run.</source>
         <extracomment>%1 says why the file could not be kept.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es werden die Standardeinstellungen verwendet. Die Datei konnte nicht in ihrem bisherigen Zustand aufbewahrt werden (%1), daher speichert Vellanor nicht darüber: Verschieben Sie sie an einen anderen Ort, um die Einstellungen dieser Sitzung zu behalten.</translation>
     </message>
     <message>
         <source>Everything else in the file is used. The file as it was could not be kept (%1), so Vellanor will not save over it: move it away to keep the settings of this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles Übrige in der Datei wird verwendet. Die Datei konnte nicht in ihrem bisherigen Zustand aufbewahrt werden (%1), daher speichert Vellanor nicht darüber: Verschieben Sie sie an einen anderen Ort, um die Einstellungen dieser Sitzung zu behalten.</translation>
     </message>
     <message numerus="yes">
         <source>%n days ago</source>
         <extracomment>How long ago a lock was written; placed in &quot;(written %4)&quot; and &quot;was written %4&quot;. %n is at least 2.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vor %n Tagen</numerusform>
+            <numerusform>vor %n Tagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours ago</source>
         <extracomment>How long ago a lock was written; %n is from 2 to 47.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vor %n Stunden</numerusform>
+            <numerusform>vor %n Stunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes ago</source>
         <extracomment>How long ago a lock was written; %n is from 2 to 119.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vor %n Minuten</numerusform>
+            <numerusform>vor %n Minuten</numerusform>
         </translation>
     </message>
     <message>
         <source>1 second ago</source>
         <extracomment>How long ago a lock was written, exactly one second. English says &quot;1 second&quot; but &quot;0 seconds&quot;, and the English texts come without a catalogue: so the one second is a text of its own, and &quot;%n seconds ago&quot; (a counted text) is asked for every other count.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vor 1 Sekunde</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds ago</source>
         <extracomment>How long ago a lock was written: %n is 0 or from 2 to 119.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vor %n Sekunden</numerusform>
+            <numerusform>vor %n Sekunden</numerusform>
         </translation>
     </message>
     <message>
@@ -1403,143 +1405,169 @@ The file was left as it is; the birth date and the recent birth dates of this ru
 <byte value="xd"/>
 This copy ends without changing them; please use the window that is open.</source>
         <extracomment>%1 is the settings file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vellanor läuft bereits mit den Einstellungen in %1.<byte value="xd"/>
+<byte value="xd"/>
+Diese Instanz wird beendet, ohne sie zu ändern; bitte verwenden Sie das bereits geöffnete Fenster.</translation>
     </message>
     <message>
         <source>Vellanor is already running with the settings in %1, as user %2: its lock %3 is that user&apos;s (written %4).<byte value="xd"/>
 <byte value="xd"/>
 This copy ends without changing them. If no copy of Vellanor runs as %2, that user or an administrator can remove %3.</source>
         <extracomment>%1 is the settings file&apos;s path, %2 the user&apos;s name, %3 the lock&apos;s path, %4 how long ago it was written (&quot;3 days ago&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vellanor läuft bereits mit den Einstellungen in %1, als Benutzer %2: Die Sperre %3 gehört diesem Benutzer (geschrieben %4).<byte value="xd"/>
+<byte value="xd"/>
+Diese Instanz wird beendet, ohne sie zu ändern. Wenn keine Instanz von Vellanor als %2 läuft, kann dieser Benutzer oder ein Administrator %3 entfernen.</translation>
     </message>
     <message>
         <source>The settings in %1 are locked by Vellanor on another machine, whose name the lock does not give: its lock %2 was written %3.<byte value="xd"/>
 <byte value="xd"/>
 If Vellanor no longer runs there (a home folder restored or copied from another machine, a shared one, a USB stick), Take Over uses the settings here. Quit leaves them as they are. Without a window, remove %2 to take them over.</source>
         <extracomment>Asked with the buttons Take Over and Quit. %1 is the settings file&apos;s path, %2 the lock&apos;s path, %3 how long ago it was written (&quot;3 days ago&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen in %1 sind von Vellanor auf einem anderen Rechner gesperrt, dessen Namen die Sperre nicht angibt: Die Sperre %2 wurde %3 geschrieben.<byte value="xd"/>
+<byte value="xd"/>
+Wenn Vellanor dort nicht mehr läuft (ein wiederhergestellter oder von einem anderen Rechner kopierter persönlicher Ordner, ein gemeinsam genutzter, ein USB-Stick), verwendet „Übernehmen“ die Einstellungen hier. „Beenden“ lässt sie unverändert. Ohne Fenster entfernen Sie %2, um sie zu übernehmen.</translation>
     </message>
     <message>
         <source>The settings in %1 are locked by Vellanor on another machine, %2: its lock %3 was written %4.<byte value="xd"/>
 <byte value="xd"/>
 If Vellanor no longer runs there (a home folder restored or copied from another machine, a shared one, a USB stick), Take Over uses the settings here. Quit leaves them as they are. Without a window, remove %3 to take them over.</source>
         <extracomment>Asked with the buttons Take Over and Quit. %1 is the settings file&apos;s path, %2 the other machine&apos;s name, %3 the lock&apos;s path, %4 how long ago it was written (&quot;3 days ago&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen in %1 sind von Vellanor auf einem anderen Rechner gesperrt, %2: Die Sperre %3 wurde %4 geschrieben.<byte value="xd"/>
+<byte value="xd"/>
+Wenn Vellanor dort nicht mehr läuft (ein wiederhergestellter oder von einem anderen Rechner kopierter persönlicher Ordner, ein gemeinsam genutzter, ein USB-Stick), verwendet „Übernehmen“ die Einstellungen hier. „Beenden“ lässt sie unverändert. Ohne Fenster entfernen Sie %3, um sie zu übernehmen.</translation>
     </message>
     <message>
         <source>it could not be read</source>
         <extracomment>One of the problems listed after &quot;The settings file %1 could not be used as it is: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>it is larger than 64 KiB, far more than a settings file holds, so it was not read</source>
         <extracomment>One of the problems listed after &quot;The settings file %1 could not be used as it is: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie ist größer als 64 KiB, weit mehr als eine Einstellungsdatei enthält, daher wurde sie nicht gelesen</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>Joins the list of a settings file&apos;s problems so far (%1) and the next one (%2).</extracomment>
-        <translation type="unfinished">%1: %2. {1;?} {2?}</translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>The settings were not saved: there is no home folder to keep them in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen wurden nicht gespeichert: Es gibt keinen persönlichen Ordner, in dem sie aufbewahrt werden könnten.</translation>
     </message>
     <message>
         <source>Vellanor found no home folder (HOME is not set and the user has none), so it can neither read nor save its settings.<byte value="xd"/>
 <byte value="xd"/>
 Default settings are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellanor hat keinen persönlichen Ordner gefunden (HOME ist nicht gesetzt, und der Benutzer hat keinen), daher kann es seine Einstellungen weder lesen noch speichern.<byte value="xd"/>
+<byte value="xd"/>
+Es werden die Standardeinstellungen verwendet.</translation>
     </message>
     <message>
         <source>The folder of Vellanor, %1, has a name that is not valid UTF-8 text, so the settings cannot be kept there. They are kept in %2 instead.</source>
         <extracomment>%1 is the program&apos;s folder, %2 the settings file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner von Vellanor, %1, hat einen Namen, der kein gültiger UTF-8-Text ist, daher können die Einstellungen dort nicht aufbewahrt werden. Sie werden stattdessen in %2 aufbewahrt.</translation>
     </message>
     <message>
         <source>The settings are read from and saved to %1; %2, beside the program, is not used while that file exists.</source>
         <extracomment>A note on standard error. %1 is the settings file&apos;s path, %2 the one beside the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen werden aus %1 gelesen und dort gespeichert; %2 neben dem Programm wird nicht verwendet, solange diese Datei existiert.</translation>
     </message>
     <message>
         <source>Vellanor cannot lock its settings in %1: %2 could not be written (%3).<byte value="xd"/>
 <byte value="xd"/>
 So that two copies of Vellanor never both save them, this copy will not save the settings when it ends.</source>
         <extracomment>%1 is the settings file&apos;s path, %2 its lock&apos;s path, %3 why it could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vellanor kann seine Einstellungen in %1 nicht sperren: %2 konnte nicht geschrieben werden (%3).<byte value="xd"/>
+<byte value="xd"/>
+Damit nie zwei Instanzen von Vellanor beide speichern, speichert diese Instanz die Einstellungen beim Beenden nicht.</translation>
     </message>
     <message>
         <source>The settings were not saved: their lock %1 could not be written when Vellanor started (%2), so another copy may be using them.<byte value="xd"/>
 <byte value="xd"/>
 The birth date and the recent birth dates of this run were not kept.</source>
         <extracomment>%1 is the lock&apos;s path, %2 why it could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen wurden nicht gespeichert: Ihre Sperre %1 konnte beim Start von Vellanor nicht geschrieben werden (%2), daher verwendet sie möglicherweise eine andere Instanz.<byte value="xd"/>
+<byte value="xd"/>
+Das Geburtsdatum und die zuletzt verwendeten Geburtsdaten dieser Sitzung wurden nicht gespeichert.</translation>
     </message>
     <message>
         <source>Vellanor cannot lock its settings in %1: %2 is in the way (it is no regular file, or it cannot be removed).<byte value="xd"/>
 <byte value="xd"/>
 This copy ends without changing anything. If no other copy of Vellanor is running, remove %2 and start Vellanor again.</source>
         <extracomment>%1 is the settings file&apos;s path, %2 its lock&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vellanor kann seine Einstellungen in %1 nicht sperren: %2 ist im Weg (es ist keine normale Datei oder kann nicht entfernt werden).<byte value="xd"/>
+<byte value="xd"/>
+Diese Instanz wird beendet, ohne etwas zu ändern. Wenn keine andere Instanz von Vellanor läuft, entfernen Sie %2 und starten Sie Vellanor erneut.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be used: %2.<byte value="xd"/>
 <byte value="xd"/>
 Default settings are used. They will not be saved there when Vellanor ends: move %1 away to keep the settings of this run.</source>
         <extracomment>%1 is the settings file&apos;s path, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 kann nicht verwendet werden: %2.<byte value="xd"/>
+<byte value="xd"/>
+Es werden die Standardeinstellungen verwendet. Sie werden beim Beenden von Vellanor nicht dort gespeichert: Verschieben Sie %1 an einen anderen Ort, um die Einstellungen dieser Sitzung zu behalten.</translation>
     </message>
     <message>
         <source>The settings file %1 could not be used as it is: %2.<byte value="xd"/>
 <byte value="xd"/>
 %3</source>
         <extracomment>%1 is the settings file&apos;s path, %2 what is wrong with it, %3 what is used instead and where the file as it was is kept.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 konnte nicht so verwendet werden, wie sie ist: %2.<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
     </message>
     <message>
         <source>The settings cannot be saved to %1 as things stand: %2.<byte value="xd"/>
 <byte value="xd"/>
 Unless that is put right before Vellanor ends, the birth date and the recent birth dates of this run will not be kept.</source>
         <extracomment>%1 is the settings file&apos;s path, %2 what is in the way.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen können derzeit nicht in %1 gespeichert werden: %2.<byte value="xd"/>
+<byte value="xd"/>
+Wenn das nicht behoben wird, bevor Vellanor beendet wird, werden das Geburtsdatum und die zuletzt verwendeten Geburtsdaten dieser Sitzung nicht gespeichert.</translation>
     </message>
     <message>
         <source>The settings could not be saved to %1: %2.<byte value="xd"/>
 <byte value="xd"/>
 The file there was left as it was; the birth date and the recent birth dates of this run were not kept.</source>
         <extracomment>%1 is the settings file&apos;s path, %2 why it could not be saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2.<byte value="xd"/>
+<byte value="xd"/>
+Die dortige Datei blieb unverändert; das Geburtsdatum und die zuletzt verwendeten Geburtsdaten dieser Sitzung wurden nicht gespeichert.</translation>
     </message>
     <message>
         <source>The settings could not be saved to %1: %2.<byte value="xd"/>
 <byte value="xd"/>
 The birth date and the recent birth dates of this run were not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2.<byte value="xd"/>
+<byte value="xd"/>
+Das Geburtsdatum und die zuletzt verwendeten Geburtsdaten dieser Sitzung wurden nicht gespeichert.</translation>
     </message>
     <message>
         <source>The settings were saved to %1 on the next try.</source>
         <extracomment>A note on standard error after a failed save; %1 is the settings file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen wurden beim nächsten Versuch in %1 gespeichert.</translation>
     </message>
     <message>
         <source>The settings were saved to %1 after all, on a last try as Vellanor ended.</source>
         <extracomment>A note on standard error after a failed save; %1 is the settings file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen wurden doch noch in %1 gespeichert, bei einem letzten Versuch beim Beenden von Vellanor.</translation>
     </message>
     <message>
         <source>it is a folder</source>
         <extracomment>One of the problems listed after &quot;The settings file %1 cannot be used: &quot;.</extracomment>
-        <translation type="unfinished">es ist ein Ordner</translation>
+        <translation>sie ist ein Ordner</translation>
     </message>
     <message>
         <source>it is a link that another user made in a folder that everyone may write to, and Vellanor does not follow such a link</source>
         <extracomment>One of the problems listed after &quot;The settings file %1 cannot be used: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie ist eine Verknüpfung, die ein anderer Benutzer in einem Ordner angelegt hat, in den jeder schreiben darf, und Vellanor folgt einer solchen Verknüpfung nicht</translation>
     </message>
     <message>
         <source>it is not a regular file (a device, a pipe, a socket or a link that leads nowhere)</source>
         <extracomment>One of the problems listed after &quot;The settings file %1 cannot be used: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine normale Datei (ein Gerät, eine Pipe, ein Socket oder eine Verknüpfung, die ins Leere führt)</translation>
     </message>
 </context>
 <context>

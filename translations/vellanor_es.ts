@@ -125,22 +125,22 @@ Creado por Quintaro, autores de pequeños programas de escritorio fáciles de us
     <message>
         <source>there is no month %1</source>
         <extracomment>Why a date is no date; %1 is the month&apos;s number as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no existe el mes %1</translation>
     </message>
     <message>
         <source>there is no day %1</source>
         <extracomment>Why a date is no date; %1 is the day&apos;s number as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no existe el día %1</translation>
     </message>
     <message>
         <source>%1 %2 has %3 days</source>
         <extracomment>Why a date is no date: %1 is the month&apos;s name (February), %2 the year, %3 how many days that February has (28 or 29).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 tiene %3 días</translation>
     </message>
     <message>
         <source>%1 has %2 days</source>
         <extracomment>Why a date is no date: %1 is the month&apos;s name, %2 how many days it has (30 or 31).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene %2 días</translation>
     </message>
 </context>
 <context>
@@ -564,7 +564,7 @@ Estado de salida:
     <message>
         <source>%1 &apos;%2&apos; lies outside the years %3 to %4</source>
         <extracomment>%1 is the option (--birth), %2 the date given, %3 and %4 the first and last year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 «%2» está fuera de los años %3 a %4</translation>
     </message>
 </context>
 <context>
@@ -799,17 +799,17 @@ Estado de salida:
     <message>
         <source>%1 is a folder</source>
         <extracomment>Why a file could not be saved; %1 is its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una carpeta</translation>
     </message>
     <message>
         <source>%1 is a link that another user made in a shared folder</source>
         <extracomment>Why a file could not be saved; %1 is its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un enlace que otro usuario creó en una carpeta compartida</translation>
     </message>
     <message>
         <source>%1 is not a regular file (a device, a pipe, a socket or a link that leads nowhere)</source>
         <extracomment>Why a file could not be saved; %1 is its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo normal (un dispositivo, una tubería, un socket o un enlace que no lleva a ninguna parte)</translation>
     </message>
 </context>
 <context>
@@ -1242,166 +1242,168 @@ Esta copia se cierra sin cambiar nada.</translation>
     <message>
         <source>the birth date on line %1 holds something that is not a whole number, so the default one is used</source>
         <extracomment>%1 is the number of the settings file&apos;s line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la fecha de nacimiento de la línea %1 contiene algo que no es un número entero, así que se usa la predeterminada</translation>
     </message>
     <message>
         <source>the recent date on line %1 holds something that is not a whole number and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la fecha reciente de la línea %1 contiene algo que no es un número entero y se omite</translation>
     </message>
     <message>
         <source>the birth date on line %1 holds a number out of range, so the default one is used</source>
-        <translation type="unfinished"></translation>
+        <translation>la fecha de nacimiento de la línea %1 contiene un número fuera de rango, así que se usa la predeterminada</translation>
     </message>
     <message>
         <source>the recent date on line %1 holds a number out of range and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la fecha reciente de la línea %1 contiene un número fuera de rango y se omite</translation>
     </message>
     <message>
         <source>the birth date on line %1 holds fewer than three numbers, so the default one is used</source>
-        <translation type="unfinished"></translation>
+        <translation>la fecha de nacimiento de la línea %1 contiene menos de tres números, así que se usa la predeterminada</translation>
     </message>
     <message>
         <source>the recent date on line %1 holds fewer than three numbers and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la fecha reciente de la línea %1 contiene menos de tres números y se omite</translation>
     </message>
     <message>
         <source>the birth date %1 is not a date (%2), so the default one is used</source>
         <extracomment>%1 is the date as the file holds it (month,day,year); %2 says why it is no date, such as &quot;there is no month 13&quot; or &quot;February 1985 has 28 days&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la fecha de nacimiento %1 no es una fecha (%2), así que se usa la predeterminada</translation>
     </message>
     <message>
         <source>the recent date %1 is not a date (%2) and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la fecha reciente %1 no es una fecha (%2) y se omite</translation>
     </message>
     <message>
         <source>the birth date %1 is not a date from %2 to %3, so the default one is used</source>
         <extracomment>%1 is the date as the file holds it (month,day,year); %2 and %3 are the first and the last year Vellanor handles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la fecha de nacimiento %1 no es una fecha de %2 a %3, así que se usa la predeterminada</translation>
     </message>
     <message>
         <source>the recent date %1 is not a date from %2 to %3 and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la fecha reciente %1 no es una fecha de %2 a %3 y se omite</translation>
     </message>
     <message>
         <source>the day of %1 lies past the end of its month, so %2 is used</source>
         <extracomment>%1 is the date as the file holds it (month,day,year), %2 the date used instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el día de %1 queda después del final de su mes, así que se usa %2</translation>
     </message>
     <message>
         <source>it holds more than the fifteen numbers Vellanor uses; what follows them (from line %1 on) is not used</source>
         <extracomment>%1 is the number of the settings file&apos;s line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>contiene más de los quince números que usa Vellanor; lo que los sigue (desde la línea %1) no se usa</translation>
     </message>
     <message>
         <source>it starts with a byte order mark (as Notepad writes), which is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>empieza con una marca de orden de bytes (como la que escribe el Bloc de notas), que se omite</translation>
     </message>
     <message>
         <source>line %1 is a comment or a section heading and is left out</source>
         <extracomment>%1 is the number of the settings file&apos;s line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la línea %1 es un comentario o un encabezado de sección y se omite</translation>
     </message>
     <message>
         <source>%1 lines are comments or section headings and are left out (the first is line %2)</source>
         <extracomment>%1 is how many lines (two or more), %2 the number of the first of them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 líneas son comentarios o encabezados de sección y se omiten (la primera es la línea %2)</translation>
     </message>
     <message>
         <source>line %1 holds more than three numbers; what follows the third is not used</source>
         <extracomment>%1 is the number of the settings file&apos;s line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la línea %1 contiene más de tres números; lo que sigue al tercero no se usa</translation>
     </message>
     <message>
         <source>it holds fewer than fifteen numbers (five lines of three); the dates missing are not set</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene menos de quince números (cinco líneas de tres); las fechas que faltan no se establecen</translation>
     </message>
     <message>
         <source>The settings could not be saved: %1 is not a file that Vellanor may write (%2), so it was left as it is. The birth date and the recent birth dates of this run were not kept.</source>
         <extracomment>%1 is the settings file&apos;s path; %2 says what it is, such as &quot;it is a folder&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la configuración: %1 no es un archivo que Vellanor pueda escribir (%2), así que se dejó como estaba. La fecha de nacimiento y las fechas de nacimiento recientes de esta sesión no se conservaron.</translation>
     </message>
     <message>
         <source>every name from %1 to %2 is taken</source>
         <extracomment>Why a copy of the settings file could not be kept: %1 and %2 are the first and the last name tried.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>todos los nombres de %1 a %2 están ocupados</translation>
     </message>
     <message>
         <source>The settings were not saved: the settings file %1 could not be kept as it was (%2), and saving would have lost it.<byte value="xd"/>
 <byte value="xd"/>
 The file was left as it is; the birth date and the recent birth dates of this run were not kept.</source>
         <extracomment>%1 is the settings file&apos;s path; %2 says why it could not be kept.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó la configuración: el archivo de configuración %1 no se pudo conservar tal como estaba (%2), y al guardar se habría perdido.<byte value="xd"/>
+<byte value="xd"/>
+El archivo se dejó como estaba; la fecha de nacimiento y las fechas de nacimiento recientes de esta sesión no se conservaron.</translation>
     </message>
     <message>
         <source>Default settings are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa la configuración predeterminada.</translation>
     </message>
     <message>
         <source>Everything else in the file is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa todo lo demás del archivo.</translation>
     </message>
     <message>
         <source>Default settings are used; the file as it was is kept as %1.</source>
         <extracomment>%1 is the path of the copy kept.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se usa la configuración predeterminada; el archivo tal como estaba se conserva como %1.</translation>
     </message>
     <message>
         <source>Everything else in the file is used; the file as it was is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa todo lo demás del archivo; el archivo tal como estaba se conserva como %1.</translation>
     </message>
     <message>
         <source>Default settings are used; the file was not read or copied, only moved aside as it was: it is kept as %1.</source>
         <extracomment>%1 is the name the file was moved to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se usa la configuración predeterminada; el archivo no se leyó ni se copió, solo se apartó tal como estaba: se conserva como %1.</translation>
     </message>
     <message>
         <source>Everything else in the file is used; the file was not read or copied, only moved aside as it was: it is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa todo lo demás del archivo; el archivo no se leyó ni se copió, solo se apartó tal como estaba: se conserva como %1.</translation>
     </message>
     <message>
         <source>Default settings are used. The file as it was could not be kept (%1), so Vellanor will not save over it: move it away to keep the settings of this run.</source>
         <extracomment>%1 says why the file could not be kept.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se usa la configuración predeterminada. El archivo tal como estaba no se pudo conservar (%1), así que Vellanor no guardará encima de él: muévalo a otro lugar para conservar la configuración de esta sesión.</translation>
     </message>
     <message>
         <source>Everything else in the file is used. The file as it was could not be kept (%1), so Vellanor will not save over it: move it away to keep the settings of this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa todo lo demás del archivo. El archivo tal como estaba no se pudo conservar (%1), así que Vellanor no guardará encima de él: muévalo a otro lugar para conservar la configuración de esta sesión.</translation>
     </message>
     <message numerus="yes">
         <source>%n days ago</source>
         <extracomment>How long ago a lock was written; placed in &quot;(written %4)&quot; and &quot;was written %4&quot;. %n is at least 2.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hace %n días</numerusform>
+            <numerusform>hace %n días</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours ago</source>
         <extracomment>How long ago a lock was written; %n is from 2 to 47.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hace %n horas</numerusform>
+            <numerusform>hace %n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes ago</source>
         <extracomment>How long ago a lock was written; %n is from 2 to 119.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hace %n minutos</numerusform>
+            <numerusform>hace %n minutos</numerusform>
         </translation>
     </message>
     <message>
         <source>1 second ago</source>
         <extracomment>How long ago a lock was written, exactly one second. English says &quot;1 second&quot; but &quot;0 seconds&quot;, and the English texts come without a catalogue: so the one second is a text of its own, and &quot;%n seconds ago&quot; (a counted text) is asked for every other count.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hace 1 segundo</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds ago</source>
         <extracomment>How long ago a lock was written: %n is 0 or from 2 to 119.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hace %n segundo</numerusform>
+            <numerusform>hace %n segundos</numerusform>
         </translation>
     </message>
     <message>
@@ -1409,143 +1411,169 @@ The file was left as it is; the birth date and the recent birth dates of this ru
 <byte value="xd"/>
 This copy ends without changing them; please use the window that is open.</source>
         <extracomment>%1 is the settings file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vellanor ya se está ejecutando con la configuración de %1.<byte value="xd"/>
+<byte value="xd"/>
+Esta copia se cierra sin cambiarla; use la ventana que ya está abierta.</translation>
     </message>
     <message>
         <source>Vellanor is already running with the settings in %1, as user %2: its lock %3 is that user&apos;s (written %4).<byte value="xd"/>
 <byte value="xd"/>
 This copy ends without changing them. If no copy of Vellanor runs as %2, that user or an administrator can remove %3.</source>
         <extracomment>%1 is the settings file&apos;s path, %2 the user&apos;s name, %3 the lock&apos;s path, %4 how long ago it was written (&quot;3 days ago&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vellanor ya se está ejecutando con la configuración de %1, como usuario %2: su bloqueo %3 pertenece a ese usuario (escrito %4).<byte value="xd"/>
+<byte value="xd"/>
+Esta copia se cierra sin cambiarla. Si no se ejecuta ninguna copia de Vellanor como %2, ese usuario o un administrador puede eliminar %3.</translation>
     </message>
     <message>
         <source>The settings in %1 are locked by Vellanor on another machine, whose name the lock does not give: its lock %2 was written %3.<byte value="xd"/>
 <byte value="xd"/>
 If Vellanor no longer runs there (a home folder restored or copied from another machine, a shared one, a USB stick), Take Over uses the settings here. Quit leaves them as they are. Without a window, remove %2 to take them over.</source>
         <extracomment>Asked with the buttons Take Over and Quit. %1 is the settings file&apos;s path, %2 the lock&apos;s path, %3 how long ago it was written (&quot;3 days ago&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La configuración de %1 está bloqueada por Vellanor en otro equipo, cuyo nombre no indica el bloqueo: su bloqueo %2 se escribió %3.<byte value="xd"/>
+<byte value="xd"/>
+Si Vellanor ya no se ejecuta allí (una carpeta personal restaurada o copiada de otro equipo, una compartida, una memoria USB), «Tomar el control» usa la configuración aquí. «Salir» la deja como está. Sin ventana, elimine %2 para tomar el control.</translation>
     </message>
     <message>
         <source>The settings in %1 are locked by Vellanor on another machine, %2: its lock %3 was written %4.<byte value="xd"/>
 <byte value="xd"/>
 If Vellanor no longer runs there (a home folder restored or copied from another machine, a shared one, a USB stick), Take Over uses the settings here. Quit leaves them as they are. Without a window, remove %3 to take them over.</source>
         <extracomment>Asked with the buttons Take Over and Quit. %1 is the settings file&apos;s path, %2 the other machine&apos;s name, %3 the lock&apos;s path, %4 how long ago it was written (&quot;3 days ago&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La configuración de %1 está bloqueada por Vellanor en otro equipo, %2: su bloqueo %3 se escribió %4.<byte value="xd"/>
+<byte value="xd"/>
+Si Vellanor ya no se ejecuta allí (una carpeta personal restaurada o copiada de otro equipo, una compartida, una memoria USB), «Tomar el control» usa la configuración aquí. «Salir» la deja como está. Sin ventana, elimine %3 para tomar el control.</translation>
     </message>
     <message>
         <source>it could not be read</source>
         <extracomment>One of the problems listed after &quot;The settings file %1 could not be used as it is: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer</translation>
     </message>
     <message>
         <source>it is larger than 64 KiB, far more than a settings file holds, so it was not read</source>
         <extracomment>One of the problems listed after &quot;The settings file %1 could not be used as it is: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ocupa más de 64 KiB, mucho más de lo que contiene un archivo de configuración, así que no se leyó</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>Joins the list of a settings file&apos;s problems so far (%1) and the next one (%2).</extracomment>
-        <translation type="unfinished">%1: %2. {1;?} {2?}</translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>The settings were not saved: there is no home folder to keep them in.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó la configuración: no hay ninguna carpeta personal donde conservarla.</translation>
     </message>
     <message>
         <source>Vellanor found no home folder (HOME is not set and the user has none), so it can neither read nor save its settings.<byte value="xd"/>
 <byte value="xd"/>
 Default settings are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellanor no encontró ninguna carpeta personal (HOME no está definido y el usuario no tiene ninguna), así que no puede leer ni guardar su configuración.<byte value="xd"/>
+<byte value="xd"/>
+Se usa la configuración predeterminada.</translation>
     </message>
     <message>
         <source>The folder of Vellanor, %1, has a name that is not valid UTF-8 text, so the settings cannot be kept there. They are kept in %2 instead.</source>
         <extracomment>%1 is the program&apos;s folder, %2 the settings file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de Vellanor, %1, tiene un nombre que no es texto UTF-8 válido, así que la configuración no se puede conservar allí. Se conserva en %2 en su lugar.</translation>
     </message>
     <message>
         <source>The settings are read from and saved to %1; %2, beside the program, is not used while that file exists.</source>
         <extracomment>A note on standard error. %1 is the settings file&apos;s path, %2 the one beside the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La configuración se lee de %1 y se guarda en él; %2, junto al programa, no se usa mientras ese archivo exista.</translation>
     </message>
     <message>
         <source>Vellanor cannot lock its settings in %1: %2 could not be written (%3).<byte value="xd"/>
 <byte value="xd"/>
 So that two copies of Vellanor never both save them, this copy will not save the settings when it ends.</source>
         <extracomment>%1 is the settings file&apos;s path, %2 its lock&apos;s path, %3 why it could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vellanor no puede bloquear su configuración de %1: no se pudo escribir %2 (%3).<byte value="xd"/>
+<byte value="xd"/>
+Para que nunca la guarden dos copias de Vellanor a la vez, esta copia no guardará la configuración al cerrarse.</translation>
     </message>
     <message>
         <source>The settings were not saved: their lock %1 could not be written when Vellanor started (%2), so another copy may be using them.<byte value="xd"/>
 <byte value="xd"/>
 The birth date and the recent birth dates of this run were not kept.</source>
         <extracomment>%1 is the lock&apos;s path, %2 why it could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó la configuración: su bloqueo %1 no se pudo escribir al iniciarse Vellanor (%2), así que puede que otra copia la esté usando.<byte value="xd"/>
+<byte value="xd"/>
+La fecha de nacimiento y las fechas de nacimiento recientes de esta sesión no se conservaron.</translation>
     </message>
     <message>
         <source>Vellanor cannot lock its settings in %1: %2 is in the way (it is no regular file, or it cannot be removed).<byte value="xd"/>
 <byte value="xd"/>
 This copy ends without changing anything. If no other copy of Vellanor is running, remove %2 and start Vellanor again.</source>
         <extracomment>%1 is the settings file&apos;s path, %2 its lock&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vellanor no puede bloquear su configuración de %1: %2 estorba (no es un archivo normal o no se puede eliminar).<byte value="xd"/>
+<byte value="xd"/>
+Esta copia se cierra sin cambiar nada. Si no se está ejecutando ninguna otra copia de Vellanor, elimine %2 y vuelva a iniciar Vellanor.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be used: %2.<byte value="xd"/>
 <byte value="xd"/>
 Default settings are used. They will not be saved there when Vellanor ends: move %1 away to keep the settings of this run.</source>
         <extracomment>%1 is the settings file&apos;s path, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar el archivo de configuración %1: %2.<byte value="xd"/>
+<byte value="xd"/>
+Se usa la configuración predeterminada. No se guardará allí al cerrarse Vellanor: mueva %1 a otro lugar para conservar la configuración de esta sesión.</translation>
     </message>
     <message>
         <source>The settings file %1 could not be used as it is: %2.<byte value="xd"/>
 <byte value="xd"/>
 %3</source>
         <extracomment>%1 is the settings file&apos;s path, %2 what is wrong with it, %3 what is used instead and where the file as it was is kept.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo usar el archivo de configuración %1 tal como está: %2.<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
     </message>
     <message>
         <source>The settings cannot be saved to %1 as things stand: %2.<byte value="xd"/>
 <byte value="xd"/>
 Unless that is put right before Vellanor ends, the birth date and the recent birth dates of this run will not be kept.</source>
         <extracomment>%1 is the settings file&apos;s path, %2 what is in the way.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tal como están las cosas, la configuración no se puede guardar en %1: %2.<byte value="xd"/>
+<byte value="xd"/>
+Si no se resuelve antes de cerrar Vellanor, la fecha de nacimiento y las fechas de nacimiento recientes de esta sesión no se conservarán.</translation>
     </message>
     <message>
         <source>The settings could not be saved to %1: %2.<byte value="xd"/>
 <byte value="xd"/>
 The file there was left as it was; the birth date and the recent birth dates of this run were not kept.</source>
         <extracomment>%1 is the settings file&apos;s path, %2 why it could not be saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la configuración en %1: %2.<byte value="xd"/>
+<byte value="xd"/>
+El archivo que había allí se dejó como estaba; la fecha de nacimiento y las fechas de nacimiento recientes de esta sesión no se conservaron.</translation>
     </message>
     <message>
         <source>The settings could not be saved to %1: %2.<byte value="xd"/>
 <byte value="xd"/>
 The birth date and the recent birth dates of this run were not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la configuración en %1: %2.<byte value="xd"/>
+<byte value="xd"/>
+La fecha de nacimiento y las fechas de nacimiento recientes de esta sesión no se conservaron.</translation>
     </message>
     <message>
         <source>The settings were saved to %1 on the next try.</source>
         <extracomment>A note on standard error after a failed save; %1 is the settings file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La configuración se guardó en %1 en el siguiente intento.</translation>
     </message>
     <message>
         <source>The settings were saved to %1 after all, on a last try as Vellanor ended.</source>
         <extracomment>A note on standard error after a failed save; %1 is the settings file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La configuración se guardó en %1 después de todo, en un último intento al cerrarse Vellanor.</translation>
     </message>
     <message>
         <source>it is a folder</source>
         <extracomment>One of the problems listed after &quot;The settings file %1 cannot be used: &quot;.</extracomment>
-        <translation type="unfinished">es una carpeta</translation>
+        <translation>es una carpeta</translation>
     </message>
     <message>
         <source>it is a link that another user made in a folder that everyone may write to, and Vellanor does not follow such a link</source>
         <extracomment>One of the problems listed after &quot;The settings file %1 cannot be used: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace que otro usuario creó en una carpeta en la que cualquiera puede escribir, y Vellanor no sigue un enlace así</translation>
     </message>
     <message>
         <source>it is not a regular file (a device, a pipe, a socket or a link that leads nowhere)</source>
         <extracomment>One of the problems listed after &quot;The settings file %1 cannot be used: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal (un dispositivo, una tubería, un socket o un enlace que no lleva a ninguna parte)</translation>
     </message>
 </context>
 <context>

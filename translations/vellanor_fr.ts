@@ -125,22 +125,22 @@ Réalisé par Quintaro, éditeur de petits logiciels de bureau conviviaux. Visit
     <message>
         <source>there is no month %1</source>
         <extracomment>Why a date is no date; %1 is the month&apos;s number as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il n’y a pas de mois %1</translation>
     </message>
     <message>
         <source>there is no day %1</source>
         <extracomment>Why a date is no date; %1 is the day&apos;s number as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il n’y a pas de jour %1</translation>
     </message>
     <message>
         <source>%1 %2 has %3 days</source>
         <extracomment>Why a date is no date: %1 is the month&apos;s name (February), %2 the year, %3 how many days that February has (28 or 29).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 compte %3 jours</translation>
     </message>
     <message>
         <source>%1 has %2 days</source>
         <extracomment>Why a date is no date: %1 is the month&apos;s name, %2 how many days it has (30 or 31).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 compte %2 jours</translation>
     </message>
 </context>
 <context>
@@ -563,7 +563,7 @@ Code de sortie&#xa0;:
     <message>
         <source>%1 &apos;%2&apos; lies outside the years %3 to %4</source>
         <extracomment>%1 is the option (--birth), %2 the date given, %3 and %4 the first and last year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 « %2 » est en dehors des années %3 à %4</translation>
     </message>
 </context>
 <context>
@@ -798,17 +798,17 @@ Code de sortie&#xa0;:
     <message>
         <source>%1 is a folder</source>
         <extracomment>Why a file could not be saved; %1 is its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier</translation>
     </message>
     <message>
         <source>%1 is a link that another user made in a shared folder</source>
         <extracomment>Why a file could not be saved; %1 is its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un lien créé par un autre utilisateur dans un dossier partagé</translation>
     </message>
     <message>
         <source>%1 is not a regular file (a device, a pipe, a socket or a link that leads nowhere)</source>
         <extracomment>Why a file could not be saved; %1 is its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un fichier ordinaire (un périphérique, un tube, un socket ou un lien qui ne mène nulle part)</translation>
     </message>
 </context>
 <context>
@@ -1241,166 +1241,168 @@ Cette copie se termine sans rien modifier.</translation>
     <message>
         <source>the birth date on line %1 holds something that is not a whole number, so the default one is used</source>
         <extracomment>%1 is the number of the settings file&apos;s line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la date de naissance de la ligne %1 contient autre chose qu’un nombre entier ; la date par défaut est donc utilisée</translation>
     </message>
     <message>
         <source>the recent date on line %1 holds something that is not a whole number and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la date récente de la ligne %1 contient autre chose qu’un nombre entier et est ignorée</translation>
     </message>
     <message>
         <source>the birth date on line %1 holds a number out of range, so the default one is used</source>
-        <translation type="unfinished"></translation>
+        <translation>la date de naissance de la ligne %1 contient un nombre hors limites ; la date par défaut est donc utilisée</translation>
     </message>
     <message>
         <source>the recent date on line %1 holds a number out of range and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la date récente de la ligne %1 contient un nombre hors limites et est ignorée</translation>
     </message>
     <message>
         <source>the birth date on line %1 holds fewer than three numbers, so the default one is used</source>
-        <translation type="unfinished"></translation>
+        <translation>la date de naissance de la ligne %1 contient moins de trois nombres ; la date par défaut est donc utilisée</translation>
     </message>
     <message>
         <source>the recent date on line %1 holds fewer than three numbers and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la date récente de la ligne %1 contient moins de trois nombres et est ignorée</translation>
     </message>
     <message>
         <source>the birth date %1 is not a date (%2), so the default one is used</source>
         <extracomment>%1 is the date as the file holds it (month,day,year); %2 says why it is no date, such as &quot;there is no month 13&quot; or &quot;February 1985 has 28 days&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la date de naissance %1 n’est pas une date (%2) ; la date par défaut est donc utilisée</translation>
     </message>
     <message>
         <source>the recent date %1 is not a date (%2) and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la date récente %1 n’est pas une date (%2) et est ignorée</translation>
     </message>
     <message>
         <source>the birth date %1 is not a date from %2 to %3, so the default one is used</source>
         <extracomment>%1 is the date as the file holds it (month,day,year); %2 and %3 are the first and the last year Vellanor handles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la date de naissance %1 n’est pas une date comprise entre %2 et %3 ; la date par défaut est donc utilisée</translation>
     </message>
     <message>
         <source>the recent date %1 is not a date from %2 to %3 and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la date récente %1 n’est pas une date comprise entre %2 et %3 et est ignorée</translation>
     </message>
     <message>
         <source>the day of %1 lies past the end of its month, so %2 is used</source>
         <extracomment>%1 is the date as the file holds it (month,day,year), %2 the date used instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le jour de %1 dépasse la fin de son mois ; %2 est donc utilisé</translation>
     </message>
     <message>
         <source>it holds more than the fifteen numbers Vellanor uses; what follows them (from line %1 on) is not used</source>
         <extracomment>%1 is the number of the settings file&apos;s line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il contient plus que les quinze nombres qu’utilise Vellanor ; ce qui les suit (à partir de la ligne %1) n’est pas utilisé</translation>
     </message>
     <message>
         <source>it starts with a byte order mark (as Notepad writes), which is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>il commence par une marque d’ordre des octets (comme en écrit le Bloc-notes), qui est ignorée</translation>
     </message>
     <message>
         <source>line %1 is a comment or a section heading and is left out</source>
         <extracomment>%1 is the number of the settings file&apos;s line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1 est un commentaire ou un titre de section et est ignorée</translation>
     </message>
     <message>
         <source>%1 lines are comments or section headings and are left out (the first is line %2)</source>
         <extracomment>%1 is how many lines (two or more), %2 the number of the first of them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes sont des commentaires ou des titres de section et sont ignorées (la première est la ligne %2)</translation>
     </message>
     <message>
         <source>line %1 holds more than three numbers; what follows the third is not used</source>
         <extracomment>%1 is the number of the settings file&apos;s line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1 contient plus de trois nombres ; ce qui suit le troisième n’est pas utilisé</translation>
     </message>
     <message>
         <source>it holds fewer than fifteen numbers (five lines of three); the dates missing are not set</source>
-        <translation type="unfinished"></translation>
+        <translation>il contient moins de quinze nombres (cinq lignes de trois) ; les dates manquantes ne sont pas définies</translation>
     </message>
     <message>
         <source>The settings could not be saved: %1 is not a file that Vellanor may write (%2), so it was left as it is. The birth date and the recent birth dates of this run were not kept.</source>
         <extracomment>%1 is the settings file&apos;s path; %2 says what it is, such as &quot;it is a folder&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres n’ont pas pu être enregistrés : %1 n’est pas un fichier que Vellanor peut écrire (%2), il a donc été laissé tel quel. La date de naissance et les dates de naissance récentes de cette session n’ont pas été conservées.</translation>
     </message>
     <message>
         <source>every name from %1 to %2 is taken</source>
         <extracomment>Why a copy of the settings file could not be kept: %1 and %2 are the first and the last name tried.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tous les noms de %1 à %2 sont déjà pris</translation>
     </message>
     <message>
         <source>The settings were not saved: the settings file %1 could not be kept as it was (%2), and saving would have lost it.<byte value="xd"/>
 <byte value="xd"/>
 The file was left as it is; the birth date and the recent birth dates of this run were not kept.</source>
         <extracomment>%1 is the settings file&apos;s path; %2 says why it could not be kept.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres n’ont pas été enregistrés : le fichier de paramètres %1 n’a pas pu être conservé tel qu’il était (%2), et l’enregistrement l’aurait fait perdre.<byte value="xd"/>
+<byte value="xd"/>
+Le fichier a été laissé tel quel ; la date de naissance et les dates de naissance récentes de cette session n’ont pas été conservées.</translation>
     </message>
     <message>
         <source>Default settings are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres par défaut sont utilisés.</translation>
     </message>
     <message>
         <source>Everything else in the file is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le reste du fichier est utilisé.</translation>
     </message>
     <message>
         <source>Default settings are used; the file as it was is kept as %1.</source>
         <extracomment>%1 is the path of the copy kept.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres par défaut sont utilisés ; le fichier tel qu’il était est conservé sous le nom %1.</translation>
     </message>
     <message>
         <source>Everything else in the file is used; the file as it was is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le reste du fichier est utilisé ; le fichier tel qu’il était est conservé sous le nom %1.</translation>
     </message>
     <message>
         <source>Default settings are used; the file was not read or copied, only moved aside as it was: it is kept as %1.</source>
         <extracomment>%1 is the name the file was moved to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres par défaut sont utilisés ; le fichier n’a été ni lu ni copié, seulement mis de côté tel quel : il est conservé sous le nom %1.</translation>
     </message>
     <message>
         <source>Everything else in the file is used; the file was not read or copied, only moved aside as it was: it is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le reste du fichier est utilisé ; le fichier n’a été ni lu ni copié, seulement mis de côté tel quel : il est conservé sous le nom %1.</translation>
     </message>
     <message>
         <source>Default settings are used. The file as it was could not be kept (%1), so Vellanor will not save over it: move it away to keep the settings of this run.</source>
         <extracomment>%1 says why the file could not be kept.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres par défaut sont utilisés. Le fichier tel qu’il était n’a pas pu être conservé (%1) ; Vellanor n’enregistrera donc pas par-dessus : déplacez-le ailleurs pour garder les paramètres de cette session.</translation>
     </message>
     <message>
         <source>Everything else in the file is used. The file as it was could not be kept (%1), so Vellanor will not save over it: move it away to keep the settings of this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le reste du fichier est utilisé. Le fichier tel qu’il était n’a pas pu être conservé (%1) ; Vellanor n’enregistrera donc pas par-dessus : déplacez-le ailleurs pour garder les paramètres de cette session.</translation>
     </message>
     <message numerus="yes">
         <source>%n days ago</source>
         <extracomment>How long ago a lock was written; placed in &quot;(written %4)&quot; and &quot;was written %4&quot;. %n is at least 2.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %n jours</numerusform>
+            <numerusform>il y a %n jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours ago</source>
         <extracomment>How long ago a lock was written; %n is from 2 to 47.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %n heures</numerusform>
+            <numerusform>il y a %n heures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes ago</source>
         <extracomment>How long ago a lock was written; %n is from 2 to 119.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %n minutes</numerusform>
+            <numerusform>il y a %n minutes</numerusform>
         </translation>
     </message>
     <message>
         <source>1 second ago</source>
         <extracomment>How long ago a lock was written, exactly one second. English says &quot;1 second&quot; but &quot;0 seconds&quot;, and the English texts come without a catalogue: so the one second is a text of its own, and &quot;%n seconds ago&quot; (a counted text) is asked for every other count.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il y a 1 seconde</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds ago</source>
         <extracomment>How long ago a lock was written: %n is 0 or from 2 to 119.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %n seconde</numerusform>
+            <numerusform>il y a %n secondes</numerusform>
         </translation>
     </message>
     <message>
@@ -1408,143 +1410,169 @@ The file was left as it is; the birth date and the recent birth dates of this ru
 <byte value="xd"/>
 This copy ends without changing them; please use the window that is open.</source>
         <extracomment>%1 is the settings file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vellanor est déjà en cours d’exécution avec les paramètres enregistrés dans %1.<byte value="xd"/>
+<byte value="xd"/>
+Cette copie se termine sans les modifier ; veuillez utiliser la fenêtre déjà ouverte.</translation>
     </message>
     <message>
         <source>Vellanor is already running with the settings in %1, as user %2: its lock %3 is that user&apos;s (written %4).<byte value="xd"/>
 <byte value="xd"/>
 This copy ends without changing them. If no copy of Vellanor runs as %2, that user or an administrator can remove %3.</source>
         <extracomment>%1 is the settings file&apos;s path, %2 the user&apos;s name, %3 the lock&apos;s path, %4 how long ago it was written (&quot;3 days ago&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vellanor est déjà en cours d’exécution avec les paramètres enregistrés dans %1, sous l’utilisateur %2 : son verrou %3 appartient à cet utilisateur (écrit %4).<byte value="xd"/>
+<byte value="xd"/>
+Cette copie se termine sans les modifier. Si aucune copie de Vellanor ne s’exécute sous %2, cet utilisateur ou un administrateur peut supprimer %3.</translation>
     </message>
     <message>
         <source>The settings in %1 are locked by Vellanor on another machine, whose name the lock does not give: its lock %2 was written %3.<byte value="xd"/>
 <byte value="xd"/>
 If Vellanor no longer runs there (a home folder restored or copied from another machine, a shared one, a USB stick), Take Over uses the settings here. Quit leaves them as they are. Without a window, remove %2 to take them over.</source>
         <extracomment>Asked with the buttons Take Over and Quit. %1 is the settings file&apos;s path, %2 the lock&apos;s path, %3 how long ago it was written (&quot;3 days ago&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres enregistrés dans %1 sont verrouillés par Vellanor sur une autre machine, dont le verrou ne donne pas le nom : son verrou %2 a été écrit %3.<byte value="xd"/>
+<byte value="xd"/>
+Si Vellanor ne s’y exécute plus (un dossier personnel restauré ou copié depuis une autre machine, un dossier partagé, une clé USB), « Prendre la main » utilise les paramètres ici. « Quitter » les laisse tels quels. Sans fenêtre, supprimez %2 pour les reprendre.</translation>
     </message>
     <message>
         <source>The settings in %1 are locked by Vellanor on another machine, %2: its lock %3 was written %4.<byte value="xd"/>
 <byte value="xd"/>
 If Vellanor no longer runs there (a home folder restored or copied from another machine, a shared one, a USB stick), Take Over uses the settings here. Quit leaves them as they are. Without a window, remove %3 to take them over.</source>
         <extracomment>Asked with the buttons Take Over and Quit. %1 is the settings file&apos;s path, %2 the other machine&apos;s name, %3 the lock&apos;s path, %4 how long ago it was written (&quot;3 days ago&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres enregistrés dans %1 sont verrouillés par Vellanor sur une autre machine, %2 : son verrou %3 a été écrit %4.<byte value="xd"/>
+<byte value="xd"/>
+Si Vellanor ne s’y exécute plus (un dossier personnel restauré ou copié depuis une autre machine, un dossier partagé, une clé USB), « Prendre la main » utilise les paramètres ici. « Quitter » les laisse tels quels. Sans fenêtre, supprimez %3 pour les reprendre.</translation>
     </message>
     <message>
         <source>it could not be read</source>
         <extracomment>One of the problems listed after &quot;The settings file %1 could not be used as it is: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il n’a pas pu être lu</translation>
     </message>
     <message>
         <source>it is larger than 64 KiB, far more than a settings file holds, so it was not read</source>
         <extracomment>One of the problems listed after &quot;The settings file %1 could not be used as it is: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il dépasse 64 Kio, bien plus que ce que contient un fichier de paramètres ; il n’a donc pas été lu</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>Joins the list of a settings file&apos;s problems so far (%1) and the next one (%2).</extracomment>
-        <translation type="unfinished">%1&#xa0;: %2. {1;?} {2?}</translation>
+        <translation>%1 ; %2</translation>
     </message>
     <message>
         <source>The settings were not saved: there is no home folder to keep them in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres n’ont pas été enregistrés : il n’y a pas de dossier personnel où les conserver.</translation>
     </message>
     <message>
         <source>Vellanor found no home folder (HOME is not set and the user has none), so it can neither read nor save its settings.<byte value="xd"/>
 <byte value="xd"/>
 Default settings are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellanor n’a trouvé aucun dossier personnel (HOME n’est pas défini et l’utilisateur n’en a pas) : il ne peut donc ni lire ni enregistrer ses paramètres.<byte value="xd"/>
+<byte value="xd"/>
+Les paramètres par défaut sont utilisés.</translation>
     </message>
     <message>
         <source>The folder of Vellanor, %1, has a name that is not valid UTF-8 text, so the settings cannot be kept there. They are kept in %2 instead.</source>
         <extracomment>%1 is the program&apos;s folder, %2 the settings file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de Vellanor, %1, porte un nom qui n’est pas un texte UTF-8 valide : les paramètres ne peuvent donc pas y être conservés. Ils sont conservés dans %2 à la place.</translation>
     </message>
     <message>
         <source>The settings are read from and saved to %1; %2, beside the program, is not used while that file exists.</source>
         <extracomment>A note on standard error. %1 is the settings file&apos;s path, %2 the one beside the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres sont lus depuis %1 et enregistrés dans ce fichier ; %2, à côté du programme, n’est pas utilisé tant que ce fichier existe.</translation>
     </message>
     <message>
         <source>Vellanor cannot lock its settings in %1: %2 could not be written (%3).<byte value="xd"/>
 <byte value="xd"/>
 So that two copies of Vellanor never both save them, this copy will not save the settings when it ends.</source>
         <extracomment>%1 is the settings file&apos;s path, %2 its lock&apos;s path, %3 why it could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vellanor ne peut pas verrouiller ses paramètres enregistrés dans %1 : %2 n’a pas pu être écrit (%3).<byte value="xd"/>
+<byte value="xd"/>
+Afin que deux copies de Vellanor ne les enregistrent jamais toutes les deux, cette copie n’enregistrera pas les paramètres en se terminant.</translation>
     </message>
     <message>
         <source>The settings were not saved: their lock %1 could not be written when Vellanor started (%2), so another copy may be using them.<byte value="xd"/>
 <byte value="xd"/>
 The birth date and the recent birth dates of this run were not kept.</source>
         <extracomment>%1 is the lock&apos;s path, %2 why it could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres n’ont pas été enregistrés : leur verrou %1 n’a pas pu être écrit au démarrage de Vellanor (%2), une autre copie les utilise donc peut-être.<byte value="xd"/>
+<byte value="xd"/>
+La date de naissance et les dates de naissance récentes de cette session n’ont pas été conservées.</translation>
     </message>
     <message>
         <source>Vellanor cannot lock its settings in %1: %2 is in the way (it is no regular file, or it cannot be removed).<byte value="xd"/>
 <byte value="xd"/>
 This copy ends without changing anything. If no other copy of Vellanor is running, remove %2 and start Vellanor again.</source>
         <extracomment>%1 is the settings file&apos;s path, %2 its lock&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vellanor ne peut pas verrouiller ses paramètres enregistrés dans %1 : %2 gêne (ce n’est pas un fichier ordinaire, ou il ne peut pas être supprimé).<byte value="xd"/>
+<byte value="xd"/>
+Cette copie se termine sans rien modifier. Si aucune autre copie de Vellanor ne s’exécute, supprimez %2 et relancez Vellanor.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be used: %2.<byte value="xd"/>
 <byte value="xd"/>
 Default settings are used. They will not be saved there when Vellanor ends: move %1 away to keep the settings of this run.</source>
         <extracomment>%1 is the settings file&apos;s path, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres %1 ne peut pas être utilisé : %2.<byte value="xd"/>
+<byte value="xd"/>
+Les paramètres par défaut sont utilisés. Ils n’y seront pas enregistrés à la fermeture de Vellanor : déplacez %1 ailleurs pour garder les paramètres de cette session.</translation>
     </message>
     <message>
         <source>The settings file %1 could not be used as it is: %2.<byte value="xd"/>
 <byte value="xd"/>
 %3</source>
         <extracomment>%1 is the settings file&apos;s path, %2 what is wrong with it, %3 what is used instead and where the file as it was is kept.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres %1 n’a pas pu être utilisé tel quel : %2.<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
     </message>
     <message>
         <source>The settings cannot be saved to %1 as things stand: %2.<byte value="xd"/>
 <byte value="xd"/>
 Unless that is put right before Vellanor ends, the birth date and the recent birth dates of this run will not be kept.</source>
         <extracomment>%1 is the settings file&apos;s path, %2 what is in the way.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dans l’état actuel, les paramètres ne peuvent pas être enregistrés dans %1 : %2.<byte value="xd"/>
+<byte value="xd"/>
+Si ce n’est pas réglé avant la fermeture de Vellanor, la date de naissance et les dates de naissance récentes de cette session ne seront pas conservées.</translation>
     </message>
     <message>
         <source>The settings could not be saved to %1: %2.<byte value="xd"/>
 <byte value="xd"/>
 The file there was left as it was; the birth date and the recent birth dates of this run were not kept.</source>
         <extracomment>%1 is the settings file&apos;s path, %2 why it could not be saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1 : %2.<byte value="xd"/>
+<byte value="xd"/>
+Le fichier qui s’y trouve a été laissé tel quel ; la date de naissance et les dates de naissance récentes de cette session n’ont pas été conservées.</translation>
     </message>
     <message>
         <source>The settings could not be saved to %1: %2.<byte value="xd"/>
 <byte value="xd"/>
 The birth date and the recent birth dates of this run were not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1 : %2.<byte value="xd"/>
+<byte value="xd"/>
+La date de naissance et les dates de naissance récentes de cette session n’ont pas été conservées.</translation>
     </message>
     <message>
         <source>The settings were saved to %1 on the next try.</source>
         <extracomment>A note on standard error after a failed save; %1 is the settings file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres ont été enregistrés dans %1 à la tentative suivante.</translation>
     </message>
     <message>
         <source>The settings were saved to %1 after all, on a last try as Vellanor ended.</source>
         <extracomment>A note on standard error after a failed save; %1 is the settings file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres ont finalement été enregistrés dans %1, lors d’une dernière tentative à la fermeture de Vellanor.</translation>
     </message>
     <message>
         <source>it is a folder</source>
         <extracomment>One of the problems listed after &quot;The settings file %1 cannot be used: &quot;.</extracomment>
-        <translation type="unfinished">c’est un dossier</translation>
+        <translation>c’est un dossier</translation>
     </message>
     <message>
         <source>it is a link that another user made in a folder that everyone may write to, and Vellanor does not follow such a link</source>
         <extracomment>One of the problems listed after &quot;The settings file %1 cannot be used: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>c’est un lien créé par un autre utilisateur dans un dossier où tout le monde peut écrire, et Vellanor ne suit pas un tel lien</translation>
     </message>
     <message>
         <source>it is not a regular file (a device, a pipe, a socket or a link that leads nowhere)</source>
         <extracomment>One of the problems listed after &quot;The settings file %1 cannot be used: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier ordinaire (un périphérique, un tube, un socket ou un lien qui ne mène nulle part)</translation>
     </message>
 </context>
 <context>
