@@ -11,7 +11,9 @@
 
 #include "about/about_box.h"
 #include "app/fixed_settings.h"
+#include "app/local_dates.h"
 #include "platform/recording/recording_chart_menu.h"
+#include "platform/recording/recording_translator.h"
 #include "screens/chart_menu.h"
 #include "screens/chart_page.h"
 #include "support/plot_fixture.h"
@@ -419,6 +421,21 @@ TEST_P(LocalDates, DatesFollowTheLanguagesOrderAndNames) {
   EXPECT_NE(page[2].text.find(l.birth), std::string::npos) << page[2].text;
   EXPECT_NE(page[3].text.find(l.start), std::string::npos) << page[3].text;
   EXPECT_EQ(page[3].column, kPrintMargin + DisplayWidth(page[2].text));
+}
+
+// The first of a month has a pattern of its own, for French's "1er"; the other days keep theirs,
+// and English writes both alike.
+TEST(LocalDatesFirstOfTheMonth, TheFirstDayMayBeWrittenApart) {
+  RecordingTranslator texts;
+  EXPECT_EQ(LongDate(texts, 1, 1, 2026), "January 1, 2026");
+  EXPECT_EQ(LongDate(texts, 1, 2, 2026), "January 2, 2026");
+  texts.language = "fr";
+  texts.translations["Dates|%1 %2, %3"] = "%2 %1 %3";
+  texts.translations["Dates|%1 %2, %3|first of the month"] = "%2er %1 %3";
+  texts.translations["Calendar|January"] = "janvier";
+  EXPECT_EQ(LongDate(texts, 1, 1, 2026), "1er janvier 2026");
+  EXPECT_EQ(LongDate(texts, 1, 2, 2026), "2 janvier 2026");
+  EXPECT_EQ(LongDate(texts, 1, 11, 2026), "11 janvier 2026");
 }
 
 INSTANTIATE_TEST_SUITE_P(

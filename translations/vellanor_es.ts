@@ -629,6 +629,12 @@ Estado de salida:
         <extracomment>The day of a line of the printed chart, at most 6 letters wide: %1 is the month&apos;s three-letter name (Jan), %2 the day (18).</extracomment>
         <translation>%2 %1</translation>
     </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <comment>first of the month</comment>
+        <extracomment>A date on the first of a month, written out, for the languages that write that day apart (French: &quot;%2er %1 %3&quot;, 1er janvier 2026); otherwise the same as the other dates.</extracomment>
+        <translation>%2 de %1 de %3</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

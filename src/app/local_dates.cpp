@@ -52,6 +52,12 @@ std::string WeekdayName(const Translator& texts, int weekday) {
 
 std::string LongDate(const Translator& texts, int month, int day, int year) {
   if (month == 0) return {};
+  if (day == 1) {
+    //: A date on the first of a month, written out, for the languages that write that day
+    //: apart (French: "%2er %1 %3", 1er janvier 2026); otherwise the same as the other dates.
+    return Substitute(texts.Translate("Dates", "%1 %2, %3", "first of the month"),
+                      {MonthName(texts, month), DigitsText(day), DigitsText(year)});
+  }
   //: A date written out: %1 is the month's name (January), %2 the day (18), %3 the year (2026).
   //: Reorder them and add the words your language writes a date with, e.g. "%2. %1 %3".
   return Substitute(texts.Translate("Dates", "%1 %2, %3"),
