@@ -90,6 +90,26 @@ TEST_F(TripleSearch, IsAnnouncedAtItsStartAndItsEndOnly) {
   EXPECT_EQ(window().announcements.size(), 2U);
 }
 
+// Where the focus moves as the search starts and ends (from the search button to its stand-in
+// and back), a screen reader says the news with the control the focus comes to, as its
+// description: announced as well, it would be said twice.
+TEST_F(TripleSearch, WhereTheFocusMovesTheNewsIsSaidOnceWithTheFocusedControl) {
+  PlotFromBirth(kBirth, 0);
+  control("searchButton").TakeFocus();
+  window().announcements.clear();
+  ASSERT_TRUE(control("searchButton").Click());
+  EXPECT_TRUE(control("stopSearchButton").HoldsFocus());
+  EXPECT_EQ(control("stopSearchButton").SpokenDescription(), "Searching for a triple day.");
+  RunSearch([](int) {});
+  const std::string found =
+      "Triple day found: Thursday, May 17, 1990. Physical Cycle: High. Emotional Cycle: High. "
+      "Intellectual Cycle: High.";
+  EXPECT_TRUE(control("searchButton").HoldsFocus());
+  EXPECT_EQ(control("searchButton").SpokenDescription(), found);
+  forms.ProcessEvents();
+  EXPECT_TRUE(window().announcements.empty()) << window().announcements.front();
+}
+
 // Each step comes a pause of a little over 0.05 seconds after the end of the one before (after
 // the click for the first): the timer ticks once for each time the search sets it going, and the
 // search sets it going again only once a step is done.

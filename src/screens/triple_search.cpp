@@ -42,12 +42,16 @@ class TripleSearch {
     PlotControls& c = plot_.c;
     s.TripleSearchPhase = SearchPhase::Running;
     focusedBefore_ = FocusedPlotControl(c);
+    // Described before the focus moves, so that a screen reader says it with the control that
+    // takes the focus.
+    const std::string searching =
+        plot_.forms.Texts().Translate("Plot", "Searching for a triple day.");
+    SayOnPlotControls(plot_, searching);
     ShowSearching(plot_.c, true);
     // The button that started the search hides; its stand-in takes the keys meanwhile.
     if (focusedBefore_ == c.searchButton) c.stopSearchButton->TakeFocus();
     HoldReadoutLabels(plot_.c, true);
-    // Said after the focus moved: a screen reader cuts short what it says for a new focus.
-    SayOnPlotScreen(plot_, plot_.forms.Texts().Translate("Plot", "Searching for a triple day."));
+    SayUnlessTheFocusMoved(searching, focusedBefore_);
     s.PaintEnabled = false;
     c.searchTimer->SetEnabled(true);
   }
@@ -84,20 +88,31 @@ class TripleSearch {
   }
 
  private:
+  // A screen reader says a control's description as the focus comes to it, and would say an
+  // announcement made as well a second time: the words are announced only when the focus is
+  // still on the control that had it before (focusedBefore).
+  void SayUnlessTheFocusMoved(const std::string& words, const Control* focusedBefore) {
+    if (FocusedPlotControl(plot_.c) == focusedBefore) plot_.window.Announce(words);
+  }
+
   // How the search ended (found, stopped by the user, or walked to the birth day or the last
   // day without finding one), said with the day it ended on.
   void End(const std::string& ending) {
     plot_.state.TripleSearchPhase = SearchPhase::JustEnded;
     plot_.c.searchTimer->SetEnabled(false);
+    HoldReadoutLabels(plot_.c, false);
+    // How the search ended and the day it ended on: the description of every control of the
+    // screen before the focus moves back, so that a screen reader says it with the control that
+    // takes the focus, and said at once where the focus stays.
+    const std::string words = ReadoutInWords(plot_);
+    plot_.surface.SetAccessibleText(words);
+    const std::string said = Substitute(ending, {words});
+    SayOnPlotControls(plot_, said);
+    Control* const focusedNow = FocusedPlotControl(plot_.c);
     ShowSearching(plot_.c, false);
     // The keyboard goes on where it was before the search.
     if (focusedBefore_ != nullptr) focusedBefore_->TakeFocus();
-    HoldReadoutLabels(plot_.c, false);
-    // Last of all, so that nothing after it cuts it short: how the search ended and the day it
-    // ended on, said at once and where the focus is.
-    const std::string words = ReadoutInWords(plot_);
-    plot_.surface.SetAccessibleText(words);
-    SayOnPlotScreen(plot_, Substitute(ending, {words}));
+    SayUnlessTheFocusMoved(said, focusedNow);
     // The first repaint after a search only turns painting back on, leaving the picture as the
     // last step drew it. Hiding stopSearchButton does not bring one on every platform: ask for it.
     plot_.surface.RequestRepaint();
