@@ -162,6 +162,12 @@ TEST(DesktopLanguage, LanguageBeatsLcAllBeatsLcMessagesBeatsLang) {
       {{"LANGUAGE=it:es:de", "LANG=it_IT.UTF-8"}, spanish},
       {{"LANG=C"}, english},
       {{"LC_ALL=C", "LANG=de_DE.UTF-8"}, english},
+      // The C locale asks for the program's own texts, whatever LANGUAGE prefers.
+      {{"LANGUAGE=de", "LC_ALL=C"}, english},
+      {{"LANGUAGE=fr", "LANG=C"}, english},
+      {{"LANGUAGE=de", "LANG=C.UTF-8"}, english},
+      {{"LANGUAGE=es"}, english},
+      {{"LANGUAGE=de", "LC_MESSAGES=POSIX", "LANG=fr_FR.UTF-8"}, english},
       {{"LANG=pt_BR.UTF-8"}, english},
       {{"LANGUAGE=it", "LANG=it_IT.UTF-8"}, english},
       {{}, english},

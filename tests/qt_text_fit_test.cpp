@@ -232,6 +232,12 @@ struct ScreenKind {
   double ratio;
 };
 
+// The locale a desktop in that language sets: "de_DE.UTF-8"; C.UTF-8 for English.
+std::string DesktopLocale(const std::string& language) {
+  if (language == "en") return "C.UTF-8";
+  return language + "_" + QString::fromStdString(language).toUpper().toStdString() + ".UTF-8";
+}
+
 // Runs the texts' checks again in a child on an offscreen screen of that kind, in that language
 // (LANGUAGE, as a desktop sets it): the child ran there, and everything fitted.
 void ExpectEverythingFits(const QTemporaryDir& folder, const ScreenKind& kind,
@@ -260,7 +266,7 @@ void ExpectEverythingFits(const QTemporaryDir& folder, const ScreenKind& kind,
   file.close();
   testing::CommandOptions onThatScreen;
   onThatScreen.env = {"QT_QPA_PLATFORM=offscreen:configfile=" + config.toStdString(),
-                      "LANGUAGE=" + language, "LANG=C.UTF-8"};
+                      "LANGUAGE=" + language, "LANG=" + DesktopLocale(language)};
   onThatScreen.unset = {"LC_ALL", "LC_MESSAGES"};
   onThatScreen.withErrors = true;
   const testing::CommandResult child =

@@ -8,7 +8,25 @@
 
 namespace vel {
 
+namespace {
+
+// Whether the messages' locale (LC_ALL, else LC_MESSAGES, else LANG) is the C locale, as it is
+// when none is set: a session in the C locale asks for the program's own texts, and LANGUAGE,
+// a list of preferences over the locale's language, is then passed over, as every program that
+// speaks through gettext passes it over.
+bool MessagesInTheCLocale() {
+  QByteArray locale;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    locale = qgetenv(name);
+    if (!locale.isEmpty()) break;
+  }
+  return locale.isEmpty() || locale == "C" || locale == "POSIX" || locale.startsWith("C.");
+}
+
+}  // namespace
+
 QtTranslator::QtTranslator(const std::string& dataFolder) {
+  if (MessagesInTheCLocale()) return;
   const QLocale desktop = QLocale::system();
   const QString folder = QString::fromStdString(dataFolder) + QStringLiteral("translations");
   // The first of the desktop's languages that the program speaks decides, for Qt's dialogs too:
