@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -422,6 +424,63 @@ TEST_P(LocalDates, DatesFollowTheLanguagesOrderAndNames) {
   EXPECT_NE(page[3].text.find(l.start), std::string::npos) << page[3].text;
   EXPECT_EQ(page[3].column, kPrintMargin + DisplayWidth(page[2].text));
 }
+
+// A translation longer than the room a drawn text has (the Change Dates box, the plot's panel)
+// is drawn in a smaller font, centred where the English is, and inside its room; the English
+// keeps the screen's font.
+struct LongDrawnText {
+  const char* key;  // context|source
+  bool onPlot;
+  double centre, room;  // the room a text centred there has, across
+};
+
+class LongTranslations : public ::testing::TestWithParam<LongDrawnText>,
+                         public testing::PlotFixture {};
+
+TEST_P(LongTranslations, AreDrawnSmallerInsideTheirRoom) {
+  const LongDrawnText& t = GetParam();
+  const std::string longText = "A TRANSLATION MUCH TOO LONG FOR ITS PLACE";
+  forms.texts.translations[t.key] = longText;
+  // Widths that follow the font's size, as a real font's do.
+  surface().textWidth = [](const std::string& text, const FontSpec& font) {
+    return 0.8 * font.points * static_cast<double>(text.size());
+  };
+  if (t.onPlot) {
+    PlotFromBirth(CalendarDate{5, 12, 1990}, 0);
+  } else {
+    Start();
+    testing::OpenChangeDates(*this);
+  }
+  forms.ProcessEvents();
+  const std::string printed = "\"" + longText + "\"";
+  const auto line = std::find_if(surface().log.rbegin(), surface().log.rend(), [&](const auto& l) {
+    return l.rfind("PrintText ", 0) == 0 && l.find(printed) != std::string::npos;
+  });
+  ASSERT_NE(line, surface().log.rend()) << "not drawn: " << t.key;
+  // "PrintText x y colour "text" [bold] points"
+  std::istringstream fields(line->substr(10));
+  double x = 0, y = 0;
+  fields >> x >> y;
+  const double points = std::stod(line->substr(line->rfind(' ') + 1));
+  const double width = 0.8 * points * static_cast<double>(longText.size());
+  EXPECT_LT(points, state().BaseFontSize) << *line;
+  EXPECT_LE(width, t.room + 0.01) << *line;
+  EXPECT_NEAR(x + width / 2, t.centre, 0.01) << *line;  // the log rounds its numbers
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, LongTranslations,
+    ::testing::Values(LongDrawnText{"ChangeDates|CHANGE DATES", false, 316, 128},
+                      LongDrawnText{"ChangeDates|Birth:", false, 316, 128},
+                      LongDrawnText{"Plot|Birth Date:", true, 552, 147},
+                      LongDrawnText{"Plot|Intellectual Cycle", true, 552, 147}),
+    [](const auto& info) {
+      std::string name;
+      for (const char letter : std::string(info.param.key)) {
+        if (std::isalnum(static_cast<unsigned char>(letter)) != 0) name += letter;
+      }
+      return name;
+    });
 
 // The first of a month has a pattern of its own, for French's "1er"; the other days keep theirs,
 // and English writes both alike.

@@ -51,14 +51,22 @@ void PrintCentredAtCell(Surface& surface, Palette colour, double row, double col
 }
 
 FontSpec FontFitting(Surface& surface, const FontSpec& font, const std::string& text, double room) {
+  // Measured in the font asked for, leaving the drawing font as it was.
   const FontSpec before = surface.DrawingFont();
-  surface.SetDrawingFont(font);
-  const double width = surface.TextWidth(text);
-  surface.SetDrawingFont(before);
-  if (width <= room || width <= 0) return font;
-  FontSpec smaller = font;
-  smaller.points = font.points * room / width;
-  return smaller;
+  FontSpec fitting = font;
+  bool changed = !(before == font);
+  if (changed) surface.SetDrawingFont(fitting);
+  double width = surface.TextWidth(text);
+  // A font's width does not follow its size exactly (glyphs snap to whole pixels): smaller
+  // again while it is still too wide, a few times at most.
+  for (int tries = 0; tries < 4 && width > room && width > 0; ++tries) {
+    fitting.points *= 0.98 * room / width;
+    surface.SetDrawingFont(fitting);
+    changed = true;
+    width = surface.TextWidth(text);
+  }
+  if (changed) surface.SetDrawingFont(before);
+  return fitting;
 }
 
 void PrintCentredWithin(Surface& surface, Rgb colour, double row, double col,

@@ -17,6 +17,10 @@ namespace {
 // The editor box: row 7, column 31, 11 rows by 19 columns; its texts are centred on its middle.
 constexpr double kBoxRow = 7, kBoxCol = 31, kBoxRows = 11, kBoxCols = 19;
 constexpr double kBoxMiddle = kBoxCol + kBoxCols / 2;  // 40.5
+// How wide a text centred on the box's middle (x 316) may be, to stay inside the box's border
+// (x 248, 2 wide) with its ink, which reaches a little past its advance: a longer one, a
+// translation, is drawn smaller.
+constexpr double kBoxTextRoom = 2 * (316 - 252);
 // Inside the box's border, which is 2 units wide on its edges at x 240 and 392.
 constexpr double kBoxInnerLeft = CellX(kBoxCol) + 2, kBoxInnerRight = CellX(kBoxCol + kBoxCols) - 3;
 
@@ -90,18 +94,18 @@ void ChangeDatesScreen::Draw() {
   DrawShadowBox(surface, Palette::Red, Palette::DarkBlue, kBoxRow, kBoxCol, kBoxRows, kBoxCols);
   SetBold(surface, true);
   //: The heading of the Change Dates box, in capitals.
-  PrintCentredAtCell(surface, Palette::Yellow, kBoxRow + 0.75, kBoxMiddle,
-                     texts.Translate("ChangeDates", "CHANGE DATES"));
+  PrintCentredWithin(surface, PaletteColor(Palette::Yellow), kBoxRow + 0.75, kBoxMiddle,
+                     texts.Translate("ChangeDates", "CHANGE DATES"), kBoxTextRoom);
   SetBold(surface, false);
   //: Over the birth date's fields.
-  PrintCentredAtCell(surface, Palette::Cyan, kBoxRow + 2, kBoxMiddle,
-                     texts.Translate("ChangeDates", "Birth:"));
+  PrintCentredWithin(surface, PaletteColor(Palette::Cyan), kBoxRow + 2, kBoxMiddle,
+                     texts.Translate("ChangeDates", "Birth:"), kBoxTextRoom);
   //: Over the start date's fields: the first day of the chart.
-  PrintCentredAtCell(surface, Palette::Cyan, kBoxRow + 4, kBoxMiddle,
-                     texts.Translate("ChangeDates", "Start:"));
+  PrintCentredWithin(surface, PaletteColor(Palette::Cyan), kBoxRow + 4, kBoxMiddle,
+                     texts.Translate("ChangeDates", "Start:"), kBoxTextRoom);
   //: Over the scroll bar that changes the selected field.
-  PrintCentredAtCell(surface, Palette::Yellow, kBoxRow + 6.5, kBoxMiddle,
-                     texts.Translate("ChangeDates", "Change:"));
+  PrintCentredWithin(surface, PaletteColor(Palette::Yellow), kBoxRow + 6.5, kBoxMiddle,
+                     texts.Translate("ChangeDates", "Change:"), kBoxTextRoom);
   DrawDateLine(0);
   DrawDateLine(1);
   SetupFieldScroll();
