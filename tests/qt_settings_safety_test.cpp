@@ -166,8 +166,10 @@ TEST_F(SettingsSafety, AFullDiskLeavesTheOldFileWholeAndIsToldAndOneSignalEndsTh
   ASSERT_TRUE(program->WaitForLine("could not be used")) << program->AllText();
   program->Signal(SIGTERM);
   EXPECT_TRUE(EndedWith(program->Wait(), 1)) << program->AllText();
-  EXPECT_NE(program->AllText().find("The settings were not saved: their lock " + Lock().string() +
-                                    " could not be written when Vellanor started (File too large)"),
+  EXPECT_NE(program->AllText().find(
+                "The settings were not saved: their lock " + Lock().string() +
+                " could not be written when Vellanor started ("
+                "the file would be larger than the file size limit allows (ulimit -f))"),
             std::string::npos)
       << program->AllText();
   EXPECT_EQ(ReadAll(Settings()), kSmallUnusable) << "the old file is whole";
@@ -1110,7 +1112,9 @@ TEST_F(SettingsSafety, LocksACopyWhoseLockCannotBeWrittenNeverSaves) {
   ChildOptions limited;
   limited.fileSizeLimit = 45;  // a lock's five lines are longer; the settings are 42 bytes
   auto first = Start(limited);
-  ASSERT_TRUE(first->WaitForLine(Lock().string() + " could not be written (File too large)"))
+  ASSERT_TRUE(
+      first->WaitForLine(Lock().string() + " could not be written (the file would be larger than "
+                                           "the file size limit allows (ulimit -f))"))
       << first->AllText();
   auto second = Start();
   ASSERT_TRUE(Eventually([&] {
@@ -1239,7 +1243,8 @@ TEST_F(SettingsSafety, LimitsAFileSizeLimitIsAReportedErrorNeverAKill) {
   };
   const Case cases[] = {
       {"a limit the kept copy fits under", 20,
-       "could not be written when Vellanor started (File too large)"},
+       "could not be written when Vellanor started (the file would be larger than the file size "
+       "limit allows (ulimit -f))"},
       {"no file may grow at all", 0, "could not be kept as it was (File too large)"},
   };
   for (const Case& c : cases) {

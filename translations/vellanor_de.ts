@@ -1489,15 +1489,6 @@ So that two copies of Vellanor never both save them, this copy will not save the
 Damit nie zwei Instanzen von Vellanor beide speichern, speichert diese Instanz die Einstellungen beim Beenden nicht.</translation>
     </message>
     <message>
-        <source>The settings were not saved: their lock %1 could not be written when Vellanor started (%2), so another copy may be using them.<byte value="xd"/>
-<byte value="xd"/>
-The birth date and the recent birth dates of this run were not kept.</source>
-        <extracomment>%1 is the lock&apos;s path, %2 why it could not be written.</extracomment>
-        <translation>Die Einstellungen wurden nicht gespeichert: Ihre Sperre %1 konnte beim Start von Vellanor nicht geschrieben werden (%2), daher verwendet sie möglicherweise eine andere Instanz.<byte value="xd"/>
-<byte value="xd"/>
-Das Geburtsdatum und die zuletzt verwendeten Geburtsdaten dieser Sitzung wurden nicht gespeichert.</translation>
-    </message>
-    <message>
         <source>Vellanor cannot lock its settings in %1: %2 is in the way (it is no regular file, or it cannot be removed).<byte value="xd"/>
 <byte value="xd"/>
 This copy ends without changing anything. If no other copy of Vellanor is running, remove %2 and start Vellanor again.</source>
@@ -1574,6 +1565,15 @@ Das Geburtsdatum und die zuletzt verwendeten Geburtsdaten dieser Sitzung wurden 
         <source>it is not a regular file (a device, a pipe, a socket or a link that leads nowhere)</source>
         <extracomment>One of the problems listed after &quot;The settings file %1 cannot be used: &quot;.</extracomment>
         <translation>sie ist keine normale Datei (ein Gerät, eine Pipe, ein Socket oder eine Verknüpfung, die ins Leere führt)</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: their lock %1 could not be written when Vellanor started (%2), and Vellanor saves its settings only under their lock, so that two copies never both save them.<byte value="xd"/>
+<byte value="xd"/>
+The birth date and the recent birth dates of this run were not kept.</source>
+        <extracomment>%1 is the lock&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>Die Einstellungen wurden nicht gespeichert: Ihre Sperre %1 konnte beim Start von Vellanor nicht geschrieben werden (%2), und Vellanor speichert seine Einstellungen nur unter ihrer Sperre, damit nie zwei Instanzen sie zugleich speichern.<byte value="xd"/>
+<byte value="xd"/>
+Das Geburtsdatum und die zuletzt verwendeten Geburtsdaten dieser Sitzung wurden nicht gespeichert.</translation>
     </message>
 </context>
 <context>

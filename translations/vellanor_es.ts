@@ -1495,15 +1495,6 @@ So that two copies of Vellanor never both save them, this copy will not save the
 Para que nunca la guarden dos copias de Vellanor a la vez, esta copia no guardará la configuración al cerrarse.</translation>
     </message>
     <message>
-        <source>The settings were not saved: their lock %1 could not be written when Vellanor started (%2), so another copy may be using them.<byte value="xd"/>
-<byte value="xd"/>
-The birth date and the recent birth dates of this run were not kept.</source>
-        <extracomment>%1 is the lock&apos;s path, %2 why it could not be written.</extracomment>
-        <translation>No se guardó la configuración: su bloqueo %1 no se pudo escribir al iniciarse Vellanor (%2), así que puede que otra copia la esté usando.<byte value="xd"/>
-<byte value="xd"/>
-La fecha de nacimiento y las fechas de nacimiento recientes de esta sesión no se conservaron.</translation>
-    </message>
-    <message>
         <source>Vellanor cannot lock its settings in %1: %2 is in the way (it is no regular file, or it cannot be removed).<byte value="xd"/>
 <byte value="xd"/>
 This copy ends without changing anything. If no other copy of Vellanor is running, remove %2 and start Vellanor again.</source>
@@ -1580,6 +1571,15 @@ La fecha de nacimiento y las fechas de nacimiento recientes de esta sesión no s
         <source>it is not a regular file (a device, a pipe, a socket or a link that leads nowhere)</source>
         <extracomment>One of the problems listed after &quot;The settings file %1 cannot be used: &quot;.</extracomment>
         <translation>no es un archivo normal (un dispositivo, una tubería, un socket o un enlace que no lleva a ninguna parte)</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: their lock %1 could not be written when Vellanor started (%2), and Vellanor saves its settings only under their lock, so that two copies never both save them.<byte value="xd"/>
+<byte value="xd"/>
+The birth date and the recent birth dates of this run were not kept.</source>
+        <extracomment>%1 is the lock&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>No se guardó la configuración: su bloqueo %1 no se pudo escribir al iniciarse Vellanor (%2), y Vellanor solo guarda su configuración bajo su bloqueo, para que nunca la guarden dos copias a la vez.<byte value="xd"/>
+<byte value="xd"/>
+La fecha de nacimiento y las fechas de nacimiento recientes de esta sesión no se conservaron.</translation>
     </message>
 </context>
 <context>

@@ -1494,15 +1494,6 @@ So that two copies of Vellanor never both save them, this copy will not save the
 Afin que deux copies de Vellanor ne les enregistrent jamais toutes les deux, cette copie n’enregistrera pas les paramètres en se terminant.</translation>
     </message>
     <message>
-        <source>The settings were not saved: their lock %1 could not be written when Vellanor started (%2), so another copy may be using them.<byte value="xd"/>
-<byte value="xd"/>
-The birth date and the recent birth dates of this run were not kept.</source>
-        <extracomment>%1 is the lock&apos;s path, %2 why it could not be written.</extracomment>
-        <translation>Les paramètres n’ont pas été enregistrés : leur verrou %1 n’a pas pu être écrit au démarrage de Vellanor (%2), une autre copie les utilise donc peut-être.<byte value="xd"/>
-<byte value="xd"/>
-La date de naissance et les dates de naissance récentes de cette session n’ont pas été conservées.</translation>
-    </message>
-    <message>
         <source>Vellanor cannot lock its settings in %1: %2 is in the way (it is no regular file, or it cannot be removed).<byte value="xd"/>
 <byte value="xd"/>
 This copy ends without changing anything. If no other copy of Vellanor is running, remove %2 and start Vellanor again.</source>
@@ -1579,6 +1570,15 @@ La date de naissance et les dates de naissance récentes de cette session n’on
         <source>it is not a regular file (a device, a pipe, a socket or a link that leads nowhere)</source>
         <extracomment>One of the problems listed after &quot;The settings file %1 cannot be used: &quot;.</extracomment>
         <translation>ce n’est pas un fichier ordinaire (un périphérique, un tube, un socket ou un lien qui ne mène nulle part)</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: their lock %1 could not be written when Vellanor started (%2), and Vellanor saves its settings only under their lock, so that two copies never both save them.<byte value="xd"/>
+<byte value="xd"/>
+The birth date and the recent birth dates of this run were not kept.</source>
+        <extracomment>%1 is the lock&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>Les paramètres n’ont pas été enregistrés : leur verrou %1 n’a pas pu être écrit au démarrage de Vellanor (%2), et Vellanor n’enregistre ses paramètres que sous leur verrou, afin que deux copies ne les enregistrent jamais toutes les deux.<byte value="xd"/>
+<byte value="xd"/>
+La date de naissance et les dates de naissance récentes de cette session n’ont pas été conservées.</translation>
     </message>
 </context>
 <context>

@@ -359,7 +359,8 @@ OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,
         location.noSave = Substitute(
             texts.Translate("Settings",
                             "The settings were not saved: their lock %1 could not be written when "
-                            "Vellanor started (%2), so another copy may be using them.\r\n\r\nThe "
+                            "Vellanor started (%2), and Vellanor saves its settings only under "
+                            "their lock, so that two copies never both save them.\r\n\r\nThe "
                             "birth date and the recent birth dates of this run were not kept."),
             {lock, why});
         break;

@@ -18,6 +18,7 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_data_folder.h"
 #include "platform/qt/qt_files.h"
+#include "platform/qt/qt_save_file.h"
 #include "platform/qt/qt_termination.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/run_lock.h"
@@ -247,7 +248,8 @@ LockResult QtFileAccess::Lock(const std::string& path) {
       lastLock_.host = LockHost(name);
       return LockResult::HeldOnAnotherMachine;
     case RunLock::Outcome::Failed:
-      lastLock_.problem = std::strerror(errno);
+      // In the user's words and language, as a failed save is said.
+      lastLock_.problem = FileErrorText(errno);
       break;
   }
   return LockResult::Failed;
