@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/screen_switch.h"
 #include "cli/chart_picture.h"
 #include "cli/command_line_chart.h"
 #include "platform/ical/ical_writer.h"
@@ -153,7 +152,7 @@ int main(int argc, char* argv[]) {
   // A display server that goes away ends the run as closing the window would, short of the
   // window itself.
   vel::EndRunWhenDisplayIsLost([&app, &loaded] {
-    if (loaded) vel::ExitProgram(app);
+    if (loaded) app.ExitProgram();
     vel::RemoveLockNow();
     return app.settings.saved;
   });

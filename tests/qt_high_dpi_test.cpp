@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/screen_switch.h"
+#include "app/app.h"
 #include "platform/qt/qt_surface.h"
 #include "screens/plot_screen.h"
 #include "support/installed_fonts.h"
@@ -79,7 +79,7 @@ TEST_F(QtHighDpi, TheChartIsDrawnAtDeviceResolutionWithTheSameLayout) {
 TEST_F(QtHighDpi, MarkerStepsLeaveOnlyTheNewMarker) {
   Start();
   testing::SetDates(app->state, CalendarDate{5, 12, 1990}, CalendarDate{10, 29, 2028});
-  SwitchScreen(*app, Screen::Plot);
+  app->SwitchScreen(Screen::Plot);
   testing::Settle();
   for (int step = 0; step < 5; ++step) {
     QTest::keyClick(window().windowHandle(), Qt::Key_Right);

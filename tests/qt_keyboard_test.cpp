@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "app/caption.h"
-#include "app/screen_switch.h"
 #include "calendar/date_text.h"
 #include "calendar/julian.h"
 #include "calendar/month_tables.h"

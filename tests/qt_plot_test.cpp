@@ -14,7 +14,6 @@
 #include <string>
 
 #include "app/app.h"
-#include "app/screen_switch.h"
 #include "platform/qt/qt_forms.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_surface.h"
@@ -38,7 +37,7 @@ class QtPlot : public ::testing::Test, public testing::QtAppFixture {
   void Plot(CalendarDate birth, CalendarDate start) {
     AppState& s = app->state;
     testing::SetDates(s, birth, start);
-    SwitchScreen(*app, Screen::Plot);
+    app->SwitchScreen(Screen::Plot);
     Settle();
   }
 

@@ -25,7 +25,6 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/screen_switch.h"
 #include "platform/qt/qt_forms.h"
 #include "platform/qt/qt_main_window.h"
 #include "screens/chart_page.h"
@@ -70,7 +69,7 @@ TEST_F(QtPrintouts, APdfCutShortLeavesTheOldFileAndSaysWhy) {
   const QString pdf = folder.filePath("chart.pdf");
   forms->SetPdfOutputForTests(pdf.toStdString());
   testing::SetDates(app->state, CalendarDate{1, 5, 1990}, CalendarDate{7, 8, 2002});
-  SwitchScreen(*app, Screen::Plot);
+  app->SwitchScreen(Screen::Plot);
   Settle();
   // Prints, answering the printer question; gives what a failure's message box said.
   const auto print = [this] {
@@ -130,7 +129,7 @@ TEST_F(QtPrintouts, ChartPrintsToPdfWithItsColumnsIntact) {
   AppState& s = app->state;
   s.BirthMonth = 1, s.BirthDay = 5, s.BirthYear = 1990;
   s.StartMonth = 7, s.StartDay = 8, s.StartYear = 2002;
-  SwitchScreen(*app, Screen::Plot);
+  app->SwitchScreen(Screen::Plot);
   Settle();
   SampleCycles(s.Cycles, s.Chart.WindowStart(), s.Chart.BirthJulian(), kPiValue);
   const OnModalShown confirm(PressOk);

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "app/caption.h"
-#include "app/screen_switch.h"
 #include "support/qt_keys_fixture.h"
 #include "support/set_dates.h"
 

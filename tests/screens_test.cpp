@@ -6,7 +6,7 @@
 #include <ostream>
 #include <tuple>
 
-#include "app/screen_switch.h"
+#include "app/app.h"
 #include "support/screen_driver.h"
 
 namespace vel {

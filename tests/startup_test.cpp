@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "app/screen_switch.h"
+#include "app/app.h"
 #include "app/settings_file.h"
 #include "support/app_fixture.h"
 
@@ -147,7 +147,7 @@ TEST_F(Startup, DateLabelsAreMeasuredInTheWindowFontWhenChangeDatesOpens) {
   EXPECT_TRUE(measuredIn.empty());
   const FontSpec other{"Courier New", 6, true, false};
   surface().SetDrawingFont(other);
-  SwitchScreen(*app, Screen::ChangeDates);
+  app->SwitchScreen(Screen::ChangeDates);
   struct Case {
     int index;
     Place place;

@@ -10,7 +10,6 @@
 #include "app/chart_colours_choice.h"
 #include "app/controls_setup.h"
 #include "app/documents.h"
-#include "app/screen_switch.h"
 #include "app/settings_store.h"
 #include "calendar/date_text.h"
 #include "calendar/julian.h"
@@ -46,8 +45,9 @@ App::App(Forms& platform)
     : forms(platform),
       window(platform.MainWindow()),
       surface(window.GetSurface()),
+      c(CreateControls(window, platform.Texts())),
       windowLifetime_(window.Lifetime()) {
-  CreateControls(*this);
+  WireControls();
 }
 
 App::~App() {
@@ -91,10 +91,10 @@ void App::FinishLoad(const std::optional<Place>& placementTwips) {
   forms.GetPrinter().SetFont(PrinterFont());
   PlaceWindow(*this, placementTwips);
   surface.SetBackColor(PaletteColor(Palette::White));
-  LayOutControls(*this);
+  ForEachScreen([](ScreenPart& part) { part.LayOut(); });
   UpdateCaption(*this);
   s.TipShown = -1;
-  ReturnToMain(*this);
+  ReturnToMain();
   s.PaintEnabled = true;
 }
 

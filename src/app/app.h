@@ -92,6 +92,19 @@ class App {
     }
   }
 
+  // Enters a working screen (hiding toolbar and menus), or runs a recent-date pick (RecentPick
+  // set) with ChangeDates; Main returns to the main screen. Draws nothing itself: the working
+  // screen is drawn by the repaint that the change of drawing area brings.
+  void SwitchScreen(Screen screen);
+  // The only way the program ends (View > Exit, closing the window, a termination signal):
+  // writes the settings and quits. Runs once; afterwards nothing is drawn or changed.
+  void ExitProgram();
+  // The main screen: the cleared surface under the toolbar and menus, kept as a persistent
+  // image.
+  void ReturnToMain();
+  // The repaint handler: draws the current screen, or nothing while painting is off.
+  void Repaint();
+
   Forms& forms;
   Window& window;
   Surface& surface;
@@ -103,6 +116,8 @@ class App {
  private:
   // Start-up after the settings: the window, its controls and the main screen.
   void FinishLoad(const std::optional<Place>& placementTwips);
+  // Wires the menu and toolbar clicks and the window's close and repaint events.
+  void WireControls();
   bool ended_ = false;
   std::weak_ptr<const void> windowLifetime_;
   // Last: destroyed first, while everything they reach is still there.

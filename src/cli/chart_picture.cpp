@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/chart_picture.h"
 
-#include "app/screen_switch.h"
+#include "app/app.h"
 #include "screens/install.h"
 
 namespace vel {
@@ -15,7 +15,7 @@ void ShowPlotForPicture(App& app, const PictureRequest& request) {
   s.StartDay = request.start.day;
   s.StartYear = request.start.year;
   s.Colours = request.colours;
-  SwitchScreen(app, Screen::Plot);
+  app.SwitchScreen(Screen::Plot);
   s.Chart.MarkDay(request.marked);
 }
 
