@@ -54,7 +54,7 @@ class QtKeyboard : public testing::QtKeysFixture {
  protected:
   void SetDates(CalendarDate birth, CalendarDate start) {
     testing::SetDates(app->state, birth, start);
-    UpdateCaption(*app);
+    UpdateCaption(app->window, app->forms.Texts(), app->state);
   }
   std::string CaptionFor(CalendarDate birth, CalendarDate start) const {
     return "Vellanor, Dates:  " + DateText(birth.month, birth.day, birth.year) + " (Birth), " +

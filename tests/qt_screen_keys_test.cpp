@@ -68,7 +68,7 @@ class QtLeavingAScreen : public QtScreenKeys, public ::testing::WithParamInterfa
 TEST_P(QtLeavingAScreen, TheMainScreensKeysReachNoScreenLeftBehind) {
   const LeaveCase& c = GetParam();
   testing::SetDates(app->state, kBirth, kStart);
-  UpdateCaption(*app);
+  UpdateCaption(app->window, app->forms.Texts(), app->state);
   Press(c.enter);
   ASSERT_NE(app->state.ScreenMode, Screen::Main) << c.what;
   Press(c.moves);

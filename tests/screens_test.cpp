@@ -259,7 +259,7 @@ TEST_F(Screens, ReturningToMainKeepsTheLastTipAndLeavesTheTimerOff) {
   OpenChangeDates(*this);
   ASSERT_TRUE(window().Find("changeDatesOkButton").Click());
   EXPECT_EQ(state().ScreenMode, Screen::Main);
-  EXPECT_EQ(state().TipShown, 2);
+  EXPECT_EQ(app->tips.Shown(), 2);
   EXPECT_FALSE(window().FindTimer("toolTipTimer").Enabled());
   EXPECT_FALSE(window().Find("toolTipLabel").Shown());
 }

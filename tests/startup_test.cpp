@@ -19,7 +19,7 @@ TEST_F(Startup, LeavesTheMainScreenShowingWithPaintingOn) {
   Start();
   EXPECT_EQ(state().ScreenMode, Screen::Main);
   EXPECT_TRUE(state().PaintEnabled);
-  EXPECT_EQ(state().TipShown, -1);
+  EXPECT_EQ(app->tips.Shown(), -1);
   EXPECT_EQ(state().RecentPick, -1);
   EXPECT_EQ(state().Chart.Direction(), 1);
   EXPECT_EQ(kLastJulian, 2524958);

@@ -126,7 +126,7 @@ class PseudoTranslation : public ::testing::Test, public testing::PlotFixture {
                                           c.informationItem, c.chartColoursMenu, c.exitItem,
                                           c.helpMenu,        c.helpContentsItem, c.aboutItem};
     for (const MenuItem* item : c.chartColourItems) items.push_back(item);
-    for (const MenuItem* item : c.recentDateItems) {
+    for (const MenuItem* item : c.recentDates.items) {
       if (item->Shown()) items.push_back(item);
     }
     return items;

@@ -46,6 +46,7 @@ App::App(Forms& platform)
       window(platform.MainWindow()),
       surface(window.GetSurface()),
       c(CreateControls(window, platform.Texts())),
+      tips(c, window, platform.Texts()),
       windowLifetime_(window.Lifetime()) {
   WireControls();
 }
@@ -92,8 +93,8 @@ void App::FinishLoad(const std::optional<Place>& placementTwips) {
   PlaceWindow(*this, placementTwips);
   surface.SetBackColor(PaletteColor(Palette::White));
   ForEachScreen([](ScreenPart& part) { part.LayOut(); });
-  UpdateCaption(*this);
-  s.TipShown = -1;
+  UpdateCaption(window, forms.Texts(), state);
+  tips.ShowNone();
   ReturnToMain();
   s.PaintEnabled = true;
 }

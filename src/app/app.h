@@ -8,37 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "app/controls.h"
 #include "app/screen_part.h"
 #include "app/state.h"
+#include "app/tool_tips.h"
 #include "platform/forms.h"
 
 namespace vel {
-
-// The controls every screen shares, created once at start-up and afterwards only shown, hidden,
-// enabled or disabled: the menus, the toolbar and its tool tip. Each working screen makes and
-// owns its own controls (src/screens).
-struct Controls {
-  vel::Toolbar* Toolbar = nullptr;
-  std::array<ToolButton*, 4> toolButtons{};
-  Control* toolTipLabel = nullptr;
-  Timer* toolTipTimer = nullptr;
-
-  MenuItem* viewMenu = nullptr;
-  MenuItem* changeDatesItem = nullptr;
-  MenuItem* plotItem = nullptr;
-  MenuItem* informationItem = nullptr;
-  MenuItem* chartColoursMenu = nullptr;  // the Chart Colours submenu
-  // Standard, Colour-blind Safe, Dark, in the order of kAllChartColours.
-  std::array<MenuItem*, 3> chartColourItems{};
-  MenuItem* recentDatesSeparator = nullptr;
-  std::array<MenuItem*, kRecentEntries> recentDateItems{};
-  MenuItem* exitSeparator = nullptr;
-  MenuItem* exitItem = nullptr;
-  MenuItem* helpMenu = nullptr;
-  MenuItem* helpContentsItem = nullptr;
-  MenuItem* helpSeparator = nullptr;
-  MenuItem* aboutItem = nullptr;
-};
 
 // What the windows beside the main window contribute. Each is optional: an empty hook does
 // nothing.
@@ -110,6 +86,7 @@ class App {
   Surface& surface;
   AppState state;
   Controls c;
+  ToolTips tips;
   ScreenHooks hooks;
   SettingsLocation settings;
 

@@ -40,9 +40,9 @@ void CreateMenus(Window& w, const Translator& texts, Controls& c) {
     c.chartColourItems[i] = &w.CreateMenuItem("chartColourItem", static_cast<int>(i),
                                               "chartColoursMenu", colourCaptions[i], "");
   }
-  c.recentDatesSeparator = &w.CreateMenuItem("recentDatesSeparator", -1, "viewMenu", "-", "");
+  c.recentDates.separator = &w.CreateMenuItem("recentDatesSeparator", -1, "viewMenu", "-", "");
   for (int i = 0; i < kRecentEntries; ++i) {
-    c.recentDateItems[static_cast<std::size_t>(i)] =
+    c.recentDates.items[static_cast<std::size_t>(i)] =
         &w.CreateMenuItem("recentDateItem", i, "viewMenu", "", "");
   }
   c.exitSeparator = &w.CreateMenuItem("exitSeparator", -1, "viewMenu", "-", "");
@@ -55,8 +55,8 @@ void CreateMenus(Window& w, const Translator& texts, Controls& c) {
                                   texts.Translate("Menu", "&About Vellanor"), "");
 
   // The separator and the recent items stay hidden until an entry exists.
-  c.recentDatesSeparator->SetShown(false);
-  for (MenuItem* item : c.recentDateItems) item->SetShown(false);
+  c.recentDates.separator->SetShown(false);
+  for (MenuItem* item : c.recentDates.items) item->SetShown(false);
 }
 
 void CreateToolbar(Window& w, const Translator& texts, Controls& c) {
@@ -111,7 +111,7 @@ void App::WireControls() {
   c.exitItem->onClick = [this] { ExitProgram(); };
   InstallChartColoursMenu(*this);
   for (int i = 0; i < kRecentEntries; ++i) {
-    c.recentDateItems[static_cast<std::size_t>(i)]->onClick = [this, i] {
+    c.recentDates.items[static_cast<std::size_t>(i)]->onClick = [this, i] {
       state.RecentPick = i;
       c.changeDatesItem->onClick();
     };

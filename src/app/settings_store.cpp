@@ -235,10 +235,10 @@ void ApplyRecentEntry(App& app, int i, const CalendarDate& entry) {
   s.RecentText[index] = DateText(entry.month, entry.day, entry.year);
   if (s.RecentText[index].empty()) return;
   s.RecentCount += 1;
-  app.c.recentDatesSeparator->SetShown(true);
+  app.c.recentDates.separator->SetShown(true);
   // The item number follows the entry's index, not the count.
-  app.c.recentDateItems[index]->SetCaption(RecentItemCaption(app, i));
-  app.c.recentDateItems[index]->SetShown(true);
+  app.c.recentDates.items[index]->SetCaption(RecentItemCaption(app.forms.Texts(), app.state, i));
+  app.c.recentDates.items[index]->SetShown(true);
 }
 
 }  // namespace

@@ -54,8 +54,6 @@ struct AppState {
   bool PaintEnabled = false;
   Screen ScreenMode = Screen::Main;
   SearchPhase TripleSearchPhase = SearchPhase::Idle;
-  int TipPending = 0;  // the toolbar button whose tip the timer will show
-  int TipShown = 0;    // the toolbar button whose tip shows, or -1 for none
   double BaseFontSize = 0;
   std::optional<DateField> SelectedField;  // none until the Change Dates screen first opens
   bool StartWarning = false;  // the start date warning is up on the Change Dates screen

@@ -81,9 +81,10 @@ void ChangeDatesScreen::AcceptDates() {
     HighlightField(s.SelectedField, kFieldNormal);
     HideEditor();
   }
-  UpdateCaption(app_);
+  UpdateCaption(app_.window, app_.forms.Texts(), s);
   // The list keeps the English text the settings file stores; its items show the date anew.
-  UpdateRecentDates(app_, DateText(s.BirthMonth, s.BirthDay, s.BirthYear));
+  UpdateRecentDates(app_.c.recentDates, app_.forms.Texts(), s,
+                    DateText(s.BirthMonth, s.BirthDay, s.BirthYear));
   if (onScreen) app_.ReturnToMain();
   s.RecentPick = -1;
 }
