@@ -70,7 +70,7 @@ void App::Load() {
   window.SetIcon(s.AppPath + "icon.xpm");
   // Another copy running with the same settings: this one has said so and ends here.
   if (!ReadSettingsFile(*this)) return;
-  LoadChartColours(*this);
+  ColoursChoice().Load();
   FinishLoad(std::nullopt);
 }
 
@@ -82,6 +82,10 @@ void App::LoadWithoutSettings(const CalendarDate& birth, const Place& placementT
   s.BirthDay = birth.day;
   s.BirthYear = birth.year;
   FinishLoad(placementTwips);
+}
+
+ChartColoursChoice App::ColoursChoice() {
+  return ChartColoursChoice{forms, settings, c.chartColourItems, state.Colours};
 }
 
 void App::FinishLoad(const std::optional<Place>& placementTwips) {

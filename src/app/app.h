@@ -16,6 +16,8 @@
 
 namespace vel {
 
+struct ChartColoursChoice;
+
 // What the windows beside the main window contribute. Each is optional: an empty hook does
 // nothing.
 struct ScreenHooks {
@@ -93,6 +95,8 @@ class App {
  private:
   // Start-up after the settings: the window, its controls and the main screen.
   void FinishLoad(const std::optional<Place>& placementTwips);
+  // The chart colours' choice, on the window's menu items and the state's colours.
+  ChartColoursChoice ColoursChoice();
   // Wires the menu and toolbar clicks and the window's close and repaint events.
   void WireControls();
   bool ended_ = false;

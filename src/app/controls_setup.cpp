@@ -109,7 +109,12 @@ void App::WireControls() {
   c.plotItem->onClick = [this] { SwitchScreen(Screen::Plot); };
   c.informationItem->onClick = [this] { SwitchScreen(Screen::Information); };
   c.exitItem->onClick = [this] { ExitProgram(); };
-  InstallChartColoursMenu(*this);
+  for (std::size_t i = 0; i < kAllChartColours.size(); ++i) {
+    c.chartColourItems[i]->onClick = [this, colours = kAllChartColours[i]] {
+      if (!Ended()) ColoursChoice().Choose(colours);
+    };
+  }
+  ColoursChoice().ShowItems();
   for (int i = 0; i < kRecentEntries; ++i) {
     c.recentDates.items[static_cast<std::size_t>(i)]->onClick = [this, i] {
       state.RecentPick = i;
