@@ -69,7 +69,11 @@ void App::Load() {
   s.AppPath = forms.Files().ApplicationFolder();
   window.SetIcon(s.AppPath + "icon.xpm");
   // Another copy running with the same settings: this one has said so and ends here.
-  if (!ReadSettingsFile(*this)) return;
+  if (!ReadSettingsFile(forms, settings, c.recentDates, s)) {
+    MarkEnded();
+    forms.Quit();
+    return;
+  }
   ColoursChoice().Load();
   FinishLoad(std::nullopt);
 }

@@ -32,7 +32,7 @@ void App::ExitProgram() {
   // Ended before the save: a close that arrives while its message box is open (a signal closes
   // the box and the window) finds the exit already under way and does not run it twice.
   MarkEnded();
-  WriteSettingsFile(*this);
+  WriteSettingsFile(forms, settings, state);
   forms.Quit();
 }
 
