@@ -5,7 +5,10 @@
 #include "screens/install.h"
 
 namespace vel {
+namespace {
 
+// Puts a loaded app on the plot screen of the request: its dates, its window and its marked
+// day. The next repaint draws it.
 void ShowPlotForPicture(App& app, const PictureRequest& request) {
   AppState& s = app.state;
   s.BirthMonth = request.birth.month;
@@ -18,6 +21,8 @@ void ShowPlotForPicture(App& app, const PictureRequest& request) {
   app.SwitchScreen(Screen::Plot);
   s.Chart.MarkDay(request.marked);
 }
+
+}  // namespace
 
 Result<void> PlotPictureWriter::WritePicture(const PictureRequest& request) const {
   const std::unique_ptr<PictureWindow> window = windows_.Open();
