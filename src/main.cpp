@@ -154,11 +154,11 @@ int main(int argc, char* argv[]) {
   vel::EndRunWhenDisplayIsLost([&app, &loaded] {
     if (loaded) app.ExitProgram();
     vel::RemoveLockNow();
-    return app.settings.saved;
+    return app.Settings().saved;
   });
   app.Load();
   loaded = true;
   if (app.Ended()) return kExitNotSaved;
   const int status = forms.Run();
-  return app.settings.saved ? status : kExitNotSaved;
+  return app.Settings().saved ? status : kExitNotSaved;
 }

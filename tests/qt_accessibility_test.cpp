@@ -192,11 +192,11 @@ TEST_F(QtAccessibility, TheLogoIsNamedAndHelpIsAWindow) {
     }
     about->close();
   });
-  app->c.aboutItem->onClick();
+  app->SharedControls().aboutItem->onClick();
   ASSERT_TRUE(closer.Acted());
   EXPECT_EQ(logoName, "Quintaro logo");
 
-  app->c.helpContentsItem->onClick();
+  app->SharedControls().helpContentsItem->onClick();
   testing::Settle();
   QWidget* help = nullptr;
   for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -281,7 +281,7 @@ TEST_F(QtAccessibility, AboutSaysItsTitleAndTextAsItOpens) {
     }
     about->close();
   });
-  app->c.aboutItem->onClick();
+  app->SharedControls().aboutItem->onClick();
   ASSERT_TRUE(read.Acted());
   EXPECT_EQ(role, QAccessible::Dialog);
   EXPECT_EQ(name, "About Vellanor");
@@ -296,7 +296,7 @@ TEST_F(QtAccessibility, AboutSaysItsTitleAndTextAsItOpens) {
 // line (what a screen reader follows and says), Tab reaches the links one by one with the
 // link's words selected, and Return follows the link reached.
 TEST_F(QtAccessibility, HelpIsReadLineByLineAndItsLinksByTabAndReturn) {
-  app->c.helpContentsItem->onClick();
+  app->SharedControls().helpContentsItem->onClick();
   testing::Settle();
   QWidget* help = nullptr;
   for (QWidget* top : QApplication::topLevelWidgets()) {

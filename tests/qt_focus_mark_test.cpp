@@ -152,7 +152,7 @@ TEST_F(QtFocusMark, TheAboutWindowsButtonsShowTheMarkToo) {
     measured = true;
     ok->click();
   });
-  app->c.aboutItem->onClick();
+  app->SharedControls().aboutItem->onClick();
   testing::Settle();
   EXPECT_TRUE(measured);
 }

@@ -548,7 +548,7 @@ TEST_F(QtKeyboard, AltPAsksAboutThePrinterAndPrints) {
 
 TEST_F(QtKeyboard, AltOLeavesThePlotScreenAndTheMainScreensKeysWorkAgain) {
   int helpShown = 0;
-  app->hooks.helpContents = [&helpShown] { ++helpShown; };
+  app->SetHelpContents([&helpShown] { ++helpShown; });
   SetDates(kBirth, kStart);
   EnterPlotByMenu();
   Press(Key{Qt::Key_F1});

@@ -115,7 +115,7 @@ TEST_F(QtPlot, AMarkerStepLeavesOneMarkerAndWholeCurves) {
 TEST_F(QtPlot, ClosingTheWindowDuringASearchEndsItAndSavesTheSettings) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  app->settings.path = folder.filePath("bio.ini").toStdString();
+  app->SaveSettingsTo(folder.filePath("bio.ini").toStdString());
   // No triple day for 237 days from here: the search is still walking when the close comes.
   Plot(kBirth, CalendarDate{10, 29, 2028});
   const JulianDayNumber before = app->state.Chart.MarkedDay();

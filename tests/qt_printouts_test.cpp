@@ -175,7 +175,7 @@ TEST_F(QtPrintouts, ChartPrintsToPdfWithItsColumnsIntact) {
 // The information screen as the user sees it: the framed dark blue box with its shadow, the
 // instruction text inside, and the whole area erased again by OK.
 TEST_F(QtPrintouts, InformationScreenShowsItsBoxAndOkErasesIt) {
-  app->c.informationItem->onClick();
+  app->SharedControls().informationItem->onClick();
   Settle();
   auto* text = Named("instructionText");
   ASSERT_NE(text, nullptr);
@@ -228,7 +228,7 @@ TEST_F(QtPrintouts, InformationScreenShowsItsBoxAndOkErasesIt) {
 // access and F1) do nothing; OK gives the window its input back.
 TEST_F(QtPrintouts, TheMainWindowIgnoresInputWhileAboutIsShown) {
   int helpCalls = 0;
-  app->hooks.helpContents = [&helpCalls] { ++helpCalls; };
+  app->SetHelpContents([&helpCalls] { ++helpCalls; });
   QWindow* main = window().windowHandle();
   ASSERT_NE(main, nullptr);
   auto* toolButton = Named("toolButton_0");  // Change Dates
@@ -246,7 +246,7 @@ TEST_F(QtPrintouts, TheMainWindowIgnoresInputWhileAboutIsShown) {
     tried = true;
     about->findChild<QPushButton*>("okButton")->click();
   });
-  app->c.aboutItem->onClick();
+  app->SharedControls().aboutItem->onClick();
   ASSERT_TRUE(tried);
   Settle();
   // Back to normal: F1 asks for help, the same click opens the Change Dates screen.
@@ -291,14 +291,14 @@ TEST_F(QtPrintouts, AboutWindowIsFixedModalAndKeepsItsPlace) {
       about->findChild<QPushButton*>("okButton")->click();
       checked = true;
     });
-    app->c.aboutItem->onClick();
+    app->SharedControls().aboutItem->onClick();
   }
   ASSERT_TRUE(checked);
   const OnModalShown again([&](QWidget* modal) {
     secondPlace = modal->pos();
     modal->findChild<QPushButton*>("okButton")->click();
   });
-  app->c.aboutItem->onClick();
+  app->SharedControls().aboutItem->onClick();
   EXPECT_TRUE(again.Acted());
   EXPECT_EQ(secondPlace, movedTo);
   EXPECT_EQ(forms->MainWindowWidget().findChildren<QDialog*>("frmAbout").size(), 1);

@@ -64,7 +64,7 @@ TEST_F(QtStartup, DateLabelsAreMeasuredOnTheLaidOutWindow) {
 TEST_F(QtStartup, ControlsLandAtTheirVirtualPlacesScaledToTheSurface) {
   Start();
   // Enter the Information screen so that the whole client area is the surface.
-  app->c.informationItem->onClick();
+  app->SharedControls().informationItem->onClick();
   testing::Settle();
   const QWidget* surface = window().findChild<QWidget*>("surface");
   ASSERT_NE(surface, nullptr);
@@ -142,7 +142,7 @@ TEST_F(QtStartup, PicturesThatArePipesAreSkipped) {
     opened = about != nullptr;
     if (about != nullptr) about->close();
   });
-  app->c.aboutItem->onClick();
+  app->SharedControls().aboutItem->onClick();
   EXPECT_TRUE(opened);
 }
 

@@ -208,7 +208,7 @@ TEST_F(QtTextFitOnThisScreen, EveryDialogFitsTheScreen) {
   }
   {
     const testing::OnModalShown check(measure("About"));
-    app->c.aboutItem->onClick();
+    app->SharedControls().aboutItem->onClick();
     EXPECT_TRUE(check.Acted());
   }
   ASSERT_TRUE(forms->ShowHelp(AppFile("help.html")));

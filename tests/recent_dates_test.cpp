@@ -99,7 +99,7 @@ TEST_F(RecentDates, UpdateMovesInsertsAndDrops) {
     f.state().BirthMonth = c.accepted.month;
     f.state().BirthDay = c.accepted.day;
     f.state().BirthYear = c.accepted.year;
-    UpdateRecentDates(f.app->c.recentDates, f.app->forms.Texts(), f.state(),
+    UpdateRecentDates(f.app->SharedControls().recentDates, f.app->forms.Texts(), f.state(),
                       DateText(c.accepted.month, c.accepted.day, c.accepted.year));
     std::vector<std::string> items;
     for (int i = 0; i < 4; ++i) {

@@ -121,7 +121,7 @@ class PseudoTranslation : public ::testing::Test, public testing::PlotFixture {
   }
 
   std::vector<const MenuItem*> MenuItems() {
-    const Controls& c = app->c;
+    const Controls& c = app->SharedControls();
     std::vector<const MenuItem*> items = {c.viewMenu,        c.changeDatesItem,  c.plotItem,
                                           c.informationItem, c.chartColoursMenu, c.exitItem,
                                           c.helpMenu,        c.helpContentsItem, c.aboutItem};

@@ -115,8 +115,8 @@ void ShowHelpContents(Forms& forms, const std::string& appPath) {
 void InstallAbout(App& app) {
   // The About hook owns the box; the box goes with the App's hooks.
   auto about = std::make_shared<AboutBox>(app.forms, app.state.AppPath);
-  app.hooks.about = [about] { about->Show(); };
-  app.hooks.helpContents = [&app] { ShowHelpContents(app.forms, app.state.AppPath); };
+  app.SetAbout([about] { about->Show(); });
+  app.SetHelpContents([&app] { ShowHelpContents(app.forms, app.state.AppPath); });
 }
 
 }  // namespace vel

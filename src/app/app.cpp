@@ -10,6 +10,7 @@
 #include "app/chart_colours_choice.h"
 #include "app/controls_setup.h"
 #include "app/documents.h"
+#include "app/recent_dates.h"
 #include "app/settings_store.h"
 #include "calendar/date_text.h"
 #include "calendar/julian.h"
@@ -86,6 +87,15 @@ void App::LoadWithoutSettings(const CalendarDate& birth, const Place& placementT
   s.BirthDay = birth.day;
   s.BirthYear = birth.year;
   FinishLoad(placementTwips);
+}
+
+void App::AcceptDates() {
+  AppState& s = state;
+  s.AcceptedBirth = CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear};
+  UpdateCaption(window, forms.Texts(), s);
+  // The list keeps the English text the settings file stores; its items show the date anew.
+  UpdateRecentDates(c.recentDates, forms.Texts(), s,
+                    DateText(s.BirthMonth, s.BirthDay, s.BirthYear));
 }
 
 ChartColoursChoice App::ColoursChoice() {

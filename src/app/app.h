@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/controls.h"
 #include "app/screen_part.h"
@@ -83,16 +84,40 @@ class App {
   // The repaint handler: draws the current screen, or nothing while painting is off.
   void Repaint();
 
+  // The birth date the state holds becomes the program's own (the one the exit saves while an
+  // edit is refused): the window's caption shows it with the start date, and it goes to the top
+  // of the recent list, whose items are captioned anew.
+  void AcceptDates();
+
+  // The menus, toolbar and tool tip every screen shares, as start-up made them.
+  const Controls& SharedControls() const { return c; }
+  // The toolbar's tool tips.
+  ToolTips& Tips() { return tips; }
+  const ToolTips& Tips() const { return tips; }
+  // The hooks of the windows beside the main window; an empty one does nothing.
+  const ScreenHooks& Hooks() const { return hooks; }
+  void SetHelpContents(Handler show) { hooks.helpContents = std::move(show); }
+  void SetAbout(Handler show) { hooks.about = std::move(show); }
+  // Where the settings are read and written, and whether the exit saved them.
+  const SettingsLocation& Settings() const { return settings; }
+  // A run that saves its settings elsewhere than where start-up found them (a folder of its
+  // own): the exit writes them to path.
+  void SaveSettingsTo(std::string path) { settings.path = std::move(path); }
+
+  // The platform, the main window and its drawing surface, which every screen works with.
   Forms& forms;
   Window& window;
   Surface& surface;
+  // What the program knows; the parts with an owner change through it (the chart's days:
+  // ChartWindow; the accepted dates: AcceptDates; the tool tips: ToolTips).
   AppState state;
+
+ private:
   Controls c;
   ToolTips tips;
   ScreenHooks hooks;
   SettingsLocation settings;
 
- private:
   // Start-up after the settings: the window, its controls and the main screen.
   void FinishLoad(const std::optional<Place>& placementTwips);
   // The chart colours' choice, on the window's menu items and the state's colours.

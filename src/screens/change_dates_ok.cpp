@@ -74,17 +74,13 @@ void ChangeDatesScreen::AcceptDates() {
     s.StartWarning = true;
     return;
   }
-  s.AcceptedBirth = CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear};
   // A pick from the recent list runs this without the screen being shown.
   const bool onScreen = s.RecentPick == -1;
   if (onScreen) {
     HighlightField(s.SelectedField, kFieldNormal);
     HideEditor();
   }
-  UpdateCaption(app_.window, app_.forms.Texts(), s);
-  // The list keeps the English text the settings file stores; its items show the date anew.
-  UpdateRecentDates(app_.c.recentDates, app_.forms.Texts(), s,
-                    DateText(s.BirthMonth, s.BirthDay, s.BirthYear));
+  app_.AcceptDates();
   if (onScreen) app_.ReturnToMain();
   s.RecentPick = -1;
 }

@@ -11,7 +11,7 @@
 namespace vel {
 
 void InstallScreens(App& app) {
-  app.tips.Install(app.surface);
+  app.Tips().Install(app.surface);
   // In this order the screens make their controls, and Tab meets them so within each screen.
   app.AddScreen(Screen::Information, std::make_unique<InformationScreen>(app));
   app.AddScreen(Screen::ChangeDates, std::make_unique<ChangeDatesScreen>(app));

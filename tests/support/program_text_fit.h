@@ -268,7 +268,7 @@ inline std::vector<std::string> AllTextMisfits(QtAppFixture& fixture) {
     add("about", ShownTextMisfits(*about));
     if (auto* ok = about->findChild<QPushButton*>("okButton")) ok->click();
   });
-  app.c.aboutItem->onClick();
+  app.SharedControls().aboutItem->onClick();
   Settle();
   return misfits;
 }
