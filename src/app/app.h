@@ -127,7 +127,7 @@ class App {
   bool ended_ = false;
   std::weak_ptr<const void> windowLifetime_;
   // Last: destroyed first, while everything they reach is still there.
-  std::array<std::unique_ptr<ScreenPart>, 4> screens_;
+  std::array<std::unique_ptr<ScreenPart>, kScreenCount> screens_;
 };
 
 }  // namespace vel

@@ -27,7 +27,7 @@ std::string PreferencesPath(const SettingsLocation& settings);
 struct ChartColoursChoice {
   Forms& forms;
   const SettingsLocation& settings;
-  const std::array<MenuItem*, 3>& items;
+  const std::array<MenuItem*, kAllChartColours.size()>& items;
   ChartColours& colours;
 
   // Start-up: the scheme the preferences file keeps (standard when there is none), with its

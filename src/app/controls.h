@@ -4,10 +4,14 @@
 
 #include <array>
 
+#include "app/chart_scheme.h"
 #include "app/state.h"
 #include "platform/forms.h"
 
 namespace vel {
+
+// The toolbar's buttons: Change Dates, Plot, Information and Help.
+inline constexpr int kToolButtonCount = 4;
 
 // The View menu's recent-date items and the separator above them, hidden while unused.
 struct RecentMenu {
@@ -20,7 +24,7 @@ struct RecentMenu {
 // owns its own controls (src/screens).
 struct Controls {
   vel::Toolbar* Toolbar = nullptr;
-  std::array<ToolButton*, 4> toolButtons{};
+  std::array<ToolButton*, kToolButtonCount> toolButtons{};
   Control* toolTipLabel = nullptr;
   Timer* toolTipTimer = nullptr;
 
@@ -30,7 +34,7 @@ struct Controls {
   MenuItem* informationItem = nullptr;
   MenuItem* chartColoursMenu = nullptr;  // the Chart Colours submenu
   // Standard, Colour-blind Safe, Dark, in the order of kAllChartColours.
-  std::array<MenuItem*, 3> chartColourItems{};
+  std::array<MenuItem*, kAllChartColours.size()> chartColourItems{};
   RecentMenu recentDates;
   MenuItem* exitSeparator = nullptr;
   MenuItem* exitItem = nullptr;

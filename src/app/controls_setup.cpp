@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/chart_colours_choice.h"
+#include "app/controls.h"
 #include "app/tool_tips.h"
 
 namespace vel {
@@ -14,10 +15,9 @@ namespace {
 constexpr double kToolbarHeightTwips = 735;
 constexpr double kToolButtonSizeTwips = 495;
 constexpr double kToolButtonTopTwips = 120;
-constexpr int kToolButtons = 4;
-constexpr std::array<double, kToolButtons> kToolButtonLeftTwips = {120, 600, 1080, 2040};
-constexpr std::array<const char*, kToolButtons> kToolButtonPictures = {"calendar", "chart", "info",
-                                                                       "help"};
+constexpr std::array<double, kToolButtonCount> kToolButtonLeftTwips = {120, 600, 1080, 2040};
+constexpr std::array<const char*, kToolButtonCount> kToolButtonPictures = {"calendar", "chart",
+                                                                           "info", "help"};
 
 // The base font of the window the buttons' captions were sized for: on an 800 x 600 screen.
 constexpr double kDesignBaseFontSize = 13.5;
@@ -33,9 +33,9 @@ void CreateMenus(Window& w, const Translator& texts, Controls& c) {
                                         texts.Translate("Menu", "&Bio-Rhythms Information"), "");
   c.chartColoursMenu =
       &w.CreateSubmenu("chartColoursMenu", "viewMenu", texts.Translate("Menu", "Chart C&olours"));
-  const std::array<std::string, 3> colourCaptions = {texts.Translate("Menu", "&Standard"),
-                                                     texts.Translate("Menu", "Colour-&blind Safe"),
-                                                     texts.Translate("Menu", "&Dark")};
+  const std::array<std::string, kAllChartColours.size()> colourCaptions = {
+      texts.Translate("Menu", "&Standard"), texts.Translate("Menu", "Colour-&blind Safe"),
+      texts.Translate("Menu", "&Dark")};
   for (std::size_t i = 0; i < colourCaptions.size(); ++i) {
     c.chartColourItems[i] = &w.CreateMenuItem("chartColourItem", static_cast<int>(i),
                                               "chartColoursMenu", colourCaptions[i], "");
@@ -62,7 +62,7 @@ void CreateMenus(Window& w, const Translator& texts, Controls& c) {
 void CreateToolbar(Window& w, const Translator& texts, Controls& c) {
   c.Toolbar = &w.GetToolbar();
   c.Toolbar->SetHeightTwips(kToolbarHeightTwips);
-  for (int i = 0; i < kToolButtons; ++i) {
+  for (int i = 0; i < kToolButtonCount; ++i) {
     const auto index = static_cast<std::size_t>(i);
     c.toolButtons[index] =
         &w.CreateToolButton(i,

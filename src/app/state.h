@@ -23,6 +23,7 @@ inline constexpr int kRecentEntries = 4;
 // The screens of the main window: the main screen (the empty surface under the toolbar and
 // menus) and the three working screens.
 enum class Screen : std::int16_t { Main, ChangeDates, Plot, Information };
+inline constexpr std::size_t kScreenCount = 4;
 
 // The six fields of the Change Dates screen, in the order of their labels (dateFieldLabels) and
 // of Tab.

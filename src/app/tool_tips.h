@@ -16,8 +16,6 @@
 
 namespace vel {
 
-inline constexpr int kToolButtonCount = 4;
-
 // The tip text of toolbar button 0..3, in English; "" for any other number.
 const std::string& ToolTipText(int button);
 // The same in the user's language.
