@@ -89,6 +89,16 @@ void App::LoadWithoutSettings(const CalendarDate& birth, const Place& placementT
   FinishLoad(placementTwips);
 }
 
+void App::SetDates(const CalendarDate& birth, const CalendarDate& start) {
+  AppState& s = state;
+  s.BirthMonth = birth.month;
+  s.BirthDay = birth.day;
+  s.BirthYear = birth.year;
+  s.StartMonth = start.month;
+  s.StartDay = start.day;
+  s.StartYear = start.year;
+}
+
 void App::AcceptDates() {
   AppState& s = state;
   s.AcceptedBirth = CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear};

@@ -84,6 +84,10 @@ class App {
   // The repaint handler: draws the current screen, or nothing while painting is off.
   void Repaint();
 
+  // The birth and start dates of the chart, as the plot screen takes them when it is entered
+  // (the command line's picture; the Change Dates screen edits them field by field and accepts
+  // them with AcceptDates).
+  void SetDates(const CalendarDate& birth, const CalendarDate& start);
   // The birth date the state holds becomes the program's own (the one the exit saves while an
   // edit is refused): the window's caption shows it with the start date, and it goes to the top
   // of the recent list, whose items are captioned anew.

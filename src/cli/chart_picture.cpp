@@ -11,12 +11,7 @@ namespace {
 // day. The next repaint draws it.
 void ShowPlotForPicture(App& app, const PictureRequest& request) {
   AppState& s = app.state;
-  s.BirthMonth = request.birth.month;
-  s.BirthDay = request.birth.day;
-  s.BirthYear = request.birth.year;
-  s.StartMonth = request.start.month;
-  s.StartDay = request.start.day;
-  s.StartYear = request.start.year;
+  app.SetDates(request.birth, request.start);
   s.Colours = request.colours;
   app.SwitchScreen(Screen::Plot);
   s.Chart.MarkDay(request.marked);
