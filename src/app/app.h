@@ -55,7 +55,6 @@ class App {
   void LoadWithoutSettings(const CalendarDate& birth, const Place& placementTwips);
   // True once the exit sequence has run; nothing may be drawn or changed afterwards.
   bool Ended() const { return ended_; }
-  void MarkEnded() { ended_ = true; }
 
   // Takes the working screen's object, made once before Load; the App is its one owner, and
   // the screens go before the App's own handlers are taken back. A screen added again replaces
@@ -113,7 +112,7 @@ class App {
   Window& window;
   Surface& surface;
   // What the program knows; the parts with an owner change through it (the chart's days:
-  // ChartWindow; the accepted dates: AcceptDates; the tool tips: ToolTips).
+  // ChartWindow; the dates: SetDates and AcceptDates).
   AppState state;
 
  private:
@@ -128,6 +127,7 @@ class App {
   ChartColoursChoice ColoursChoice();
   // Wires the menu and toolbar clicks and the window's close and repaint events.
   void WireControls();
+  void MarkEnded() { ended_ = true; }
   bool ended_ = false;
   std::weak_ptr<const void> windowLifetime_;
   // Last: destroyed first, while everything they reach is still there.
