@@ -21,7 +21,6 @@
 #include <string_view>
 
 #include "app/app.h"
-#include "app/screen_switch.h"
 #include "instruction_count.h"
 #include "platform/qt/qt_forms.h"
 #include "platform/qt/qt_main_window.h"
@@ -66,7 +65,7 @@ struct ShownPlot {
     AppState& s = app->state;
     s.BirthMonth = 5, s.BirthDay = 12, s.BirthYear = 1990;
     s.StartMonth = 3, s.StartDay = 15, s.StartYear = 2024;
-    SwitchScreen(*app, Screen::Plot);
+    app->SwitchScreen(Screen::Plot);
     Settle();
   }
 };

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/screen_switch.h"
 #include "cli/chart_picture.h"
 #include "cli/command_line_chart.h"
 #include "platform/ical/ical_writer.h"
@@ -153,13 +152,13 @@ int main(int argc, char* argv[]) {
   // A display server that goes away ends the run as closing the window would, short of the
   // window itself.
   vel::EndRunWhenDisplayIsLost([&app, &loaded] {
-    if (loaded) vel::ExitProgram(app);
+    if (loaded) app.ExitProgram();
     vel::RemoveLockNow();
-    return app.settings.saved;
+    return app.Settings().saved;
   });
   app.Load();
   loaded = true;
   if (app.Ended()) return kExitNotSaved;
   const int status = forms.Run();
-  return app.settings.saved ? status : kExitNotSaved;
+  return app.Settings().saved ? status : kExitNotSaved;
 }

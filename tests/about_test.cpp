@@ -68,7 +68,7 @@ TEST_F(About, ShowsTheVectorLogoWhereItIsShipped) {
 TEST_F(About, TheMainWindowIgnoresItsMenusAndToolbarWhileAboutIsShown) {
   Start();
   int helpCalls = 0;
-  app->hooks.helpContents = [&helpCalls] { ++helpCalls; };
+  app->SetHelpContents([&helpCalls] { ++helpCalls; });
   RecordingDialog& about = OpenAbout();
   ASSERT_TRUE(about.Shown());
   const struct {

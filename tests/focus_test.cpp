@@ -100,7 +100,7 @@ TEST_F(Focus, LeavingAScreenLeavesTheKeysWithTheWindow) {
   Start();
   for (const Case& c : cases) {
     testing::SetDates(state(), kBirth, CalendarDate{3, 15, 2024});
-    SwitchScreen(*app, c.screen);
+    app->SwitchScreen(c.screen);
     forms.ProcessEvents();
     for (const auto& [name, control] : window().AllControls()) {
       if (name == c.focusedBefore) control->TakeFocus();
@@ -114,7 +114,7 @@ TEST_F(Focus, LeavingAScreenLeavesTheKeysWithTheWindow) {
 
 TEST_F(Focus, TheInformationScreenGivesItsTextTheKeys) {
   Start();
-  SwitchScreen(*app, Screen::Information);
+  app->SwitchScreen(Screen::Information);
   forms.ProcessEvents();
   EXPECT_EQ(Focused(), "instructionText");
 }

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/screen_switch.h"
+#include "app/app.h"
 #include "support/app_fixture.h"
 
 namespace vel {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/screen_switch.h"
+#include "app/app.h"
 #include "calendar/julian.h"
 #include "screens/chart_page.h"
 #include "support/app_fixture.h"
@@ -36,7 +36,7 @@ class PlotPrintout : public ::testing::Test, public AppFixture {
     Start();
     AppState& s = state();
     testing::SetDates(s, birth, start);
-    SwitchScreen(*app, Screen::Plot);
+    app->SwitchScreen(Screen::Plot);
     SampleCycles(s.Cycles, s.Chart.WindowStart(), s.Chart.BirthJulian(), kPiValue);
   }
 
@@ -190,7 +190,7 @@ TEST_F(PlotPrintout, PrinterErrorsAreReportedAndCancelledFilesAreNot) {
   for (const auto& c : cases) {
     AppFixture f;
     f.Start();
-    SwitchScreen(*f.app, Screen::Plot);
+    f.app->SwitchScreen(Screen::Plot);
     f.forms.printer.endResult = c.result;
     f.forms.answers.push_back(MessageResult::Ok);
     ASSERT_TRUE(f.window().Find("printButton", -1).Click());

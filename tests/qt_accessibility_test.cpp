@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_switch.h"
+#include "app/app.h"
 #include "screens/plot_screen.h"
 #include "support/qt_app_fixture.h"
 #include "support/set_dates.h"
@@ -57,7 +57,7 @@ class QtAccessibility : public ::testing::Test, public testing::QtAppFixture {
 
 TEST_F(QtAccessibility, EveryControlHasAName) {
   testing::SetDates(app->state, kBirth, CalendarDate{3, 15, 2024});
-  SwitchScreen(*app, Screen::ChangeDates);
+  app->SwitchScreen(Screen::ChangeDates);
   testing::Settle();
   struct Case {
     const char* widget;
@@ -95,7 +95,7 @@ TEST_F(QtAccessibility, EveryControlHasAName) {
 
 TEST_F(QtAccessibility, ADateFieldSaysItsValueBesideItsName) {
   testing::SetDates(app->state, kBirth, CalendarDate{3, 15, 2024});
-  SwitchScreen(*app, Screen::ChangeDates);
+  app->SwitchScreen(Screen::ChangeDates);
   testing::Settle();
   QWidget* startMonth = window().findChild<QWidget*>("dateFieldLabel_3");
   ASSERT_NE(startMonth, nullptr);
@@ -119,7 +119,7 @@ TEST_F(QtAccessibility, ADateFieldSaysItsValueBesideItsName) {
 TEST_F(QtAccessibility, TheReadoutFollowsTheMarker) {
   EXPECT_EQ(SurfaceText(), "");
   testing::SetDates(app->state, kBirth, kBirth);
-  SwitchScreen(*app, Screen::Plot);
+  app->SwitchScreen(Screen::Plot);
   testing::Settle();
   EXPECT_EQ(SurfaceText(),
             "Saturday, May 12, 1990. Physical Cycle: Critical. Emotional Cycle: Critical. "
@@ -166,7 +166,7 @@ TEST_F(QtAccessibility, TheReadoutFollowsTheMarker) {
 
 TEST_F(QtAccessibility, TheStartDateWarningIsSaidWhileItShows) {
   testing::SetDates(app->state, kBirth, CalendarDate{3, 15, 1980});
-  SwitchScreen(*app, Screen::ChangeDates);
+  app->SwitchScreen(Screen::ChangeDates);
   testing::Settle();
   EXPECT_EQ(SurfaceText(), "");
   Press(Qt::Key_O, Qt::AltModifier);
@@ -192,11 +192,11 @@ TEST_F(QtAccessibility, TheLogoIsNamedAndHelpIsAWindow) {
     }
     about->close();
   });
-  app->c.aboutItem->onClick();
+  app->SharedControls().aboutItem->onClick();
   ASSERT_TRUE(closer.Acted());
   EXPECT_EQ(logoName, "Quintaro logo");
 
-  app->c.helpContentsItem->onClick();
+  app->SharedControls().helpContentsItem->onClick();
   testing::Settle();
   QWidget* help = nullptr;
   for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -217,7 +217,7 @@ TEST_F(QtAccessibility, TheLogoIsNamedAndHelpIsAWindow) {
 TEST_F(QtAccessibility, ALongSearchIsSaidAsItStartsAndWhatItFoundAndNothingBetween) {
   // From 24 December 2026 the next triple day is 6 January 2027, thirteen steps on.
   testing::SetDates(app->state, CalendarDate{1, 1, 1990}, CalendarDate{12, 24, 2026});
-  SwitchScreen(*app, Screen::Plot);
+  app->SwitchScreen(Screen::Plot);
   testing::Settle();
   const JulianDayNumber from = app->state.Chart.MarkedDay();
   QWidget* bar = QApplication::focusWidget();
@@ -281,7 +281,7 @@ TEST_F(QtAccessibility, AboutSaysItsTitleAndTextAsItOpens) {
     }
     about->close();
   });
-  app->c.aboutItem->onClick();
+  app->SharedControls().aboutItem->onClick();
   ASSERT_TRUE(read.Acted());
   EXPECT_EQ(role, QAccessible::Dialog);
   EXPECT_EQ(name, "About Vellanor");
@@ -296,7 +296,7 @@ TEST_F(QtAccessibility, AboutSaysItsTitleAndTextAsItOpens) {
 // line (what a screen reader follows and says), Tab reaches the links one by one with the
 // link's words selected, and Return follows the link reached.
 TEST_F(QtAccessibility, HelpIsReadLineByLineAndItsLinksByTabAndReturn) {
-  app->c.helpContentsItem->onClick();
+  app->SharedControls().helpContentsItem->onClick();
   testing::Settle();
   QWidget* help = nullptr;
   for (QWidget* top : QApplication::topLevelWidgets()) {

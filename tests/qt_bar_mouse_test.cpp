@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/screen_switch.h"
+#include "app/app.h"
 #include "calendar/date_text.h"
 #include "calendar/julian.h"
 #include "screens/plot_screen.h"
@@ -44,7 +44,7 @@ class QtBarMouse : public ::testing::Test, public testing::QtAppFixture {
     window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
     testing::SetDates(app->state, kBirth, kStart);
-    SwitchScreen(*app, Screen::Plot);
+    app->SwitchScreen(Screen::Plot);
     testing::Settle();
     bar = Named<QScrollBar>("dayScrollBar");
     ASSERT_NE(bar, nullptr);
@@ -174,7 +174,7 @@ TEST_F(QtBarMouse, LeavingTheScreenWithTheThumbHeldTurnsNothing) {
   QTest::mouseRelease(Handle(), Qt::LeftButton, Qt::NoModifier, end);
   testing::Settle();
   EXPECT_EQ(app->state.Chart.WindowStart(), windowStart);
-  SwitchScreen(*app, Screen::Plot);
+  app->SwitchScreen(Screen::Plot);
   testing::Settle();
   ASSERT_TRUE(bar->hasFocus());
   const JulianDayNumber marked = app->state.Chart.MarkedDay();
@@ -199,7 +199,7 @@ TEST_F(QtBarMouse, AWheelNotchIsThreeArrowSteps) {
                         {"windowScrollBar", -1, -150 + 50, -150}};
   for (const Case& c : cases) {
     testing::SetDates(app->state, kBirth, kStart);
-    SwitchScreen(*app, Screen::Plot);
+    app->SwitchScreen(Screen::Plot);
     testing::Settle();
     const JulianDayNumber marked = app->state.Chart.MarkedDay(),
                           windowStart = app->state.Chart.WindowStart();

@@ -16,7 +16,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 
-#include "app/screen_switch.h"
+#include "app/app.h"
 #include "screens/plot_screen.h"
 #include "support/qt_app_fixture.h"
 #include "support/result_printing.h"
@@ -34,7 +34,7 @@ class QtChartImage : public ::testing::Test, public testing::QtAppFixture {
   void SetUp() override {
     Start();
     testing::SetDates(app->state, kBirth, CalendarDate{7, 8, 2002});
-    SwitchScreen(*app, Screen::Plot);
+    app->SwitchScreen(Screen::Plot);
     Settle();
     PlotScreenOf(*app).Parts().dayScrollBar->SetPosition(13);
     Settle();

@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_switch.h"
+#include "app/app.h"
 #include "platform/ical/ical_writer.h"
 #include "screens/chart_menu.h"
 #include "screens/chart_page.h"
@@ -108,7 +108,7 @@ class QtChartMenuTest : public ::testing::Test, public testing::QtAppFixture {
     window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
     testing::SetDates(app->state, CalendarDate{1, 5, 1990}, CalendarDate{7, 8, 2002});
-    SwitchScreen(*app, Screen::Plot);
+    app->SwitchScreen(Screen::Plot);
     Settle();
   }
   void TearDown() override { menu.reset(); }
@@ -412,7 +412,7 @@ TEST_F(QtChartMenuTest, EveryPartOfTheScreenGivesTheChartMenu) {
 TEST_F(QtChartMenuTest, TheChartMenuDuringATripleSearch) {
   // No triple day for 237 days from here: the search is still walking when the menu comes.
   testing::SetDates(app->state, CalendarDate{5, 12, 1990}, CalendarDate{10, 29, 2028});
-  SwitchScreen(*app, Screen::Plot);
+  app->SwitchScreen(Screen::Plot);
   Settle();
   const QStringList items = {"Copy Chart", "Save Chart As…", "Add Critical Days to Calendar…"};
   QWindow* main = window().windowHandle();

@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/screen_switch.h"
+#include "app/app.h"
 #include "screens/change_dates.h"
 #include "screens/plot_screen.h"
 #include "support/qt_app_fixture.h"
@@ -104,7 +104,7 @@ class QtControlsLook : public ::testing::Test, public testing::QtAppFixture {
 // Each arrow is at least a third as tall as its bar, and the focus mark, where the focused
 // bar differs from the same bar without the focus, lies around the arrows, never over them.
 TEST_F(QtControlsLook, ScrollBarArrowsCanBeSeenWithTheFocusMarkAroundThem) {
-  SwitchScreen(*app, Screen::Plot);
+  app->SwitchScreen(Screen::Plot);
   testing::Settle();
   SaveShot(window().grab().toImage(), "plot");
   for (const char* name : {"dayScrollBar", "windowScrollBar"}) {
@@ -144,7 +144,7 @@ TEST_F(QtControlsLook, ScrollBarArrowsCanBeSeenWithTheFocusMarkAroundThem) {
 // The comma between the day and the year of each date sits right after the day: nearer to the
 // day's last digit than to the year's first, by far.
 TEST_F(QtControlsLook, TheCommaOfADateSitsBesideItsDay) {
-  SwitchScreen(*app, Screen::ChangeDates);
+  app->SwitchScreen(Screen::ChangeDates);
   testing::Settle();
   const QImage grab = window().grab().toImage();
   SaveShot(grab, "change_dates");
@@ -238,7 +238,7 @@ TEST_F(QtControlsLook, TheCommaFollowsTheDaysTextWhateverItsWidth) {
   for (const Dates& dates :
        {Dates{{5, 1, 1990}, {12, 16, 2026}}, Dates{{5, 16, 1990}, {12, 1, 2026}}}) {
     testing::SetDates(app->state, dates.birth, dates.start);
-    SwitchScreen(*app, Screen::ChangeDates);
+    app->SwitchScreen(Screen::ChangeDates);
     testing::Settle();
     const QImage grab = window().grab().toImage();
     const double ratio = grab.devicePixelRatio();
@@ -275,7 +275,7 @@ TEST_F(QtControlsLook, TheCommaFollowsTheDaysTextWhateverItsWidth) {
 // The scale's words left of the frame keep a margin from the window's left edge: their ink
 // starts a unit or more, and two device pixels or more, in from the surface's edge.
 TEST_F(QtControlsLook, TheScaleWordsKeepAMarginFromTheWindowsEdge) {
-  SwitchScreen(*app, Screen::Plot);
+  app->SwitchScreen(Screen::Plot);
   testing::Settle();
   const QImage picture = window().SurfaceWidget().Image();
   SaveShot(picture, "plot_surface");
@@ -349,14 +349,14 @@ TEST_F(QtControlsLook, NoBoxShowsItsFillOutsideItsBorder) {
       EXPECT_EQ(misfits, "") << ScreenName() << ", " << box.name << ": its fill past its border";
     }
   };
-  SwitchScreen(*app, Screen::Plot);
+  app->SwitchScreen(Screen::Plot);
   testing::Settle();
   check({{"legend", Palette::Black, Palette::Red, 36, 7, 468, 35},
          {"panel", Palette::Black, Palette::Red, 474, 7, 629, 342}});
   PlotScreenOf(*app).Parts().plotOkButton->onClick();
   testing::Settle();
   testing::SetDates(app->state, kStart, kBirth);  // the start before the birth: the warning
-  SwitchScreen(*app, Screen::ChangeDates);
+  app->SwitchScreen(Screen::ChangeDates);
   testing::Settle();
   ChangeDatesScreenOf(*app).Parts().changeDatesOkButton->onClick();
   testing::Settle();

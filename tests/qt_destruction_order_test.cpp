@@ -36,7 +36,7 @@ void OpenAndCloseAbout(App& app) {
     closed = true;
   });
   poll->start();
-  app.c.aboutItem->onClick();
+  app.SharedControls().aboutItem->onClick();
   ASSERT_TRUE(closed);
 }
 

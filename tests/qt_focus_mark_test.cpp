@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/screen_switch.h"
+#include "app/app.h"
 #include "screens/change_dates.h"
 #include "screens/information_screen.h"
 #include "screens/plot_screen.h"
@@ -93,7 +93,7 @@ class QtFocusMark : public ::testing::Test, public testing::QtAppFixture {
 
 TEST_F(QtFocusMark, EveryFocusableControlShowsAMarkOfThreeToOne) {
   testing::SetDates(app->state, CalendarDate{5, 12, 1990}, CalendarDate{3, 15, 2024});
-  SwitchScreen(*app, Screen::Plot);
+  app->SwitchScreen(Screen::Plot);
   testing::Settle();
   ExpectMark("dayScrollBar", "windowScrollBar");
   ExpectMark("windowScrollBar", "dayScrollBar");
@@ -102,14 +102,14 @@ TEST_F(QtFocusMark, EveryFocusableControlShowsAMarkOfThreeToOne) {
   ExpectMark("printButton", "dayScrollBar");
   PlotScreenOf(*app).Parts().plotOkButton->onClick();
 
-  SwitchScreen(*app, Screen::Information);
+  app->SwitchScreen(Screen::Information);
   testing::Settle();
   ExpectMark("instructionText", "instructionOkButton");
   ExpectMark("instructionOkButton", "instructionText");
   ExpectMark("instructionPrintButton", "instructionText");
   InformationScreenOf(*app).Parts().instructionOkButton->onClick();
 
-  SwitchScreen(*app, Screen::ChangeDates);
+  app->SwitchScreen(Screen::ChangeDates);
   testing::Settle();
   ExpectMark("dateFieldScrollBar", "changeDatesOkButton");
   ExpectMark("changeDatesOkButton", "dateFieldScrollBar");
@@ -152,7 +152,7 @@ TEST_F(QtFocusMark, TheAboutWindowsButtonsShowTheMarkToo) {
     measured = true;
     ok->click();
   });
-  app->c.aboutItem->onClick();
+  app->SharedControls().aboutItem->onClick();
   testing::Settle();
   EXPECT_TRUE(measured);
 }

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/screen_switch.h"
+#include "app/app.h"
 #include "platform/qt/qt_surface.h"
 #include "screens/plot_screen.h"
 #include "support/installed_fonts.h"
@@ -43,7 +43,7 @@ TEST_F(QtHighDpi, TheChartIsDrawnAtDeviceResolutionWithTheSameLayout) {
   EXPECT_EQ(window().PlacementTwips(), (Place{600, 450, 10800, 8100}));
   EXPECT_DOUBLE_EQ(app->state.BaseFontSize, 13.5);
 
-  app->c.plotItem->onClick();
+  app->SharedControls().plotItem->onClick();
   testing::Settle();
   const QtSurface& surface = window().SurfaceWidget();
   const QImage& image = surface.Image();
@@ -79,7 +79,7 @@ TEST_F(QtHighDpi, TheChartIsDrawnAtDeviceResolutionWithTheSameLayout) {
 TEST_F(QtHighDpi, MarkerStepsLeaveOnlyTheNewMarker) {
   Start();
   testing::SetDates(app->state, CalendarDate{5, 12, 1990}, CalendarDate{10, 29, 2028});
-  SwitchScreen(*app, Screen::Plot);
+  app->SwitchScreen(Screen::Plot);
   testing::Settle();
   for (int step = 0; step < 5; ++step) {
     QTest::keyClick(window().windowHandle(), Qt::Key_Right);
@@ -144,14 +144,14 @@ TEST_F(QtHighDpi, AboutAndHelpFitTheScreenAndTheLogoIsDrawnForItsRatio) {
     }
     about->close();
   });
-  app->c.aboutItem->onClick();
+  app->SharedControls().aboutItem->onClick();
   ASSERT_TRUE(closer.Acted());
   EXPECT_TRUE(free.contains(aboutFrame)) << aboutFrame.width() << "x" << aboutFrame.height();
   EXPECT_DOUBLE_EQ(logoRatio, 2.0);
   EXPECT_GT(logoDevicePixels.width(), 180);  // more pixels than the bitmap: drawn, not enlarged
   EXPECT_LE(logoDevicePixels.width() / 2, logoLogical.width());
 
-  app->c.helpContentsItem->onClick();
+  app->SharedControls().helpContentsItem->onClick();
   testing::Settle();
   QWidget* help = nullptr;
   for (QWidget* top : QApplication::topLevelWidgets()) {

@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "app/caption.h"
-#include "app/screen_switch.h"
 #include "calendar/date_text.h"
 #include "calendar/julian.h"
 #include "calendar/month_tables.h"
@@ -54,7 +54,7 @@ class QtKeyboard : public testing::QtKeysFixture {
  protected:
   void SetDates(CalendarDate birth, CalendarDate start) {
     testing::SetDates(app->state, birth, start);
-    UpdateCaption(*app);
+    UpdateCaption(app->window, app->forms.Texts(), app->state);
   }
   std::string CaptionFor(CalendarDate birth, CalendarDate start) const {
     return "Vellanor, Dates:  " + DateText(birth.month, birth.day, birth.year) + " (Birth), " +
@@ -548,7 +548,7 @@ TEST_F(QtKeyboard, AltPAsksAboutThePrinterAndPrints) {
 
 TEST_F(QtKeyboard, AltOLeavesThePlotScreenAndTheMainScreensKeysWorkAgain) {
   int helpShown = 0;
-  app->hooks.helpContents = [&helpShown] { ++helpShown; };
+  app->SetHelpContents([&helpShown] { ++helpShown; });
   SetDates(kBirth, kStart);
   EnterPlotByMenu();
   Press(Key{Qt::Key_F1});

@@ -15,7 +15,7 @@
 #include <iterator>
 #include <utility>
 
-#include "app/screen_switch.h"
+#include "app/app.h"
 #include "platform/qt/qt_surface.h"
 #include "support/installed_fonts.h"
 #include "support/qt_app_fixture.h"
@@ -62,7 +62,7 @@ std::string FirstDifferences(const QImage& expected, const QImage& actual) {
 TEST_F(QtPlotPixels, TurningAwayAndBackGivesTheSamePicture) {
   ASSERT_TRUE(kFourScreens);
   Start();
-  SwitchScreen(*app, Screen::Plot);
+  app->SwitchScreen(Screen::Plot);
   testing::Settle();
   auto* year = window().SurfaceWidget().findChild<QScrollBar*>("windowScrollBar");
   ASSERT_NE(year, nullptr);
@@ -93,7 +93,7 @@ TEST_F(QtPlotPixels, PaintingTheScreenAgainGivesTheSamePicture) {
   }
   ASSERT_TRUE(kFourScreens);
   Start();
-  SwitchScreen(*app, Screen::Plot);
+  app->SwitchScreen(Screen::Plot);
   testing::Settle();
   for (QScreen* screen : QGuiApplication::screens()) {
     const std::string name = screen->name().toStdString();
@@ -114,7 +114,7 @@ TEST_F(QtPlotPixels, PaintingTheScreenAgainGivesTheSamePicture) {
 TEST_F(QtPlotPixels, NoCurveLandsOnTheFrameOrBesideItAndTheFrameKeepsItsWidth) {
   ASSERT_TRUE(kFourScreens);
   Start();
-  SwitchScreen(*app, Screen::Plot);
+  app->SwitchScreen(Screen::Plot);
   testing::Settle();
   auto* year = window().SurfaceWidget().findChild<QScrollBar*>("windowScrollBar");
   ASSERT_NE(year, nullptr);

@@ -14,7 +14,6 @@
 #include <string>
 
 #include "app/app.h"
-#include "app/screen_switch.h"
 #include "platform/qt/qt_forms.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_surface.h"
@@ -38,7 +37,7 @@ class QtPlot : public ::testing::Test, public testing::QtAppFixture {
   void Plot(CalendarDate birth, CalendarDate start) {
     AppState& s = app->state;
     testing::SetDates(s, birth, start);
-    SwitchScreen(*app, Screen::Plot);
+    app->SwitchScreen(Screen::Plot);
     Settle();
   }
 
@@ -116,7 +115,7 @@ TEST_F(QtPlot, AMarkerStepLeavesOneMarkerAndWholeCurves) {
 TEST_F(QtPlot, ClosingTheWindowDuringASearchEndsItAndSavesTheSettings) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  app->settings.path = folder.filePath("bio.ini").toStdString();
+  app->SaveSettingsTo(folder.filePath("bio.ini").toStdString());
   // No triple day for 237 days from here: the search is still walking when the close comes.
   Plot(kBirth, CalendarDate{10, 29, 2028});
   const JulianDayNumber before = app->state.Chart.MarkedDay();

@@ -25,7 +25,6 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/screen_switch.h"
 #include "platform/qt/qt_forms.h"
 #include "platform/qt/qt_main_window.h"
 #include "screens/chart_page.h"
@@ -70,7 +69,7 @@ TEST_F(QtPrintouts, APdfCutShortLeavesTheOldFileAndSaysWhy) {
   const QString pdf = folder.filePath("chart.pdf");
   forms->SetPdfOutputForTests(pdf.toStdString());
   testing::SetDates(app->state, CalendarDate{1, 5, 1990}, CalendarDate{7, 8, 2002});
-  SwitchScreen(*app, Screen::Plot);
+  app->SwitchScreen(Screen::Plot);
   Settle();
   // Prints, answering the printer question; gives what a failure's message box said.
   const auto print = [this] {
@@ -130,7 +129,7 @@ TEST_F(QtPrintouts, ChartPrintsToPdfWithItsColumnsIntact) {
   AppState& s = app->state;
   s.BirthMonth = 1, s.BirthDay = 5, s.BirthYear = 1990;
   s.StartMonth = 7, s.StartDay = 8, s.StartYear = 2002;
-  SwitchScreen(*app, Screen::Plot);
+  app->SwitchScreen(Screen::Plot);
   Settle();
   SampleCycles(s.Cycles, s.Chart.WindowStart(), s.Chart.BirthJulian(), kPiValue);
   const OnModalShown confirm(PressOk);
@@ -176,7 +175,7 @@ TEST_F(QtPrintouts, ChartPrintsToPdfWithItsColumnsIntact) {
 // The information screen as the user sees it: the framed dark blue box with its shadow, the
 // instruction text inside, and the whole area erased again by OK.
 TEST_F(QtPrintouts, InformationScreenShowsItsBoxAndOkErasesIt) {
-  app->c.informationItem->onClick();
+  app->SharedControls().informationItem->onClick();
   Settle();
   auto* text = Named("instructionText");
   ASSERT_NE(text, nullptr);
@@ -229,7 +228,7 @@ TEST_F(QtPrintouts, InformationScreenShowsItsBoxAndOkErasesIt) {
 // access and F1) do nothing; OK gives the window its input back.
 TEST_F(QtPrintouts, TheMainWindowIgnoresInputWhileAboutIsShown) {
   int helpCalls = 0;
-  app->hooks.helpContents = [&helpCalls] { ++helpCalls; };
+  app->SetHelpContents([&helpCalls] { ++helpCalls; });
   QWindow* main = window().windowHandle();
   ASSERT_NE(main, nullptr);
   auto* toolButton = Named("toolButton_0");  // Change Dates
@@ -247,7 +246,7 @@ TEST_F(QtPrintouts, TheMainWindowIgnoresInputWhileAboutIsShown) {
     tried = true;
     about->findChild<QPushButton*>("okButton")->click();
   });
-  app->c.aboutItem->onClick();
+  app->SharedControls().aboutItem->onClick();
   ASSERT_TRUE(tried);
   Settle();
   // Back to normal: F1 asks for help, the same click opens the Change Dates screen.
@@ -292,14 +291,14 @@ TEST_F(QtPrintouts, AboutWindowIsFixedModalAndKeepsItsPlace) {
       about->findChild<QPushButton*>("okButton")->click();
       checked = true;
     });
-    app->c.aboutItem->onClick();
+    app->SharedControls().aboutItem->onClick();
   }
   ASSERT_TRUE(checked);
   const OnModalShown again([&](QWidget* modal) {
     secondPlace = modal->pos();
     modal->findChild<QPushButton*>("okButton")->click();
   });
-  app->c.aboutItem->onClick();
+  app->SharedControls().aboutItem->onClick();
   EXPECT_TRUE(again.Acted());
   EXPECT_EQ(secondPlace, movedTo);
   EXPECT_EQ(forms->MainWindowWidget().findChildren<QDialog*>("frmAbout").size(), 1);

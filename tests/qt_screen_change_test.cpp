@@ -33,7 +33,7 @@ QScreen* ScreenOfRatio(double ratio) {
 TEST_F(QtScreenChange, ThePlotIsDrawnAgainAtTheRatioOfTheNewScreen) {
   ASSERT_TRUE(kTwoScreens);
   Start();
-  app->c.plotItem->onClick();
+  app->SharedControls().plotItem->onClick();
   testing::Settle();
   const QtSurface& surface = window().SurfaceWidget();
   ASSERT_EQ(surface.Image().width(), surface.width());

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "app/caption.h"
-#include "app/screen_switch.h"
 #include "support/qt_keys_fixture.h"
 #include "support/set_dates.h"
 
@@ -68,7 +68,7 @@ class QtLeavingAScreen : public QtScreenKeys, public ::testing::WithParamInterfa
 TEST_P(QtLeavingAScreen, TheMainScreensKeysReachNoScreenLeftBehind) {
   const LeaveCase& c = GetParam();
   testing::SetDates(app->state, kBirth, kStart);
-  UpdateCaption(*app);
+  UpdateCaption(app->window, app->forms.Texts(), app->state);
   Press(c.enter);
   ASSERT_NE(app->state.ScreenMode, Screen::Main) << c.what;
   Press(c.moves);

@@ -134,7 +134,7 @@ TEST_F(QtScreens, EnteringAScreenEnlargesTheSurfaceAndDrawsItOnce) {
 
 TEST_F(QtScreens, F1WorksOnTheMainScreenOnly) {
   int helpCalls = 0;
-  app->hooks.helpContents = [&helpCalls] { ++helpCalls; };
+  app->SetHelpContents([&helpCalls] { ++helpCalls; });
   Window().activateWindow();
   QTest::keyClick(&Window(), Qt::Key_F1);
   EXPECT_EQ(helpCalls, 1);

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/screen_switch.h"
+#include "app/app.h"
 #include "support/qt_app_fixture.h"
 #include "support/window_readback.h"
 
@@ -22,7 +22,7 @@ class QtScrollBarRepaint : public ::testing::Test, public testing::QtAppFixture 
 
 TEST_F(QtScrollBarRepaint, TheShownBarMatchesAFreshPaintAfterEveryChange) {
   Start();
-  SwitchScreen(*app, Screen::Plot);
+  app->SwitchScreen(Screen::Plot);
   testing::Settle();
   // Single steps, long steps, onto both ends and off them again, and steps after the bar took
   // another size; windowScrollBar's thumb moves less than a pixel for most of its steps.
@@ -64,7 +64,7 @@ TEST_F(QtScrollBarRepaint, TheShownBarMatchesAFreshPaintAfterEveryChange) {
 // with the focus, and after the style was set again (which polishes the bar anew).
 TEST_F(QtScrollBarRepaint, AnOpaqueBarPaintsEveryPixelItself) {
   Start();
-  SwitchScreen(*app, Screen::Plot);
+  app->SwitchScreen(Screen::Plot);
   testing::Settle();
   const QRgb unpainted = qRgb(255, 0, 255);
   const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));

@@ -1564,7 +1564,7 @@ TEST(SettingsSafetyInProcess, ASignalWhileTheRetryBoxIsUpIsSaidAndSoIsTheLastTry
   EXPECT_NE(box, std::string::npos) << said;
   EXPECT_NE(closed, std::string::npos) << said;
   EXPECT_NE(saved, std::string::npos) << said;
-  EXPECT_TRUE(fixture.app->settings.saved);
+  EXPECT_TRUE(fixture.app->Settings().saved);
   EXPECT_EQ(ReadAll(fixture.AppFile("bio.ini")).substr(0, 10), "1,1,1961\r\n");
 }
 
@@ -1591,7 +1591,7 @@ TEST(SettingsSafetyInProcess, ASaveThatFailsAfterASignalNeverAdvisesRetry) {
       << said;
   EXPECT_NE(said.find("A last try as Vellanor ended failed too."), std::string::npos) << said;
   EXPECT_EQ(said.find("Retry"), std::string::npos) << said;
-  EXPECT_FALSE(fixture.app->settings.saved);
+  EXPECT_FALSE(fixture.app->Settings().saved);
   EXPECT_EQ(ReadAll(fixture.AppFile("bio.ini")), before);
 }
 
@@ -1649,7 +1649,7 @@ TEST(SettingsSafetyInProcess, AFailedSaveAtExitOffersRetryAndCancel) {
     EXPECT_NE(said.find("the file size limit"), std::string::npos) << said;
     EXPECT_EQ(boxes.shown, 1);
     EXPECT_TRUE(fixture.app->Ended());
-    EXPECT_EQ(fixture.app->settings.saved, c.saved);
+    EXPECT_EQ(fixture.app->Settings().saved, c.saved);
     EXPECT_EQ(ReadAll(settings).substr(0, 10), c.saved ? "1,1,1961\r\n" : before.substr(0, 10));
   }
 }
@@ -1693,7 +1693,7 @@ TEST(SettingsSafetyInProcess, ASignalWhileTheExitBoxIsOpenEndsTheProgramWithNoSe
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(fixture.app->Ended());
   EXPECT_FALSE(fixture.window().isVisible());
-  EXPECT_FALSE(fixture.app->settings.saved);
+  EXPECT_FALSE(fixture.app->Settings().saved);
   EXPECT_TRUE(fs::is_directory(settings));
 }
 
@@ -1757,7 +1757,7 @@ TEST(SettingsSafetyInProcess, ASignalDuringTheStartDateWarningSavesTheAcceptedBi
       << "OK refused the dates";
   raise(SIGTERM);
   ASSERT_TRUE(testing::WaitFor([&] { return fixture.app->Ended(); }));
-  EXPECT_TRUE(fixture.app->settings.saved);
+  EXPECT_TRUE(fixture.app->Settings().saved);
   EXPECT_EQ(ReadAll(settings), kSettings) << "the birth date the program had, 5,12,1990";
 }
 

@@ -16,7 +16,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "app/screen_switch.h"
+#include "app/app.h"
 #include "platform/qt/qt_surface.h"
 #include "screens/change_dates.h"
 #include "support/installed_fonts.h"
@@ -46,7 +46,7 @@ TEST_F(QtStartup, DateLabelsAreMeasuredOnTheLaidOutWindow) {
   }
   Start();
   testing::SetDates(app->state, CalendarDate{5, 12, 1990}, CalendarDate{5, 1, 2026});
-  SwitchScreen(*app, Screen::ChangeDates);
+  app->SwitchScreen(Screen::ChangeDates);
   // "May", "12" and "1990" in 13.5-point Arial on a 720-pixel-wide surface: a few cells each,
   // side by side without covering each other; the one digit of the start day half as wide as
   // the birth day's two.
@@ -64,7 +64,7 @@ TEST_F(QtStartup, DateLabelsAreMeasuredOnTheLaidOutWindow) {
 TEST_F(QtStartup, ControlsLandAtTheirVirtualPlacesScaledToTheSurface) {
   Start();
   // Enter the Information screen so that the whole client area is the surface.
-  app->c.informationItem->onClick();
+  app->SharedControls().informationItem->onClick();
   testing::Settle();
   const QWidget* surface = window().findChild<QWidget*>("surface");
   ASSERT_NE(surface, nullptr);
@@ -142,7 +142,7 @@ TEST_F(QtStartup, PicturesThatArePipesAreSkipped) {
     opened = about != nullptr;
     if (about != nullptr) about->close();
   });
-  app->c.aboutItem->onClick();
+  app->SharedControls().aboutItem->onClick();
   EXPECT_TRUE(opened);
 }
 

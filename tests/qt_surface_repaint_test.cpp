@@ -9,7 +9,7 @@
 #include <QScrollBar>
 #include <vector>
 
-#include "app/screen_switch.h"
+#include "app/app.h"
 #include "platform/qt/qt_surface.h"
 #include "screens/plot_geometry.h"
 #include "support/qt_app_fixture.h"
@@ -30,7 +30,7 @@ class QtSurfaceRepaint : public ::testing::Test, public testing::QtAppFixture {}
 TEST_F(QtSurfaceRepaint, TheShownPlotMatchesAFreshPaintAfterEveryStep) {
   ASSERT_TRUE(kLargeScreen);
   Start();
-  SwitchScreen(*app, Screen::Plot);
+  app->SwitchScreen(Screen::Plot);
   testing::Settle();
   QtSurface& surface = window().SurfaceWidget();
   const QImage first = testing::ShownInWindow(surface);
@@ -77,7 +77,7 @@ TEST_F(QtSurfaceRepaint, TheShownPlotMatchesAFreshPaintAfterEveryStep) {
 TEST_F(QtSurfaceRepaint, ARepeatedFillLeavesItsWholeAreaInItsColour) {
   ASSERT_TRUE(kLargeScreen);
   Start();
-  SwitchScreen(*app, Screen::Plot);
+  app->SwitchScreen(Screen::Plot);
   testing::Settle();
   QtSurface& surface = window().SurfaceWidget();
   auto* day = surface.findChild<QScrollBar*>("dayScrollBar");

@@ -90,7 +90,7 @@ TEST_F(QtTextFitOnThisScreen, LabelsOfOneRowShowOneSize) {
   // The readout over a window that holds every state word, September's long dates and a
   // Wednesday: the weekday, the date and the three cycles' words in one size on every day.
   testing::SetDates(app->state, CalendarDate{5, 12, 1990}, CalendarDate{8, 20, 2024});
-  SwitchScreen(*app, Screen::Plot);
+  app->SwitchScreen(Screen::Plot);
   testing::Settle();
   auto* day = window().SurfaceWidget().findChild<QScrollBar*>("dayScrollBar");
   ASSERT_NE(day, nullptr);
@@ -108,7 +108,7 @@ TEST_F(QtTextFitOnThisScreen, LabelsOfOneRowShowOneSize) {
        {Dates{{1, 1, 1990}, {12, 16, 2026}}, Dates{{5, 12, 1990}, {9, 28, 2024}},
         Dates{{11, 30, 1999}, {2, 1, 2000}}}) {
     testing::SetDates(app->state, dates.birth, dates.start);
-    SwitchScreen(*app, Screen::ChangeDates);
+    app->SwitchScreen(Screen::ChangeDates);
     testing::Settle();
     add(RowMisfits(window(), "dateFieldLabel", 6,
                    "change dates, " +
@@ -208,7 +208,7 @@ TEST_F(QtTextFitOnThisScreen, EveryDialogFitsTheScreen) {
   }
   {
     const testing::OnModalShown check(measure("About"));
-    app->c.aboutItem->onClick();
+    app->SharedControls().aboutItem->onClick();
     EXPECT_TRUE(check.Acted());
   }
   ASSERT_TRUE(forms->ShowHelp(AppFile("help.html")));

@@ -64,7 +64,7 @@ class QtTripleSearch : public testing::QtKeysFixture {
  protected:
   void PlotFrom(CalendarDate birth, CalendarDate start) {
     testing::SetDates(app->state, birth, start);
-    UpdateCaption(*app);
+    UpdateCaption(app->window, app->forms.Texts(), app->state);
     Press({Alt(Qt::Key_V), Key{Qt::Key_P}});
     ASSERT_EQ(app->state.ScreenMode, Screen::Plot);
   }

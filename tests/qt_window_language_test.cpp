@@ -21,7 +21,7 @@
 #include <string>
 #include <utility>
 
-#include "app/screen_switch.h"
+#include "app/app.h"
 #include "support/command_output.h"
 #include "support/qt_app_fixture.h"
 #include "support/set_dates.h"
@@ -90,7 +90,7 @@ TEST_F(WindowInLanguage, MenusReadoutAndAMessageSpeakTheLanguage) {
   // The plot's readout: each cycle's state is one of the language's state words, and the date
   // is written with the language's name of the month.
   testing::SetDates(app->state, CalendarDate{5, 12, 1990}, CalendarDate{9, 20, 2024});
-  SwitchScreen(*app, Screen::Plot);
+  app->SwitchScreen(Screen::Plot);
   testing::Settle();
   QStringList states;
   for (const char* english : {"High", "Positive-Rising", "Positive-Dropping", "Critical",

@@ -99,7 +99,8 @@ TEST_F(RecentDates, UpdateMovesInsertsAndDrops) {
     f.state().BirthMonth = c.accepted.month;
     f.state().BirthDay = c.accepted.day;
     f.state().BirthYear = c.accepted.year;
-    UpdateRecentDates(*f.app, DateText(c.accepted.month, c.accepted.day, c.accepted.year));
+    UpdateRecentDates(f.app->SharedControls().recentDates, f.app->forms.Texts(), f.state(),
+                      DateText(c.accepted.month, c.accepted.day, c.accepted.year));
     std::vector<std::string> items;
     for (int i = 0; i < 4; ++i) {
       if (f.window().Menu("recentDateItem", i).Shown()) {

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <tuple>
 
-#include "app/screen_switch.h"
+#include "app/app.h"
 #include "support/screen_driver.h"
 
 namespace vel {
@@ -18,8 +18,8 @@ class Screens : public ::testing::Test, public AppFixture {
  protected:
   void SetUp() override {
     Start();
-    app->hooks.helpContents = [this] { ++helpCalls; };
-    app->hooks.about = [this] { ++aboutCalls; };
+    app->SetHelpContents([this] { ++helpCalls; });
+    app->SetAbout([this] { ++aboutCalls; });
   }
   void ExpectWorkingScreen(Screen mode) {
     EXPECT_EQ(state().ScreenMode, mode);
@@ -129,7 +129,7 @@ TEST_F(Screens, HelpAndAboutRunFromTheMainScreenOnly) {
     AppFixture f;
     f.Start();
     int calls = 0;
-    f.app->hooks.helpContents = [&calls] { ++calls; };
+    f.app->SetHelpContents([&calls] { ++calls; });
     ASSERT_TRUE(f.window().ClickMenu(menu));
     f.forms.ProcessEvents();
     EXPECT_FALSE(f.window().PressShortcut("F1")) << menu;
@@ -144,8 +144,8 @@ TEST(ShellAlone, WithoutTheirModulesHelpAndAboutDoNothing) {
   f.app = std::make_unique<App>(f.forms);
   f.app->Load();
   f.forms.ProcessEvents();
-  ASSERT_FALSE(f.app->hooks.helpContents);
-  ASSERT_FALSE(f.app->hooks.about);
+  ASSERT_FALSE(f.app->Hooks().helpContents);
+  ASSERT_FALSE(f.app->Hooks().about);
   EXPECT_TRUE(f.window().ClickMenu("helpContentsItem"));
   EXPECT_TRUE(f.window().ClickMenu("aboutItem"));
   EXPECT_TRUE(f.window().PressShortcut("F1"));
@@ -259,7 +259,7 @@ TEST_F(Screens, ReturningToMainKeepsTheLastTipAndLeavesTheTimerOff) {
   OpenChangeDates(*this);
   ASSERT_TRUE(window().Find("changeDatesOkButton").Click());
   EXPECT_EQ(state().ScreenMode, Screen::Main);
-  EXPECT_EQ(state().TipShown, 2);
+  EXPECT_EQ(app->Tips().Shown(), 2);
   EXPECT_FALSE(window().FindTimer("toolTipTimer").Enabled());
   EXPECT_FALSE(window().Find("toolTipLabel").Shown());
 }

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "app/screen_switch.h"
+#include "app/app.h"
 #include "app/settings_file.h"
 #include "support/app_fixture.h"
 
@@ -19,7 +19,7 @@ TEST_F(Startup, LeavesTheMainScreenShowingWithPaintingOn) {
   Start();
   EXPECT_EQ(state().ScreenMode, Screen::Main);
   EXPECT_TRUE(state().PaintEnabled);
-  EXPECT_EQ(state().TipShown, -1);
+  EXPECT_EQ(app->Tips().Shown(), -1);
   EXPECT_EQ(state().RecentPick, -1);
   EXPECT_EQ(state().Chart.Direction(), 1);
   EXPECT_EQ(kLastJulian, 2524958);
@@ -147,7 +147,7 @@ TEST_F(Startup, DateLabelsAreMeasuredInTheWindowFontWhenChangeDatesOpens) {
   EXPECT_TRUE(measuredIn.empty());
   const FontSpec other{"Courier New", 6, true, false};
   surface().SetDrawingFont(other);
-  SwitchScreen(*app, Screen::ChangeDates);
+  app->SwitchScreen(Screen::ChangeDates);
   struct Case {
     int index;
     Place place;
@@ -293,7 +293,7 @@ TEST_F(Exit, ASignalDuringTheRetryQuestionSavesOnceMore) {
   EXPECT_TRUE(forms.quit);
   ASSERT_EQ(forms.messages.size(), 1u);
   EXPECT_EQ(forms.messages[0].buttons, MessageButtons::RetryCancel);
-  EXPECT_TRUE(app->settings.saved);
+  EXPECT_TRUE(app->Settings().saved);
   EXPECT_EQ(file("bio.ini").substr(0, 10), "5,12,1961\r");  // the birth year changed
 }
 
@@ -314,10 +314,10 @@ TEST_F(Exit, ASaveThatSucceedsAfterAFailureSaysSo) {
     run.forms.writeFailure = "No space left on device";  // the first save only
     run.forms.answers = {c.answer};
     run.window().onClose();
-    EXPECT_TRUE(run.app->settings.saved);
+    EXPECT_TRUE(run.app->Settings().saved);
     ASSERT_FALSE(run.forms.notes.empty());
     EXPECT_EQ(run.forms.notes.back(),
-              "The settings were saved to " + run.app->settings.path + c.note);
+              "The settings were saved to " + run.app->Settings().path + c.note);
   }
 }
 
@@ -329,7 +329,7 @@ TEST_F(Exit, CancelToTheRetryQuestionEndsWithoutSaving) {
   forms.answers = {MessageResult::Cancel};
   window().onClose();
   EXPECT_TRUE(forms.quit);
-  EXPECT_FALSE(app->settings.saved);
+  EXPECT_FALSE(app->Settings().saved);
   EXPECT_EQ(file("bio.ini"), testing::kDefaultSettings);
 }
 
@@ -356,7 +356,7 @@ TEST_F(SettingsPlace, AnInstalledCopyKeepsItsSettingsInTheUsersConfigFolder) {
   forms.writableFolders.clear();  // the application folder belongs to the system
   file("bio.ini") = "1,1,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
   Start();
-  EXPECT_EQ(app->settings.path, forms.configFolder + "bio.ini");
+  EXPECT_EQ(app->Settings().path, forms.configFolder + "bio.ini");
   state().BirthYear = 1991;
   window().onClose();
   EXPECT_EQ(forms.files.at(forms.configFolder + "bio.ini").substr(0, 10), "1,1,1991\r\n");
@@ -366,7 +366,7 @@ TEST_F(SettingsPlace, AnInstalledCopyKeepsItsSettingsInTheUsersConfigFolder) {
 TEST_F(SettingsPlace, AnInstalledCopyNeverWritesIntoItsFolderEvenWhenItCould) {
   file("installed") = "marker";
   Start();
-  EXPECT_EQ(app->settings.path, forms.configFolder + "bio.ini");
+  EXPECT_EQ(app->Settings().path, forms.configFolder + "bio.ini");
   EXPECT_EQ(state().BirthYear, 1990);  // read from the shipped default beside it
   window().onClose();
   EXPECT_EQ(forms.files.count(forms.configFolder + "bio.ini"), 1u);
@@ -380,7 +380,7 @@ TEST_F(SettingsPlace, AnInstalledLayoutNeverWritesIntoItsFolderWithoutTheMarkerT
   file("bio.ini") = "7,4,1985\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
   const auto shipped = forms.files;
   Start();
-  EXPECT_EQ(app->settings.path, forms.configFolder + "bio.ini");
+  EXPECT_EQ(app->Settings().path, forms.configFolder + "bio.ini");
   EXPECT_EQ(state().BirthYear, 1985);  // the shipped file gives the first run's defaults
   state().BirthYear = 1961;
   window().onClose();
@@ -394,7 +394,7 @@ TEST_F(SettingsPlace, ASettingsFileInTheConfigFolderIsReadFirst) {
   forms.files[forms.configFolder + "bio.ini"] = "7,4,1985\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
   Start();
   EXPECT_EQ(state().BirthYear, 1985);
-  EXPECT_EQ(app->settings.path, forms.configFolder + "bio.ini");
+  EXPECT_EQ(app->Settings().path, forms.configFolder + "bio.ini");
 }
 
 // The portable copy's own bio.ini passed over for the one in the configuration folder is said,
@@ -575,7 +575,7 @@ TEST_F(SettingsPlace, ALockThatCannotBeWrittenIsSaidAndTheRunNeverSaves) {
   state().BirthYear = 1991;
   window().onClose();
   EXPECT_EQ(file("bio.ini"), before);
-  EXPECT_FALSE(app->settings.saved);
+  EXPECT_FALSE(app->Settings().saved);
   ASSERT_EQ(forms.messages.size(), 2u);
   EXPECT_NE(forms.messages[1].text.find("The settings were not saved"), std::string::npos)
       << forms.messages[1].text;

@@ -41,35 +41,40 @@ TEST_F(ToolTips, EachButtonsTipShowsAfterTheDelayUnderItsLeftEdge) {
     RecordingControl& tip = f.window().Find("toolTipLabel");
     EXPECT_FALSE(tip.Shown());
     EXPECT_TRUE(f.window().FindTimer("toolTipTimer").Enabled());
-    EXPECT_EQ(f.state().TipPending, c.button);
+    EXPECT_EQ(f.app->Tips().Pending(), c.button);
     ASSERT_TRUE(f.window().FindTimer("toolTipTimer").Tick());
     EXPECT_TRUE(tip.Shown());
     EXPECT_EQ(tip.Caption(), c.text);
     EXPECT_NEAR(tip.GetPlace().left, c.left, 1e-9);
     EXPECT_DOUBLE_EQ(tip.GetPlace().top, 1.0);
-    EXPECT_EQ(f.state().TipShown, c.button);
+    EXPECT_EQ(f.app->Tips().Shown(), c.button);
     EXPECT_FALSE(f.window().FindTimer("toolTipTimer").Enabled());
   }
 }
 
 // A number that is no toolbar button has no tip and is never looked up past the four buttons:
-// the pointer "over" it changes nothing, and a pending one shows no tip when the timer ticks.
+// the pointer "over" it changes nothing, not even a tip that waits for the timer.
 TEST_F(ToolTips, ANumberThatIsNoButtonHasNoTipAndShowsNone) {
   for (const int b : {-32768, -1, 4, 5, 32767}) {
     EXPECT_EQ(ToolTipText(b), "") << b;
-    ToolButtonPointerMove(*app, b);
+    app->Tips().PointerOverButton(b);
     EXPECT_FALSE(TimerOn()) << b;
-    EXPECT_EQ(state().TipPending, 0) << b;
+    EXPECT_EQ(app->Tips().Pending(), 0) << b;
   }
   EXPECT_EQ(ToolTipText(0), "Change Dates");
   EXPECT_EQ(ToolTipText(3), "Help!");
+  // While a button's tip waits, a number that is no button leaves it waiting: the tick shows
+  // that button's tip and no other.
   for (const int pending : {-2, 4, 1000}) {
+    OverToolbar();
     OverButton(1);  // the timer runs
-    state().TipPending = pending;
+    app->Tips().PointerOverButton(pending);
+    EXPECT_EQ(app->Tips().Pending(), 1) << pending;
     ASSERT_TRUE(Tick()) << pending;
-    EXPECT_FALSE(Tip().Shown()) << pending;
+    EXPECT_TRUE(Tip().Shown()) << pending;
+    EXPECT_EQ(Tip().Caption(), "Plot Bio-Rhythms") << pending;
     EXPECT_FALSE(TimerOn()) << pending;
-    EXPECT_EQ(state().TipShown, -1) << pending;
+    EXPECT_EQ(app->Tips().Shown(), 1) << pending;
   }
   // A real button still shows its tip afterwards.
   OverButton(2);
@@ -100,7 +105,7 @@ TEST_F(ToolTips, TheButtonWhoseTipWasShownLastDoesNotShowItAgainDirectly) {
     viaSurface ? OverSurface() : OverToolbar();
     EXPECT_FALSE(Tip().Shown());
     EXPECT_FALSE(TimerOn());
-    EXPECT_EQ(state().TipShown, -1);
+    EXPECT_EQ(app->Tips().Shown(), -1);
     OverButton(1);
     EXPECT_TRUE(TimerOn());
     EXPECT_FALSE(Tip().Shown());

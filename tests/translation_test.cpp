@@ -123,12 +123,12 @@ class PseudoTranslation : public ::testing::Test, public testing::PlotFixture {
   }
 
   std::vector<const MenuItem*> MenuItems() {
-    const Controls& c = app->c;
+    const Controls& c = app->SharedControls();
     std::vector<const MenuItem*> items = {c.viewMenu,        c.changeDatesItem,  c.plotItem,
                                           c.informationItem, c.chartColoursMenu, c.exitItem,
                                           c.helpMenu,        c.helpContentsItem, c.aboutItem};
     for (const MenuItem* item : c.chartColourItems) items.push_back(item);
-    for (const MenuItem* item : c.recentDateItems) {
+    for (const MenuItem* item : c.recentDates.items) {
       if (item->Shown()) items.push_back(item);
     }
     return items;

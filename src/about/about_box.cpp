@@ -18,21 +18,21 @@ constexpr const char* kLogoVectorFileName = "logo.svg";
 }  // namespace
 
 void AboutBox::Load() {
-  const Translator& texts = app_.forms.Texts();
-  Dialog& d = app_.forms.CreateDialog("frmAbout");
+  const Translator& texts = forms_.Texts();
+  Dialog& d = forms_.CreateDialog("frmAbout");
   frmAbout_ = &d;
   //: The About window's title.
   d.SetCaption(texts.Translate("About", "About Vellanor"));
   d.SetColors(kYellow, kYellow);
   double screenWidth = 0, screenHeight = 0;
-  app_.window.ScreenSizeTwips(screenWidth, screenHeight);
+  forms_.MainWindow().ScreenSizeTwips(screenWidth, screenHeight);
   d.SetPlacementTwips(Place{(screenWidth - kAboutWidthTwips) / 2,
                             (screenHeight - kAboutHeightTwips) / 2, kAboutWidthTwips,
                             kAboutHeightTwips});
   // The vector logo draws sharp at every pixel ratio; the bitmap where only it was copied.
-  const std::string vectorLogo = app_.state.AppPath + kLogoVectorFileName;
+  const std::string vectorLogo = appPath_ + kLogoVectorFileName;
   const std::string logo =
-      app_.forms.Files().FileExists(vectorLogo) ? vectorLogo : app_.state.AppPath + kLogoFileName;
+      forms_.Files().FileExists(vectorLogo) ? vectorLogo : appPath_ + kLogoFileName;
   //: What a screen reader calls the maker's logo in the About window.
   const std::string logoName = texts.Translate("About", "Quintaro logo");
   d.AddPicture("logoPicture", Place{120, 120, 2700, 3000}, logo, logoName);
@@ -62,10 +62,10 @@ void AboutBox::Show() {
 
 void AboutBox::VisitWebSite() {
   const std::string address = kMakerWebAddress;
-  if (app_.forms.OpenUrl(address)) return;
-  const Translator& texts = app_.forms.Texts();
+  if (forms_.OpenUrl(address)) return;
+  const Translator& texts = forms_.Texts();
   //: %1 is the maker's web address.
-  app_.forms.ShowMessage(
+  forms_.ShowMessage(
       Substitute(texts.Translate("About",
                                  "An error has occurred trying to go on-line. Try connecting to "
                                  "the internet in your usual manner and connect to:\r\n\r\n%1"),
@@ -99,24 +99,24 @@ std::string HelpPageProblem(const Translator& texts, FileKind kind) {
 
 }  // namespace
 
-void ShowHelpContents(App& app) {
-  const std::string path = DocumentPath(app.forms, app.state.AppPath, kHelpFileName);
+void ShowHelpContents(Forms& forms, const std::string& appPath) {
+  const std::string path = DocumentPath(forms, appPath, kHelpFileName);
   // Only a regular file is handed to the viewer: a FIFO at the page's place would keep the
   // window waiting for a writer that never comes.
-  const FileKind kind = app.forms.Files().KindOf(path);
-  if (kind == FileKind::Regular && app.forms.ShowHelp(path)) return;
-  const Translator& texts = app.forms.Texts();
+  const FileKind kind = forms.Files().KindOf(path);
+  if (kind == FileKind::Regular && forms.ShowHelp(path)) return;
+  const Translator& texts = forms.Texts();
   //: The title of the message that says why the help page was not shown.
   const std::string title = texts.Translate("Help", "Help");
-  app.forms.ShowMessage(Substitute(HelpPageProblem(texts, kind), {path}), MessageButtons::Ok,
-                        MessageIcon::Exclamation, title);
+  forms.ShowMessage(Substitute(HelpPageProblem(texts, kind), {path}), MessageButtons::Ok,
+                    MessageIcon::Exclamation, title);
 }
 
 void InstallAbout(App& app) {
   // The About hook owns the box; the box goes with the App's hooks.
-  auto about = std::make_shared<AboutBox>(app);
-  app.hooks.about = [about] { about->Show(); };
-  app.hooks.helpContents = [&app] { ShowHelpContents(app); };
+  auto about = std::make_shared<AboutBox>(app.forms, app.state.AppPath);
+  app.SetAbout([about] { about->Show(); });
+  app.SetHelpContents([&app] { ShowHelpContents(app.forms, app.state.AppPath); });
 }
 
 }  // namespace vel

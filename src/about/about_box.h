@@ -19,7 +19,9 @@ inline constexpr double kAboutHeightTwips = 3585;
 // Made shared (InstallAbout): the window's web button holds the box weakly.
 class AboutBox : public std::enable_shared_from_this<AboutBox> {
  public:
-  explicit AboutBox(App& app) : app_(app) {}
+  // appPath: the application folder the main window's start-up finds (its logo files), read when
+  // the box is first shown.
+  AboutBox(Forms& forms, const std::string& appPath) : forms_(forms), appPath_(appPath) {}
 
   // The About action: shows the window modally, creating it on first use.
   void Show();
@@ -29,12 +31,13 @@ class AboutBox : public std::enable_shared_from_this<AboutBox> {
  private:
   void Load();
 
-  App& app_;
+  Forms& forms_;
+  const std::string& appPath_;
   Dialog* frmAbout_ = nullptr;
 };
 
 // Help > Contents, F1 and toolbar button 3: the help page in the help window, at its top.
-void ShowHelpContents(App& app);
+void ShowHelpContents(Forms& forms, const std::string& appPath);
 
 // Sets the About and Help Contents hooks of the main window.
 void InstallAbout(App& app);

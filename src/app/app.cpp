@@ -10,7 +10,7 @@
 #include "app/chart_colours_choice.h"
 #include "app/controls_setup.h"
 #include "app/documents.h"
-#include "app/screen_switch.h"
+#include "app/recent_dates.h"
 #include "app/settings_store.h"
 #include "calendar/date_text.h"
 #include "calendar/julian.h"
@@ -46,8 +46,10 @@ App::App(Forms& platform)
     : forms(platform),
       window(platform.MainWindow()),
       surface(window.GetSurface()),
+      c(CreateControls(window, platform.Texts())),
+      tips(c, window, platform.Texts()),
       windowLifetime_(window.Lifetime()) {
-  CreateControls(*this);
+  WireControls();
 }
 
 App::~App() {
@@ -68,8 +70,12 @@ void App::Load() {
   s.AppPath = forms.Files().ApplicationFolder();
   window.SetIcon(s.AppPath + "icon.xpm");
   // Another copy running with the same settings: this one has said so and ends here.
-  if (!ReadSettingsFile(*this)) return;
-  LoadChartColours(*this);
+  if (!ReadSettingsFile(forms, settings, c.recentDates, s)) {
+    MarkEnded();
+    forms.Quit();
+    return;
+  }
+  ColoursChoice().Load();
   FinishLoad(std::nullopt);
 }
 
@@ -83,6 +89,29 @@ void App::LoadWithoutSettings(const CalendarDate& birth, const Place& placementT
   FinishLoad(placementTwips);
 }
 
+void App::SetDates(const CalendarDate& birth, const CalendarDate& start) {
+  AppState& s = state;
+  s.BirthMonth = birth.month;
+  s.BirthDay = birth.day;
+  s.BirthYear = birth.year;
+  s.StartMonth = start.month;
+  s.StartDay = start.day;
+  s.StartYear = start.year;
+}
+
+void App::AcceptDates() {
+  AppState& s = state;
+  s.AcceptedBirth = CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear};
+  UpdateCaption(window, forms.Texts(), s);
+  // The list keeps the English text the settings file stores; its items show the date anew.
+  UpdateRecentDates(c.recentDates, forms.Texts(), s,
+                    DateText(s.BirthMonth, s.BirthDay, s.BirthYear));
+}
+
+ChartColoursChoice App::ColoursChoice() {
+  return ChartColoursChoice{forms, settings, c.chartColourItems, state.Colours};
+}
+
 void App::FinishLoad(const std::optional<Place>& placementTwips) {
   AppState& s = state;
   TakeTodayAsStart(*this);
@@ -91,10 +120,10 @@ void App::FinishLoad(const std::optional<Place>& placementTwips) {
   forms.GetPrinter().SetFont(PrinterFont());
   PlaceWindow(*this, placementTwips);
   surface.SetBackColor(PaletteColor(Palette::White));
-  LayOutControls(*this);
-  UpdateCaption(*this);
-  s.TipShown = -1;
-  ReturnToMain(*this);
+  ForEachScreen([](ScreenPart& part) { part.LayOut(); });
+  UpdateCaption(window, forms.Texts(), state);
+  tips.ShowNone();
+  ReturnToMain();
   s.PaintEnabled = true;
 }
 

@@ -7,38 +7,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "app/controls.h"
 #include "app/screen_part.h"
 #include "app/state.h"
+#include "app/tool_tips.h"
 #include "platform/forms.h"
 
 namespace vel {
 
-// The controls every screen shares, created once at start-up and afterwards only shown, hidden,
-// enabled or disabled: the menus, the toolbar and its tool tip. Each working screen makes and
-// owns its own controls (src/screens).
-struct Controls {
-  vel::Toolbar* Toolbar = nullptr;
-  std::array<ToolButton*, 4> toolButtons{};
-  Control* toolTipLabel = nullptr;
-  Timer* toolTipTimer = nullptr;
-
-  MenuItem* viewMenu = nullptr;
-  MenuItem* changeDatesItem = nullptr;
-  MenuItem* plotItem = nullptr;
-  MenuItem* informationItem = nullptr;
-  MenuItem* chartColoursMenu = nullptr;  // the Chart Colours submenu
-  // Standard, Colour-blind Safe, Dark, in the order of kAllChartColours.
-  std::array<MenuItem*, 3> chartColourItems{};
-  MenuItem* recentDatesSeparator = nullptr;
-  std::array<MenuItem*, kRecentEntries> recentDateItems{};
-  MenuItem* exitSeparator = nullptr;
-  MenuItem* exitItem = nullptr;
-  MenuItem* helpMenu = nullptr;
-  MenuItem* helpContentsItem = nullptr;
-  MenuItem* helpSeparator = nullptr;
-  MenuItem* aboutItem = nullptr;
-};
+struct ChartColoursChoice;
 
 // What the windows beside the main window contribute. Each is optional: an empty hook does
 // nothing.
@@ -76,7 +55,6 @@ class App {
   void LoadWithoutSettings(const CalendarDate& birth, const Place& placementTwips);
   // True once the exit sequence has run; nothing may be drawn or changed afterwards.
   bool Ended() const { return ended_; }
-  void MarkEnded() { ended_ = true; }
 
   // Takes the working screen's object, made once before Load; the App is its one owner, and
   // the screens go before the App's own handlers are taken back. A screen added again replaces
@@ -92,21 +70,68 @@ class App {
     }
   }
 
+  // Enters a working screen (hiding toolbar and menus), or runs a recent-date pick (RecentPick
+  // set) with ChangeDates; Main returns to the main screen. Draws nothing itself: the working
+  // screen is drawn by the repaint that the change of drawing area brings.
+  void SwitchScreen(Screen screen);
+  // The only way the program ends (View > Exit, closing the window, a termination signal):
+  // writes the settings and quits. Runs once; afterwards nothing is drawn or changed.
+  void ExitProgram();
+  // The main screen: the cleared surface under the toolbar and menus, kept as a persistent
+  // image.
+  void ReturnToMain();
+  // The repaint handler: draws the current screen, or nothing while painting is off.
+  void Repaint();
+
+  // The birth and start dates of the chart, as the plot screen takes them when it is entered
+  // (the command line's picture; the Change Dates screen edits them field by field and accepts
+  // them with AcceptDates).
+  void SetDates(const CalendarDate& birth, const CalendarDate& start);
+  // The birth date the state holds becomes the program's own (the one the exit saves while an
+  // edit is refused): the window's caption shows it with the start date, and it goes to the top
+  // of the recent list, whose items are captioned anew.
+  void AcceptDates();
+
+  // The menus, toolbar and tool tip every screen shares, as start-up made them.
+  const Controls& SharedControls() const { return c; }
+  // The toolbar's tool tips.
+  ToolTips& Tips() { return tips; }
+  const ToolTips& Tips() const { return tips; }
+  // The hooks of the windows beside the main window; an empty one does nothing.
+  const ScreenHooks& Hooks() const { return hooks; }
+  void SetHelpContents(Handler show) { hooks.helpContents = std::move(show); }
+  void SetAbout(Handler show) { hooks.about = std::move(show); }
+  // Where the settings are read and written, and whether the exit saved them.
+  const SettingsLocation& Settings() const { return settings; }
+  // A run that saves its settings elsewhere than where start-up found them (a folder of its
+  // own): the exit writes them to path.
+  void SaveSettingsTo(std::string path) { settings.path = std::move(path); }
+
+  // The platform, the main window and its drawing surface, which every screen works with.
   Forms& forms;
   Window& window;
   Surface& surface;
+  // What the program knows; the parts with an owner change through it (the chart's days:
+  // ChartWindow; the dates: SetDates and AcceptDates).
   AppState state;
+
+ private:
   Controls c;
+  ToolTips tips;
   ScreenHooks hooks;
   SettingsLocation settings;
 
- private:
   // Start-up after the settings: the window, its controls and the main screen.
   void FinishLoad(const std::optional<Place>& placementTwips);
+  // The chart colours' choice, on the window's menu items and the state's colours.
+  ChartColoursChoice ColoursChoice();
+  // Wires the menu and toolbar clicks and the window's close and repaint events.
+  void WireControls();
+  void MarkEnded() { ended_ = true; }
   bool ended_ = false;
   std::weak_ptr<const void> windowLifetime_;
   // Last: destroyed first, while everything they reach is still there.
-  std::array<std::unique_ptr<ScreenPart>, 4> screens_;
+  std::array<std::unique_ptr<ScreenPart>, kScreenCount> screens_;
 };
 
 }  // namespace vel

@@ -6,11 +6,10 @@
 
 namespace vel {
 
-void UpdateCaption(App& app) {
-  const AppState& s = app.state;
-  const Translator& texts = app.forms.Texts();
+void UpdateCaption(Window& window, const Translator& texts, const AppState& dates) {
+  const AppState& s = dates;
   //: The window's title: %1 is the birth date, %2 the start date of the chart.
-  app.window.SetCaption(
+  window.SetCaption(
       Substitute(texts.Translate("Window", "Vellanor, Dates:  %1 (Birth), %2 (Start)"),
                  {LongDate(texts, s.BirthMonth, s.BirthDay, s.BirthYear),
                   LongDate(texts, s.StartMonth, s.StartDay, s.StartYear)}));
@@ -20,10 +19,9 @@ std::string RecentCaption(int n, const std::string& text) {
   return "&" + DigitsText(n) + " " + text;
 }
 
-std::string RecentItemCaption(App& app, int entry) {
-  const AppState& s = app.state;
-  const CalendarDate& date = s.RecentDate[static_cast<std::size_t>(entry)];
-  return RecentCaption(entry + 1, LongDate(app.forms.Texts(), date.month, date.day, date.year));
+std::string RecentItemCaption(const Translator& texts, const AppState& state, int entry) {
+  const CalendarDate& date = state.RecentDate[static_cast<std::size_t>(entry)];
+  return RecentCaption(entry + 1, LongDate(texts, date.month, date.day, date.year));
 }
 
 }  // namespace vel

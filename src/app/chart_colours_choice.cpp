@@ -4,12 +4,6 @@
 namespace vel {
 namespace {
 
-void CheckChosenItem(App& app) {
-  for (std::size_t i = 0; i < kAllChartColours.size(); ++i) {
-    app.c.chartColourItems[i]->SetChecked(kAllChartColours[i] == app.state.Colours);
-  }
-}
-
 // Only a regular file is read or replaced: a folder, a FIFO or a device at its place is the
 // user's, and reading a FIFO would wait for ever.
 bool UsablePlace(FileAccess& files, const std::string& path) {
@@ -25,48 +19,49 @@ std::string PreferencesPath(const SettingsLocation& settings) {
   return path.substr(0, path.rfind('/') + 1) + kPreferencesName;
 }
 
-void LoadChartColours(App& app) {
-  app.state.Colours = ChartColours::Standard;
-  const std::string path = PreferencesPath(app.settings);
-  FileAccess& files = app.forms.Files();
+void ChartColoursChoice::CheckChosenItem() {
+  for (std::size_t i = 0; i < kAllChartColours.size(); ++i) {
+    items[i]->SetChecked(kAllChartColours[i] == colours);
+  }
+}
+
+void ChartColoursChoice::Load() {
+  colours = ChartColours::Standard;
+  const std::string path = PreferencesPath(settings);
+  FileAccess& files = forms.Files();
   if (!path.empty() && UsablePlace(files, path)) {
-    const auto name = app.forms.GetPreferences().ReadPreference(path, kChartColoursKey);
-    const auto colours = name ? ChartColoursNamed(*name) : std::nullopt;
-    if (colours) {
-      app.state.Colours = *colours;
+    const auto name = forms.GetPreferences().ReadPreference(path, kChartColoursKey);
+    const auto kept = name ? ChartColoursNamed(*name) : std::nullopt;
+    if (kept) {
+      colours = *kept;
     } else if (name) {
-      app.forms.Note(path + ": the chart colours '" + *name +
-                     "' are unknown; the standard colours are used");
+      forms.Note(path + ": the chart colours '" + *name +
+                 "' are unknown; the standard colours are used");
     }
   }
-  CheckChosenItem(app);
+  CheckChosenItem();
 }
 
-void ChooseChartColours(App& app, ChartColours colours) {
-  if (app.Ended()) return;
-  app.state.Colours = colours;
-  CheckChosenItem(app);
-  const std::string path = PreferencesPath(app.settings);
+void ChartColoursChoice::Choose(ChartColours chosen) {
+  colours = chosen;
+  CheckChosenItem();
+  const std::string path = PreferencesPath(settings);
   if (path.empty()) return;  // no home folder: said at start-up already
   std::string problem;
-  if (!UsablePlace(app.forms.Files(), path)) {
+  if (!UsablePlace(forms.Files(), path)) {
     problem = "it is no regular file";
   } else {
-    problem = app.forms.GetPreferences().WritePreference(path, kChartColoursKey,
-                                                         std::string(ChartColoursName(colours)));
+    problem = forms.GetPreferences().WritePreference(path, kChartColoursKey,
+                                                     std::string(ChartColoursName(chosen)));
   }
   if (!problem.empty()) {
-    app.forms.Note("the chart colours could not be kept in " + path + ": " + problem);
+    forms.Note("the chart colours could not be kept in " + path + ": " + problem);
   }
 }
 
-void InstallChartColoursMenu(App& app) {
-  for (std::size_t i = 0; i < kAllChartColours.size(); ++i) {
-    MenuItem& item = *app.c.chartColourItems[i];
-    item.SetCheckable(true);
-    item.onClick = [&app, colours = kAllChartColours[i]] { ChooseChartColours(app, colours); };
-  }
-  CheckChosenItem(app);
+void ChartColoursChoice::ShowItems() {
+  for (MenuItem* item : items) item->SetCheckable(true);
+  CheckChosenItem();
 }
 
 }  // namespace vel

@@ -9,6 +9,7 @@
 // standard error and the chart goes on in the scheme chosen.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "app/app.h"
@@ -21,13 +22,25 @@ inline constexpr const char* kChartColoursKey = "ChartColours";
 // The preferences file beside the settings file; empty when the settings have no place.
 std::string PreferencesPath(const SettingsLocation& settings);
 
-// Start-up: the scheme the preferences file keeps (standard when there is none), with its menu
-// item checked.
-void LoadChartColours(App& app);
-// A menu item's click: the scheme becomes the chart's, its item alone is checked, and it is
-// written to the preferences file.
-void ChooseChartColours(App& app, ChartColours colours);
-// Sets the three items' handlers.
-void InstallChartColoursMenu(App& app);
+// What the choice works on: the platform's files, preferences and notes, the place of the
+// settings, the three menu items (Standard, Colour-blind Safe, Dark) and the chart's colours.
+struct ChartColoursChoice {
+  Forms& forms;
+  const SettingsLocation& settings;
+  const std::array<MenuItem*, kAllChartColours.size()>& items;
+  ChartColours& colours;
+
+  // Start-up: the scheme the preferences file keeps (standard when there is none), with its
+  // menu item checked.
+  void Load();
+  // A menu item's click: the scheme becomes the chart's, its item alone is checked, and it is
+  // written to the preferences file.
+  void Choose(ChartColours chosen);
+  // Makes the items checkable, with the chosen one checked.
+  void ShowItems();
+
+ private:
+  void CheckChosenItem();
+};
 
 }  // namespace vel

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/chart_colours_choice.h"
-#include "app/screen_switch.h"
+#include "app/controls.h"
 #include "app/tool_tips.h"
 
 namespace vel {
@@ -15,19 +15,15 @@ namespace {
 constexpr double kToolbarHeightTwips = 735;
 constexpr double kToolButtonSizeTwips = 495;
 constexpr double kToolButtonTopTwips = 120;
-constexpr int kToolButtons = 4;
-constexpr std::array<double, kToolButtons> kToolButtonLeftTwips = {120, 600, 1080, 2040};
-constexpr std::array<const char*, kToolButtons> kToolButtonPictures = {"calendar", "chart", "info",
-                                                                       "help"};
+constexpr std::array<double, kToolButtonCount> kToolButtonLeftTwips = {120, 600, 1080, 2040};
+constexpr std::array<const char*, kToolButtonCount> kToolButtonPictures = {"calendar", "chart",
+                                                                           "info", "help"};
 
 // The base font of the window the buttons' captions were sized for: on an 800 x 600 screen.
 constexpr double kDesignBaseFontSize = 13.5;
 
 // The menus' captions; "&" comes before each one's access key, which a translation picks anew.
-void CreateMenus(App& app) {
-  Window& w = app.window;
-  Controls& c = app.c;
-  const Translator& texts = app.forms.Texts();
+void CreateMenus(Window& w, const Translator& texts, Controls& c) {
   c.viewMenu = &w.CreateMenuItem("viewMenu", -1, "", texts.Translate("Menu", "&View"), "");
   c.changeDatesItem = &w.CreateMenuItem("changeDatesItem", -1, "viewMenu",
                                         texts.Translate("Menu", "&Change Dates"), "");
@@ -37,16 +33,16 @@ void CreateMenus(App& app) {
                                         texts.Translate("Menu", "&Bio-Rhythms Information"), "");
   c.chartColoursMenu =
       &w.CreateSubmenu("chartColoursMenu", "viewMenu", texts.Translate("Menu", "Chart C&olours"));
-  const std::array<std::string, 3> colourCaptions = {texts.Translate("Menu", "&Standard"),
-                                                     texts.Translate("Menu", "Colour-&blind Safe"),
-                                                     texts.Translate("Menu", "&Dark")};
+  const std::array<std::string, kAllChartColours.size()> colourCaptions = {
+      texts.Translate("Menu", "&Standard"), texts.Translate("Menu", "Colour-&blind Safe"),
+      texts.Translate("Menu", "&Dark")};
   for (std::size_t i = 0; i < colourCaptions.size(); ++i) {
     c.chartColourItems[i] = &w.CreateMenuItem("chartColourItem", static_cast<int>(i),
                                               "chartColoursMenu", colourCaptions[i], "");
   }
-  c.recentDatesSeparator = &w.CreateMenuItem("recentDatesSeparator", -1, "viewMenu", "-", "");
+  c.recentDates.separator = &w.CreateMenuItem("recentDatesSeparator", -1, "viewMenu", "-", "");
   for (int i = 0; i < kRecentEntries; ++i) {
-    c.recentDateItems[static_cast<std::size_t>(i)] =
+    c.recentDates.items[static_cast<std::size_t>(i)] =
         &w.CreateMenuItem("recentDateItem", i, "viewMenu", "", "");
   }
   c.exitSeparator = &w.CreateMenuItem("exitSeparator", -1, "viewMenu", "-", "");
@@ -59,51 +55,27 @@ void CreateMenus(App& app) {
                                   texts.Translate("Menu", "&About Vellanor"), "");
 
   // The separator and the recent items stay hidden until an entry exists.
-  c.recentDatesSeparator->SetShown(false);
-  for (MenuItem* item : c.recentDateItems) item->SetShown(false);
-
-  c.changeDatesItem->onClick = [&app] { SwitchScreen(app, Screen::ChangeDates); };
-  c.plotItem->onClick = [&app] { SwitchScreen(app, Screen::Plot); };
-  c.informationItem->onClick = [&app] { SwitchScreen(app, Screen::Information); };
-  c.exitItem->onClick = [&app] { ExitProgram(app); };
-  InstallChartColoursMenu(app);
-  for (int i = 0; i < kRecentEntries; ++i) {
-    c.recentDateItems[static_cast<std::size_t>(i)]->onClick = [&app, i] {
-      app.state.RecentPick = i;
-      app.c.changeDatesItem->onClick();
-    };
-  }
-  c.helpContentsItem->onClick = [&app] {
-    if (app.hooks.helpContents) app.hooks.helpContents();
-  };
-  c.aboutItem->onClick = [&app] {
-    if (app.hooks.about) app.hooks.about();
-  };
+  c.recentDates.separator->SetShown(false);
+  for (MenuItem* item : c.recentDates.items) item->SetShown(false);
 }
 
-void CreateToolbar(App& app) {
-  Controls& c = app.c;
-  c.Toolbar = &app.window.GetToolbar();
+void CreateToolbar(Window& w, const Translator& texts, Controls& c) {
+  c.Toolbar = &w.GetToolbar();
   c.Toolbar->SetHeightTwips(kToolbarHeightTwips);
-  for (int i = 0; i < kToolButtons; ++i) {
+  for (int i = 0; i < kToolButtonCount; ++i) {
     const auto index = static_cast<std::size_t>(i);
     c.toolButtons[index] =
-        &app.window.CreateToolButton(i,
-                                     Place{kToolButtonLeftTwips[index], kToolButtonTopTwips,
-                                           kToolButtonSizeTwips, kToolButtonSizeTwips},
-                                     kToolButtonPictures[index]);
-    c.toolButtons[index]->SetSpokenName(ToolTipText(app.forms.Texts(), i));  // what its tip says
+        &w.CreateToolButton(i,
+                            Place{kToolButtonLeftTwips[index], kToolButtonTopTwips,
+                                  kToolButtonSizeTwips, kToolButtonSizeTwips},
+                            kToolButtonPictures[index]);
+    c.toolButtons[index]->SetSpokenName(ToolTipText(texts, i));  // what its tip says
   }
-  c.toolButtons[0]->onClick = [&app] { app.c.changeDatesItem->onClick(); };
-  c.toolButtons[1]->onClick = [&app] { app.c.plotItem->onClick(); };
-  c.toolButtons[2]->onClick = [&app] { app.c.informationItem->onClick(); };
-  c.toolButtons[3]->onClick = [&app] { app.c.helpContentsItem->onClick(); };
 }
 
-void CreateToolTip(App& app) {
-  Controls& c = app.c;
-  c.toolTipLabel = &app.window.CreateLabel("toolTipLabel", -1);
-  c.toolTipTimer = &app.window.CreateTimer("toolTipTimer");
+void CreateToolTip(Window& w, Controls& c) {
+  c.toolTipLabel = &w.CreateLabel("toolTipLabel", -1);
+  c.toolTipTimer = &w.CreateTimer("toolTipTimer");
   c.toolTipLabel->SetAutoSize(true);
   c.toolTipLabel->SetBorder(true);
   c.toolTipLabel->SetBackColor(Rgb{255, 255, 192});
@@ -124,16 +96,43 @@ FontSpec WithWindow(FontSpec font, double baseFontSize) {
   return font;
 }
 
-void CreateControls(App& app) {
-  CreateMenus(app);
-  CreateToolbar(app);
-  CreateToolTip(app);
-  app.window.onClose = [&app] { app.c.exitItem->onClick(); };
-  app.surface.onRepaint = [&app] { Repaint(app); };
+Controls CreateControls(Window& window, const Translator& texts) {
+  Controls c;
+  CreateMenus(window, texts, c);
+  CreateToolbar(window, texts, c);
+  CreateToolTip(window, c);
+  return c;
 }
 
-void LayOutControls(App& app) {
-  app.ForEachScreen([](ScreenPart& screen) { screen.LayOut(); });
+void App::WireControls() {
+  c.changeDatesItem->onClick = [this] { SwitchScreen(Screen::ChangeDates); };
+  c.plotItem->onClick = [this] { SwitchScreen(Screen::Plot); };
+  c.informationItem->onClick = [this] { SwitchScreen(Screen::Information); };
+  c.exitItem->onClick = [this] { ExitProgram(); };
+  for (std::size_t i = 0; i < kAllChartColours.size(); ++i) {
+    c.chartColourItems[i]->onClick = [this, colours = kAllChartColours[i]] {
+      if (!Ended()) ColoursChoice().Choose(colours);
+    };
+  }
+  ColoursChoice().ShowItems();
+  for (int i = 0; i < kRecentEntries; ++i) {
+    c.recentDates.items[static_cast<std::size_t>(i)]->onClick = [this, i] {
+      state.RecentPick = i;
+      c.changeDatesItem->onClick();
+    };
+  }
+  c.helpContentsItem->onClick = [this] {
+    if (hooks.helpContents) hooks.helpContents();
+  };
+  c.aboutItem->onClick = [this] {
+    if (hooks.about) hooks.about();
+  };
+  c.toolButtons[0]->onClick = [this] { c.changeDatesItem->onClick(); };
+  c.toolButtons[1]->onClick = [this] { c.plotItem->onClick(); };
+  c.toolButtons[2]->onClick = [this] { c.informationItem->onClick(); };
+  c.toolButtons[3]->onClick = [this] { c.helpContentsItem->onClick(); };
+  window.onClose = [this] { c.exitItem->onClick(); };
+  surface.onRepaint = [this] { Repaint(); };
 }
 
 }  // namespace vel

@@ -10,12 +10,8 @@ namespace vel {
 // Every push button's caption, on the main window and in the About window.
 inline const FontSpec kButtonFont{"MS Sans Serif", 8.25, true, false};
 
-// Creates the menus, the toolbar and the tool tip and wires the menu and toolbar clicks and the
-// window's close and repaint events to the program.
-void CreateControls(App& app);
-// The place, size and look of every screen's controls, in virtual units; run once the window
-// has its size and base font.
-void LayOutControls(App& app);
+// Creates the menus, the toolbar and the tool tip on the window; the App wires their clicks.
+Controls CreateControls(Window& window, const Translator& texts);
 
 // The window's base font, which the surface draws in unless a screen says otherwise.
 FontSpec WindowFont(double baseFontSize);

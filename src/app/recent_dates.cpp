@@ -22,36 +22,34 @@ int FindEntry(const AppState& s, const std::string& newDateText) {
 }
 
 // Makes room at the top for a date not yet in the list; a full list loses its oldest entry.
-void InsertAtTop(App& app) {
-  AppState& s = app.state;
+void InsertAtTop(const RecentMenu& menu, AppState& s) {
   s.RecentCount += 1;
   if (s.RecentCount > kRecentEntries) {
     s.RecentCount = kRecentEntries;
   } else {
-    if (s.RecentCount == 1) app.c.recentDatesSeparator->SetShown(true);
-    app.c.recentDateItems[static_cast<std::size_t>(s.RecentCount - 1)]->SetShown(true);
+    if (s.RecentCount == 1) menu.separator->SetShown(true);
+    menu.items[static_cast<std::size_t>(s.RecentCount - 1)]->SetShown(true);
   }
   for (int j = s.RecentCount - 1; j >= 1; --j) CopyEntry(s, j - 1, j);
 }
 
 }  // namespace
 
-void UpdateRecentDates(App& app, const std::string& newDateText) {
-  AppState& s = app.state;
+void UpdateRecentDates(const RecentMenu& menu, const Translator& texts, AppState& s,
+                       const std::string& newDateText) {
   const int found = FindEntry(s, newDateText);
   if (found != 0) {
     if (found > 0) {
       for (int j = found - 1; j >= 0; --j) CopyEntry(s, j, j + 1);
     } else {
-      InsertAtTop(app);
+      InsertAtTop(menu, s);
     }
     s.RecentText[0] = newDateText;
     s.RecentDate[0] = CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear};
   }
   for (int j = 0; j < s.RecentCount; ++j) {
-    app.c.recentDateItems[static_cast<std::size_t>(j)]->SetCaption(RecentItemCaption(app, j));
+    menu.items[static_cast<std::size_t>(j)]->SetCaption(RecentItemCaption(texts, s, j));
   }
-  UpdateCaption(app);
 }
 
 void TakeRecentPick(AppState& s) {

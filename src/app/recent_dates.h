@@ -6,13 +6,16 @@
 #include <string>
 
 #include "app/app.h"
+#include "platform/translator.h"
 
 namespace vel {
 
 // Puts newDateText (the date text of the current birth date) with the current birth date parts at
 // the top of the list: an entry with the same text moves up, a new one is inserted and, in a
-// full list, the oldest is dropped. Rewrites the items' captions and the window caption.
-void UpdateRecentDates(App& app, const std::string& newDateText);
+// full list, the oldest is dropped. Rewrites the items' captions (the window's caption is the
+// caller's, which made the date current).
+void UpdateRecentDates(const RecentMenu& menu, const Translator& texts, AppState& s,
+                       const std::string& newDateText);
 
 // The first half of a pick from the View menu (RecentPick names the entry): the entry's date
 // becomes the birth date, and the start date moves up to it when it would lie before it. The

@@ -228,17 +228,17 @@ std::string AnotherMachineQuestion(const std::string& path, const LockDetails& l
       {path, lock.host, lock.lockPath, age});
 }
 
-void ApplyRecentEntry(App& app, int i, const CalendarDate& entry) {
-  AppState& s = app.state;
+void ApplyRecentEntry(const RecentMenu& menu, const Translator& texts, AppState& s, int i,
+                      const CalendarDate& entry) {
   const auto index = static_cast<std::size_t>(i);
   s.RecentDate[index] = entry;
   s.RecentText[index] = DateText(entry.month, entry.day, entry.year);
   if (s.RecentText[index].empty()) return;
   s.RecentCount += 1;
-  app.c.recentDatesSeparator->SetShown(true);
+  menu.separator->SetShown(true);
   // The item number follows the entry's index, not the count.
-  app.c.recentDateItems[index]->SetCaption(RecentItemCaption(app, i));
-  app.c.recentDateItems[index]->SetShown(true);
+  menu.items[index]->SetCaption(RecentItemCaption(texts, s, i));
+  menu.items[index]->SetShown(true);
 }
 
 }  // namespace
@@ -453,16 +453,16 @@ Result<void> SaveSettings(FileAccess& files, SettingsLocation& location, const S
       {path, written.error()}));
 }
 
-bool ReadSettingsFile(App& app) {
-  AppState& s = app.state;
-  const Translator& texts = app.forms.Texts();
-  OpenedSettings opened = OpenSettings(app.forms.Files(), app.state.AppPath, app.settings, texts);
-  if (!opened.note.empty()) app.forms.Note(opened.note);
+bool ReadSettingsFile(Forms& forms, SettingsLocation& settings, const RecentMenu& menu,
+                      AppState& s) {
+  const Translator& texts = forms.Texts();
+  OpenedSettings opened = OpenSettings(forms.Files(), s.AppPath, settings, texts);
+  if (!opened.note.empty()) forms.Note(opened.note);
   if (!opened.takeOverQuestion.empty() &&
-      app.forms.ShowMessage(opened.takeOverQuestion, MessageButtons::TakeOverQuit,
-                            MessageIcon::Exclamation, "Vellanor") == MessageResult::Ok) {
-    app.forms.Files().RemoveAnotherMachinesLock(app.forms.Files().FinalPath(app.settings.path));
-    opened = OpenSettings(app.forms.Files(), app.state.AppPath, app.settings, texts);
+      forms.ShowMessage(opened.takeOverQuestion, MessageButtons::TakeOverQuit,
+                        MessageIcon::Exclamation, "Vellanor") == MessageResult::Ok) {
+    forms.Files().RemoveAnotherMachinesLock(forms.Files().FinalPath(settings.path));
+    opened = OpenSettings(forms.Files(), s.AppPath, settings, texts);
     if (!opened.takeOverQuestion.empty()) {
       //: %1 is the settings file's path.
       opened.message = Substitute(
@@ -471,17 +471,13 @@ bool ReadSettingsFile(App& app) {
               "The lock of the settings in %1 could not be taken over: the copy of Vellanor on "
               "the other machine still holds it.\r\n\r\nThis copy ends without changing "
               "anything."),
-          {app.settings.path});
+          {settings.path});
     }
   }
   if (!opened.message.empty()) {
-    app.forms.ShowMessage(opened.message, MessageButtons::Ok, MessageIcon::Exclamation, "Vellanor");
+    forms.ShowMessage(opened.message, MessageButtons::Ok, MessageIcon::Exclamation, "Vellanor");
   }
-  if (opened.mustEnd) {
-    app.MarkEnded();
-    app.forms.Quit();
-    return false;
-  }
+  if (opened.mustEnd) return false;
   const ParsedSettings& parsed = opened.parsed;
   s.RecentCount = 0;
   s.RecentPick = -1;
@@ -490,14 +486,13 @@ bool ReadSettingsFile(App& app) {
   s.BirthYear = parsed.data.birth.year;
   s.AcceptedBirth = parsed.data.birth;
   for (int i = 0; i < kRecentEntries; ++i) {
-    ApplyRecentEntry(app, i, parsed.data.recent[static_cast<std::size_t>(i)]);
+    ApplyRecentEntry(menu, texts, s, i, parsed.data.recent[static_cast<std::size_t>(i)]);
   }
   return true;
 }
 
-void WriteSettingsFile(App& app) {
-  const AppState& s = app.state;
-  const Translator& texts = app.forms.Texts();
+void WriteSettingsFile(Forms& forms, SettingsLocation& settings, const AppState& s) {
+  const Translator& texts = forms.Texts();
   SettingsData data;
   // The birth date the state holds, unless the Change Dates OK refused it with the start date
   // beside it (the warning is up, or was closed with nothing changed): an edit that was turned
@@ -510,23 +505,23 @@ void WriteSettingsFile(App& app) {
   for (bool failedBefore = false;; failedBefore = true) {
     // A save that start-up ruled out stays ruled out; one that failed may work once the user has
     // freed space or mended the folder. (A platform that is ending by a signal answers Ended.)
-    const bool mayRetry = app.settings.noSave.empty();
-    const Result<void> saved = SaveSettings(app.forms.Files(), app.settings, data, texts);
+    const bool mayRetry = settings.noSave.empty();
+    const Result<void> saved = SaveSettings(forms.Files(), settings, data, texts);
     // What was said of the failure before is put right on the same channel.
     if (saved.ok() && failedBefore) {
       //: A note on standard error after a failed save; %1 is the settings file's path.
-      app.forms.Note(
+      forms.Note(
           Substitute(texts.Translate("Settings", "The settings were saved to %1 on the next try."),
-                     {app.settings.path}));
+                     {settings.path}));
     }
     if (saved.ok()) return;
     const std::string& problem = saved.error();
     if (!mayRetry) {
-      app.forms.ShowMessage(problem, MessageButtons::Ok, MessageIcon::Critical, "Vellanor");
+      forms.ShowMessage(problem, MessageButtons::Ok, MessageIcon::Critical, "Vellanor");
       return;
     }
     //: Follows what went wrong with the save, on a box with Retry and Cancel.
-    const MessageResult answer = app.forms.ShowMessage(
+    const MessageResult answer = forms.ShowMessage(
         problem + "\r\n\r\n" +
             texts.Translate(
                 "Settings",
@@ -536,19 +531,19 @@ void WriteSettingsFile(App& app) {
     if (answer == MessageResult::Ended) {
       // A signal ended the program while the question was up: the user may have put things
       // right first, so the signal's own save is tried once more; a failure now is only said.
-      if (const Result<void> last = SaveSettings(app.forms.Files(), app.settings, data, texts);
+      if (const Result<void> last = SaveSettings(forms.Files(), settings, data, texts);
           !last.ok()) {
         //: %1 says what went wrong with the save.
-        app.forms.ShowMessage(
+        forms.ShowMessage(
             Substitute(texts.Translate("Settings", "A last try as Vellanor ended failed too. %1"),
                        {last.error()}),
             MessageButtons::Ok, MessageIcon::Critical, "Vellanor");
       } else {
         //: A note on standard error after a failed save; %1 is the settings file's path.
-        app.forms.Note(Substitute(texts.Translate("Settings",
-                                                  "The settings were saved to %1 after all, on a "
-                                                  "last try as Vellanor ended."),
-                                  {app.settings.path}));
+        forms.Note(Substitute(texts.Translate("Settings",
+                                              "The settings were saved to %1 after all, on a "
+                                              "last try as Vellanor ended."),
+                              {settings.path}));
       }
       return;
     }

@@ -80,11 +80,13 @@ OpenedSettings OpenSettings(FileAccess& files, const std::string& appPath,
 Result<void> SaveSettings(FileAccess& files, SettingsLocation& location, const SettingsData& data,
                           const Translator& texts = EnglishTexts());
 
-// Reads the birth date and the recent list at start-up; the recent menu items are shown at once.
-// False when this run must end (see OpenSettings): that was said, and this run has ended.
-bool ReadSettingsFile(App& app);
+// Reads the birth date and the recent list at start-up into the state; the recent menu items are
+// shown at once. False when this run must end (see OpenSettings): that was said, and the caller
+// ends the run.
+bool ReadSettingsFile(Forms& forms, SettingsLocation& settings, const RecentMenu& menu,
+                      AppState& s);
 // The birth date and the four recent entries (never the start date). A failure is reported in
 // a message box; the program ends all the same.
-void WriteSettingsFile(App& app);
+void WriteSettingsFile(Forms& forms, SettingsLocation& settings, const AppState& s);
 
 }  // namespace vel

@@ -23,6 +23,7 @@ inline constexpr int kRecentEntries = 4;
 // The screens of the main window: the main screen (the empty surface under the toolbar and
 // menus) and the three working screens.
 enum class Screen : std::int16_t { Main, ChangeDates, Plot, Information };
+inline constexpr std::size_t kScreenCount = 4;
 
 // The six fields of the Change Dates screen, in the order of their labels (dateFieldLabels) and
 // of Tab.
@@ -54,8 +55,6 @@ struct AppState {
   bool PaintEnabled = false;
   Screen ScreenMode = Screen::Main;
   SearchPhase TripleSearchPhase = SearchPhase::Idle;
-  int TipPending = 0;  // the toolbar button whose tip the timer will show
-  int TipShown = 0;    // the toolbar button whose tip shows, or -1 for none
   double BaseFontSize = 0;
   std::optional<DateField> SelectedField;  // none until the Change Dates screen first opens
   bool StartWarning = false;  // the start date warning is up on the Change Dates screen

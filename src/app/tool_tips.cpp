@@ -28,51 +28,45 @@ std::string ToolTipText(const Translator& texts, int button) {
   return texts.TranslateMarked("Toolbar", kTipText[static_cast<std::size_t>(button)]);
 }
 
-void ToolButtonPointerMove(App& app, int b) {
-  AppState& s = app.state;
+void ToolTips::PointerOverButton(int b) {
   // Only a button has a tip: any other number is no place the pointer can be over.
-  if (!IsToolButton(b) || b == s.TipShown) return;
-  app.c.toolTipLabel->SetShown(false);
-  app.c.toolTipTimer->SetEnabled(true);
-  s.TipPending = b;
+  if (!IsToolButton(b) || b == shown_) return;
+  c_.toolTipLabel->SetShown(false);
+  c_.toolTipTimer->SetEnabled(true);
+  pending_ = b;
 }
 
-void ToolbarOrSurfacePointerMove(App& app) {
-  app.state.TipShown = -1;
-  app.c.toolTipTimer->SetEnabled(false);
-  app.c.toolTipLabel->SetShown(false);
+void ToolTips::PointerOffButtons() {
+  shown_ = -1;
+  c_.toolTipTimer->SetEnabled(false);
+  c_.toolTipLabel->SetShown(false);
 }
 
-void Timer1Tick(App& app) {
-  AppState& s = app.state;
-  Controls& c = app.c;
+void ToolTips::Tick() {
   // Nothing new to show; the timer stays enabled.
-  if (s.TipPending == s.TipShown) return;
-  c.toolTipTimer->SetEnabled(false);
-  // A pending number that is no button (the state record is open to every part) shows nothing.
-  if (!IsToolButton(s.TipPending)) return;
-  s.TipShown = s.TipPending;
-  const auto button = static_cast<std::size_t>(s.TipPending);
-  c.toolTipLabel->SetCaption(ToolTipText(app.forms.Texts(), s.TipPending));
+  if (pending_ == shown_) return;
+  c_.toolTipTimer->SetEnabled(false);
+  shown_ = pending_;
+  const auto button = static_cast<std::size_t>(pending_);
+  c_.toolTipLabel->SetCaption(ToolTipText(texts_, pending_));
   // The button's left offset in twips as a share of the window's outer width: the tip
   // starts under the button's left edge, one unit below the toolbar.
-  const double left = c.toolButtons[button]->GetPlaceTwips().left * kVirtualWidth /
-                      app.window.PlacementTwips().width;
-  const double top = c.Toolbar->Top() + c.Toolbar->HeightUnits() + 1;
-  c.toolTipLabel->SetPlace(Place{left, top, 0, 0});
-  c.toolTipLabel->SetShown(true);
+  const double left =
+      c_.toolButtons[button]->GetPlaceTwips().left * kVirtualWidth / window_.PlacementTwips().width;
+  const double top = c_.Toolbar->Top() + c_.Toolbar->HeightUnits() + 1;
+  c_.toolTipLabel->SetPlace(Place{left, top, 0, 0});
+  c_.toolTipLabel->SetShown(true);
 }
 
-void InstallToolTips(App& app) {
-  Controls& c = app.c;
-  for (int b = 0; b < 4; ++b) {
-    c.toolButtons[static_cast<std::size_t>(b)]->onPointerMove = [&app, b] {
-      ToolButtonPointerMove(app, b);
+void ToolTips::Install(Surface& surface) {
+  for (int b = 0; b < kToolButtonCount; ++b) {
+    c_.toolButtons[static_cast<std::size_t>(b)]->onPointerMove = [this, b] {
+      PointerOverButton(b);
     };
   }
-  c.Toolbar->onPointerMove = [&app] { ToolbarOrSurfacePointerMove(app); };
-  app.surface.onPointerMove = [&app] { ToolbarOrSurfacePointerMove(app); };
-  c.toolTipTimer->onTick = [&app] { Timer1Tick(app); };
+  c_.Toolbar->onPointerMove = [this] { PointerOffButtons(); };
+  surface.onPointerMove = [this] { PointerOffButtons(); };
+  c_.toolTipTimer->onTick = [this] { Tick(); };
 }
 
 }  // namespace vel

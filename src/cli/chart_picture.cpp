@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/chart_picture.h"
 
-#include "app/screen_switch.h"
+#include "app/app.h"
 #include "screens/install.h"
 
 namespace vel {
+namespace {
 
+// Puts a loaded app on the plot screen of the request: its dates, its window and its marked
+// day. The next repaint draws it.
 void ShowPlotForPicture(App& app, const PictureRequest& request) {
   AppState& s = app.state;
-  s.BirthMonth = request.birth.month;
-  s.BirthDay = request.birth.day;
-  s.BirthYear = request.birth.year;
-  s.StartMonth = request.start.month;
-  s.StartDay = request.start.day;
-  s.StartYear = request.start.year;
+  app.SetDates(request.birth, request.start);
   s.Colours = request.colours;
-  SwitchScreen(app, Screen::Plot);
+  app.SwitchScreen(Screen::Plot);
   s.Chart.MarkDay(request.marked);
 }
+
+}  // namespace
 
 Result<void> PlotPictureWriter::WritePicture(const PictureRequest& request) const {
   const std::unique_ptr<PictureWindow> window = windows_.Open();

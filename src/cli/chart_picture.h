@@ -44,8 +44,4 @@ class PlotPictureWriter : public PictureWriter {
   const PictureWindows& windows_;
 };
 
-// Puts a loaded app on the plot screen of the request: its dates, its window and its marked
-// day. The next repaint draws it.
-void ShowPlotForPicture(App& app, const PictureRequest& request);
-
 }  // namespace vel

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Accepting the edited dates, and the warning when the start date lies before the birth date.
+#include "app/app.h"
 #include "app/caption.h"
 #include "app/dates.h"
 #include "app/recent_dates.h"
-#include "app/screen_switch.h"
 #include "app/text_grid.h"
 #include "calendar/date_text.h"
 #include "screens/change_dates.h"
@@ -74,17 +74,14 @@ void ChangeDatesScreen::AcceptDates() {
     s.StartWarning = true;
     return;
   }
-  s.AcceptedBirth = CalendarDate{s.BirthMonth, s.BirthDay, s.BirthYear};
   // A pick from the recent list runs this without the screen being shown.
   const bool onScreen = s.RecentPick == -1;
   if (onScreen) {
     HighlightField(s.SelectedField, kFieldNormal);
     HideEditor();
   }
-  UpdateCaption(app_);
-  // The list keeps the English text the settings file stores; its items show the date anew.
-  UpdateRecentDates(app_, DateText(s.BirthMonth, s.BirthDay, s.BirthYear));
-  if (onScreen) ReturnToMain(app_);
+  app_.AcceptDates();
+  if (onScreen) app_.ReturnToMain();
   s.RecentPick = -1;
 }
 

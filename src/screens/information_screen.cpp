@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/app.h"
 #include "app/controls_setup.h"
 #include "app/documents.h"
 #include "app/fixed_settings.h"
-#include "app/screen_switch.h"
 #include "app/text_grid.h"
 #include "calendar/date_text.h"
 #include "screens/printing.h"
@@ -114,7 +114,7 @@ void InformationScreen::InstructDone() {
   c_.instructionOkButton->SetShown(false);
   c_.instructionPrintButton->SetShown(false);
   EraseBox(app_.surface, 1, 30, 25, 49);
-  ReturnToMain(app_);
+  app_.ReturnToMain();
 }
 
 void InformationScreen::InstructPrint() {

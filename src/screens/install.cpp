@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "about/about_box.h"
-#include "app/tool_tips.h"
 #include "screens/change_dates.h"
 #include "screens/information_screen.h"
 #include "screens/plot_screen.h"
@@ -12,7 +11,7 @@
 namespace vel {
 
 void InstallScreens(App& app) {
-  InstallToolTips(app);
+  app.Tips().Install(app.surface);
   // In this order the screens make their controls, and Tab meets them so within each screen.
   app.AddScreen(Screen::Information, std::make_unique<InformationScreen>(app));
   app.AddScreen(Screen::ChangeDates, std::make_unique<ChangeDatesScreen>(app));

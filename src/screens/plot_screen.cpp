@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "app/controls_setup.h"
 #include "app/local_dates.h"
-#include "app/screen_switch.h"
 #include "calendar/julian.h"
 #include "calendar/month_tables.h"
 #include "cycles/cycle_state.h"
@@ -153,7 +153,7 @@ void PlotScreen::Leave() {
   app_.surface.SetBackColor(PaletteColor(Palette::White));
   app_.surface.ClearSurface();
   app_.surface.SetAccessibleText("");
-  ReturnToMain(app_);
+  app_.ReturnToMain();
 }
 
 PlotScreen& PlotScreenOf(const App& app) {

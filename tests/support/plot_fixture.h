@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_switch.h"
+#include "app/app.h"
 #include "calendar/julian.h"
 #include "support/app_fixture.h"
 #include "support/set_dates.h"
@@ -20,7 +20,7 @@ struct PlotFixture : AppFixture {
     if (!app) Start();
     AppState& s = state();
     testing::SetDates(s, birth, start);
-    SwitchScreen(*app, Screen::Plot);
+    app->SwitchScreen(Screen::Plot);
     forms.ProcessEvents();
   }
   // The plot screen with its window starting on a day given relative to the birth day.

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "app/local_dates.h"
-#include "app/screen_switch.h"
 #include "app/text_grid.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_main_window.h"
@@ -195,7 +195,7 @@ inline std::vector<std::string> AllTextMisfits(QtAppFixture& fixture) {
   add("main screen", ShownTextMisfits(window));
 
   SetDates(app.state, CalendarDate{5, 12, 1990}, CalendarDate{9, 28, 2024});
-  SwitchScreen(app, Screen::ChangeDates);
+  app.SwitchScreen(Screen::ChangeDates);
   Settle();
   add("change dates", ShownTextMisfits(window));
   // The words of the language the program runs in: every month, weekday and state word, and
@@ -231,13 +231,13 @@ inline std::vector<std::string> AllTextMisfits(QtAppFixture& fixture) {
   ChangeDatesScreenOf(app).Parts().changeDatesOkButton->onClick();
   Settle();
 
-  SwitchScreen(app, Screen::Plot);
+  app.SwitchScreen(Screen::Plot);
   Settle();
   add("plot", ShownTextMisfits(window));
   // The panel draws the birth date's weekday and date: each month's, on a two-digit day.
   for (int month = 1; month <= 12; ++month) {
     SetDates(app.state, CalendarDate{month, 28, 1990}, CalendarDate{9, 28, 2024});
-    SwitchScreen(app, Screen::Plot);
+    app.SwitchScreen(Screen::Plot);
     Settle();
     add("plot", DrawnTextMisfits(app, window.SurfaceWidget()));
   }
@@ -253,7 +253,7 @@ inline std::vector<std::string> AllTextMisfits(QtAppFixture& fixture) {
   PlotScreenOf(app).Parts().plotOkButton->onClick();
   Settle();
 
-  SwitchScreen(app, Screen::Information);
+  app.SwitchScreen(Screen::Information);
   Settle();
   add("information", ShownTextMisfits(window));
   InformationScreenOf(app).Parts().instructionOkButton->onClick();
@@ -270,7 +270,7 @@ inline std::vector<std::string> AllTextMisfits(QtAppFixture& fixture) {
     add("about", ShownTextMisfits(*about));
     if (auto* ok = about->findChild<QPushButton*>("okButton")) ok->click();
   });
-  app.c.aboutItem->onClick();
+  app.SharedControls().aboutItem->onClick();
   Settle();
   return misfits;
 }
