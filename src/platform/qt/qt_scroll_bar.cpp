@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_scroll_bar.h"
 
+#include <QBackingStore>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 
 #include "platform/qt/qt_accessible_role.h"
 
@@ -102,9 +107,50 @@ void QtScrollBar::keyPressEvent(QKeyEvent* event) {
 }
 
 void QtScrollBar::paintEvent(QPaintEvent* event) {
+  if (PictureIsCurrent() && PaintsIntoWindow()) {
+    // Copied in device pixels, rectangle by rectangle, as the surface copies its image.
+    QPainter painter(this);
+    const int ratio = pictureLook_.ratio;
+    painter.setWorldTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio));
+    for (const QRect& area : event->region()) {
+      const QRect device(area.topLeft() * ratio, area.size() * ratio);
+      painter.setClipRect(device);
+      painter.drawImage(device.topLeft(), picture_, device);
+    }
+    return;
+  }
   QScrollBar::paintEvent(event);
   if (StyleIsFusion()) DrawArrows(event->region());
   if (hasFocus()) DrawFocusMark(*this, MarkInset());
+  if ((QRegion(rect()) - event->region()).isEmpty()) KeepShownPicture();
+}
+
+bool QtScrollBar::PaintsIntoWindow() {
+  QBackingStore* store = backingStore();
+  if (store == nullptr) return false;
+  // A picture of the bar (grab, render) is painted afresh, never copied. The painter names the
+  // bar as its device; its engine paints on where the paint goes.
+  const QPainter painter(this);
+  return painter.paintEngine() != nullptr &&
+         painter.paintEngine()->paintDevice() == store->paintDevice();
+}
+
+void QtScrollBar::KeepShownPicture() {
+  picture_ = QImage();
+  const std::optional<Look> look = PictureLook();
+  if (!look || !PaintsIntoWindow()) return;
+  QPaintDevice* shown = backingStore()->paintDevice();
+  if (shown->devType() != QInternal::Image) return;
+  const auto& window = *static_cast<QImage*>(shown);
+  if (window.depth() != 32) return;
+  // Taken from the window itself: the style's gradients round otherwise on other rows of
+  // another image.
+  const QRect device(mapTo(this->window(), QPoint(0, 0)) * look->ratio, size() * look->ratio);
+  if (!window.rect().contains(device)) return;
+  picture_ = window.copy(device);
+  picture_.setDevicePixelRatio(1);
+  pictureThumb_ = ThumbRect();
+  pictureLook_ = *look;
 }
 
 bool QtScrollBar::StyleIsFusion() const {
@@ -177,12 +223,99 @@ void QtScrollBar::sliderChange(SliderChange change) {
   if (change != SliderValueChange || atEnd || wasAtEnd_ || thumb_.isNull() ||
       thumbBarSize_ != size()) {
     QScrollBar::sliderChange(change);
+    picture_ = QImage();
   } else if (thumb != thumb_) {
-    update(ChangedByThumbMove(thumb_, thumb));
+    // The picture, where there is one, comes to show the thumb's new place. A move along
+    // plain track without one paints the bar whole, and the picture is kept from the window.
+    if (MoveThumbInPicture(thumb)) {
+      update(ChangedByThumbMove(thumb_, thumb));
+    } else {
+      picture_ = QImage();
+      if (AlongPlainTrack(thumb_, thumb) && PictureLook()) {
+        update();
+      } else {
+        update(ChangedByThumbMove(thumb_, thumb));
+      }
+    }
   }
   thumb_ = thumb;
   thumbBarSize_ = size();
   wasAtEnd_ = atEnd;
+}
+
+std::optional<QtScrollBar::Look> QtScrollBar::PictureLook() const {
+  const double ratio = devicePixelRatioF();
+  if (!isVisible() || !StyleIsFusion() || orientation() != Qt::Horizontal || underMouse() ||
+      isSliderDown() || QGuiApplication::mouseButtons() != Qt::NoButton ||
+      ratio != std::round(ratio) || ratio < 1) {
+    return std::nullopt;
+  }
+  return Look{size(),
+              static_cast<int>(ratio),
+              hasFocus(),
+              isEnabled(),
+              isActiveWindow(),
+              palette().cacheKey(),
+              style(),
+              minimum(),
+              maximum(),
+              pageStep(),
+              ThumbRect().width()};
+}
+
+bool QtScrollBar::PictureIsCurrent() const {
+  if (picture_.isNull() || pictureThumb_ != ThumbRect()) return false;
+  const std::optional<Look> look = PictureLook();
+  return look && *look == pictureLook_;
+}
+
+int QtScrollBar::PlainTrackBeside(const QRect& from, const QRect& to) const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  // Plain track: the groove between the arrow buttons, where every column looks alike, short of
+  // its ends, where the buttons' frames and shade reach in as the thumb's do.
+  const QRect groove =
+      style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, this);
+  const int first = groove.left() + kThumbMargin, last = groove.right() - kThumbMargin;
+  const int left = std::min(from.left(), to.left()) - kThumbMargin;
+  const int right = std::max(from.right(), to.right()) + kThumbMargin;
+  if (left < first || right > last) return -1;
+  if (left - 1 >= first) return left - 1;
+  return right + 1 <= last ? right + 1 : -1;
+}
+
+bool QtScrollBar::AlongPlainTrack(const QRect& from, const QRect& to) const {
+  return from.width() == to.width() && from.y() == to.y() && from.height() == to.height() &&
+         PlainTrackBeside(from, to) >= 0;
+}
+
+bool QtScrollBar::MoveThumbInPicture(const QRect& to) {
+  if (picture_.isNull()) return false;
+  const QRect from = pictureThumb_;
+  const std::optional<Look> look = PictureLook();
+  if (!look || !(*look == pictureLook_) || !AlongPlainTrack(from, to)) return false;
+  const int fromLeft = from.left() - kThumbMargin, fromRight = from.right() + kThumbMargin;
+  const int toLeft = to.left() - kThumbMargin;
+  const int track = PlainTrackBeside(from, to);
+  const int s = look->ratio;
+  const QImage thumb =
+      picture_.copy(fromLeft * s, 0, (fromRight - fromLeft + 1) * s, picture_.height());
+  for (int y = 0; y < picture_.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(picture_.scanLine(y));
+    for (int k = 0; k < s; ++k) {
+      const QRgb plain = row[static_cast<std::ptrdiff_t>(track) * s + k];
+      for (int x = fromLeft * s + k; x < (fromRight + 1) * s; x += s) row[x] = plain;
+    }
+    const auto* moved = reinterpret_cast<const QRgb*>(thumb.constScanLine(y));
+    std::copy(moved, moved + thumb.width(), row + static_cast<std::ptrdiff_t>(toLeft) * s);
+  }
+  pictureThumb_ = to;
+  return true;
+}
+
+void QtScrollBar::resizeEvent(QResizeEvent* event) {
+  picture_ = QImage();
+  QScrollBar::resizeEvent(event);
 }
 
 void QtScrollBar::contextMenuEvent(QContextMenuEvent* event) {
@@ -195,6 +328,7 @@ void QtScrollBar::hideEvent(QHideEvent* event) {
 }
 
 void QtScrollBar::changeEvent(QEvent* event) {
+  picture_ = QImage();
   if (event->type() == QEvent::EnabledChange && !isEnabled()) DropHeldThumb();
   if (event->type() == QEvent::PaletteChange) HideStyleArrows();
   QScrollBar::changeEvent(event);
