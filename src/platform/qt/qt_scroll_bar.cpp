@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_scroll_bar.h"
 
-#include <QBackingStore>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 #include "platform/qt/qt_accessible_role.h"
+#include "platform/qt/qt_shown_picture.h"
 
 namespace vel {
 namespace {
@@ -107,48 +105,21 @@ void QtScrollBar::keyPressEvent(QKeyEvent* event) {
 }
 
 void QtScrollBar::paintEvent(QPaintEvent* event) {
-  if (PictureIsCurrent() && PaintsIntoWindow()) {
-    // Copied in device pixels, rectangle by rectangle, as the surface copies its image.
-    QPainter painter(this);
-    const int ratio = pictureLook_.ratio;
-    painter.setWorldTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio));
-    for (const QRect& area : event->region()) {
-      const QRect device(area.topLeft() * ratio, area.size() * ratio);
-      painter.setClipRect(device);
-      painter.drawImage(device.topLeft(), picture_, device);
-    }
+  if (PictureIsCurrent() && PaintsIntoWindow(*this)) {
+    PaintFromPicture(*this, picture_, event->region(), pictureLook_.ratio);
     return;
   }
   QScrollBar::paintEvent(event);
   if (StyleIsFusion()) DrawArrows(event->region());
   if (hasFocus()) DrawFocusMark(*this, MarkInset());
-  if ((QRegion(rect()) - event->region()).isEmpty()) KeepShownPicture();
-}
-
-bool QtScrollBar::PaintsIntoWindow() {
-  QBackingStore* store = backingStore();
-  if (store == nullptr) return false;
-  // A picture of the bar (grab, render) is painted afresh, never copied. The painter names the
-  // bar as its device; its engine paints on where the paint goes.
-  const QPainter painter(this);
-  return painter.paintEngine() != nullptr &&
-         painter.paintEngine()->paintDevice() == store->paintDevice();
+  if (PaintsWhole(*this, event->region())) KeepShownPicture();
 }
 
 void QtScrollBar::KeepShownPicture() {
   picture_ = QImage();
   const std::optional<Look> look = PictureLook();
-  if (!look || !PaintsIntoWindow()) return;
-  QPaintDevice* shown = backingStore()->paintDevice();
-  if (shown->devType() != QInternal::Image) return;
-  const auto& window = *static_cast<QImage*>(shown);
-  if (window.depth() != 32) return;
-  // Taken from the window itself: the style's gradients round otherwise on other rows of
-  // another image.
-  const QRect device(mapTo(this->window(), QPoint(0, 0)) * look->ratio, size() * look->ratio);
-  if (!window.rect().contains(device)) return;
-  picture_ = window.copy(device);
-  picture_.setDevicePixelRatio(1);
+  if (!look) return;
+  picture_ = ShownPicture(*this);
   pictureThumb_ = ThumbRect();
   pictureLook_ = *look;
 }
@@ -244,23 +215,13 @@ void QtScrollBar::sliderChange(SliderChange change) {
 }
 
 std::optional<QtScrollBar::Look> QtScrollBar::PictureLook() const {
-  const double ratio = devicePixelRatioF();
+  const int ratio = WholePixelRatio(*this);
   if (!isVisible() || !StyleIsFusion() || orientation() != Qt::Horizontal || underMouse() ||
-      isSliderDown() || QGuiApplication::mouseButtons() != Qt::NoButton ||
-      ratio != std::round(ratio) || ratio < 1) {
+      isSliderDown() || QGuiApplication::mouseButtons() != Qt::NoButton || ratio == 0) {
     return std::nullopt;
   }
-  return Look{size(),
-              static_cast<int>(ratio),
-              hasFocus(),
-              isEnabled(),
-              isActiveWindow(),
-              palette().cacheKey(),
-              style(),
-              minimum(),
-              maximum(),
-              pageStep(),
-              ThumbRect().width()};
+  return Look{size(),  ratio,     hasFocus(), isEnabled(), isActiveWindow(),   palette().cacheKey(),
+              style(), minimum(), maximum(),  pageStep(),  ThumbRect().width()};
 }
 
 bool QtScrollBar::PictureIsCurrent() const {

@@ -98,8 +98,6 @@ class QtScrollBar : public WidgetControl<QScrollBar, ScrollBar> {
   std::optional<Look> PictureLook() const;
   // Keeps what the window shows of the bar, just painted whole, as its picture.
   void KeepShownPicture();
-  // Whether the paint under way goes to the window (not to a grab of the bar).
-  bool PaintsIntoWindow();
   // Whether a thumb moved from one place to another, keeping its length, lies on plain track
   // at both (the groove's columns, which all look alike), with a column of it beside both.
   bool AlongPlainTrack(const QRect& from, const QRect& to) const;
