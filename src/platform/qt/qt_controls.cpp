@@ -47,6 +47,9 @@ void QtLabel::FontChanged() {
 }
 
 void QtLabel::SetCaption(const std::string& caption) {
+  // A marker step sets every readout label, and most keep their state word: the same caption
+  // changes nothing of the label, its name or its fitting.
+  if (caption == caption_ && !caption.empty()) return;
   caption_ = caption;
   captionText_ = ToQString(caption);
   setText(captionText_);
