@@ -3,6 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QShortcutEvent>
 #include <QTimer>
@@ -126,13 +127,16 @@ std::optional<QtLabel::Look> QtLabel::PictureLook() const {
 
 void QtLabel::paintEvent(QPaintEvent* event) {
   const std::optional<Look> look = PictureLook();
-  if (look && PaintsIntoWindow(*this)) {
+  if (look) {
     const auto kept = std::find_if(kept_.begin(), kept_.end(), [&look](const KeptPicture& shown) {
       return shown.look == *look;
     });
     if (kept != kept_.end()) {
-      PaintFromPicture(*this, kept->picture, event->region(), look->ratio);
-      return;
+      QPainter painter(this);
+      if (PaintsIntoWindow(*this, painter)) {
+        PaintFromPicture(painter, kept->picture, event->region(), look->ratio);
+        return;
+      }
     }
   }
   QLabel::paintEvent(event);

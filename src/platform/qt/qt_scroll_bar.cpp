@@ -105,9 +105,12 @@ void QtScrollBar::keyPressEvent(QKeyEvent* event) {
 }
 
 void QtScrollBar::paintEvent(QPaintEvent* event) {
-  if (PictureIsCurrent() && PaintsIntoWindow(*this)) {
-    PaintFromPicture(*this, picture_, event->region(), pictureLook_.ratio);
-    return;
+  if (PictureIsCurrent()) {
+    QPainter painter(this);
+    if (PaintsIntoWindow(*this, painter)) {
+      PaintFromPicture(painter, picture_, event->region(), pictureLook_.ratio);
+      return;
+    }
   }
   QScrollBar::paintEvent(event);
   if (StyleIsFusion()) DrawArrows(event->region());
@@ -117,10 +120,11 @@ void QtScrollBar::paintEvent(QPaintEvent* event) {
 
 void QtScrollBar::KeepShownPicture() {
   picture_ = QImage();
-  const std::optional<Look> look = PictureLook();
+  const QRect thumb = ThumbRect();
+  const std::optional<Look> look = PictureLook(thumb);
   if (!look) return;
   picture_ = ShownPicture(*this);
-  pictureThumb_ = ThumbRect();
+  pictureThumb_ = thumb;
   pictureLook_ = *look;
 }
 
@@ -202,7 +206,7 @@ void QtScrollBar::sliderChange(SliderChange change) {
       update(ChangedByThumbMove(thumb_, thumb));
     } else {
       picture_ = QImage();
-      if (AlongPlainTrack(thumb_, thumb) && PictureLook()) {
+      if (AlongPlainTrack(thumb_, thumb) && PictureLook(thumb)) {
         update();
       } else {
         update(ChangedByThumbMove(thumb_, thumb));
@@ -214,19 +218,21 @@ void QtScrollBar::sliderChange(SliderChange change) {
   wasAtEnd_ = atEnd;
 }
 
-std::optional<QtScrollBar::Look> QtScrollBar::PictureLook() const {
+std::optional<QtScrollBar::Look> QtScrollBar::PictureLook(const QRect& thumb) const {
   const int ratio = WholePixelRatio(*this);
   if (!isVisible() || !StyleIsFusion() || orientation() != Qt::Horizontal || underMouse() ||
       isSliderDown() || QGuiApplication::mouseButtons() != Qt::NoButton || ratio == 0) {
     return std::nullopt;
   }
-  return Look{size(),  ratio,     hasFocus(), isEnabled(), isActiveWindow(),   palette().cacheKey(),
-              style(), minimum(), maximum(),  pageStep(),  ThumbRect().width()};
+  return Look{size(),  ratio,     hasFocus(), isEnabled(), isActiveWindow(), palette().cacheKey(),
+              style(), minimum(), maximum(),  pageStep(),  thumb.width()};
 }
 
 bool QtScrollBar::PictureIsCurrent() const {
-  if (picture_.isNull() || pictureThumb_ != ThumbRect()) return false;
-  const std::optional<Look> look = PictureLook();
+  if (picture_.isNull()) return false;
+  const QRect thumb = ThumbRect();
+  if (pictureThumb_ != thumb) return false;
+  const std::optional<Look> look = PictureLook(thumb);
   return look && *look == pictureLook_;
 }
 
@@ -253,7 +259,7 @@ bool QtScrollBar::AlongPlainTrack(const QRect& from, const QRect& to) const {
 bool QtScrollBar::MoveThumbInPicture(const QRect& to) {
   if (picture_.isNull()) return false;
   const QRect from = pictureThumb_;
-  const std::optional<Look> look = PictureLook();
+  const std::optional<Look> look = PictureLook(to);
   if (!look || !(*look == pictureLook_) || !AlongPlainTrack(from, to)) return false;
   const int fromLeft = from.left() - kThumbMargin, fromRight = from.right() + kThumbMargin;
   const int toLeft = to.left() - kThumbMargin;

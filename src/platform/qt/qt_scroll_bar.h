@@ -93,9 +93,10 @@ class QtScrollBar : public WidgetControl<QScrollBar, ScrollBar> {
     int min = 0, max = 0, page = 0, thumbWidth = 0;
     bool operator==(const Look&) const = default;
   };
-  // The look now, or nothing where the bar's picture cannot stand for its painting: another
-  // style, the pointer over it or a button held, a fractional pixel ratio.
-  std::optional<Look> PictureLook() const;
+  // The look now, with the thumb where it is, or nothing where the bar's picture cannot stand
+  // for its painting: another style, the pointer over it or a button held, a fractional pixel
+  // ratio.
+  std::optional<Look> PictureLook(const QRect& thumb) const;
   // Keeps what the window shows of the bar, just painted whole, as its picture.
   void KeepShownPicture();
   // Whether a thumb moved from one place to another, keeping its length, lies on plain track

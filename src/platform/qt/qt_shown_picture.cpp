@@ -8,12 +8,10 @@
 
 namespace vel {
 
-bool PaintsIntoWindow(QWidget& widget) {
+bool PaintsIntoWindow(QWidget& widget, const QPainter& painter) {
   QBackingStore* store = widget.backingStore();
-  if (store == nullptr) return false;
   // The painter names the widget as its device; its engine paints on where the paint goes.
-  const QPainter painter(&widget);
-  return painter.paintEngine() != nullptr &&
+  return store != nullptr && painter.paintEngine() != nullptr &&
          painter.paintEngine()->paintDevice() == store->paintDevice();
 }
 
@@ -23,7 +21,8 @@ bool PaintsWhole(const QWidget& widget, const QRegion& region) {
 
 QImage ShownPicture(QWidget& widget) {
   const int ratio = WholePixelRatio(widget);
-  if (ratio == 0 || !PaintsIntoWindow(widget)) return {};
+  if (ratio == 0) return {};
+  if (const QPainter painter(&widget); !PaintsIntoWindow(widget, painter)) return {};
   QPaintDevice* shown = widget.backingStore()->paintDevice();
   if (shown->devType() != QInternal::Image) return {};
   const auto& window = *static_cast<QImage*>(shown);
@@ -35,9 +34,8 @@ QImage ShownPicture(QWidget& widget) {
   return picture;
 }
 
-void PaintFromPicture(QWidget& widget, const QImage& picture, const QRegion& region, int ratio) {
+void PaintFromPicture(QPainter& painter, const QImage& picture, const QRegion& region, int ratio) {
   // Copied in device pixels, rectangle by rectangle, as the surface copies its image.
-  QPainter painter(&widget);
   painter.setWorldTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio));
   for (const QRect& area : region) {
     const QRect device(area.topLeft() * ratio, area.size() * ratio);

@@ -9,20 +9,21 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QRegion>
 #include <QWidget>
 
 namespace vel {
 
-// Whether the paint under way on widget goes to its window (not to a grab of it).
-bool PaintsIntoWindow(QWidget& widget);
+// Whether the paint under way on widget, by painter, goes to its window (not to a grab of it).
+bool PaintsIntoWindow(QWidget& widget, const QPainter& painter);
 // Whether a paint of region paints all of widget.
 bool PaintsWhole(const QWidget& widget, const QRegion& region);
 // What the window shows of widget now, at device pixels; null where the window keeps no image
 // of 32-bit pixels or the paint under way does not go to it. Taken inside the widget's paint.
 QImage ShownPicture(QWidget& widget);
-// Paints region of widget from picture, taken at the pixel ratio ratio.
-void PaintFromPicture(QWidget& widget, const QImage& picture, const QRegion& region, int ratio);
+// Paints region of the widget painter paints on from picture, taken at the pixel ratio ratio.
+void PaintFromPicture(QPainter& painter, const QImage& picture, const QRegion& region, int ratio);
 // The widget's pixel ratio where it is a whole number, else 0: a picture at a fractional ratio
 // does not map onto the widget's logical pixels.
 int WholePixelRatio(const QWidget& widget);
