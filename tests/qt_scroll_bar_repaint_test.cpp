@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,47 @@ TEST_F(QtScrollBarRepaint, TheShownBarMatchesAFreshPaintAfterEveryChange) {
     control->SetPlace(place);
     testing::Settle();
     stepThrough(c.valuesAfter);
+  }
+}
+
+// Stepped a value at a time, as keys and a marker's steps step it, a bar shows each new place of
+// its thumb from what it showed before (the thumb's columns moved, the track's drawn where it
+// left): every step, from end to end and back, with the focus and without, must show the bar
+// as painted afresh.
+TEST_F(QtScrollBarRepaint, SingleStepsFromEndToEndMatchAFreshPaint) {
+  Start();
+  SwitchScreen(*app, Screen::Plot);
+  testing::Settle();
+  for (const char* name : {"dayScrollBar", "windowScrollBar"}) {
+    auto* bar = window().SurfaceWidget().findChild<QScrollBar*>(name);
+    ASSERT_NE(bar, nullptr) << name;
+    for (const bool focused : {true, false}) {
+      if (focused) {
+        bar->setFocus();
+      } else {
+        window().SurfaceWidget().setFocus();
+      }
+      testing::Settle();
+      ASSERT_EQ(bar->hasFocus(), focused) << name;
+      // The window bar's range is long: its thumb moves by a pixel or so a large change.
+      const int step = std::max(bar->singleStep(), (bar->maximum() - bar->minimum()) / 300);
+      std::vector<int> values;
+      for (int value = bar->minimum(); value <= bar->maximum(); value += step) {
+        values.push_back(value);
+      }
+      values.push_back(bar->maximum());
+      const std::vector<int> there = values;
+      values.insert(values.end(), there.rbegin(), there.rend());
+      int mismatches = 0;
+      for (const int value : values) {
+        bar->setValue(value);
+        testing::Settle();
+        if (testing::ShownInWindow(*bar) != testing::PaintedAfresh(*bar)) {
+          ADD_FAILURE() << name << " at " << value << (focused ? " with the focus" : "");
+          if (++mismatches == 5) break;
+        }
+      }
+    }
   }
 }
 

@@ -6,13 +6,17 @@
 // is several pixels.)
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <vector>
 
 #include "app/app.h"
 #include "platform/qt/qt_surface.h"
 #include "screens/plot_geometry.h"
 #include "support/qt_app_fixture.h"
+#include "support/qt_keys_fixture.h"
 #include "support/window_readback.h"
 
 namespace vel {
@@ -107,6 +111,60 @@ TEST_F(QtSurfaceRepaint, ARepeatedFillLeavesItsWholeAreaInItsColour) {
     ASSERT_GT(notWhite(), 0) << "a date box after step " << value;
     app->surface.FillRect(kPlotLeft, kMarkerBandTop, kPlotRight - 1, kPlotBottom, {255, 255, 255});
     EXPECT_EQ(notWhite(), 0) << "after step " << value;
+  }
+}
+
+// Counts the texts it draws for the widgets it is set on.
+class TextCountingStyle : public QProxyStyle {
+ public:
+  TextCountingStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+  void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                    bool enabled, const QString& text,
+                    QPalette::ColorRole role = QPalette::NoRole) const override {
+    ++drawn;
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
+  }
+  mutable int drawn = 0;
+};
+
+class QtReadoutRepaint : public testing::QtKeysFixture {};
+
+// A marker step repaints the readout labels whose text changed. Stepped back and forth with the
+// keys, the weekday and the date come back to texts the window showed, and are shown again
+// without their text being drawn anew, each as a fresh paint shows it; a day not shown before
+// is drawn.
+TEST_F(QtReadoutRepaint, ATextShownBeforeIsShownAgainWithoutDrawingIt) {
+  SwitchScreen(*app, Screen::Plot);
+  testing::Settle();
+  QtSurface& surface = window().SurfaceWidget();
+  std::vector<QLabel*> labels;
+  for (const char* name : {"readoutLabel_0", "readoutLabel_1"}) {
+    auto* label = surface.findChild<QLabel*>(name);
+    ASSERT_NE(label, nullptr) << name;
+    labels.push_back(label);
+  }
+  TextCountingStyle style;
+  for (QLabel* label : labels) label->setStyle(&style);
+  testing::Settle();
+  // The day bar holds the keys on the plot screen; a step each way shows both days whole.
+  ASSERT_EQ(QApplication::focusWidget(), surface.findChild<QScrollBar*>("dayScrollBar"));
+  Press(std::vector<testing::Key>{{Qt::Key_Right}, {Qt::Key_Left}});
+  const int drawnBefore = style.drawn;
+  for (int step = 0; step < 6; ++step) {
+    Press(testing::Key{step % 2 == 0 ? Qt::Key_Right : Qt::Key_Left});
+    EXPECT_EQ(style.drawn, drawnBefore) << "step " << step;
+    for (QLabel* label : labels) {
+      EXPECT_EQ(testing::ShownInWindow(*label), testing::PaintedAfresh(*label))
+          << label->objectName().toStdString() << " at step " << step;
+    }
+    style.drawn = drawnBefore;  // the fresh paints drew
+  }
+  Press(std::vector<testing::Key>{{Qt::Key_Right}, {Qt::Key_Right}});
+  EXPECT_GT(style.drawn, drawnBefore) << "a day not shown before";
+  for (QLabel* label : labels) {
+    EXPECT_EQ(testing::ShownInWindow(*label), testing::PaintedAfresh(*label))
+        << label->objectName().toStdString() << " on a new day";
+    label->setStyle(nullptr);
   }
 }
 

@@ -3,10 +3,15 @@
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QShortcutEvent>
 #include <QTimer>
 #include <algorithm>
+#include <cstddef>
+#include <utility>
+
+#include "platform/qt/qt_shown_picture.h"
 
 namespace vel {
 
@@ -43,6 +48,9 @@ void QtLabel::FontChanged() {
 }
 
 void QtLabel::SetCaption(const std::string& caption) {
+  // A marker step sets every readout label, and most keep their state word: the same caption
+  // changes nothing of the label, its name or its fitting.
+  if (caption == caption_ && !caption.empty()) return;
   caption_ = caption;
   captionText_ = ToQString(caption);
   setText(captionText_);
@@ -105,6 +113,50 @@ Place QtLabel::GetPlace() const {
     place.height = fitted.height;
   }
   return place;
+}
+
+std::optional<QtLabel::Look> QtLabel::PictureLook() const {
+  const int ratio = WholePixelRatio(*this);
+  if (ratio == 0 || !autoFillBackground() || !palette().brush(backgroundRole()).isOpaque()) {
+    return std::nullopt;
+  }
+  return Look{text(),      size(),           ratio,        font(),   palette().cacheKey(),
+              isEnabled(), isActiveWindow(), frameStyle(), margin(), indent(),
+              alignment(), layoutDirection()};
+}
+
+void QtLabel::paintEvent(QPaintEvent* event) {
+  const std::optional<Look> look = PictureLook();
+  if (look) {
+    const auto kept = std::find_if(kept_.begin(), kept_.end(), [&look](const KeptPicture& shown) {
+      return shown.look == *look;
+    });
+    if (kept != kept_.end()) {
+      QPainter painter(this);
+      if (PaintsIntoWindow(*this, painter)) {
+        PaintFromPicture(painter, kept->picture, event->region(), look->ratio);
+        return;
+      }
+    }
+  }
+  QLabel::paintEvent(event);
+  if (!look || !PaintsWhole(*this, event->region())) return;
+  QImage picture = ShownPicture(*this);
+  if (picture.isNull()) return;
+  // A week's names and one more.
+  constexpr std::size_t kPicturesKept = 8;
+  if (kept_.size() >= kPicturesKept) kept_.erase(kept_.begin());
+  kept_.push_back(KeptPicture{*look, std::move(picture)});
+}
+
+void QtLabel::changeEvent(QEvent* event) {
+  kept_.clear();
+  WidgetControl<QLabel>::changeEvent(event);
+}
+
+void QtLabel::resizeEvent(QResizeEvent* event) {
+  kept_.clear();
+  WidgetControl<QLabel>::resizeEvent(event);
 }
 
 void QtLabel::mouseReleaseEvent(QMouseEvent* event) {

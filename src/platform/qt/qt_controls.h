@@ -2,10 +2,13 @@
 // The plain controls on the surface: labels, push buttons and the read-only text box.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/qt/qt_label_group.h"
 #include "platform/qt/qt_widget_control.h"
@@ -52,8 +55,36 @@ class QtLabel : public WidgetControl<QLabel> {
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void FontChanged() override;
+  // An opaque label keeps the pictures of the last captions it showed whole, and shows such a
+  // caption again from its picture: the readout's weekday comes back every seventh step, a
+  // day stepped back to at once, and their text costs a step more to draw than all the
+  // step's own drawing on the surface.
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Everything that decides how the label looks.
+  struct Look {
+    QString text;
+    QSize size;
+    int ratio = 0;
+    QFont font;
+    qint64 palette = 0;
+    bool enabled = false, active = false;
+    int frame = 0, margin = 0, indent = 0;
+    Qt::Alignment alignment;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    bool operator==(const Look&) const = default;
+  };
+  // The look now, or nothing for a label that lets what lies below it show through.
+  std::optional<Look> PictureLook() const;
+  struct KeptPicture {
+    Look look;
+    QImage picture;
+  };
+  std::vector<KeptPicture> kept_;  // the most recent last
+
   std::string caption_;
   QString captionText_;
   bool autoSize_ = false;

@@ -2,14 +2,17 @@
 #include "platform/qt/qt_scroll_bar.h"
 
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <algorithm>
+#include <cstddef>
 
 #include "platform/qt/qt_accessible_role.h"
+#include "platform/qt/qt_shown_picture.h"
 
 namespace vel {
 namespace {
@@ -102,9 +105,27 @@ void QtScrollBar::keyPressEvent(QKeyEvent* event) {
 }
 
 void QtScrollBar::paintEvent(QPaintEvent* event) {
+  if (PictureIsCurrent()) {
+    QPainter painter(this);
+    if (PaintsIntoWindow(*this, painter)) {
+      PaintFromPicture(painter, picture_, event->region(), pictureLook_.ratio);
+      return;
+    }
+  }
   QScrollBar::paintEvent(event);
   if (StyleIsFusion()) DrawArrows(event->region());
   if (hasFocus()) DrawFocusMark(*this, MarkInset());
+  if (PaintsWhole(*this, event->region())) KeepShownPicture();
+}
+
+void QtScrollBar::KeepShownPicture() {
+  picture_ = QImage();
+  const QRect thumb = ThumbRect();
+  const std::optional<Look> look = PictureLook(thumb);
+  if (!look) return;
+  picture_ = ShownPicture(*this);
+  pictureThumb_ = thumb;
+  pictureLook_ = *look;
 }
 
 bool QtScrollBar::StyleIsFusion() const {
@@ -177,12 +198,91 @@ void QtScrollBar::sliderChange(SliderChange change) {
   if (change != SliderValueChange || atEnd || wasAtEnd_ || thumb_.isNull() ||
       thumbBarSize_ != size()) {
     QScrollBar::sliderChange(change);
+    picture_ = QImage();
   } else if (thumb != thumb_) {
-    update(ChangedByThumbMove(thumb_, thumb));
+    // The picture, where there is one, comes to show the thumb's new place. A move along
+    // plain track without one paints the bar whole, and the picture is kept from the window.
+    if (MoveThumbInPicture(thumb)) {
+      update(ChangedByThumbMove(thumb_, thumb));
+    } else {
+      picture_ = QImage();
+      if (AlongPlainTrack(thumb_, thumb) && PictureLook(thumb)) {
+        update();
+      } else {
+        update(ChangedByThumbMove(thumb_, thumb));
+      }
+    }
   }
   thumb_ = thumb;
   thumbBarSize_ = size();
   wasAtEnd_ = atEnd;
+}
+
+std::optional<QtScrollBar::Look> QtScrollBar::PictureLook(const QRect& thumb) const {
+  const int ratio = WholePixelRatio(*this);
+  if (!isVisible() || !StyleIsFusion() || orientation() != Qt::Horizontal || underMouse() ||
+      isSliderDown() || QGuiApplication::mouseButtons() != Qt::NoButton || ratio == 0) {
+    return std::nullopt;
+  }
+  return Look{size(),  ratio,     hasFocus(), isEnabled(), isActiveWindow(), palette().cacheKey(),
+              style(), minimum(), maximum(),  pageStep(),  thumb.width()};
+}
+
+bool QtScrollBar::PictureIsCurrent() const {
+  if (picture_.isNull()) return false;
+  const QRect thumb = ThumbRect();
+  if (pictureThumb_ != thumb) return false;
+  const std::optional<Look> look = PictureLook(thumb);
+  return look && *look == pictureLook_;
+}
+
+int QtScrollBar::PlainTrackBeside(const QRect& from, const QRect& to) const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  // Plain track: the groove between the arrow buttons, where every column looks alike, short of
+  // its ends, where the buttons' frames and shade reach in as the thumb's do.
+  const QRect groove =
+      style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, this);
+  const int first = groove.left() + kThumbMargin, last = groove.right() - kThumbMargin;
+  const int left = std::min(from.left(), to.left()) - kThumbMargin;
+  const int right = std::max(from.right(), to.right()) + kThumbMargin;
+  if (left < first || right > last) return -1;
+  if (left - 1 >= first) return left - 1;
+  return right + 1 <= last ? right + 1 : -1;
+}
+
+bool QtScrollBar::AlongPlainTrack(const QRect& from, const QRect& to) const {
+  return from.width() == to.width() && from.y() == to.y() && from.height() == to.height() &&
+         PlainTrackBeside(from, to) >= 0;
+}
+
+bool QtScrollBar::MoveThumbInPicture(const QRect& to) {
+  if (picture_.isNull()) return false;
+  const QRect from = pictureThumb_;
+  const std::optional<Look> look = PictureLook(to);
+  if (!look || !(*look == pictureLook_) || !AlongPlainTrack(from, to)) return false;
+  const int fromLeft = from.left() - kThumbMargin, fromRight = from.right() + kThumbMargin;
+  const int toLeft = to.left() - kThumbMargin;
+  const int track = PlainTrackBeside(from, to);
+  const int s = look->ratio;
+  const QImage thumb =
+      picture_.copy(fromLeft * s, 0, (fromRight - fromLeft + 1) * s, picture_.height());
+  for (int y = 0; y < picture_.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(picture_.scanLine(y));
+    for (int k = 0; k < s; ++k) {
+      const QRgb plain = row[static_cast<std::ptrdiff_t>(track) * s + k];
+      for (int x = fromLeft * s + k; x < (fromRight + 1) * s; x += s) row[x] = plain;
+    }
+    const auto* moved = reinterpret_cast<const QRgb*>(thumb.constScanLine(y));
+    std::copy(moved, moved + thumb.width(), row + static_cast<std::ptrdiff_t>(toLeft) * s);
+  }
+  pictureThumb_ = to;
+  return true;
+}
+
+void QtScrollBar::resizeEvent(QResizeEvent* event) {
+  picture_ = QImage();
+  QScrollBar::resizeEvent(event);
 }
 
 void QtScrollBar::contextMenuEvent(QContextMenuEvent* event) {
@@ -195,6 +295,7 @@ void QtScrollBar::hideEvent(QHideEvent* event) {
 }
 
 void QtScrollBar::changeEvent(QEvent* event) {
+  picture_ = QImage();
   if (event->type() == QEvent::EnabledChange && !isEnabled()) DropHeldThumb();
   if (event->type() == QEvent::PaletteChange) HideStyleArrows();
   QScrollBar::changeEvent(event);

@@ -14,7 +14,9 @@
 // did not let go, and the bar's next showing must not find it still held.
 #pragma once
 
+#include <QImage>
 #include <QScrollBar>
+#include <optional>
 
 #include "platform/qt/qt_widget_control.h"
 
@@ -54,8 +56,13 @@ class QtScrollBar : public WidgetControl<QScrollBar, ScrollBar> {
   void paintEvent(QPaintEvent* event) override;
   // A new value repaints only where the thumb was and where it is now, and nothing when it
   // stays on the same pixels: a marker step moves the bars by a day, and repainting a styled
-  // bar whole costs more than the step's drawing.
+  // bar whole costs more than the step's drawing. Under Fusion, where neither the pointer nor
+  // a held button makes a part of the bar look otherwise, the bar keeps its picture: a thumb
+  // that only moved along the track is the same picture with the thumb's columns moved and
+  // the track's drawn where it left, and the style is not asked to paint at all (it costs a
+  // marker step more than all the step's own drawing).
   void sliderChange(SliderChange change) override;
+  void resizeEvent(QResizeEvent* event) override;
   // Qt's own menu of scrolling commands (Scroll here, Left edge, ...) is not this program's:
   // a right-click or the Menu key on a bar brings the window's menu, where it has one
   // (the plot screen's chart menu takes the request before the bar sees it), else nothing.
@@ -75,6 +82,36 @@ class QtScrollBar : public WidgetControl<QScrollBar, ScrollBar> {
   QRect ThumbRect() const;
   // What a move of the thumb from one place to another changes on the bar.
   QRegion ChangedByThumbMove(const QRect& from, const QRect& to) const;
+
+  // Everything besides the value that decides how the bar looks.
+  struct Look {
+    QSize size;
+    int ratio = 0;
+    bool focus = false, enabled = false, active = false;
+    qint64 palette = 0;
+    const QStyle* style = nullptr;
+    int min = 0, max = 0, page = 0, thumbWidth = 0;
+    bool operator==(const Look&) const = default;
+  };
+  // The look now, with the thumb where it is, or nothing where the bar's picture cannot stand
+  // for its painting: another style, the pointer over it or a button held, a fractional pixel
+  // ratio.
+  std::optional<Look> PictureLook(const QRect& thumb) const;
+  // Keeps what the window shows of the bar, just painted whole, as its picture.
+  void KeepShownPicture();
+  // Whether a thumb moved from one place to another, keeping its length, lies on plain track
+  // at both (the groove's columns, which all look alike), with a column of it beside both.
+  bool AlongPlainTrack(const QRect& from, const QRect& to) const;
+  // That column, or -1.
+  int PlainTrackBeside(const QRect& from, const QRect& to) const;
+  // Moves the thumb in the picture from the place it shows to where it is now; false where the
+  // move is not along plain track.
+  bool MoveThumbInPicture(const QRect& to);
+  bool PictureIsCurrent() const;
+
+  QImage picture_;      // the bar as the window shows it, at device pixels
+  QRect pictureThumb_;  // where the thumb lies in it
+  Look pictureLook_;
 
   QRect thumb_;            // where the thumb was at the last change
   QSize thumbBarSize_;     // the bar's size then
