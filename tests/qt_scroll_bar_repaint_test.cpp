@@ -65,7 +65,7 @@ TEST_F(QtScrollBarRepaint, TheShownBarMatchesAFreshPaintAfterEveryChange) {
 // as painted afresh.
 TEST_F(QtScrollBarRepaint, SingleStepsFromEndToEndMatchAFreshPaint) {
   Start();
-  SwitchScreen(*app, Screen::Plot);
+  app->SwitchScreen(Screen::Plot);
   testing::Settle();
   for (const char* name : {"dayScrollBar", "windowScrollBar"}) {
     auto* bar = window().SurfaceWidget().findChild<QScrollBar*>(name);

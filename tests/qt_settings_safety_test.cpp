@@ -1112,9 +1112,9 @@ TEST_F(SettingsSafety, LocksACopyWhoseLockCannotBeWrittenNeverSaves) {
   ChildOptions limited;
   limited.fileSizeLimit = 45;  // a lock's five lines are longer; the settings are 42 bytes
   auto first = Start(limited);
-  ASSERT_TRUE(
-      first->WaitForLine(Lock().string() + " could not be written (the file would be larger than "
-                                           "the file size limit allows (ulimit -f))"))
+  ASSERT_TRUE(first->WaitForLine(Lock().string() +
+                                 " could not be written (the file would be larger than "
+                                 "the file size limit allows (ulimit -f))"))
       << first->AllText();
   auto second = Start();
   ASSERT_TRUE(Eventually([&] {

@@ -134,7 +134,7 @@ class QtReadoutRepaint : public testing::QtKeysFixture {};
 // without their text being drawn anew, each as a fresh paint shows it; a day not shown before
 // is drawn.
 TEST_F(QtReadoutRepaint, ATextShownBeforeIsShownAgainWithoutDrawingIt) {
-  SwitchScreen(*app, Screen::Plot);
+  app->SwitchScreen(Screen::Plot);
   testing::Settle();
   QtSurface& surface = window().SurfaceWidget();
   std::vector<QLabel*> labels;
