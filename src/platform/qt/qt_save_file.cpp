@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "platform/file_path.h"
 #include "platform/qt/qt_text.h"
@@ -76,6 +77,23 @@ Failure<std::string> AboutFolder(const char* source, const std::string& folder,
   return Failure(Substitute(QtText("Files", source), {folder, cause}));
 }
 
+// Why the folder takes no new file, for the errors that are the folder's rather than the file's:
+// no permission there, or a read-only file system. Nothing for the others.
+std::optional<Failure<std::string>> FolderRefusal(int error, const std::string& folder) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return AboutFolder(
+          QT_TRANSLATE_NOOP("Files", "there is no permission to make files in the folder %1"),
+          folder);
+    case EROFS:
+      return AboutFolder(QT_TRANSLATE_NOOP("Files", "the folder %1 is on a read-only file system"),
+                         folder);
+    default:
+      return std::nullopt;
+  }
+}
+
 // Whether a new file can be made in the folder of path, for the save's temporary file; the error
 // says why not. Said of the folder itself: the folder is there when it is.
 Result<void> FolderProblem(const std::string& path) {
@@ -96,19 +114,10 @@ Result<void> FolderProblem(const std::string& path) {
     return AboutFolder(QT_TRANSLATE_NOOP("Files", "%1 is not a folder"), folder);
   }
   if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return {};
-  switch (errno) {
-    case EROFS:
-      return AboutFolder(QT_TRANSLATE_NOOP("Files", "the folder %1 is on a read-only file system"),
-                         folder);
-    case EACCES:
-    case EPERM:
-      return AboutFolder(
-          QT_TRANSLATE_NOOP("Files", "there is no permission to make files in the folder %1"),
-          folder);
-    default:
-      return AboutFolder(QT_TRANSLATE_NOOP("Files", "no file can be made in the folder %1 (%2)"),
-                         folder, std::strerror(errno));
-  }
+  const int error = errno;
+  if (std::optional<Failure<std::string>> refusal = FolderRefusal(error, folder)) return *refusal;
+  return AboutFolder(QT_TRANSLATE_NOOP("Files", "no file can be made in the folder %1 (%2)"),
+                     folder, std::strerror(error));
 }
 
 }  // namespace
@@ -161,21 +170,12 @@ Result<void> QtSaveFile::Open() {
   // The folder is there, and the system said it may be written: what refused the temporary file
   // is said of the folder (/proc takes no new files, /sys refuses them even to root).
   const std::string folder = FolderOf(resolved);
-  switch (error) {
-    case ENOENT:
-      return AboutFolder(QT_TRANSLATE_NOOP("Files", "the folder %1 does not allow new files"),
-                         folder);
-    case EACCES:
-    case EPERM:
-      return AboutFolder(
-          QT_TRANSLATE_NOOP("Files", "there is no permission to make files in the folder %1"),
-          folder);
-    case EROFS:
-      return AboutFolder(QT_TRANSLATE_NOOP("Files", "the folder %1 is on a read-only file system"),
-                         folder);
-    default:
-      return Failure(FileErrorText(error));
+  if (error == ENOENT) {
+    return AboutFolder(QT_TRANSLATE_NOOP("Files", "the folder %1 does not allow new files"),
+                       folder);
   }
+  if (std::optional<Failure<std::string>> refusal = FolderRefusal(error, folder)) return *refusal;
+  return Failure(FileErrorText(error));
 }
 
 qint64 QtSaveFile::writeData(const char* data, qint64 length) {
